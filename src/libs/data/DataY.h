@@ -1,0 +1,54 @@
+#pragma once
+
+#include "libs/data/Data2D.h"
+#include "libs/processing/HighAbsorbance.h"
+
+/// A data set whose Y values can be processed, and that keeps the values from before for a reset.
+///
+/// Processing works on the values as they are shown. An operation that fails changes nothing.
+class CDataY : public CData2D
+{
+public:
+    using CData2D::CData2D;
+
+    /// Smooths or differentiates, and records the step. A derivative fixes both modes.
+    bool bApplyStep(const std::shared_ptr<const CFilterStep>& pStep);
+
+    /// Savitzky-Golay smoothing, or with a derivative order above 0 the derivative, which is taken once.
+    bool bSmoothSGGen(int iTimes, int iPoints, int iOrder, int iDerivOrder = 0);
+    bool bSmoothMean(int iTimes, int iPoints);
+    bool bSmoothMedian(int iTimes, int iPoints);
+    bool bSmoothGaussian(int iTimes, int iPoints);
+
+    /// Corrects the unprocessed values, in place of an earlier correction, and repeats the smoothings and
+    /// derivatives on the result. Fails for energies, and for values that were saved as a derivative or with
+    /// another correction, since the uncorrected ones are then unknown.
+    bool bHighAbsCorrection(SHighAbsSettings settings);
+
+    /// Goes back to the values and steps that were read or measured. The Y mode is fixed afterwards as asked, and
+    /// always for a derivative.
+    void vResetData(bool bFixYMode = false);
+
+    /// True when the values differ from those that a reset restores.
+    bool bHasProcYData() const { return m_unprocessed.has_value(); }
+    /// The stored Y values from before the processing, and their mode.
+    CValueSpan UnprocessedY() const { return m_unprocessed ? CValueSpan(m_unprocessed->y) : StoredCurve().y; }
+    YMode eGetUnprocessedYMode() const { return m_unprocessed ? m_unprocessed->eYMode : eGetStoredYMode(); }
+
+protected:
+    /// Replaces the values by processed ones in the current mode, and records the step.
+    void vSetProcessed(std::vector<double> y, CStepPtr pStep);
+    /// Makes the present values and steps the ones that a reset goes back to.
+    void vCommitProcessing();
+    void vOnPointsReplaced() override;
+
+private:
+    struct SUnprocessed
+    {
+        std::vector<double> y;
+        YMode eYMode;
+        bool bXModeFixed;
+    };
+
+    std::optional<SUnprocessed> m_unprocessed;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "libs/processing/Integration.h"
+
+#include <QString>
+#include <QStringList>
+
+/// A band of a curve. The indexes are points of the curve, and `iStart` < `iApex` < `iEnd`.
+struct CPeak
+{
+    int iStart = 0; ///< the valley before the apex
+    int iEnd = 0;   ///< the valley after the apex
+    int iApex = 0;
+    int iValley = 0;    ///< the valley listed with the peak: the one that follows it
+    double dArea = 0;   ///< above the chord from start to end
+    double dHeight = 0; ///< the Y value at the apex
+};
+
+/// Peaks in the order of the points.
+using CPeakList = std::vector<CPeak>;
+
+struct SPeakSettings
+{
+    IntegMethod eMethod = IntegMethod::Rectangular;
+    int iSensitivity = 0;     ///< index 0-3: the search averages 1, 2, 4 or 8 points
+    double dThreshold = 0.01; ///< in the unit of the Y values
+
+    bool operator==(const SPeakSettings&) const = default;
+};
+
+class CPeakFinder
+{
+public:
+    /// The maxima that stand at least the threshold above the valleys on both sides. They are sought in the
+    /// averaged values; apex and valleys are then located in the values themselves. Values that are not finite
+    /// cut the curve into pieces, which are searched one by one.
+    static CPeakList Find(SCurve curve, const SPeakSettings& settings);
+
+    static int iGetNumbIntegMethods() { return 3; }
+    static int iGetNumbSensitivityStrings() { return 4; }
+    /// Both give an empty text for an index outside their list.
+    static QString GetIntegMethodName(int iMethod);
+    static QString GetSensitivityString(int iSensitivity);
+
+    /// The whole lists, for combo boxes.
+    static QStringList IntegMethodNames();
+    static QStringList SensitivityStrings();
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "libs/processing/Curve.h"
+
+#include <QString>
+
+#include <memory>
+
+struct SStepParam
+{
+    QString sName;
+    QString sValue; ///< as the user reads it, with its unit
+};
+
+/// The record of one thing that was done to a spectrum.
+///
+/// A step never changes once it is made, so lists share their steps and are copied by plain assignment.
+class CSpectrumProcessStep
+{
+public:
+    virtual ~CSpectrumProcessStep() = default;
+
+    /// The name in files and lists.
+    virtual QString GetProcName() const = 0;
+    /// The heading on printed pages.
+    virtual QString GetProcNameforPrint() const { return GetProcName(); }
+    virtual std::vector<SStepParam> Params() const = 0;
+    /// The parameters as files hold them; unless overridden, their values joined by ", ".
+    virtual QString GetSaveFullParamString() const;
+    /// False for settings that are kept as a step but are no part of the spectrum's history.
+    virtual bool IsOutput() const { return true; }
+
+    int iGetNumbParam() const { return static_cast<int>(Params().size()); }
+    QString GetParamName(int iParam) const { return Params().at(iParam).sName; }
+    QString GetParamValueString(int iParam) const { return Params().at(iParam).sValue; }
+
+    /// The name and the parameters as one text, such as "Mean Smoothed, 7, 2".
+    QString GetSaveText() const;
+};
+
+/// A step that can compute its values again from the curve alone: a smoothing or a derivative.
+class CFilterStep : public CSpectrumProcessStep
+{
+public:
+    virtual CValuesResult Apply(SCurve curve) const = 0;
+};
+
+using CStepPtr = std::shared_ptr<const CSpectrumProcessStep>;
+using CProcessList = std::vector<CStepPtr>;
+
+/// The first step of this class in the list, or null.
+template <class TStep>
+const TStep* pFindStep(const CProcessList& steps)
+{
+    for (const CStepPtr& pStep : steps)
+        if (const auto* pFound = dynamic_cast<const TStep*>(pStep.get()))
+            return pFound;
+    return nullptr;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "libs/processing/ProcessStep.h"
+
+#include <QStringList>
+
+/// The longest text that describes a step in a file.
+inline constexpr int kMaxStepTextLength = 255;
+
+/// A list of steps as files hold it.
+struct SStoredSteps
+{
+    QStringList texts;      ///< one for each output step, such as "Mean Smoothed, 7, 2"
+    QString sCalcName;      ///< the name of an averaged or summarized spectrum step; empty without one
+    QStringList calcParams; ///< and its parameters
+};
+
+SStoredSteps StoreSteps(const CProcessList& steps);
+
+/// What the texts leave to the data that the steps belong to.
+struct SStepContext
+{
+    int iYPrecision = 3;
+    QString sAbsUnit;           ///< replaces "Abs" and "O.D." in the units of results, unless it is empty
+    bool bJapaneseNames = true; ///< false skips the steps that stand under a Japanese name
+};
+
+/// Rebuilds the steps without computing anything. Texts of unknown steps are skipped, a field that is no number
+/// reads as 0, and a text that is cut short ends the list.
+CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& context = {});
