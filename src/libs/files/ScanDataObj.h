@@ -1,0 +1,30 @@
+#pragma once
+
+#include "libs/files/RunObj.h"
+
+#include <QString>
+#include <vector>
+
+class CFields;
+
+/// One spectrum or time course, as it is stored. Modes are the data library's numbers.
+struct CScanDataObj
+{
+    void vFields(CFields& f);
+    bool operator==(const CScanDataObj&) const = default;
+
+    QString m_sName;
+    QString m_sComment;
+    QString m_sDateTime;
+    CRunObj m_run;
+
+    int m_iRepIndex = 0; ///< 1-based among the replicates of a run; 0 for a single scan.
+    bool m_bAverageRep = false;
+    int m_iCell = 0; ///< 1-based in a cell-by-cell time scan, else 0.
+
+    int m_iYMode = 0;        ///< The mode that m_y is in.
+    double m_dFirstX = 0;    ///< In nm or s.
+    double m_dStepX = 1;     ///< Negative for a falling axis.
+    std::vector<double> m_x; ///< Empty when the points are evenly spaced, else as long as m_y.
+    std::vector<double> m_y;
+};
