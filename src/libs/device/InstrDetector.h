@@ -1,0 +1,13 @@
+#pragma once
+
+#include "libs/device/Models.h"
+
+/// Asks what is on a port, while it is constructed. A silent serial port costs less than a second; one that is in use,
+/// or a USB bus without an instrument, costs nothing.
+struct CInstrDetector
+{
+    /// With a model other than None, only that model counts as found.
+    CInstrDetector(const QString& sPort, int iBaudRate, Model iWanted = Model::None);
+
+    Model m_iModel = Model::None; ///< What was found.
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+// The instrument family: everything that depends on the model code is looked up here.
+
+#include "libs/utility/DoubleRange.h"
+
+#include <QStringList>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+/// The model code, as instruments report it and files store it.
+enum class Model
+{
+    None = 0,
+    Q6300 = 1,
+    Q6400 = 2,
+    Q2600 = 3,
+    Q5210 = 4,
+    Q8500 = 5,
+    Q9100 = 6,
+    Q4710 = 7,
+    Q8800 = 8,
+    Q6901 = 9,
+    Q3500 = 10,
+    Q3800 = 11,
+    QH3550 = 12,
+    QH3550AD = 13,
+    RT900 = 14, ///< The autosampler.
+};
+
+/// What some models have and others lack.
+enum class Feature : unsigned
+{
+    Usb = 1U << 0,              ///< Usually attached through USB.
+    XenonLamp = 1U << 1,        ///< One flash lamp in place of the D2 and WI lamps.
+    SlitList = 1U << 2,         ///< The slit is chosen from a list, not entered as a width.
+    Photomultiplier = 1U << 3,  ///< Has a PMT voltage.
+    NearInfrared = 1U << 4,     ///< Has the second detector and its settings.
+    Attenuator = 1U << 5,       ///< Attenuator, NIR scan speed and measurement system can be set.
+    LightControl = 1U << 6,     ///< The NIR lamp's brightness can be set.
+    Vacuum = 1U << 7,           ///< Works under vacuum, with a MIP lamp in place of the WI lamp.
+    Reversible = 1U << 8,       ///< Reports whether the reference and sample beams are swapped.
+    UserBaselines = 1U << 9,    ///< Stores baselines beside the system's.
+    OwnZero = 1U << 10,         ///< No baseline applies at fixed wavelengths.
+    LampMinutes = 1U << 11,     ///< Counts lamp ages in minutes, not hours.
+    OwnSerialNumber = 1U << 12, ///< Keeps its serial number and type itself; changing them is a service function.
+    AutoSpeed = 1U << 13,       ///< Its first scan speed is "Auto".
+    AutoSampler = 1U << 14,     ///< Takes the RT-900.
+    Sipper = 1U << 15,
+    SixCell = 1U << 16,
+    TwelveCell = 1U << 17,
+    XYStage = 1U << 18,
+};
+
+/// One row of the model table.
+struct SModel
+{
+    Model iModel = Model::None;
+    QString sName;           ///< "Q-8800 Spectrophotometer": the name that a method carries.
+    QStringList aTypeNames;  ///< The names of its variants, by instrument type; empty when there is only one.
+    QString sSettingsKey;    ///< "Q8800": the last part of the settings section of its method.
+    QString sStartupFileKey; ///< "Startup Q88 File": the setting that names its start-up method.
+    int iBaudRate = 0;
+    CDoubleRange wavelengths; ///< In nm.
+    int iWavelengthDecimals = 1;
+    CDoubleRange slitWidths;         ///< In nm; both ends are equal for a fixed slit.
+    std::vector<double> aSlitWidths; ///< With Feature::SlitList.
+    std::vector<double> aScanSpeeds; ///< In nm/min; 0 stands for "Auto".
+    std::vector<Feature> aFeatures;
+
+    bool bHas(Feature iFeature) const;
+};
+
+/// The 13 spectrophotometers, in the order of their codes.
+std::span<const SModel> Spectrophotometers();
+
+/// The row of a code. A code that names no instrument gives a row with Model::None and no features.
+const SModel& ModelInfo(Model iModel);
+
+constexpr bool bIsSpectrophotometer(Model iModel)
+{
+    return Model::Q6300 <= iModel && iModel <= Model::QH3550AD;
+}
+
+constexpr bool bIsOneOf(Model iModel, std::initializer_list<Model> aModels)
+{
+    return std::ranges::find(aModels, iModel) != aModels.end();
+}
+
+inline bool bModelHas(Model iModel, Feature iFeature)
+{
+    return ModelInfo(iModel).bHas(iFeature);
+}
+
+/// The model that has this name or a variant of this name, in any case; Model::None when there is none.
+Model iModelFromName(const QString& sName);
+
+/// The name of a model's variant. For a code that names no spectrophotometer the answer is sOtherName.
+QString GetInstModelForSelectType(Model iModel, int iInstType = 0, const QString& sOtherName = {});
+
+/// The same for a model that is known by its name; an unknown name is returned as it is.
+QString GetInstModelForSelectType(const QString& sName, int iInstType);
