@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/Form.h"
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QPushButton;
+
+/// A form above a row of buttons, OK and Cancel to begin with. A subclass binds its members in its constructor; the
+/// caller may still set them until the dialog is shown.
+class CDialog : public QDialog
+{
+public:
+    /// iID is the dialog's number, which F1 hands to the help. Without a parent it belongs to the active window.
+    explicit CDialog(const QString& sTitle, QWidget* pParent = nullptr, int iID = 0);
+
+    /// True when the dialog ended with OK.
+    bool DoModal();
+    /// Closes the dialog without any check.
+    void EndDialog(bool bOk);
+    /// True checks and stores the fields (CForm::bStore); false shows the variables.
+    bool UpdateData(bool bSave = true);
+    CForm& Form() const { return *m_pForm; }
+
+    /// As if OK, or Cancel, had been pressed.
+    void accept() final { OnOK(); }
+    void reject() final { OnCancel(); }
+    void setVisible(bool bVisible) override;
+
+protected:
+    /// Before the dialog is first shown. Shows the variables; an override calls it.
+    virtual void OnInitDialog();
+    /// Ends the dialog if the fields pass.
+    virtual void OnOK();
+    /// Also Escape and the close box.
+    virtual void OnCancel();
+
+    /// Renames the two buttons; an empty text hides one.
+    void vSetButtons(const QString& sOk, const QString& sCancel);
+    QPushButton* pAddButton(const QString& sText, std::function<void()> handler);
+    QPushButton* pOkButton() const;
+    QPushButton* pCancelButton() const;
+    virtual int iHelpContext() const;
+
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    CForm* m_pForm;
+    QDialogButtonBox* m_pButtons;
+    int m_iID;
+    bool m_bInitialised = false;
+};

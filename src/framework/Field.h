@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/NumberEdit.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class CForm;
+class QAbstractButton;
+class QLabel;
+
+/// A value, or a function that gives it and is asked again whenever a field of the form changes.
+template <class T>
+class CLive
+{
+public:
+    CLive() : CLive(T{}) {}
+    template <class Source>
+    requires std::is_invocable_r_v<T, Source> CLive(Source source) : m_get(std::move(source)) {}
+    template <class Source>
+    requires(!std::is_invocable_v<Source> && std::is_convertible_v<Source, T>) CLive(Source value)
+        : m_get([copy = static_cast<T>(value)] { return copy; })
+    {
+    }
+
+    T operator()() const { return m_get(); }
+
+private:
+    std::function<T()> m_get;
+};
+
+/// One row of a form: a label, a widget, perhaps a unit, and the variable behind them. CForm makes them; the operations
+/// that return the field are meant to be chained onto that.
+class CField
+{
+public:
+    explicit CField(QWidget* pWidget) : m_pWidget(pWidget) {}
+    virtual ~CField() = default;
+
+    CField& Unit(CLive<QString> unit);
+    CField& Label(CLive<QString> label);
+    CField& ToolTip(const QString& sText);
+    CField& EnabledIf(std::function<bool()> test);
+    CField& VisibleIf(std::function<bool()> test);
+    /// Runs after the user has changed the field and its variable has the new value.
+    CField& OnChange(std::function<void()> handler);
+    /// A further check, made when the variable has its value: the message that refuses it, or an empty text.
+    CField& Check(std::function<QString()> check);
+    /// Hidden and disabled fields are not checked, unless marked so.
+    CField& AlwaysChecked();
+    /// For a number field: how far one click of its spin buttons goes; 0 removes them.
+    CField& Step(double dStep);
+
+    template <class Widget = QWidget>
+    Widget* pWidget() const
+    {
+        return dynamic_cast<Widget*>(m_pWidget);
+    }
+    /// For a field of radio buttons: the one at that position.
+    QAbstractButton* pButton(int iIndex) const;
+
+    /// Shows the variable's value.
+    virtual void vLoad() {}
+    /// Shows the message, then puts the focus on the field with its text selected.
+    void vRefuse(const QString& sMessage) const;
+
+protected:
+    /// Takes the widget's value into the variable; or answers why not.
+    virtual QString sStore() { return {}; }
+    /// Follows live limits and lists.
+    virtual void vRefreshWidget() {}
+    /// A subclass calls this when the user has changed the widget.
+    void vEdited();
+
+private:
+    friend class CForm;
+    void vRefresh();
+
+    CForm* m_pForm = nullptr;
+    QWidget* m_pWidget;
+    QLabel* m_pLabel = nullptr;
+    QLabel* m_pUnit = nullptr;
+    std::optional<CLive<QString>> m_label;
+    CLive<QString> m_unit;
+    std::function<bool()> m_enabled;
+    std::function<bool()> m_visible;
+    std::vector<std::function<void()>> m_onChange;
+    std::vector<std::function<QString()>> m_checks;
+    bool m_bAlwaysChecked = false;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+/// A failure that carries the text to show to the user.
+class CException : public std::exception
+{
+public:
+    explicit CException(const QString& sMessage) : m_message(sMessage.toUtf8()) {}
+    QString sMessage() const { return QString::fromUtf8(m_message); }
+    const char* what() const noexcept override { return m_message.constData(); }
+
+private:
+    QByteArray m_message;
+};
+
+/// A file could not be opened, read or written. The message names it.
+class CFileException : public CException
+{
+public:
+    enum class Cause
+    {
+        NotFound,
+        Unreadable,
+        CannotCreate,
+        Held,
+        WriteFailed
+    };
+    CFileException(Cause cause, const QString& sPath, const QString& sDetail = {});
+    Cause GetCause() const { return m_cause; }
+
+private:
+    Cause m_cause;
+};
+
+/// The content is not of the expected format, or is damaged.
+class CArchiveException : public CException
+{
+public:
+    CArchiveException();
+};
+
+/// Ends an operation whose failure the user already knows of. It has no message.
+class CUserException : public CException
+{
+public:
+    CUserException() : CException({}) {}
+};
+
+/// Opens a regular file for reading. Throws CFileException.
+std::unique_ptr<QFile> pOpenFile(const QString& sPath);
+QByteArray ReadFile(const QString& sPath);
+
+/// The one way to write a file: beside the target, flushed to the disk, then renamed. Whatever fails or throws, the
+/// old file stays whole. A file under a CFileHold is refused. Throws CFileException.
+void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
+void vWriteFile(const QString& sPath, const QByteArray& bytes);
+
+/// Runs an operation and shows the message of a CException that ends it. False then.
+bool bReportingErrors(const std::function<void()>& operation);
+
+/// While it lasts, vWriteFile refuses the file, in this process and in others.
+class CFileHold
+{
+public:
+    CFileHold() = default;
+    /// Holds nothing if the file cannot be opened.
+    explicit CFileHold(const QString& sPath);
+
+    bool bIsHeld() const { return m_pFile != nullptr; }
+    QString sPath() const { return m_pFile ? m_pFile->fileName() : QString(); }
+    void vRelease() { m_pFile.reset(); }
+
+private:
+    std::unique_ptr<QFile> m_pFile;
+};
+
+// Paths. The extension is what follows the last dot of the file's name, unless that dot is its first character.
+
+QString sFileName(const QString& sPath);
+/// The file's name without its extension.
+QString sBaseName(const QString& sPath);
+/// Empty for a bare name.
+QString sFolderOf(const QString& sPath);
+/// Without the dot, in the case it has.
+QString sExtension(const QString& sPath);
+/// Compares without case; sWanted may begin with a dot.
+bool bHasExtension(const QString& sPath, const QString& sWanted);
+QString sWithoutExtension(const QString& sPath);
+/// Replaces or adds the extension; sNew may begin with a dot.
+QString sWithExtension(const QString& sPath, const QString& sNew);
+QString sJoinPath(const QString& sFolder, const QString& sName);
+bool bIsSameFile(const QString& sPath, const QString& sOther);
+/// Text made fit to be one file's name: it cannot name a folder, lead out of one or hide the file.
+QString sSafeFileName(const QString& sText);
+
+/// The program's folders, which are per user.
+enum class Folder
+{
+    Program, ///< Holds the others, the logs and the INI files.
+    Data,
+    Temp, ///< Private to the user.
+    Macros
+};
+
+/// The folder's path. It is created if need be.
+QString sFolder(Folder folder);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/MDIChildWnd.h"
+#include "framework/TopFrameWnd.h"
+
+class QMdiArea;
+
+/// The main window, which holds the documents' frames. Its title and menu bar follow the active one. Files dropped on
+/// it, once setAcceptDrops is on, go to the application's OpenDocumentFile.
+class CMDIFrameWnd : public CTopFrameWnd
+{
+public:
+    /// The menu is the one shown while no document is open.
+    explicit CMDIFrameWnd(CMenuItems defaultMenu);
+    ~CMDIFrameWnd() override;
+
+    QMdiArea& Client() const { return *m_pClient; }
+    /// In the order they were opened.
+    const std::vector<CMDIChildWnd*>& ChildFrames() const { return m_children; }
+    /// Null when there is none. It stays the active one while a dialog or another program has the focus.
+    CMDIChildWnd* GetActiveFrame() const { return m_pActiveFrame; }
+    CDocument* GetActiveDocument() const override;
+    CView* GetActiveView() const override;
+    std::vector<CCmdTarget*> Route() override;
+
+protected:
+    /// Also the commands that arrange the windows.
+    void vMapCommands() override;
+    /// Asks every document to save, then closes them all.
+    bool OnClose() override;
+    void vListWindows(QMenu& menu) override;
+
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    friend class CMDIChildWnd;
+    friend class CDocTemplate;
+    void vAddChild(CMDIChildWnd& child);
+    void vRemoveChild(CMDIChildWnd& child);
+    void vSetActiveFrame(CMDIChildWnd* pFrame);
+    void vUpdateTitle();
+    void vTile(Qt::Orientation orientation);
+    void vArrangeIcons();
+
+    CMenuItems m_defaultMenu;
+    QMdiArea* m_pClient;
+    std::vector<CMDIChildWnd*> m_children;
+    CMDIChildWnd* m_pActiveFrame = nullptr;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QDialog;
+class QProgressDialog;
+class QWidget;
+
+// All of this belongs to the user-interface thread; workers use CUiGate.
+
+enum class MessageIcon
+{
+    Information,
+    Question,
+    Warning,
+    Error
+};
+
+enum class Buttons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+    RetryCancel
+};
+
+enum class Answer
+{
+    Ok = 1,
+    Cancel = 2,
+    Retry = 4,
+    Yes = 6,
+    No = 7
+};
+
+/// A modal message over the active dialog or the main window. The text is plain; the title defaults to the program's.
+Answer ShowMessage(const QString& sText, MessageIcon icon = MessageIcon::Warning, Buttons buttons = Buttons::Ok,
+                   const QString& sTitle = {});
+void vWarn(const QString& sText);
+void vInform(const QString& sText);
+Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
+
+/// The box of ShowMessage, not yet shown, and what was answered in it.
+std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
+                                           const QString& sTitle);
+Answer AnswerOf(const QDialog& box);
+
+/// The window that a dialog without a parent of its own belongs to; may be null.
+QWidget* pDialogParent();
+
+/// Shows the wait cursor while it lives.
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    ~CWaitCursor();
+};
+
+/// The progress of long work on the user-interface thread. Its window appears only if the work does take long.
+class CProgress
+{
+public:
+    CProgress(const QString& sText, int iSteps, bool bCancellable = false);
+    ~CProgress();
+
+    /// Counts one step and lets the windows paint. False once the user has cancelled.
+    bool bStep();
+    void vSetText(const QString& sText);
+
+private:
+    std::unique_ptr<QProgressDialog> m_pDialog;
+    int m_iDone = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/CommandTarget.h"
+#include "framework/DocTemplate.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class CMDIFrameWnd;
+
+/// Help contexts are a base plus the number of the command, document type or dialog.
+inline constexpr int HELP_BASE_COMMAND = 0x10000;
+inline constexpr int HELP_BASE_RESOURCE = 0x20000;
+
+/// The application object: templates, main window, recent files and the idle pass. One exists at a time, beside the
+/// QApplication, so each test can have a fresh one.
+class CWinApp : public QObject, public CCmdTarget
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    /// Null in a program or test that has none.
+    static CWinApp* pGet();
+
+    /// InitInstance, the event loop until the main window closes, ExitInstance. Answers the exit code.
+    int Run();
+    /// False ends the program.
+    virtual bool InitInstance() = 0;
+    /// Closes the documents that are left, without a question, and destroys the main window.
+    virtual int ExitInstance();
+    /// Runs shortly after the thread has done something and fallen idle, never when nothing happens. Updates toolbars.
+    virtual void OnIdle();
+    /// Opens the guide; context 0 is its first page.
+    virtual void WinHelp(int iContext) = 0;
+
+    CMDIFrameWnd* GetMainWnd() const { return m_pMainWnd.get(); }
+    void SetMainWnd(std::unique_ptr<CMDIFrameWnd> pMainWnd);
+
+    /// Registers a template: files are matched against it, and its documents are asked at exit.
+    CDocTemplate* AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    /// In the order they were registered.
+    std::vector<CDocTemplate*> Templates() const;
+    CDocument* pFindOpenDocument(const QString& sPath) const;
+
+    /// Activates the file's window if it is open; else opens it with the first template of its extension.
+    virtual CDocument* OpenDocumentFile(const QString& sPath);
+    bool SaveAllModified();
+    void CloseAllDocuments();
+
+    /// Starts keeping that many recent files, and reads them from the settings.
+    void LoadStdProfileSettings(int iRecentFiles);
+    /// The latest first. Every change is saved at once.
+    const QStringList& RecentFiles() const { return m_recentFiles; }
+    void AddToRecentFileList(const QString& sPath);
+    void vRemoveRecentFile(const QString& sPath);
+    /// Opens an entry, counted from 0, and drops it if that fails.
+    virtual void OnOpenRecentFile(int iIndex);
+
+protected:
+    /// Open, Print Setup, Exit and the help index.
+    void vMapCommands() override;
+    virtual void OnFileOpen();
+
+private:
+    void vSaveRecentFiles() const;
+
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
+    QStringList m_recentFiles;
+    int m_iMaxRecentFiles = 0;
+    QTimer m_idleTimer;
+    bool m_bJustIdled = false;
+};
