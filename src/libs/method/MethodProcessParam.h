@@ -1,0 +1,59 @@
+#pragma once
+
+#include "libs/method/MethodFault.h"
+#include "libs/processing/PeakFinder.h"
+#include "libs/processing/ProcessStep.h"
+
+#include <vector>
+
+class CFields;
+
+/// A smoothing or derivative that a method asks for.
+struct SMethodStep
+{
+    /// The smoothings have the numbers of SmoothFunction.
+    enum class Kind
+    {
+        SavitzkyGolay = 0,
+        Mean = 1,
+        Median = 2,
+        Gaussian = 3,
+        Derivative = 4,
+    };
+
+    CStepPtr pMakeStep() const;
+
+    void vFields(CFields& f);
+    bool operator==(const SMethodStep&) const = default;
+
+    Kind m_iKind = Kind::SavitzkyGolay;
+    int m_iPoints = 7;
+    int m_iSmoothOrder = 3; ///< Of Savitzky-Golay and the derivative.
+    int m_iTimes = 1;       ///< Of a smoothing.
+    int m_iDerivOrder = 1;
+};
+
+/// What is done to a wavelength or time scan once it is measured.
+struct CMethodProcessParam
+{
+    static constexpr int kMaxSteps = 10;
+
+    CProcessList ProcessList() const;
+
+    bool bIsSound() const;
+    CMethodCheck Check(const CUVInstrParameters& instr) const;
+
+    void vFields(CFields& f);
+    bool operator==(const CMethodProcessParam&) const = default;
+
+    std::vector<SMethodStep> m_steps;
+    SPeakSettings m_peak{IntegMethod::Trapezoid};
+
+    int m_iKineticStart = 0; ///< In seconds.
+    int m_iKineticEnd = 60;
+    double m_dKFactor = 1;
+};
+
+/// Lists the peak settings under these names wherever a record holds them.
+void vPeakFields(CFields& f, SPeakSettings& peak);
+bool bIsSound(const SPeakSettings& peak);

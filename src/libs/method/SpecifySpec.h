@@ -1,0 +1,42 @@
+#pragma once
+
+#include "libs/utility/SpecList.h"
+#include "libs/utility/XMode.h"
+
+#include <array>
+#include <vector>
+
+class CFields;
+
+/// Twelve X values, each of which can be put in use.
+struct SSpecifiedValues
+{
+    static constexpr int kCount = 12;
+
+    /// In the order of the entries.
+    std::vector<double> Used() const;
+    /// Re-expresses wavelengths, with two decimals.
+    void vConvert(XMode from, XMode to);
+
+    void vFields(CFields& f);
+    bool operator==(const SSpecifiedValues&) const = default;
+
+    std::array<SSpecListEntry, kCount> m_entries{};
+};
+
+/// The wavelengths of the data table. A new object holds the saved ones.
+class CSpecifySpec : public SSpecifiedValues
+{
+public:
+    CSpecifySpec();
+    void vSave();
+
+    XMode iGetXAxisMode() const { return m_iXMode; }
+    /// Says which unit the values are in from now on; without bConvert they are taken to be in it already.
+    void vXAxisModeChange(XMode iXMode, bool bConvert);
+
+    void vFields(CFields& f);
+
+private:
+    XMode m_iXMode = XMode::Wavelength;
+};
