@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPolygonF>
+#include <QRectF>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+/// Finds room for labels near their points on a plot, so that none covers another or, where that can be
+/// helped, a trace. Labels that are asked for first get the best places.
+class CLabelPlacer
+{
+public:
+    /// `dGap` is the clear distance between a label and its point.
+    CLabelPlacer(const QRectF& area, double dGap);
+
+    /// Adds the lines of a trace to what labels keep off.
+    void vAvoid(std::span<const QPolygonF> lines);
+
+    /// The place of a label for `anchor`, wholly inside the area; nothing when there is no room nearby.
+    std::optional<QRectF> Place(QPointF anchor, QSizeF size);
+
+private:
+    int iColumn(double dX) const;
+    bool bCoversTrace(const QRectF& box) const;
+    bool bIsFree(const QRectF& box) const;
+
+    QRectF m_area;
+    double m_dGap;
+    std::vector<QRectF> m_placed;
+    /// For each trace, the topmost and the bottommost position that it reaches in each narrow column.
+    std::vector<std::vector<std::pair<double, double>>> m_traces;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/Printing.h"
+#include "libs/graph/TextTable.h"
+#include "libs/utility/LogFont.h"
+
+#include <functional>
+
+/// Prints a report of any length as one strip that is cut into pages between its lines.
+///
+/// OnPrint makes a strip, gives it the whole report from the beginning and calls vFinish. The strip draws what
+/// falls on the current page and only counts the rest, so any page can be printed by itself and every line is
+/// printed once, whole.
+class CStrip
+{
+public:
+    /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it.
+    CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font);
+
+    QPainter& Painter() const { return m_painter; }
+    const CPrintInfo& Info() const { return m_info; }
+    const CLogFont& Font() const { return m_font; }
+    int iLineHeight() const { return m_iLineHeight; }
+    int iWidth() const { return m_info.m_rectDraw.width(); }
+    int iTextWidth(const QString& sText) const;
+    int iLinesPerPage() const { return m_iLinesPerPage; }
+    /// The page that the next line goes on, from 1, and how many lines still fit there.
+    int iPage() const { return m_iLine / m_iLinesPerPage + 1; }
+    int iLinesLeft() const { return m_iLinesPerPage - m_iLine % m_iLinesPerPage; }
+
+    // Room
+
+    /// Takes a block of lines, at most a page, on the next page if this one has too few left. Answers its place
+    /// when it is to be drawn now.
+    std::optional<QRect> Take(int iLines = 1);
+    /// Takes that many lines one by one, and calls `draw` with the number and place of those to be drawn now.
+    void vTakeEach(int iLines, const std::function<void(int iIndex, const QRect& line)>& draw);
+    /// Leaves lines empty, but not at the top of a later page.
+    void vSkip(int iLines = 1);
+    /// Goes on to the next page unless the following lines fit on this one, or would not fit on any.
+    void vKeepTogether(int iLines);
+    /// Goes on to the next page, unless this one is still empty.
+    void vNewPage();
+
+    // Content. Indents are in device units.
+
+    void vLine(const QString& sText, int iIndent = 0, Qt::Alignment alignment = Qt::AlignLeft);
+    /// A bold line, which is never the last on its page.
+    void vHeading(const QString& sText);
+    /// Text on as many lines as it needs.
+    void vWrapped(const QString& sText, int iIndent = 0);
+    /// Labels with their values in a column beside them. A long value goes on in the following lines.
+    void vLabelled(const std::vector<std::pair<QString, QString>>& rows, int iIndent = 0);
+    /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
+    void vTable(const STextTable& table, bool bRepeatHeadings = false);
+
+    /// Draws one line of text in a place that Take gave.
+    void vDrawText(const QRect& rect, const QString& sText, Qt::Alignment alignment = Qt::AlignLeft) const;
+
+    /// Tells the page loop which page is the last.
+    void vFinish();
+
+private:
+    QRect Place(int iLine, int iLines) const;
+    QStringList Wrap(const QString& sText, int iRoom) const;
+
+    QPainter& m_painter;
+    CPrintInfo& m_info;
+    CLogFont m_font;
+    int m_iLineHeight;
+    int m_iLinesPerPage;
+    int m_iLine = 0;     ///< The next line, counted through all pages.
+    int m_iLastUsed = 0; ///< The last line that was taken.
+};

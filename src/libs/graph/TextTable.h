@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+/// A table of finished texts, as it is shown, copied and printed.
+struct STextTable
+{
+    QString sTitle;       ///< A line above the table; none when empty.
+    QStringList headings; ///< No heading line when empty.
+    std::vector<QStringList> rows;
+    /// The columns of words, which stand at the left. All others hold numbers and stand at the right.
+    std::vector<int> leftColumns;
+
+    /// What a model shows, with the alignments of its first row.
+    static STextTable Of(const QAbstractItemModel& model);
+
+    int iColumnCount() const;
+    Qt::Alignment Alignment(int iColumn) const;
+
+    /// The title, the headings and the rows, each ended by a line feed, with tabs between the cells.
+    QString sText() const;
+};
+
+/// Shows an STextTable in a view.
+class CTextTableModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const STextTable& Table() const { return m_table; }
+    void vSetTable(STextTable table);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int iRole = Qt::DisplayRole) const override;
+    QVariant headerData(int iSection, Qt::Orientation orientation, int iRole = Qt::DisplayRole) const override;
+
+private:
+    STextTable m_table;
+    int m_iColumns = 0;
+};
