@@ -35,6 +35,117 @@ enum class Command
     StandardToolbar = 59392,
     StatusBar = 59393,
     WindowList = 65280, ///< In a menu, stands for the list of open windows.
+
+    // Application
+    CloseAll = 32771,
+    PlotSpectra = 32895,
+    LoadSpectrum = 32957,
+    FilesConversion = 32958,
+    Instruments = 32797,
+    Options = 32803,
+    EventLog = 32805,
+    GLPLog = 32929,
+    ReadData = 32894,
+    NextMonitorWindow = 32935,
+    InstrumentToolbar = 32839,
+    SpectrumToolbar = 32840,
+    MeasurementToolbar = 32879,
+    DataProcessToolbar = 32887,
+    LargeToolbar = 32853,
+
+    // Editing a data file
+    Properties = 32772,
+    EditSampleComment = 32934,
+    ReflectMethod = 32964,
+    Comment = 32933,
+    EditStandardsConc = 32967,
+    ConcCorrectionFactor = 32969,
+    LoadSpectrumFromQuantData = 32891,
+
+    // Graphs
+    Trace = 32777,
+    Grid = 32780,
+    ResetAxes = 32781,
+    Autoscale = 32909,
+    RestoreScale = 32977,
+    Scale = 32904,
+    Overlay = 32842,
+    Stack = 32843,
+    Tile = 32844,
+    VisibleSpectra = 32890,
+    ReadCursorData = 32893,
+
+    // Lower panes
+    PeakTable = 32808,
+    DataTable = 32938,
+    Kinetics = 32809,
+    ColorResult = 32881,
+    AppliResult = 32882,
+    NucleicAcidResult = 32922,
+    GLPResult = 32930,
+
+    // Processing
+    Report = 32804,
+    FindPeaks = 32813,
+    Smooth = 32798,
+    Derivative = 32799,
+    Arithmetic = 32800,
+    AreaCalculation = 32896,
+    HalfBandwidth = 32973,
+    NormalizedSpectrum = 32976,
+    AveragedSpectrum = 32974,
+    SummarizedSpectrum = 32975,
+    HighAbsCorrection = 32986,
+    NoiseCalculation = 32914,
+    OverlayData = 32807,
+    ResetData = 32801,
+    ColorParameters = 32878,
+    ThicknessCorrection = 32883,
+    AppliParameters = 32880,
+    SpectrumCorrect = 32884,
+    NucleicAcidParameter = 32921,
+
+    // The instrument
+    Initialize = 32788,
+    RecordBaseline = 32790,
+    Zero = 32791,
+    SampleZero = 32811,
+    ReferenceZero = 32812,
+    MeasureAttenuator = 32888,
+    SetWavelength = 32792,
+    GreenWavelength = 32959,
+    RedWavelength = 32960,
+    CellMove = 32971,
+    LampUsage = 32845,
+    LampUsageQ2600 = 32970,
+    StageControl = 32982,
+    InstrumentStatus = 32937,
+    MonitorMeasurement = 32892,
+
+    // Measuring
+    EditMethod = 32795,
+    SampleComment = 32806,
+    EditSampleTable = 32796,
+    EditSampleName = 32936,
+    StandardData = 32885,
+    LoadCurve = 32907,
+    XYPosition = 32981,
+    StartSeries = 32793,
+    StopCommand = 32794,
+
+    // The monitor's graph
+    ScaleYAxisUp = 32850,
+    ScaleYAxisDown = 32851,
+    ResetYAxes = 32908,
+    AutoscaleYAxis = 32852,
+    RealtimeAutoscale = 32978,
+    ClearSpectrum = 32903,
+
+    // Embedded objects
+    CancelEditContainer = 32768,
+    CancelEditServer = 32769,
+    ObjectEdit = 57872,
+    ObjectOpen = 57873,
 };
 
 /// How a command presents itself.
