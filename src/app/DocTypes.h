@@ -1,0 +1,98 @@
+#pragma once
+
+// The program's kinds of document and file.
+
+#include "framework/DocTemplate.h"
+
+#include <span>
+
+class CAutomationObject;
+
+enum class TemplateId
+{
+    Wave = 129,
+    Time = 131,
+    Photometry = 132,
+    Color = 133,
+    Appli = 134,
+    DNA = 137,
+    Method = 139,
+    Monitor = 140,
+    Report = 141,
+    Processed = 142,
+    JcampDx = 143,
+    Text = 144,
+    SampleTable = 145,
+    Metafile = 147,
+    Ascii1 = 148,
+    Ascii2 = 149,
+    Q91Wave = 165,
+    Q91Time = 166,
+    TakeData = 207,
+    GLPWave = 220,
+    GLPTime = 221,
+    GLPPhotometry = 222,
+    GLPReport = 223,
+    GLPHardInit = 224,
+};
+
+/// What a data window holds.
+enum class DataType
+{
+    Wavelength = 0,
+    Time = 1,
+    Photometry = 2,
+    Color = 3,
+    Appli = 4,
+    DNA = 5,
+    GLP = 6,
+};
+
+/// The document that File Open makes of a wavelength file.
+enum class WaveOpenType
+{
+    Wavelength = 0,
+    Color = 1,
+    Appli = 2,
+    DNA = 3,
+};
+
+/// What the folder that implements a kind of document supplies for its template.
+struct SDocClasses
+{
+    /// Makes the object that a client on the bus gets when it creates one of this kind.
+    using Server = std::function<std::unique_ptr<CAutomationObject>(CDocTemplate&)>;
+
+    std::function<std::unique_ptr<CDocument>()> document;
+    std::function<std::unique_ptr<CMDIChildWnd>()> frame;
+    std::function<std::unique_ptr<CView>()> view;
+    CMenuItems menu;
+    Server server;
+};
+
+/// One row of the template table.
+struct SDocTypeRow
+{
+    TemplateId id;
+    const char* pName;
+    const char* pFilterName;
+    const char* pExtension;
+    const char* pLongName = ""; ///< Empty for a row that the framework is not told of.
+    const char* pIcon = "";
+    const char* pClassId = ""; ///< Of a kind that other programs can embed.
+};
+
+/// In the order of the File Open filters.
+std::span<const SDocTypeRow> DocTypeRows();
+
+TemplateId TemplateOf(DataType type);
+TemplateId TemplateOf(WaveOpenType type);
+TemplateId IdOf(const CDocTemplate& docTemplate);
+
+/// The file types that a dialog offers. The chosen filter's position is the position of its template.
+struct SFileTypes
+{
+    std::vector<SFileFilter> Filters() const;
+
+    std::vector<CDocTemplate*> templates;
+};

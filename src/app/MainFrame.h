@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/DocTypes.h"
+#include "framework/Clock.h"
+#include "framework/MDIFrameWnd.h"
+#include "libs/device/Models.h"
+
+#include <array>
+
+class CToolBar;
+
+enum class Bar
+{
+    Standard,
+    Spectrum,
+    Instrument,
+    Measurement,
+    DataProcess,
+};
+
+/// The main window: five toolbars whose buttons follow the active window, and the orderly close of the program.
+class CMainFrame : public CMDIFrameWnd
+{
+public:
+    CMainFrame();
+
+    static bool bIsPrintPreviewActive();
+    /// While the windows are being closed for the program's end.
+    bool bIsClosing() const { return m_bClosing; }
+    /// No peak-finding values are ever remembered here: callers use their own defaults.
+    static bool bHasPeakFindParam() { return false; }
+
+    CToolBar& ToolBar(Bar bar) const { return *m_bars[static_cast<int>(bar)].pBar; }
+
+    /// A data window became, or ceased to be, the active one.
+    void vOnChildActivate(bool bActivate, DataType type);
+
+    /// Lays out the Measurement toolbar for the monitor's mode, and shows it. sampleCommand is Sample/Comment or Edit
+    /// Sample Table; with bQuant photometry offers a baseline in place of the zero.
+    void vSetMeasurementToolbar(DataType mode, Command sampleCommand, bool bQuant, bool bXYStage);
+    void vSetInstrumentToolbar(Model iModel);
+    /// A bar that the user has switched off stays hidden.
+    void vShowMeasurementToolbar(bool bShow);
+    void vShowInstrumentToolbar(bool bShow);
+
+    /// The desktop session ends: closes what will close, without the delay, and saves the settings.
+    void OnEndSession();
+
+    /// Chooses the picture of Realtime Autoscale at the next vSetInstrumentToolbar.
+    bool m_bRealtimeAutoscale = false;
+
+protected:
+    void vMapCommands() override;
+    bool OnClose() override;
+
+private:
+    struct SBar
+    {
+        CToolBar* pBar = nullptr;
+        bool bWanted = true; ///< The user's choice.
+    };
+
+    void vCreateToolbars();
+    void vLoadToolbarState();
+    void vSaveToolbarState();
+    void vShowBar(Bar bar, bool bShow);
+    void vToggleBar(Bar bar);
+    void vSizeToolbars();
+
+    void vCloseDataWindows();
+    void vCloseMonitorWindows();
+
+    std::array<SBar, 5> m_bars;
+    bool m_bLargeToolbar = false;
+    CClock::TimePoint m_closeAllowed;
+    bool m_bCloseRequested = false;
+    bool m_bClosing = false;
+};
