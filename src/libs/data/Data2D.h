@@ -30,8 +30,8 @@ struct SYDisplay
 ///
 /// The points are stored as they were given and shown in the current X and Y modes, so that changing a mode and
 /// changing it back loses nothing. Unless it says "stored", everything here is in the current modes. The X values
-/// of a scan rise or fall. A data set has no lock of its own: whoever appends from another thread holds the lock
-/// of the graph that shows it.
+/// of a scan rise or fall. A data set has no lock: one that is shown is changed, and appended to, only on the
+/// user-interface thread.
 class CData2D
 {
 public:
@@ -42,7 +42,8 @@ public:
 
     // Points
 
-    /// Replaces the points. The Y values are in `eYMode`, which becomes the current mode; wavelengths are in nm.
+    /// Replaces the points and forgets the history. The Y values are in `eYMode`, which becomes the current mode;
+    /// wavelengths are in nm.
     void vSetPoints(std::vector<double> x, std::vector<double> y, YMode eYMode);
     /// Removes the points and makes room for that many. The modes stay.
     void vInitEmpty(int iCapacity = 0);
@@ -99,7 +100,8 @@ public:
     /// The modes that the data can be shown in now; only the current one when it is fixed.
     std::vector<XMode> OfferedXModes() const;
     std::vector<YMode> OfferedYModes() const;
-    /// Both change nothing and answer false for a mode that is not offered.
+    /// Both change nothing and answer false for a mode that is not offered. Data without points take any data mode
+    /// of an instrument as the one in which they will be stored.
     bool bSetXMode(XMode eMode);
     bool bSetYMode(YMode eMode);
     bool bIsXModeFixed() const { return m_bXModeFixed; }
@@ -110,6 +112,8 @@ public:
     /// The sample's concentration; above 0 it makes the absorptivities available.
     double dGetConc() const { return m_dConc; }
     void vSetConc(double dConc);
+    /// False once the values were processed as absorptivities, which ties them to their concentration.
+    bool bCanSetConc() const;
     /// The light path in mm.
     virtual double dGetPathLength() const { return 10; }
 
@@ -170,12 +174,9 @@ public:
     SYDisplay m_display;
 
 protected:
-    /// Replaces the stored Y values by as many others, which are in `eYMode`. The current mode stays.
-    void vStoreY(std::vector<double> y, YMode eYMode);
-    /// Called after the points or a mode changed, but not for appended points.
-    virtual void vOnValuesChanged() {}
-    /// Called when the Y mode is about to change.
-    virtual void vOnYModeChanging(YMode /*eFrom*/, YMode /*eTo*/) {}
+    /// Replaces the stored Y values by as many others, which are in `eYMode`, and returns the old ones. The current
+    /// mode stays.
+    std::vector<double> ExchangeY(std::vector<double> y, YMode eYMode);
     /// Called when all points are replaced or removed.
     virtual void vOnPointsReplaced() {}
 
@@ -193,6 +194,7 @@ private:
     };
 
     void vRefresh();
+    bool bHasYScale() const;
 
     XQuantity m_eXQuantity;
     std::vector<double> m_storedX;

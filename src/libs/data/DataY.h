@@ -11,7 +11,7 @@ class CDataY : public CData2D
 public:
     using CData2D::CData2D;
 
-    /// Smooths or differentiates, and records the step. A derivative fixes both modes.
+    /// Smooths or differentiates, and records the step. A derivative fixes the Y mode.
     bool bApplyStep(const std::shared_ptr<const CFilterStep>& pStep);
 
     /// Savitzky-Golay smoothing, or with a derivative order above 0 the derivative, which is taken once.
@@ -21,9 +21,11 @@ public:
     bool bSmoothGaussian(int iTimes, int iPoints);
 
     /// Corrects the unprocessed values, in place of an earlier correction, and repeats the smoothings and
-    /// derivatives on the result. Fails for energies, and for values that were saved as a derivative or with
-    /// another correction, since the uncorrected ones are then unknown.
+    /// derivatives on the result. Fails for energies, after processing that cannot be repeated, and for values
+    /// that were saved as a derivative or with another correction.
     bool bHighAbsCorrection(SHighAbsSettings settings);
+    /// True when the correction is offered: for absorbances that were not saved as a derivative.
+    bool IsHighAbsCorrection() const;
 
     /// Goes back to the values and steps that were read or measured. The Y mode is fixed afterwards as asked, and
     /// always for a derivative.
@@ -36,7 +38,7 @@ public:
     YMode eGetUnprocessedYMode() const { return m_unprocessed ? m_unprocessed->eYMode : eGetStoredYMode(); }
 
 protected:
-    /// Replaces the values by processed ones in the current mode, and records the step.
+    /// Replaces the values by processed ones in the current mode, and records the step if there is one.
     void vSetProcessed(std::vector<double> y, CStepPtr pStep);
     /// Makes the present values and steps the ones that a reset goes back to.
     void vCommitProcessing();
@@ -47,8 +49,10 @@ private:
     {
         std::vector<double> y;
         YMode eYMode;
-        bool bXModeFixed;
+        bool bRepeatable = true; ///< the steps alone lead from these values to the present ones
     };
+
+    void vStoreProcessed(std::vector<double> y);
 
     std::optional<SUnprocessed> m_unprocessed;
 };

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <span>
+#include <vector>
+
 /// What the Y values of a data set are. The first five are also the instruments' data modes.
 enum class YMode
 {
@@ -25,6 +28,11 @@ constexpr bool bIsEnergyMode(YMode eMode)
     return eMode == YMode::SampleEnergy || eMode == YMode::ReferenceEnergy;
 }
 
+constexpr bool bIsAbsorptivityMode(YMode eMode)
+{
+    return eMode == YMode::Absorptivity || eMode == YMode::LogAbsorptivity;
+}
+
 /// The mode's name, which is also its unit: "%T", the absorbance unit, "E(S)", "E(R)", "%R", "ε" or "log ε".
 QString sYModeName(YMode eMode, const QString& sAbsUnit = "Abs");
 
@@ -38,3 +46,4 @@ bool bCanConvertY(YMode eFrom, YMode eTo);
 /// A value in another mode; not computed where it has none, as a percentage at or below 0 has no absorbance.
 /// `dConcTimesPath` is the concentration times the path length in cm, which only the absorptivities use.
 double dConvertY(double dValue, YMode eFrom, YMode eTo, double dConcTimesPath = 1);
+std::vector<double> ConvertY(std::span<const double> values, YMode eFrom, YMode eTo, double dConcTimesPath = 1);

@@ -1,0 +1,120 @@
+#include "libs/data/DataY.h"
+
+#include "libs/processing/FilterSteps.h"
+#include "libs/processing/ResultSteps.h"
+
+#include <algorithm>
+#include <utility>
+
+bool CDataY::bApplyStep(const std::shared_ptr<const CFilterStep>& pStep)
+{
+    CValuesResult y = pStep->Apply(Curve());
+    if (!y)
+        return false;
+    vAddProcessStep(pStep);
+    vStoreProcessed(std::move(*y));
+    if (bIsDerivative())
+        vFixYMode(true);
+    return true;
+}
+
+bool CDataY::bSmoothSGGen(int iTimes, int iPoints, int iOrder, int iDerivOrder)
+{
+    if (iDerivOrder != 0)
+        return bApplyStep(std::make_shared<CDerivativeStep>(iPoints, iDerivOrder, iOrder));
+    return bApplyStep(std::make_shared<CSGSmoothStep>(iTimes, iPoints, iOrder));
+}
+
+bool CDataY::bSmoothMean(int iTimes, int iPoints)
+{
+    return bApplyStep(std::make_shared<CMeanSmoothStep>(iTimes, iPoints));
+}
+
+bool CDataY::bSmoothMedian(int iTimes, int iPoints)
+{
+    return bApplyStep(std::make_shared<CMedianSmoothStep>(iTimes, iPoints));
+}
+
+bool CDataY::bSmoothGaussian(int iTimes, int iPoints)
+{
+    return bApplyStep(std::make_shared<CGaussianSmoothStep>(iTimes, iPoints));
+}
+
+bool CDataY::IsHighAbsCorrection() const
+{
+    return eGetYMode() == YMode::Absorbance && !pFindStep<CDerivativeStep>(m_savedSteps);
+}
+
+bool CDataY::bHighAbsCorrection(SHighAbsSettings settings)
+{
+    if (const auto* pSaved = pFindStep<CHighAbsCorrectionStep>(m_savedSteps))
+        return pSaved->m_settings == settings;
+    if (pFindStep<CDerivativeStep>(m_savedSteps) || (m_unprocessed && !m_unprocessed->bRepeatable))
+        return false;
+
+    const auto absorbances = ConvertY(UnprocessedY(), eGetUnprocessedYMode(), YMode::Absorbance, dConcTimesPath());
+    CValuesResult y = CorrectHighAbsorbance(absorbances, settings, dGetMaxAbs());
+    if (!y)
+        return false;
+    y = ConvertY(*y, YMode::Absorbance, eGetYMode(), dConcTimesPath());
+
+    // The history tells the order in which the values are computed: saved steps, the correction, the others.
+    CProcessList steps;
+    CProcessList later;
+    for (const CStepPtr& pStep : m_steps)
+    {
+        if (std::ranges::find(m_savedSteps, pStep) != m_savedSteps.end())
+            steps.push_back(pStep);
+        else if (!dynamic_cast<const CHighAbsCorrectionStep*>(pStep.get()))
+            later.push_back(pStep);
+    }
+    steps.push_back(std::make_shared<CHighAbsCorrectionStep>(settings));
+    for (const CStepPtr& pStep : later)
+    {
+        if (const auto* pFilter = dynamic_cast<const CFilterStep*>(pStep.get()))
+            y = pFilter->Apply({XValues(), *y});
+        if (!y)
+            return false;
+        steps.push_back(pStep);
+    }
+
+    m_steps = std::move(steps);
+    vStoreProcessed(std::move(*y));
+    return true;
+}
+
+void CDataY::vResetData(bool bFixYMode)
+{
+    m_steps = m_savedSteps;
+    vFixYMode(bFixYMode || bIsDerivative());
+    if (auto unprocessed = std::exchange(m_unprocessed, std::nullopt))
+        ExchangeY(std::move(unprocessed->y), unprocessed->eYMode);
+}
+
+void CDataY::vSetProcessed(std::vector<double> y, CStepPtr pStep)
+{
+    if (pStep)
+        vAddProcessStep(std::move(pStep));
+    vStoreProcessed(std::move(y));
+    m_unprocessed->bRepeatable = false;
+}
+
+void CDataY::vStoreProcessed(std::vector<double> y)
+{
+    const YMode eOldMode = eGetStoredYMode();
+    std::vector<double> old = ExchangeY(std::move(y), eGetYMode());
+    if (!m_unprocessed)
+        m_unprocessed = {std::move(old), eOldMode};
+}
+
+void CDataY::vCommitProcessing()
+{
+    m_unprocessed.reset();
+    m_savedSteps = m_steps;
+}
+
+void CDataY::vOnPointsReplaced()
+{
+    m_unprocessed.reset();
+    vSetSavedSteps({});
+}

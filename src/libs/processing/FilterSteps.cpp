@@ -1,0 +1,111 @@
+#include "libs/processing/FilterSteps.h"
+
+#include "libs/processing/Smoothing.h"
+#include "libs/processing/Strings.h"
+
+namespace
+{
+
+/// Bounds the work that a damaged file can ask for.
+constexpr int kMaxTimes = 100;
+
+SStepParam PointsParam(int iPoints)
+{
+    return {"Number of points", QString::number(iPoints)};
+}
+
+SStepParam OrderParam(int iOrder)
+{
+    return {"Smoothing order", QString::number(iOrder)};
+}
+
+} // namespace
+
+std::vector<SStepParam> CSmoothStep::Params() const
+{
+    return {PointsParam(m_iPoints), {"Number of times", QString::number(m_iTimes)}};
+}
+
+CValuesResult CSmoothStep::Apply(SCurve curve) const
+{
+    if (m_iTimes < 1 || m_iTimes > kMaxTimes)
+        return std::nullopt;
+    CValuesResult y = SmoothOnce(curve.y);
+    for (int i = 1; y && i < m_iTimes; ++i)
+        y = SmoothOnce(*y);
+    return y;
+}
+
+QString CSGSmoothStep::GetProcName() const
+{
+    return IDS_SG_SMOOTHED;
+}
+
+std::vector<SStepParam> CSGSmoothStep::Params() const
+{
+    std::vector<SStepParam> params = CSmoothStep::Params();
+    params.insert(params.begin(), OrderParam(m_iOrder));
+    return params;
+}
+
+CValuesResult CSGSmoothStep::SmoothOnce(CValueSpan y) const
+{
+    return SavitzkyGolay(y, m_iPoints, m_iOrder);
+}
+
+QString CMeanSmoothStep::GetProcName() const
+{
+    return IDS_MEAN_SMOOTHED;
+}
+
+CValuesResult CMeanSmoothStep::SmoothOnce(CValueSpan y) const
+{
+    return MovingMean(y, m_iPoints);
+}
+
+QString CMedianSmoothStep::GetProcName() const
+{
+    return IDS_MEDIAN_SMOOTHED;
+}
+
+CValuesResult CMedianSmoothStep::SmoothOnce(CValueSpan y) const
+{
+    return MovingMedian(y, m_iPoints);
+}
+
+QString CGaussianSmoothStep::GetProcName() const
+{
+    return kGaussianStepName;
+}
+
+CValuesResult CGaussianSmoothStep::SmoothOnce(CValueSpan y) const
+{
+    return GaussianSmooth(y, m_iPoints);
+}
+
+std::shared_ptr<const CSmoothStep> pMakeSmoothStep(SmoothFunction eFunction, int iTimes, int iPoints, int iOrder)
+{
+    switch (eFunction)
+    {
+    case SmoothFunction::Mean: return std::make_shared<CMeanSmoothStep>(iTimes, iPoints);
+    case SmoothFunction::Median: return std::make_shared<CMedianSmoothStep>(iTimes, iPoints);
+    case SmoothFunction::Gaussian: return std::make_shared<CGaussianSmoothStep>(iTimes, iPoints);
+    case SmoothFunction::SavitzkyGolay: break;
+    }
+    return std::make_shared<CSGSmoothStep>(iTimes, iPoints, iOrder);
+}
+
+QString CDerivativeStep::GetProcName() const
+{
+    return IDS_DERIVATIVE;
+}
+
+std::vector<SStepParam> CDerivativeStep::Params() const
+{
+    return {{"Derivative order", QString::number(m_iDerivOrder)}, OrderParam(m_iSmoothOrder), PointsParam(m_iPoints)};
+}
+
+CValuesResult CDerivativeStep::Apply(SCurve curve) const
+{
+    return Derivative(curve, m_iPoints, m_iSmoothOrder, m_iDerivOrder);
+}

@@ -1,0 +1,275 @@
+#include "libs/processing/Smoothing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace
+{
+
+constexpr int kMaxOrder = 6;
+
+/// The number of points on each side of the window's centre; nothing when the data do not allow the window.
+std::optional<std::size_t> HalfWindow(CValueSpan y, int iPoints)
+{
+    if (iPoints < 2)
+        return std::nullopt;
+    const auto nHalf = static_cast<std::size_t>(iPoints / 2);
+    return 2 * nHalf + 1 <= y.size() && bAllFinite(y) ? std::optional(nHalf) : std::nullopt;
+}
+
+double dDot(CValueSpan weights, CValueSpan y)
+{
+    return std::inner_product(weights.begin(), weights.end(), y.begin(), 0.0);
+}
+
+/// The weighted sums of every full window, each at its centre. The ends are left for the caller.
+std::vector<double> Convolve(CValueSpan y, CValueSpan weights)
+{
+    std::vector<double> result(y.size());
+    double* pOut = result.data() + weights.size() / 2;
+    const std::size_t nWindows = y.size() - weights.size() + 1;
+
+    // Neighbouring windows are summed side by side: that fills the vector registers, yet every sum keeps its order.
+    constexpr std::size_t kBlock = 16;
+    std::size_t i = 0;
+    for (; i + kBlock <= nWindows; i += kBlock)
+    {
+        double sums[kBlock] = {};
+        const double* pIn = y.data() + i;
+        for (const double dWeight : weights)
+        {
+#pragma GCC unroll 16
+            for (std::size_t j = 0; j < kBlock; ++j)
+                sums[j] += dWeight * pIn[j];
+            ++pIn;
+        }
+        std::ranges::copy(sums, pOut + i);
+    }
+    for (; i < nWindows; ++i)
+        pOut[i] = dDot(weights, y.subspan(i));
+    return result;
+}
+
+/// Fills the ends with `reduce` of the largest window that is centred on the point.
+template <class TReduce>
+void vShrinkAtEnds(CValueSpan y, std::size_t nHalf, std::vector<double>& result, TReduce reduce)
+{
+    for (std::size_t i = 0; i < nHalf; ++i)
+    {
+        result[i] = reduce(y.first(2 * i + 1));
+        result[y.size() - 1 - i] = reduce(y.last(2 * i + 1));
+    }
+}
+
+std::vector<double> WeightedMean(CValueSpan y, std::vector<double> weights)
+{
+    const double dTotal = std::accumulate(weights.begin(), weights.end(), 0.0);
+    for (double& dWeight : weights)
+        dWeight /= dTotal;
+
+    std::vector<double> result = Convolve(y, weights);
+    vShrinkAtEnds(y, weights.size() / 2, result, [&](CValueSpan window) {
+        const CValueSpan middle = CValueSpan(weights).subspan((weights.size() - window.size()) / 2, window.size());
+        return dDot(middle, window) / std::accumulate(middle.begin(), middle.end(), 0.0);
+    });
+    return result;
+}
+
+/// The least-squares polynomial through a window, as weights of the window's Y values.
+///
+/// It is built from the polynomials that are orthogonal over the window's X values,
+/// p[k+1](t) = (t - a[k]) p[k](t) - b[k] p[k-1](t), which needs no equations solved and loses no digits.
+class CWindowFit
+{
+public:
+    CWindowFit(CValueSpan x, int iOrder)
+        : m_dCentre((x.front() + x.back()) / 2), m_dScale((x.back() - x.front()) / 2), m_iOrder(iOrder),
+          m_values(x.size())
+    {
+        for (auto& p : m_values)
+            p[0] = 1;
+        for (int k = 0; k <= iOrder; ++k)
+        {
+            double dMoment = 0;
+            for (std::size_t i = 0; i < x.size(); ++i)
+            {
+                const double dSquare = m_values[i][k] * m_values[i][k];
+                m_norm[k] += dSquare;
+                dMoment += dScaled(x[i]) * dSquare;
+            }
+            m_a[k] = dMoment / m_norm[k];
+            m_b[k] = k > 0 ? m_norm[k] / m_norm[k - 1] : 0;
+            for (std::size_t i = 0; k < iOrder && i < x.size(); ++i)
+                m_values[i][k + 1] = dNext(m_values[i], k, dScaled(x[i]));
+        }
+    }
+
+    /// The weights that give the polynomial's value, or one of its derivatives, at an X.
+    std::vector<double> Weights(double dX, int iDerivOrder) const
+    {
+        CByOrder lower{};
+        CByOrder p{};
+        for (int d = 0; d <= iDerivOrder; ++d)
+        {
+            lower = p;
+            p[0] = d == 0 ? 1 : 0;
+            for (int k = 0; k < m_iOrder; ++k)
+                p[k + 1] = dNext(p, k, dScaled(dX)) + d * lower[k];
+        }
+        const double dPerUnit = std::pow(m_dScale, -iDerivOrder);
+        for (int k = 0; k <= m_iOrder; ++k)
+            p[k] *= dPerUnit / m_norm[k];
+
+        std::vector<double> weights(m_values.size());
+        std::ranges::transform(m_values, weights.begin(), [&](const CByOrder& values) { return dDot(p, values); });
+        return weights;
+    }
+
+private:
+    using CByOrder = std::array<double, kMaxOrder + 1>;
+
+    double dScaled(double dX) const { return (dX - m_dCentre) / m_dScale; }
+    double dNext(const CByOrder& p, int k, double t) const
+    {
+        return (t - m_a[k]) * p[k] - (k > 0 ? m_b[k] * p[k - 1] : 0);
+    }
+
+    double m_dCentre;
+    double m_dScale;
+    int m_iOrder;
+    CByOrder m_a{};
+    CByOrder m_b{};
+    CByOrder m_norm{};
+    std::vector<CByOrder> m_values; ///< the polynomials at each point of the window
+};
+
+std::optional<std::size_t> HalfFitWindow(CValueSpan y, int iPoints, int iOrder)
+{
+    const auto half = HalfWindow(y, iPoints);
+    const bool bOrderFits = half && iOrder >= 0 && iOrder <= kMaxOrder && iOrder <= static_cast<int>(2 * *half);
+    return bOrderFits ? half : std::nullopt;
+}
+
+std::vector<double> FitEvenly(CValueSpan y, double dStep, std::size_t nHalf, int iOrder, int iDerivOrder)
+{
+    const std::size_t nPoints = 2 * nHalf + 1;
+    std::vector<double> x(nPoints);
+    for (std::size_t i = 0; i < nPoints; ++i)
+        x[i] = static_cast<double>(i) * dStep;
+
+    const CWindowFit fit(x, iOrder);
+    std::vector<double> result = Convolve(y, fit.Weights(x[nHalf], iDerivOrder));
+    for (std::size_t i = 0; i < nHalf; ++i)
+    {
+        result[i] = dDot(fit.Weights(x[i], iDerivOrder), y);
+        result[y.size() - 1 - i] = dDot(fit.Weights(x[nPoints - 1 - i], iDerivOrder), y.last(nPoints));
+    }
+    return result;
+}
+
+std::vector<double> FitUnevenly(SCurve curve, std::size_t nHalf, int iOrder, int iDerivOrder)
+{
+    const std::size_t nPoints = 2 * nHalf + 1;
+    std::vector<double> result(curve.y.size());
+    for (std::size_t i = 0; i < result.size(); ++i)
+    {
+        const std::size_t nFirst = std::min(i - std::min(i, nHalf), result.size() - nPoints);
+        const CWindowFit fit(curve.x.subspan(nFirst, nPoints), iOrder);
+        result[i] = dDot(fit.Weights(curve.x[i], iDerivOrder), curve.y.subspan(nFirst));
+    }
+    return result;
+}
+
+double dMedian(CValueSpan window)
+{
+    std::vector<double> values(window.begin(), window.end());
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// Takes a value out of a sorted window and puts another in. Noise makes every comparison a coin toss, so this
+/// selects instead of branching. `rest` is scratch room for one value more, with an infinity at each end.
+void vSlide(std::vector<double>& sorted, std::vector<double>& rest, double dOut, double dIn)
+{
+    double* __restrict pSorted = sorted.data();
+    double* __restrict pRest = rest.data();
+    const std::size_t nPoints = sorted.size();
+    for (std::size_t i = 0; i + 1 < nPoints; ++i)
+    {
+        const double dHere = pSorted[i];
+        const double dNext = pSorted[i + 1];
+        pRest[i + 1] = dHere < dOut ? dHere : dNext;
+    }
+    for (std::size_t i = 0; i < nPoints; ++i)
+        pSorted[i] = std::min(std::max(pRest[i], dIn), pRest[i + 1]);
+}
+
+} // namespace
+
+CValuesResult SavitzkyGolay(CValueSpan y, int iPoints, int iOrder)
+{
+    const auto half = HalfFitWindow(y, iPoints, iOrder);
+    if (!half)
+        return std::nullopt;
+    return FitEvenly(y, 1, *half, iOrder, 0);
+}
+
+CValuesResult Derivative(SCurve curve, int iPoints, int iOrder, int iDerivOrder)
+{
+    const auto half = HalfFitWindow(curve.y, iPoints, iOrder);
+    if (!half || iDerivOrder < 1 || iDerivOrder > iOrder)
+        return std::nullopt;
+    if (const auto step = UniformStep(curve.x))
+        return FitEvenly(curve.y, *step, *half, iOrder, iDerivOrder);
+
+    std::vector<double> result = FitUnevenly(curve, *half, iOrder, iDerivOrder);
+    return bAllFinite(result) ? CValuesResult(std::move(result)) : std::nullopt;
+}
+
+CValuesResult MovingMean(CValueSpan y, int iPoints)
+{
+    const auto half = HalfWindow(y, iPoints);
+    if (!half)
+        return std::nullopt;
+    return WeightedMean(y, std::vector<double>(2 * *half + 1, 1.0));
+}
+
+CValuesResult GaussianSmooth(CValueSpan y, int iPoints)
+{
+    const auto half = HalfWindow(y, iPoints);
+    if (!half)
+        return std::nullopt;
+
+    const auto dHalf = static_cast<double>(*half);
+    const double dSigma = dHalf / 2;
+    std::vector<double> weights(2 * *half + 1);
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        weights[i] = std::exp(-std::pow((static_cast<double>(i) - dHalf) / dSigma, 2) / 2);
+    return WeightedMean(y, std::move(weights));
+}
+
+CValuesResult MovingMedian(CValueSpan y, int iPoints)
+{
+    const auto half = HalfWindow(y, iPoints);
+    if (!half)
+        return std::nullopt;
+    const std::size_t nHalf = *half;
+
+    std::vector<double> sorted(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(2 * nHalf + 1));
+    std::ranges::sort(sorted);
+    std::vector<double> rest(sorted.size() + 1, std::numeric_limits<double>::infinity());
+    rest.front() = -rest.back();
+
+    std::vector<double> result(y.size());
+    result[nHalf] = sorted[nHalf];
+    for (std::size_t i = nHalf + 1; i + nHalf < y.size(); ++i)
+    {
+        vSlide(sorted, rest, y[i - nHalf - 1], y[i + nHalf]);
+        result[i] = sorted[nHalf];
+    }
+    vShrinkAtEnds(y, nHalf, result, dMedian);
+    return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/ResourceString.h"
+
+// Files hold the names of the steps, so these texts must never change.
+inline constexpr CResourceString IDS_AREA_RESULT{53, "Area calculation result"};
+inline constexpr CResourceString IDS_DERIVATIVE{1664, "Derivative"};
+inline constexpr CResourceString IDS_SG_SMOOTHED{1724, "Savitsky-Golay Smoothed"};
+inline constexpr CResourceString IDS_MEAN_SMOOTHED{1725, "Mean Smoothed"};
+inline constexpr CResourceString IDS_MEDIAN_SMOOTHED{1726, "Median Smoothed"};
+inline constexpr CResourceString IDS_SPECTRAL_ARITHMETIC{1727, "Spectral arithmetic"};
+inline constexpr CResourceString IDS_DERIVATIVE_JAPANESE{2409, "微分"};
+inline constexpr CResourceString IDS_AREA_RESULT_JAPANESE{2410, "面積計算結果"};
+inline constexpr CResourceString IDS_SPECTRAL_ARITHMETIC_JAPANESE{2411, "ｽﾍﾟｸﾄﾙ演算"};
+inline constexpr CResourceString IDS_AVERAGED_SPECTRUM{4343, "Averaged Spectrum"};
+inline constexpr CResourceString IDS_SUMMARIZED_SPECTRUM{4344, "Summarized Spectrum"};
+inline constexpr const char* kGaussianStepName = "Gaussian Smoothed";
+inline constexpr const char* kHalfBandwidthStepName = "Half bandwidth";
+inline constexpr const char* kHighAbsStepName = "High Abs Correction";
+inline constexpr const char* kNormalizedStepName = "Normalized Spectrum";
+
+inline constexpr CResourceString IDS_HALF_BANDWIDTH_RESULT{4358, "Result of half bandwidth calculation"};
