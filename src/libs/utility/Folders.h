@@ -4,8 +4,8 @@
 
 class QWidget;
 
-/// A full path "<folder>/<prefix><random>.tmp" that no file has, under this or any other extension.
-/// The file is not created.
+/// A full path "<folder>/<prefix><random>.tmp" whose 64 random bits keep it apart from every other,
+/// also when the caller changes the extension. The file is not created.
 QString sGetDefName(const QString& sPrefix, const QString& sFolder);
 
 /// Lets the user choose a folder, starting at sFolder, which takes the choice. False if cancelled.

@@ -15,7 +15,7 @@ constexpr bool bIsComputed(double dValue)
     return -kLimit <= dValue && dValue <= kLimit;
 }
 
-/// Fixed notation, rounded by dRoundDigits: (1.005, 2) gives "1.01".
+/// Fixed notation, halves away from zero: (1.005, 2) gives "1.01".
 QString UVDATASTREX(double dValue, int iDecimals);
 
 /// Six significant digits without trailing zeros, with an exponent below 1e-4 and from 1e6: "0.0123457".

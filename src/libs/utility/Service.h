@@ -13,3 +13,6 @@ bool bIsServicePassword(const QString& sTyped);
 
 /// An empty text removes the password.
 void vSetServicePassword(const QString& sPassword);
+
+/// Reads a new password from the standard input, without showing it, and sets it. Returns an exit code.
+int iAskForServicePassword();

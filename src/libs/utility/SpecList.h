@@ -35,7 +35,7 @@ public:
     void vSetWaveData(std::span<const SSpecListEntry> entries, const CDoubleRange& range, int iDecimals);
     std::vector<SSpecListEntry> WaveData() const;
 
-    /// Makes the cell at fault the current one.
+    /// Makes the cell at fault the current one. Call bKillEditCtrl first.
     SpecListCheck iSpecListCheck();
 
 private:

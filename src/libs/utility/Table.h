@@ -31,6 +31,7 @@ class CTable : public QTableWidget
 
 public:
     explicit CTable(QWidget* pParent = nullptr);
+    ~CTable() override;
 
     /// Also removes all rows.
     void vSetColumns(std::vector<CColInfo> columns);
