@@ -76,6 +76,13 @@ public:
         vVisit(sName, value, [&](const T& loaded) { return lowest <= loaded && loaded <= highest; });
     }
 
+    /// Loading refuses a list of any other length.
+    template <class T>
+    void vList(const QString& sName, std::vector<T>& list, int iFewest, int iMost)
+    {
+        vVisit(sName, list, [&](const auto& loaded) { return iFewest <= ssize(loaded) && ssize(loaded) <= iMost; });
+    }
+
 private:
     template <class T>
     void vVisit(const QString& sName, T& value, auto accepts)

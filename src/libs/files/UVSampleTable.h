@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/files/UVFile.h"
+#include "libs/utility/DoubleRange.h"
 
 #include <QString>
 #include <vector>
@@ -10,6 +11,7 @@ struct CUVSampleEntry
 {
     static constexpr int kMaxNameChars = 40;
     static constexpr int kMaxCommentChars = 255;
+    static constexpr CDoubleRange kFactors{0.000001, 1000000}; ///< Of the four values of the correction.
 
     /// What the concentration read from the curve is multiplied by when the table asks for the correction:
     /// solvent x dilution ratio x coefficient / weight.
@@ -41,6 +43,7 @@ struct CUVSampleTable
 {
     static constexpr int kMaxSamples = 5000;
     static constexpr int kMaxUnitChars = 8;
+    static constexpr int kMaxStartNo = 99999;
 
     void vFields(CFields& f);
     bool operator==(const CUVSampleTable&) const = default;
@@ -62,7 +65,4 @@ public:
     void vFields(CFields& f) override { m_table.vFields(f); }
 
     CUVSampleTable m_table;
-
-private:
-    bool bIsConsistent() const override;
 };

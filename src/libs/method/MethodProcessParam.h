@@ -21,7 +21,14 @@ struct SMethodStep
         Derivative = 4,
     };
 
+    static constexpr int kMaxPoints = 101;
+    static constexpr int kMaxTimes = 10;
+
+    int iGetMinPoints() const { return m_iKind == Kind::Gaussian ? 3 : 5; }
+    int iGetMaxPoints() const { return m_iKind == Kind::Gaussian ? 15 : kMaxPoints; }
     CStepPtr pMakeStep() const;
+    /// Why the step cannot be applied to a curve of that many points; empty if it can.
+    QString sCheck(int iCurvePoints) const;
 
     void vFields(CFields& f);
     bool operator==(const SMethodStep&) const = default;
@@ -40,7 +47,6 @@ struct CMethodProcessParam
 
     CProcessList ProcessList() const;
 
-    bool bIsSound() const;
     CMethodCheck Check(const CUVInstrParameters& instr) const;
 
     void vFields(CFields& f);
@@ -56,4 +62,3 @@ struct CMethodProcessParam
 
 /// Lists the peak settings under these names wherever a record holds them.
 void vPeakFields(CFields& f, SPeakSettings& peak);
-bool bIsSound(const SPeakSettings& peak);

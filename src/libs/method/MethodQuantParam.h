@@ -65,6 +65,7 @@ struct CMethodQuantParam
     static constexpr int kMaxStandards = 20;
     static constexpr int kMaxReplicates = 20;
     static constexpr int kMaxUnitChars = 8;
+    static constexpr CDoubleRange kIntegTimes{0.5, 10};
     static constexpr CDoubleRange kConcentrations{0, 1e9};
     static constexpr CDoubleRange kKFactorSizes{0.0001, 9999}; ///< A K factor has either sign.
 
@@ -73,6 +74,8 @@ struct CMethodQuantParam
     /// Whether the run gives concentrations, and whether from standards.
     bool bCalibrates() const { return m_iQuantType != QuantType::Ratio && m_iCalibType != CalibType::None; }
     bool bUsesStandards() const { return bCalibrates() && !m_bManualCalib; }
+    /// Whether it gives concentrations or ratios, of which statistics can be taken.
+    bool bHasResults() const { return bCalibrates() || m_iQuantType == QuantType::Ratio; }
 
     /// The fewest measurements over which statistics are taken.
     int iGetMinStatistics(bool bUseSampleTable) const { return bUseSampleTable && m_iSampleReplicates > 1 ? 1 : 2; }
@@ -81,8 +84,6 @@ struct CMethodQuantParam
     QString sGetMeasType() const;
     SPhotometryConditions Conditions() const { return {bScans(), m_wavelengths, m_dIntegTime}; }
 
-    /// Whether the choices and counts are ones that the program can work with.
-    bool bIsSound() const;
     /// The first thing that cannot be measured with these instrument parameters.
     CMethodCheck Check(const CUVInstrParameters& instr) const;
 

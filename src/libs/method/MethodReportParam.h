@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/method/MethodFault.h"
 #include "libs/method/SpecifySpec.h"
 #include "libs/utility/DoubleRange.h"
 #include "libs/utility/LogFont.h"
@@ -35,6 +36,10 @@ enum class DataListing
 /// What a report holds and where it goes. A method has one, and every run takes a copy with it.
 struct CMethodReportParam
 {
+    static constexpr double kMinListInterval = 0.001;
+    static constexpr double kMaxListX = 1e6;
+    static constexpr int kMaxListedValues = 100000;
+
     /// The X values to list of a scan with these X values, in its direction and within its range. Wavelengths are
     /// in the unit of m_iXMode.
     std::vector<double> ListedValues(std::span<const double> x, bool bTimeScan) const;
@@ -48,6 +53,8 @@ struct CMethodReportParam
 
     /// Switches on every item of a scan's report, with all points listed.
     void vSetFixedItems();
+
+    CMethodCheck Check(bool bScan) const;
 
     void vFields(CFields& f);
     bool operator==(const CMethodReportParam&) const = default;

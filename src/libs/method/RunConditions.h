@@ -4,7 +4,8 @@
 #include "libs/files/RunObj.h"
 #include "libs/method/MethodReportParam.h"
 
-/// Instrument parameters as files store them, and back. Settings that a block lacks keep the model's defaults.
+/// Instrument parameters as files store them, and back. Settings that a block lacks keep the model's defaults;
+/// malformed ones throw the format error.
 CInstrParamsObj ToInstrParamsObj(const CUVInstrParameters& instr);
 CUVInstrParameters ToInstrParameters(const CInstrParamsObj& block);
 
@@ -12,6 +13,7 @@ CUVInstrParameters ToInstrParameters(const CInstrParamsObj& block);
 struct CRunConditions : SRunHeader
 {
     CRunConditions() = default;
+    /// Throws the format error for malformed settings.
     explicit CRunConditions(const CRunObj& stored);
     CRunObj ToRunObj() const;
 

@@ -15,7 +15,7 @@ struct SSpecifiedValues
 
     /// In the order of the entries.
     std::vector<double> Used() const;
-    /// Re-expresses wavelengths, with two decimals.
+    /// Re-expresses wavelengths; there and back gives the same nanometres.
     void vConvert(XMode from, XMode to);
 
     void vFields(CFields& f);

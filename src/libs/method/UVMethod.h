@@ -28,6 +28,8 @@ struct SMeasurementType
     QString sName;
     MeasMode iMeasMode = MeasMode::WavelengthScan;
     OptionMode iOptionMode = OptionMode::None;
+
+    bool operator==(const SMeasurementType&) const = default;
 };
 
 /// Those that a model offers, in the order of the editor's list.
@@ -47,11 +49,19 @@ struct CUVMethod
     bool bScansWavelengths() const;
     QString sGetMeasModeName() const;
 
-    /// Also keeps the measurement mode and the use of a sample table in step with the device.
+    /// These two keep each other, and the use of a sample table, in step: photometry on the stage is a mode of its own.
+    void vSetMeasurementType(const SMeasurementType& type);
     void vSetSamplingDevice(SamplingDevice iDevice);
+    /// The autosampler and the stage always work through a sample table.
+    bool bNeedsSampleTable() const;
+    /// After a load: takes over the variant, revision and sampling device of the instrument that is to measure.
+    void vFitToInstrument(const CUVInstrParameters& attached);
     /// Also tells the instrument parameters the holder.
     void vSetXYStageParam(CXYStageParam stage);
 
+    /// What the instrument is to be told: photometry by scanning is a wavelength scan to it. The automatic sampling
+    /// intervals are up to date.
+    CUVInstrParameters ScanParameters() const;
     /// What a run takes with it, all but the instrument's serial number and ROM version.
     CRunConditions RunConditions() const;
     /// Takes over the conditions of a run, so that it can be measured again. The sampling device stays.

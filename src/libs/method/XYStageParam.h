@@ -31,11 +31,10 @@ struct CXYStageParam
 {
     static constexpr int kMaxPoints = 121;
 
-    /// Keeps the holder and the points for the next start of the program, when a method comes without any.
-    bool bSaveCoordfile() const;
-    bool bLoadCoordfile();
+    /// Keeps the holder and the points for a method that the settings give without any.
+    void vSaveCoordfile() const;
+    static CXYStageParam LoadCoordfile();
 
-    bool bIsSound() const;
     void vFields(CFields& f);
     bool operator==(const CXYStageParam&) const = default;
 

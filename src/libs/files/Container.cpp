@@ -1,0 +1,220 @@
+#include "libs/files/Container.h"
+
+#include <QCborStreamReader>
+#include <QCborValue>
+#include <QIODevice>
+#include <QtEndian>
+#include <bit>
+#include <memory>
+#include <string_view>
+#include <xxhash.h>
+
+using namespace std::string_view_literals;
+
+static_assert(std::endian::native == std::endian::little, "blocks are stored as they lie in memory");
+
+namespace Container
+{
+namespace
+{
+
+// The self-describing tag, the start of an open-ended array, and the text "Vantrel".
+constexpr auto kMagic = "\xD9\xD9\xF7\x9F\x67Vantrel"sv;
+constexpr auto kSectionTag = "\xD8\x18"sv; // embedded CBOR
+constexpr auto kBlockTag = "\xD8\x56"sv;   // little-endian doubles
+constexpr char kByteStringHead = '\x5A';   // followed by a 32-bit length
+constexpr char kChecksumHead = '\x1B';     // followed by a 64-bit number
+constexpr char kEnd = '\xFF';
+constexpr int kLargestOneByteNumber = 23;
+
+class CChecksum
+{
+public:
+    CChecksum() { XXH3_64bits_reset(m_pState.get()); }
+
+    void vAdd(const void* pBytes, qint64 iCount) { XXH3_64bits_update(m_pState.get(), pBytes, iCount); }
+
+    /// The bytes that end a file.
+    QByteArray Trailer() const
+    {
+        const quint64 iSum = qToBigEndian<quint64>(XXH3_64bits_digest(m_pState.get()));
+        return kChecksumHead + QByteArray(reinterpret_cast<const char*>(&iSum), sizeof iSum) + kEnd;
+    }
+
+private:
+    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> m_pState{XXH3_createState(), &XXH3_freeState};
+};
+
+/// Whether a section may be handed to the tree parser, which reserves memory for the counts that it meets. Each
+/// map can become a record of a kilobyte or so, so the bytes present must also account for the number of maps.
+bool bIsModest(const QByteArray& section)
+{
+    constexpr int kMaxDepth = 24;
+    constexpr int kMinBytesPerMap = 16;
+    qsizetype iMapsLeft = kMaxDepth + section.size() / kMinBytesPerMap;
+
+    QCborStreamReader reader(section);
+    do
+    {
+        if (!reader.hasNext())
+            reader.leaveContainer();
+        else if (!reader.isContainer())
+            reader.next();
+        else if (reader.containerDepth() == kMaxDepth || (reader.isMap() && --iMapsLeft < 0))
+            return false;
+        else
+            reader.enterContainer();
+    } while (reader.lastError() == QCborError::NoError && reader.containerDepth() > 0);
+    return reader.lastError() == QCborError::NoError && reader.currentOffset() == section.size();
+}
+
+class CReader
+{
+public:
+    explicit CReader(QIODevice& file) : m_file(file) {}
+
+    std::optional<SHead> Head()
+    {
+        unsigned char version[2];
+        if (!m_file.isReadable() || !m_file.seek(0) || !bSkip(kMagic) || !bRead(version, sizeof version) ||
+            version[0] != kMajorVersion || version[1] > kLargestOneByteNumber)
+            return std::nullopt;
+        const auto header = Section();
+        return header ? std::optional(SHead{version[1], *header}) : std::nullopt;
+    }
+
+    std::optional<QCborMap> Section()
+    {
+        const auto iLength = Length(kSectionTag);
+        if (!iLength)
+            return std::nullopt;
+        QByteArray bytes(*iLength, Qt::Uninitialized);
+        if (!bRead(bytes.data(), *iLength) || !bytes.size() || !bIsModest(bytes))
+            return std::nullopt;
+
+        QCborParserError error;
+        const QCborValue value = QCborValue::fromCbor(bytes, &error);
+        return error.error == QCborError::NoError && value.isMap() ? std::optional(value.toMap()) : std::nullopt;
+    }
+
+    bool bIsAtBlock() { return m_file.peek(kBlockTag.size()) == QByteArrayView(kBlockTag); }
+
+    std::optional<std::vector<double>> Block()
+    {
+        const auto iLength = Length(kBlockTag);
+        if (!iLength || *iLength % sizeof(double) != 0)
+            return std::nullopt;
+        std::vector<double> values(*iLength / sizeof(double));
+        return bRead(values.data(), *iLength) ? std::optional(std::move(values)) : std::nullopt;
+    }
+
+    bool bEndsSoundly()
+    {
+        const QByteArray trailer = m_checksum.Trailer();
+        return m_file.read(trailer.size() + 1) == trailer;
+    }
+
+private:
+    bool bRead(void* pBytes, qint64 iCount)
+    {
+        if (iCount > 0 && m_file.read(static_cast<char*>(pBytes), iCount) != iCount)
+            return false;
+        m_checksum.vAdd(pBytes, iCount);
+        return true;
+    }
+
+    bool bSkip(std::string_view expected)
+    {
+        std::string found(expected.size(), '\0');
+        return bRead(found.data(), std::ssize(found)) && found == expected;
+    }
+
+    /// Of a tagged byte string that the rest of the file can hold.
+    std::optional<qint64> Length(std::string_view tag)
+    {
+        quint32_be iLength;
+        if (!bSkip(tag) || !bSkip({&kByteStringHead, 1}) || !bRead(&iLength, sizeof iLength) ||
+            iLength > m_iSize - m_file.pos())
+            return std::nullopt;
+        return iLength;
+    }
+
+    QIODevice& m_file;
+    const qint64 m_iSize = m_file.size();
+    CChecksum m_checksum;
+};
+
+class CWriter
+{
+public:
+    explicit CWriter(QIODevice& file) : m_file(file) {}
+
+    void vWrite(QByteArrayView bytes)
+    {
+        m_bGood = m_bGood && (bytes.empty() || m_file.write(bytes.data(), bytes.size()) == bytes.size());
+        m_checksum.vAdd(bytes.data(), bytes.size());
+    }
+
+    void vWriteTagged(std::string_view tag, QByteArrayView bytes)
+    {
+        m_bGood = m_bGood && std::in_range<quint32>(bytes.size());
+        const quint32_be iLength(static_cast<quint32>(bytes.size()));
+        vWrite(tag);
+        vWrite({&kByteStringHead, 1});
+        vWrite({reinterpret_cast<const char*>(&iLength), sizeof iLength});
+        vWrite(bytes);
+    }
+
+    bool bFinish()
+    {
+        vWrite(m_checksum.Trailer());
+        return m_bGood;
+    }
+
+private:
+    QIODevice& m_file;
+    CChecksum m_checksum;
+    bool m_bGood = true;
+};
+
+} // namespace
+
+std::optional<SHead> ReadHead(QIODevice& file)
+{
+    return CReader(file).Head();
+}
+
+std::optional<SContents> Read(QIODevice& file)
+{
+    CReader reader(file);
+    const auto head = reader.Head();
+    const auto fields = head ? reader.Section() : std::nullopt;
+    if (!fields)
+        return std::nullopt;
+
+    SContents contents{*head, *fields, {}};
+    while (reader.bIsAtBlock())
+    {
+        auto block = reader.Block();
+        if (!block)
+            return std::nullopt;
+        contents.blocks.push_back(std::move(*block));
+    }
+    return reader.bEndsSoundly() ? std::optional(std::move(contents)) : std::nullopt;
+}
+
+bool bWrite(QIODevice& file, const SHead& head, const QCborMap& fields, std::span<const std::span<const double>> blocks)
+{
+    const char version[] = {kMajorVersion, static_cast<char>(head.iMinorVersion)};
+
+    CWriter writer(file);
+    writer.vWrite(kMagic);
+    writer.vWrite({version, sizeof version});
+    writer.vWriteTagged(kSectionTag, head.header.toCborValue().toCbor());
+    writer.vWriteTagged(kSectionTag, fields.toCborValue().toCbor());
+    for (const auto block : blocks)
+        writer.vWriteTagged(kBlockTag, std::as_bytes(block));
+    return writer.bFinish();
+}
+
+} // namespace Container

@@ -1,0 +1,75 @@
+#include "libs/method/LegacyRun.h"
+
+#include "framework/Numbers.h"
+
+#include <algorithm>
+
+namespace
+{
+
+int iNearest(const std::vector<double>& choices, double dValue)
+{
+    const auto nearest = std::ranges::min_element(choices, {}, [&](double d) { return std::abs(d - dValue); });
+    return static_cast<int>(nearest - choices.begin());
+}
+
+CRunConditions CommonConditions(const CLegacyFile& file, MeasMode iMeasMode)
+{
+    constexpr std::array kSuccessors{Model::Q4710, Model::Q6901, Model::Q8500, Model::Q9100};
+
+    CRunConditions run;
+    run.m_sOlderModel = file.GetModelText();
+    run.m_sSerialNumber = file.m_sSerialNumber;
+    run.m_sROMVersion = file.m_sROMVersion;
+    run.m_instr = CUVInstrParameters(kSuccessors.at(static_cast<int>(file.m_line)));
+    run.m_instr.m_iMeasMode = iMeasMode;
+    run.m_instr.m_iDataMode = static_cast<YMode>(file.m_iDataMode);
+    run.m_instr.m_dSlitWidth = file.m_dSlitWidth;
+    run.m_instr.m_iSlit = iNearest(run.m_instr.Info().aSlitWidths, file.m_dSlitWidth);
+    run.m_instr.m_bAutoInterval = false;
+    return run;
+}
+
+} // namespace
+
+CRunConditions ToConditions(const CLegacyScanFile& file)
+{
+    const bool bTime = file.m_kind == LegacyKind::Time;
+    const auto range = CDoubleRange::Ordered(file.m_x.front(), file.m_x.back());
+    const double dInterval = range.dSpan() / static_cast<double>(file.m_x.size() - 1);
+
+    CRunConditions run = CommonConditions(file, bTime ? MeasMode::TimeScan : MeasMode::WavelengthScan);
+    CUVInstrParameters& instr = run.m_instr;
+    if (bTime)
+    {
+        instr.m_dTimeWL = file.m_dWavelength;
+        instr.m_iScanTime = iRoundHalfAway(range.dHigh);
+        instr.m_dTimeInterval = dInterval;
+    }
+    else
+    {
+        instr.m_dStartWL = range.dHigh;
+        instr.m_dEndWL = range.dLow;
+        instr.m_dSampleInt = dInterval;
+        instr.m_iScanSpeed = iNearest(instr.Info().aScanSpeeds, file.m_dScanSpeed);
+    }
+    return run;
+}
+
+CRunConditions ToConditions(const CLegacyQuantFile& file)
+{
+    CRunConditions run = CommonConditions(file, MeasMode::Photometry);
+    run.m_instr.m_bUseSampleTable = file.m_iReplicates > 1;
+    return run;
+}
+
+CScanDataObj ToScanObj(const CLegacyScanFile& file)
+{
+    return {.m_sName = file.m_sName,
+            .m_sComment = file.m_sComment,
+            .m_sDateTime = file.m_sDateTime,
+            .m_run = ToConditions(file).ToRunObj(),
+            .m_iYMode = file.m_iDataMode,
+            .m_x = file.m_x,
+            .m_y = file.m_y};
+}
