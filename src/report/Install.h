@@ -1,0 +1,6 @@
+#pragma once
+
+class CVantrel;
+
+/// The report window and the link to the data system.
+void vInstallReport(CVantrel& app);
