@@ -1,0 +1,181 @@
+#pragma once
+
+#include "libs/files/UVProcScanFile.h"
+#include "libs/spectrum/UVSpectrumVector.h"
+#include "modes/scan/ScanDataVector.h"
+#include "modes/scan/ScanMode.h"
+
+#include <atomic>
+
+class CScanView;
+
+/// The document of every scan mode: up to 99 spectra or time courses, their files, exports and printed report.
+///
+/// A mode describes its files in an SScanMode and overrides the protected hooks. A finished run becomes a window so:
+///
+///     vWriteRunFile(sPath, MakeRunFile(scans));
+///     auto* pDoc = static_cast<CScanDoc*>(docTemplate.OpenDocumentFile(sPath));
+///     pDoc->bApplyProcessSteps(steps);
+///     pDoc->bFileSave(sPath);                          // or vDetachFromFile() and bDeleteDataFile()
+///     pDoc->bFileSaveAs(sBase + "(UDS).DX");           // or .TXT, .WMF
+///     accumulation.bAccumulate(*pDoc);
+///     pDoc->pGetScanView()->vReportWithoutPreview();   // template, sheet or printer, as the method says
+///
+/// All but the last line also work on a document without a window.
+class CScanDoc : public CUVSpectrumVector
+{
+public:
+    /// The hint of UpdateAllViews after the analyst has changed the spectra, when a result pane may warn of data
+    /// that do not suit its calculation.
+    static constexpr int kHintProcessed = 102;
+    /// So many spectra can be stacked or tiled.
+    static constexpr int kMaxArranged = 10;
+
+    ~CScanDoc() override;
+
+    const SScanMode& Mode() const { return m_mode; }
+    /// Null without a window.
+    CScanView* pGetScanView() const;
+    /// Also the document's face on the bus. It keeps data whose traces an overlay has taken out.
+    CScanDataVector& DataVector() { return m_DataVector; }
+
+    // Spectra
+
+    CUVSpectrum& AddSpectrum(std::unique_ptr<CUVScanData> pData) override;
+    void vRemoveSpectrum(int iIndex) override;
+    void vRemoveAllSpectra() override;
+    void vCopyCurvesFrom(const CUVSpectrumVector& source) override;
+    bool bOverlaySpectra(std::span<const SOwnedSpectrum> spectra) override;
+    /// Appends copies of a run's spectra and drops the oldest beyond 99. True when one was copied.
+    bool bAccumulate(CScanDoc& run);
+    /// True when the last file was added to spectra that were already there.
+    bool bIsOverlay() const override { return m_bAppended; }
+    /// True for spectra that only illustrate results kept elsewhere: they are neither processed, saved nor reported.
+    virtual bool bIsViewOnly() const { return false; }
+    /// Whether new spectra and band results may be calculated from these.
+    bool bIsProcessable() const { return !bIsGLP() && !bIsViewOnly() && !bHasSolarPaintScan(); }
+
+    // Processing. A spectrum for which an operation fails stays as it was; the others are processed all the same.
+
+    bool bApplyStep(const std::shared_ptr<const CFilterStep>& pStep);
+    /// With bNewSpectrum, the derivative of a lone spectrum is added beside it.
+    bool bSmoothSG(int iTimes, int iPoints, int iOrder, int iDerivOrder = 0, bool bNewSpectrum = false);
+    void vIntegrateAll(const SPeakSettings& settings);
+    /// Applies the smoothings and derivatives of a method, marks them in the window, and tells the user of a failure.
+    bool bApplyProcessSteps(const CProcessList& steps);
+    /// Goes back to the values that were read, and removes a derivative that was added beside its source.
+    virtual void vResetAllSpectra();
+
+    // Native files
+
+    /// Loading replaces the spectra; it also reads the files of older instruments.
+    void Serialize(CArchive& archive) override;
+    /// Without bReplace, loading appends. True when a spectrum was added; the user is told of any that is refused.
+    bool bSerializeFile(CArchive& archive, bool bReplace);
+    bool bAppendFile(const QString& sPath) override;
+    bool bAppendBytes(const QByteArray& bytes);
+    /// The contents of the document's file, with all spectra or with one.
+    CUVProcScanFile ScanFile(const CUVSpectrum* pOnly = nullptr) const;
+
+    void DeleteContents() override { vRemoveAllSpectra(); }
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const QString& sPath) override;
+    bool OnSaveDocument(const QString& sPath) override;
+    bool DoSave(const QString& sPath, bool bReplace) override;
+    bool SaveModified() override;
+
+    /// Both read a native file back, so that the document shows what the file holds. The first keeps the path.
+    bool bFileSave(const QString& sPath) override;
+    bool bFileSaveAs(const QString& sPath) override;
+    void vFileSaveAs() override;
+    /// Makes this a document whose data have no file of their own: its path loses the extension.
+    void vDetachFromFile();
+    /// Deletes the file of the document's path, with the native extension if the path has lost it.
+    bool bDeleteDataFile();
+
+    // Reports
+
+    /// The data table, if the report parameters ask for it, and the reports of these spectra, separated by tabs.
+    QString sReportText(const CScanDataList& spectra) const;
+    /// The spectra that the Report command describes.
+    CScanDataList ReportedData() const;
+    /// Draws one page of the upright report. That of vPrintDirect has no captions, and includes hidden spectra.
+    virtual void vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirect);
+    void vPrintLandscapePage(QPainter& painter, CPrintInfo& info);
+    void vPrintDirect() override;
+
+    /// The data were never saved under a name that the user chose, so closing asks.
+    bool m_bUnsaved = false;
+    /// A report is being made of the document, which refuses to close until that thread clears this.
+    std::atomic<bool> m_bReportRunning = false;
+
+protected:
+    explicit CScanDoc(SScanMode mode);
+
+    void vMapCommands() override;
+    void OnFileSave() override;
+    void OnFileSaveAs() override;
+
+    // Hooks for the native file
+
+    /// Whether the file holds the values as they are shown.
+    virtual bool bStoresProcessedValues() const { return bSaveProcData(); }
+    /// What the mode stores beside each scan.
+    virtual QCborMap ModeRecords() const { return {}; }
+    /// Before the scans of a sound file are read. False refuses the file; the user has been told why.
+    virtual bool bBeginReading(const CUVProcScanFile& /*file*/) { return true; }
+    /// A scan is in its modes, and its steps are still to be applied.
+    virtual void vPrepareScan(CUVScanData& /*data*/, const CUVProcScanFile& /*file*/) {}
+    /// A scan of an older instrument is about to be added.
+    virtual void vPrepareImport(CUVScanData& /*data*/, const SOlderFormat& /*format*/) {}
+    /// A file of any format has added spectra.
+    virtual void vOnSpectraRead() {}
+
+    // Other hooks
+
+    /// How many points the spectrum of a new document has room for.
+    virtual int iNewCapacity() const = 0;
+    /// The kind of file that vFileSaveAs proposes.
+    virtual DataType eResultType() const { return m_mode.type; }
+    virtual bool bAddDerivative(const std::shared_ptr<const CFilterStep>& pStep);
+    /// Prints the table that stands between the graph and the reports of the spectra.
+    virtual void vPrintDataTable(CStrip& /*strip*/) const {}
+
+    SScanMode m_mode;
+    /// The unit of absorbances that are read; when empty, that of the options.
+    QString m_sAbsUnit;
+
+private:
+    /// Which spectra take the name of the file that they are saved in.
+    enum class Naming
+    {
+        None,
+        Unnamed, ///< And a lone spectrum in any case.
+        All,
+    };
+
+    bool bIsTimeMode() const { return m_mode.type == DataType::Time; }
+    bool bWantsDataTable() const;
+    void vApplyArrangedLimit();
+    bool bCopySpectrum(const SOwnedSpectrum& source);
+
+    void vLoadAnyFormat(CArchive& archive);
+    void vImport(CArchive& archive, const SOlderFormat& format);
+    void vReadScanFile(const CUVProcScanFile& file, const QString& sFileName);
+    std::unique_ptr<CUVScanData> pReadScan(const SStoredScan& scan, const QString& sFileName) const;
+    bool bJoinModes(CUVScanData& data, const CUVProcScanFile& file, const CDispParamObj* pDisplay,
+                    const CUVScanData* pFirst);
+    bool bHasRoom(bool bFullStop) const;
+
+    bool bHasNativeExtension(const QString& sPath) const;
+    QByteArray WriteScanFile(const QString& sPath, Naming naming);
+    void vSaveAndReload(const QString& sPath, Naming naming);
+    void vSaveNativeAs(const QString& sPath);
+    bool bExport(const QString& sPath);
+    bool bAskToSaveUnsaved();
+
+    CScanDataVector m_DataVector;
+    CFileHold m_DataFile;
+    const CUVScanData* m_pAddedDerivative = nullptr;
+    bool m_bAppended = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "modes/scan/ScanDataVector.h"
+
+/// The collection that another program creates in order to read time-scan files of the Q-4700 line.
+class CUVTimeDataVector : public CScanDataVector
+{
+public:
+    CUVTimeDataVector() : CScanDataVector("org.orvane.TimeDataVector") { vOfferLoading(LegacyKind::Time); }
+};

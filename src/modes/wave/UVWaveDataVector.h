@@ -1,0 +1,10 @@
+#pragma once
+
+#include "modes/scan/ScanDataVector.h"
+
+/// The collection that another program creates in order to read wavelength files of the Q-4700 line.
+class CUVWaveDataVector : public CScanDataVector
+{
+public:
+    CUVWaveDataVector() : CScanDataVector("org.orvane.WaveDataVector") { vOfferLoading(LegacyKind::Wavelength); }
+};
