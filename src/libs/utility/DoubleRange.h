@@ -8,6 +8,11 @@ struct CDoublePt
     double x = 0;
     double y = 0;
 
+    void vFields(auto& f)
+    {
+        f("X", x);
+        f("Y", y);
+    }
     bool operator==(const CDoublePt&) const = default;
 };
 
@@ -35,5 +40,10 @@ struct CDoubleRange
         return {std::max(dLow, other.dLow), std::min(dHigh, other.dHigh)};
     }
 
+    void vFields(auto& f)
+    {
+        f("Low", dLow);
+        f("High", dHigh);
+    }
     bool operator==(const CDoubleRange&) const = default;
 };

@@ -1,0 +1,143 @@
+#include "libs/quantitation/CalibFigures.h"
+
+#include "framework/Numbers.h"
+#include "libs/quantitation/PhotometryRun.h"
+#include "libs/quantitation/Strings.h"
+#include "libs/utility/NumberText.h"
+
+namespace
+{
+class CFigureWriter
+{
+public:
+    CFigureWriter(const SPhotSettings& settings, FiguresFor iReader)
+        : m_settings(settings), m_quant(settings.m_quant), m_iReader(iReader)
+    {
+    }
+
+    void vAddFitted(const CCalibCurve& curve)
+    {
+        vAddType();
+        vAdd(IDS_FORCE_ZERO, m_quant.m_bForceZero ? IDS_YES : IDS_NO);
+        if (m_quant.m_iCalibType == CalibType::Segmented)
+            vAddSegments(curve);
+        else
+            vAddPolynomial(curve.Segments().front());
+        vAddLimits();
+    }
+
+    void vAddManual(const CCalibSegment& polynomial)
+    {
+        vAddType();
+        vAdd(IDS_MANUAL_CALIBRATION, IDS_YES);
+        for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
+        {
+            const double dCoeff = polynomial.m_adCoeff[iPower];
+            vAdd(sCoeffLabel(iPower), m_iReader == FiguresFor::Text ? sValueText(dCoeff)
+                                                                    : UVDATASTREX(dCoeff, bForPane() ? 5 : 4));
+        }
+        vAddLimits();
+    }
+
+    void vAddRatio()
+    {
+        vAdd(IDS_SUBTRACT_BACKGROUND, m_quant.m_wavelengths.size() == 3 ? IDS_YES : IDS_NO);
+        for (int iFactor = 0; const double dK : m_quant.m_kFactors)
+            vAdd(sFormat("%s %d", IDS_K_FACTOR, iFactor++), bForPane() ? QString::number(dK, 'g', 5) : sFixed(dK, 4));
+        vAdd(IDS_OPERAND, RatioOperandNames().value(static_cast<int>(m_quant.m_iRatioOperand)));
+    }
+
+    SCalibFigures m_figures;
+
+private:
+    bool bForPane() const { return m_iReader == FiguresFor::Pane; }
+    static QString sCoeffLabel(int iPower) { return IDS_COEFFICIENT + QString::number(iPower); }
+    QString sWithUnit(const QString& sLabel) const { return sFormat("%1 (%2)", sLabel, m_quant.m_sConcUnit); }
+    void vAdd(const QString& sLabel, const QString& sValue) { m_figures.head.emplace_back(sLabel + ':', sValue); }
+
+    void vAddType()
+    {
+        vAdd(IDS_CALIBRATION_TYPE, CalibTypeNames().value(static_cast<int>(m_quant.m_iCalibType)));
+        if (m_iReader == FiguresFor::Text)
+            vAdd("Formula", sCalibFormula(m_settings));
+    }
+
+    void vAddPolynomial(const CCalibSegment& polynomial)
+    {
+        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_START : IDS_MIN_CONC), m_settings.sFormatConc(polynomial.m_concRange.dLow));
+        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_END : IDS_MAX_CONC), m_settings.sFormatConc(polynomial.m_concRange.dHigh));
+        for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
+            vAdd(sCoeffLabel(iPower), sValueText(polynomial.m_adCoeff[iPower]));
+        vAdd(IDS_R, UVDATASTR(polynomial.m_dR));
+        vAdd(IDS_R2, UVDATASTR(polynomial.m_dR2));
+    }
+
+    void vAddSegments(const CCalibCurve& curve)
+    {
+        STextTable& table = m_figures.segments;
+        table.headings = QStringList{IDS_SEGMENT_NO, sWithUnit(IDS_SEGMENT_START), sWithUnit(IDS_SEGMENT_END),
+                                     sCoeffLabel(0), sCoeffLabel(1)};
+        for (const CCalibSegment& segment : curve.Segments())
+            table.rows.push_back({QString::number(table.rows.size() + 1), m_settings.sFormatConc(segment.m_concRange.dLow),
+                                  m_settings.sFormatConc(segment.m_concRange.dHigh), sValueText(segment.m_adCoeff[0]),
+                                  sValueText(segment.m_adCoeff[1])});
+    }
+
+    void vAddLimits()
+    {
+        if (!bForPane())
+            m_figures.limits = {{sWithUnit(IDS_LOWER_CONC_LIMIT) + ':', m_settings.sFormatConc(m_quant.m_dLoLimit)},
+                                {sWithUnit(IDS_UPPER_CONC_LIMIT) + ':', m_settings.sFormatConc(m_quant.m_dHiLimit)}};
+    }
+
+    const SPhotSettings& m_settings;
+    const CMethodQuantParam& m_quant;
+    FiguresFor m_iReader;
+};
+
+QString sLines(const SCalibFigures::Rows& rows)
+{
+    QString sText;
+    for (const auto& [sLabel, sValue] : rows)
+        sText += sLabel + '\t' + sValue + '\n';
+    return sText;
+}
+} // namespace
+
+SCalibFigures SCalibFigures::Of(const CPhotometryRun& run, FiguresFor iReader)
+{
+    CFigureWriter writer(run.m_settings, iReader);
+    const CCalibCurve curve = run.Curve();
+    const ResultType iResultType = run.m_settings.m_iResultType;
+    // Only a file of an older instrument has standards beside results of another kind. Its texts then follow the
+    // results, and its pages the panes.
+    if (run.bHasStandards() && (iReader != FiguresFor::Text || iResultType == ResultType::Calibration))
+    {
+        if (!curve.bIsEmpty())
+            writer.vAddFitted(curve);
+    }
+    else if (iResultType == ResultType::Ratio)
+        writer.vAddRatio();
+    else if (iResultType == ResultType::Calibration && !curve.bIsEmpty())
+        writer.vAddManual(curve.Segments().front());
+    return writer.m_figures;
+}
+
+int SCalibFigures::iLineCount() const
+{
+    return static_cast<int>(head.size() + limits.size() + (segments.rows.empty() ? 0 : segments.rows.size() + 1));
+}
+
+QString GetCalibrationData(const CPhotometryRun& run)
+{
+    const SCalibFigures figures = SCalibFigures::Of(run, FiguresFor::Text);
+    return sLines(figures.head) + figures.segments.sText() + sLines(figures.limits);
+}
+
+QString sCalibFormula(const SPhotSettings& settings)
+{
+    const bool bAbs = settings.GetYUnits().compare("Abs", Qt::CaseInsensitive) == 0;
+    if (settings.m_iDirection == CalibDirection::ValueOfConc)
+        return bAbs ? IDS_ABS_OF_CONC : IDS_OD_OF_CONC;
+    return bAbs ? IDS_CONC_OF_ABS : IDS_CONC_OF_OD;
+}
