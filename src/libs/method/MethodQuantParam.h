@@ -85,7 +85,8 @@ struct CMethodQuantParam
     SPhotometryConditions Conditions() const { return {bScans(), m_wavelengths, m_dIntegTime}; }
     /// A run's conditions: the measurement type (not for a record), the instrument's rows, and those of the peak or
     /// derivative evaluation.
-    ConditionRowList ConditionRows(const CUVInstrParameters& instr, ConditionsFor iReader = ConditionsFor::Report) const;
+    ConditionRowList ConditionRows(const CUVInstrParameters& instr,
+                                   ConditionsFor iReader = ConditionsFor::Report) const;
 
     /// The first thing that cannot be measured with these instrument parameters.
     CMethodCheck Check(const CUVInstrParameters& instr) const;

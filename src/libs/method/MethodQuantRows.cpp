@@ -17,9 +17,11 @@ ConditionRowList CMethodQuantParam::ConditionRows(const CUVInstrParameters& inst
         if (bFilePage)
             rows.push_back({{}, "--- Derivative (Abs) ---"});
         rows.push_back({"FixedWaveLength", "Wavelength", sWavelength(m_dDerivWL) + sUnit});
-        rows.push_back({"DerivOrder", bFilePage ? "Derivative order" : "Derivative Order", QString::number(m_iDerivOrder)});
+        rows.push_back(
+            {"DerivOrder", bFilePage ? "Derivative order" : "Derivative Order", QString::number(m_iDerivOrder)});
         rows.push_back({"DerivSmoothOrder", "Smoothing Order", QString::number(m_iDerivSmoothOrder)});
-        rows.push_back({"DerivWindow", bFilePage ? "Number of points" : "Number of Points", QString::number(m_iDerivWindow)});
+        rows.push_back(
+            {"DerivWindow", bFilePage ? "Number of points" : "Number of Points", QString::number(m_iDerivWindow)});
     }
     else if (bScans())
     {

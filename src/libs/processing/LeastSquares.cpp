@@ -113,8 +113,8 @@ std::vector<double> RealRoots(CValueSpan coefficients)
 
     // Between its turning points, and from there to Cauchy's bound, the polynomial crosses zero at most once.
     // Unlike the closed formulas this keeps its digits when the highest coefficient is tiny.
-    const double dBound =
-        std::min(2 * dLargestMagnitude(coefficients) / std::abs(coefficients.back()) + 1, std::numeric_limits<double>::max());
+    const double dBound = std::min(2 * dLargestMagnitude(coefficients) / std::abs(coefficients.back()) + 1,
+                                   std::numeric_limits<double>::max());
     std::vector<double> edges = RealRoots(DerivativeOfPolynomial(coefficients));
     std::erase_if(edges, [&](double dEdge) { return !(std::abs(dEdge) < dBound); });
     edges.push_back(dBound);

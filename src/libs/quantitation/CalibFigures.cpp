@@ -33,8 +33,8 @@ public:
         for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
         {
             const double dCoeff = polynomial.m_adCoeff[iPower];
-            vAdd(sCoeffLabel(iPower), m_iReader == FiguresFor::Text ? sValueText(dCoeff)
-                                                                    : UVDATASTREX(dCoeff, bForPane() ? 5 : 4));
+            vAdd(sCoeffLabel(iPower),
+                 m_iReader == FiguresFor::Text ? sValueText(dCoeff) : UVDATASTREX(dCoeff, bForPane() ? 5 : 4));
         }
         vAddLimits();
     }
@@ -64,8 +64,10 @@ private:
 
     void vAddPolynomial(const CCalibSegment& polynomial)
     {
-        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_START : IDS_MIN_CONC), m_settings.sFormatConc(polynomial.m_concRange.dLow));
-        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_END : IDS_MAX_CONC), m_settings.sFormatConc(polynomial.m_concRange.dHigh));
+        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_START : IDS_MIN_CONC),
+             m_settings.sFormatConc(polynomial.m_concRange.dLow));
+        vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_END : IDS_MAX_CONC),
+             m_settings.sFormatConc(polynomial.m_concRange.dHigh));
         for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
             vAdd(sCoeffLabel(iPower), sValueText(polynomial.m_adCoeff[iPower]));
         vAdd(IDS_R, UVDATASTR(polynomial.m_dR));
@@ -78,7 +80,8 @@ private:
         table.headings = QStringList{IDS_SEGMENT_NO, sWithUnit(IDS_SEGMENT_START), sWithUnit(IDS_SEGMENT_END),
                                      sCoeffLabel(0), sCoeffLabel(1)};
         for (const CCalibSegment& segment : curve.Segments())
-            table.rows.push_back({QString::number(table.rows.size() + 1), m_settings.sFormatConc(segment.m_concRange.dLow),
+            table.rows.push_back({QString::number(table.rows.size() + 1),
+                                  m_settings.sFormatConc(segment.m_concRange.dLow),
                                   m_settings.sFormatConc(segment.m_concRange.dHigh), sValueText(segment.m_adCoeff[0]),
                                   sValueText(segment.m_adCoeff[1])});
     }

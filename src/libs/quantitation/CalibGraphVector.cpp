@@ -50,8 +50,8 @@ SPoints PointsOf(const CUVPhotometryData& series, const std::function<double(int
 /// A manual curve has no standards to bound it. It is drawn from concentration 0 over what the samples cover.
 void vSpanSamples(CCalibSegment& segment, const CUVUnknownData& unknowns)
 {
-    const SPoints samples =
-        PointsOf(unknowns, [&](int iSample, int iRep) { return segment.dEvaluateX(unknowns.dGetValue(iSample, iRep)); });
+    const SPoints samples = PointsOf(
+        unknowns, [&](int iSample, int iRep) { return segment.dEvaluateX(unknowns.dGetValue(iSample, iRep)); });
     CDoubleRange concs = ValueRange(samples.concs).value_or(CDoubleRange{}).Union({0, 0});
     if (concs.dSpan() == 0)
         concs.dHigh = 1;

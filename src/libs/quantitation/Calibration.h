@@ -3,14 +3,11 @@
 // Calibration curves: measured value (Y) against concentration (X). What cannot be computed is kNoValue.
 
 #include "libs/method/MethodQuantParam.h"
-#include "libs/utility/DoubleRange.h"
+#include "libs/processing/Curve.h"
 
 #include <array>
-#include <limits>
 #include <span>
 #include <vector>
-
-inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 /// Which of the two quantities is the polynomial of the other.
 enum class CalibDirection

@@ -136,7 +136,8 @@ std::optional<SPhotRow> CPhotList::SelectedMeasurement() const
 
 QString CUVStandardList::sGetText() const
 {
-    return m_pRun ? CStandardTable(m_pRun->m_standards).sText(m_pRun->m_settings.m_report.m_bStandardComment) : QString();
+    return m_pRun ? CStandardTable(m_pRun->m_standards).sText(m_pRun->m_settings.m_report.m_bStandardComment)
+                  : QString();
 }
 
 std::unique_ptr<CPhotTable> CUVStandardList::pMakeTable(const CPhotometryRun& run) const

@@ -26,7 +26,7 @@ QStringList CPhotTable::MeasurementHeadings(bool bCalibrated) const
         headings << IDS_REP;
     if (!m_settings.m_quant.bScans())
         for (const double dWavelength : m_settings.m_quant.m_wavelengths)
-        headings << sFormat("%1(%2)", m_settings.GetYUnits(), m_settings.sFormatWavelength(dWavelength));
+            headings << sFormat("%1(%2)", m_settings.GetYUnits(), m_settings.sFormatWavelength(dWavelength));
     if (bHasValueColumn(bCalibrated))
         headings << m_settings.sValueName();
     return headings;
@@ -41,7 +41,8 @@ QStringList CPhotTable::MeasurementCells(const SPhotRow& row, bool bCalibrated) 
     QStringList cells;
     if (bHasReplicateColumn())
         cells << QString::number(row.iIndex + 1);
-    const int iWavelengths = m_settings.m_quant.bScans() ? 0 : static_cast<int>(m_settings.m_quant.m_wavelengths.size());
+    const int iWavelengths =
+        m_settings.m_quant.bScans() ? 0 : static_cast<int>(m_settings.m_quant.m_wavelengths.size());
     for (int iWavelength = 0; iWavelength < iWavelengths; ++iWavelength)
     {
         if (measurement.bIsMeasured() && !measurement.m_bManual)

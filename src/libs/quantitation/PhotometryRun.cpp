@@ -85,7 +85,8 @@ SPhotSettings SettingsOf(const CPhotParamsObj& record)
     settings.m_iStageStatistics = static_cast<StageStatistics>(record.m_iStageStatistics);
 
     const CMethodQuantParam& quant = settings.m_quant;
-    const bool bStageIsSound = !settings.bIsOnStage() || (!quant.bScans() && settings.m_iResultType == ResultType::None);
+    const bool bStageIsSound =
+        !settings.bIsOnStage() || (!quant.bScans() && settings.m_iResultType == ResultType::None);
     const bool bReplicatesAreSound =
         settings.bUsesSampleTable() || settings.bIsOnStage() || record.m_unknowns.m_iMeasurementsEach == 1;
     if (!bStageIsSound || !bReplicatesAreSound || !bHasReadingsFor(record.m_standards, quant) ||

@@ -85,7 +85,8 @@ SPhotSeries StandardsOf(const CLegacyQuantFile& file)
         for (SPhotMeasurement& measurement : standard.m_measurements)
         {
             measurement.m_bManual = true;
-            measurement.m_dManualValue = dCorrectedReading(file.m_wavelengths, std::exchange(measurement.m_readings, {}));
+            measurement.m_dManualValue =
+                dCorrectedReading(file.m_wavelengths, std::exchange(measurement.m_readings, {}));
         }
     }
     return series;

@@ -96,7 +96,8 @@ QString CResultTable::sJudgement(double dConc) const
 QString CResultTable::sJudgementOf(const SPhotRow& row, ResultForm form) const
 {
     const double dConc = m_unknowns.dGetResult(row.iSample, row.iIndex);
-    const bool bJudgesBlanks = m_settings.bUsesSampleTable() && (form == ResultForm::List || form == ResultForm::RunText);
+    const bool bJudgesBlanks =
+        m_settings.bUsesSampleTable() && (form == ResultForm::List || form == ResultForm::RunText);
     const bool bJudged = bHasConcs() && m_unknowns.iGetNumRep() == 1 && bIsPrintableValue(dConc) &&
                          (bJudgesBlanks || !m_unknowns.Sample(row.iSample).bIsBlank());
     return bJudged ? sJudgement(dConc) : QString();

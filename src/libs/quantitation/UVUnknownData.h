@@ -32,7 +32,10 @@ public:
 
     /// Both answer the index of the new, unmeasured sample. See SPhotSample for the number.
     int iInsertSample(int iSample, int iNumber, const CUVSampleEntry& entry = {});
-    int iAddSample(int iNumber, const CUVSampleEntry& entry = {}) { return iInsertSample(iGetNumSamp(), iNumber, entry); }
+    int iAddSample(int iNumber, const CUVSampleEntry& entry = {})
+    {
+        return iInsertSample(iGetNumSamp(), iNumber, entry);
+    }
     void vRemoveSample(int iSample) { vErase(iSample); }
     /// One more than the highest sample number.
     int iNextSampleNo() const;
