@@ -63,6 +63,12 @@ struct SGraphMarkers
     std::optional<std::pair<CDoublePt, CDoublePt>> halfBandwidth;
 };
 
+/// How many lines high a graph is that takes the upper half of a page of that many lines.
+constexpr int iHalfPageLines(int iLinesPerPage)
+{
+    return std::max(1, iLinesPerPage / 2 - 3);
+}
+
 struct SAxisRanges
 {
     CDoubleRange x;
@@ -161,9 +167,9 @@ public:
     /// To ScaleRanges.
     void vScaleResetAxes();
 
-    /// Ranges that stand in for the first trace's measurement scale while its modes stay as they are now, or as
-    /// vSetXYDefaultMode says.
+    /// Ranges that stand in for the first trace's measurement scale while its modes are the default ones.
     void vSetResetAxesRange(CDoubleRange x, CDoubleRange y);
+    /// Unless this is called, those are the modes that the data had before vSetModes first changed them.
     void vSetXYDefaultMode(XMode xMode, YMode yMode) { m_defaultModes = {xMode, yMode}; }
 
     /// What may be typed on the Axes page.
@@ -225,8 +231,10 @@ protected:
     void vDrawGrid(QPainter& painter, const CPlot& plot) const;
 
 private:
-    /// The visible traces with data that use the common Y axis.
-    std::vector<const CData2D*> ScaledData() const;
+    /// The visible traces with data, less those that have a Y axis of their own.
+    std::vector<int> GraphsOnCommonAxis() const;
+    SAxisRanges ScaleOf(int iGraph) const;
+    void vTakeInScale(int iGraph);
     void vRestartAxes(SAxisRanges ranges);
     void vDrawMarkers(QPainter& painter, const CPlot& plot) const;
 

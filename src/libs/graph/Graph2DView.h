@@ -49,10 +49,9 @@ public:
 
     /// Where the plots lie in the widget.
     const std::vector<CPlot>& Plots();
-    /// What the line below the graph says about the cursor: its X, then the value of each visible trace.
+    /// What the line below the graph says about the cursor: its X, then the values, from the current trace on.
     QStringList Readout() const;
 
-    void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, int iHint) override;
     /// One page with the graph: on the upper half of an upright page when it fits there.
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
@@ -71,6 +70,8 @@ protected:
     virtual bool bCanArrange() const;
     /// Runs the sheet with the Axes page.
     virtual void OnScale();
+    /// The collection's printer font, unless overridden.
+    virtual CLogFont PrintFont() const;
     /// By default Grid and the commands of the axes.
     virtual void OnContextMenu(const QPoint& screenPoint);
 
@@ -88,10 +89,11 @@ private:
         QPointF from;
         QPointF to;
         bool bMovesCursor = false;
+        bool bZooms = false;
     };
 
     void vInvalidate();
-    void vPush(SAxisRanges ranges);
+    void vPush(SAxisRanges (CGraph2DVector::*ranges)() const);
     void vArrange(Presentation presentation);
     void OnResetAxes();
 
@@ -100,10 +102,12 @@ private:
     int iNearestGraph(const CPlot& plot, QPointF point) const;
     bool bCursorFollowsMouse() const { return m_host == GraphHost::Picking || m_host == GraphHost::HighAbs; }
     bool bIsOnCursor(const CPlot& plot, QPointF point) const;
+    void vPutCursor(int iGraph, const CPlot& plot, QPointF point);
     /// Makes a change to the cursor, and repaints only where that shows.
     void vChangeCursor(const std::function<void(CTrace2D&)>& change);
     QRegion CursorRegion() const;
     void vDrawCursor(QPainter& painter) const;
+    std::vector<int> ReadoutGraphs() const;
     void vDrawReadout(QPainter& painter) const;
 
     QPointer<CGraph2DVector> m_pOwnGraphs;
@@ -112,6 +116,7 @@ private:
     bool m_bShowTrace;
     QPixmap m_picture;
     bool m_bStale = true;
+    bool m_bDrawing = false;
     std::vector<CPlot> m_plots;
     std::optional<SDrag> m_drag;
 };

@@ -5,9 +5,6 @@
 #include "framework/PropertySheet.h"
 #include "libs/graph/Graph2DVector.h"
 
-/// Adds the fields that edit the style of a trace.
-void vAddStyleFields(CForm& form, SGraphStyle& style);
-
 /// "General": the title, the cursor, the grid, the legend and the labels of peaks.
 class CGraphGeneralProp : public CPropertyPage
 {

@@ -40,9 +40,6 @@ enum class PointType
     FilledDiamond = 9,
 };
 
-inline constexpr int kNumLineStyles = 5;
-inline constexpr int kNumPointTypes = 10;
-
 /// The names of the draw modes, in the order of their values.
 QStringList DrawModeNames();
 

@@ -18,6 +18,9 @@ public:
     /// Adds the lines of a trace to what labels keep off.
     void vAvoid(std::span<const QPolygonF> lines);
 
+    /// Keeps labels out of a box.
+    void vReserve(const QRectF& box) { m_placed.push_back(box); }
+
     /// The place of a label for `anchor`, wholly inside the area; nothing when there is no room nearby.
     std::optional<QRectF> Place(QPointF anchor, QSizeF size);
 

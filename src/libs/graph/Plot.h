@@ -42,10 +42,12 @@ struct CPlot
     /// Whether the point lies within both axes, their ends included.
     bool bContains(CDoublePt point) const;
 
-    /// The lines that show a curve, in device coordinates and cut off just outside the area.
-    ///
-    /// A value that is not a number, or is marked as not computed, leaves a gap. A curve with more points than
-    /// the plot has columns must rise or fall in X; it is reduced to the lowest and the highest point of each
-    /// column, so no spike is lost and the result grows with the width of the plot only.
+    /// The points that it takes to show a curve. A long one, which must rise or fall in X, is reduced to the lowest
+    /// and the highest point of each column of the plot: no spike is lost, and the result grows with the width of
+    /// the plot only.
+    std::vector<CDoublePt> Points(std::span<const double> xs, std::span<const double> ys) const;
+
+    /// The lines through those points, in device coordinates and cut off just outside the area. A value that is
+    /// not a number, or is marked as not computed, leaves a gap.
     std::vector<QPolygonF> Lines(std::span<const double> xs, std::span<const double> ys) const;
 };

@@ -63,6 +63,8 @@ public:
 private:
     QRect Place(int iLine, int iLines) const;
     QStringList Wrap(const QString& sText, int iRoom) const;
+    /// Each with the gap before it.
+    std::vector<double> ColumnWidths(const STextTable& table) const;
 
     QPainter& m_painter;
     CPrintInfo& m_info;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 /// The graduation of an axis: labelled marks at round values, and the marks between them.
@@ -38,3 +40,6 @@ CDoubleRange DrawableRange(CDoubleRange range);
 /// A rising range that holds `range` with some room at both ends, and ends at round values. It does not
 /// cross zero unless the values do.
 CDoubleRange RoomyRange(CDoubleRange range);
+
+/// Widens a range to hold those of the values that are computed.
+void vExtend(std::optional<CDoubleRange>& range, std::span<const double> values);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class CData2D;
 class CGraph2DVector;
 
 /// The trace cursor of a collection. It stands on a point of the current graph, and stays at that place in the
@@ -31,7 +32,9 @@ public:
     void vChangeGraph(int iDirection);
 
 private:
-    int iGetPoint() const;
+    /// Those of the current graph; null while it has no points.
+    const CData2D* pGetData() const;
+    int iGetPoint(const CData2D& data) const;
 
     const CGraph2DVector& m_graphs;
     int m_iGraph = -1;

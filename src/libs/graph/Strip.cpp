@@ -1,0 +1,212 @@
+#include "libs/graph/Strip.h"
+
+#include "libs/graph/GraphPainter.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <numeric>
+
+CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font)
+    : m_painter(painter), m_info(info), m_font(font)
+{
+    font.vMap(painter);
+    painter.setPen(Qt::black);
+    m_iLineHeight = std::max(1, painter.fontMetrics().height());
+    m_iLinesPerPage = std::max(1, info.m_rectDraw.height() / m_iLineHeight);
+    info.m_rectDraw.setHeight(m_iLinesPerPage * m_iLineHeight);
+}
+
+int CStrip::iTextWidth(const QString& sText) const
+{
+    return m_painter.fontMetrics().horizontalAdvance(sText);
+}
+
+QRect CStrip::Place(int iLine, int iLines) const
+{
+    const QRect& page = m_info.m_rectDraw;
+    return {page.left(), page.top() + iLine % m_iLinesPerPage * m_iLineHeight, page.width(), iLines * m_iLineHeight};
+}
+
+std::optional<QRect> CStrip::Take(int iLines)
+{
+    iLines = std::clamp(iLines, 1, m_iLinesPerPage);
+    vKeepTogether(iLines);
+    const bool bNow = iPage() == m_info.m_nCurPage && !m_info.m_bCounting;
+    const QRect place = Place(m_iLine, iLines);
+    m_iLine += iLines;
+    m_iLastUsed = m_iLine - 1;
+    return bNow ? std::optional(place) : std::nullopt;
+}
+
+void CStrip::vTakeEach(int iLines, const std::function<void(int, const QRect&)>& draw)
+{
+    if (iLines <= 0)
+        return;
+    const int iPageStart = (m_info.m_nCurPage - 1) * m_iLinesPerPage;
+    const int iEnd = m_info.m_bCounting ? 0 : std::min(m_iLine + iLines, iPageStart + m_iLinesPerPage);
+    for (int iLine = std::max(m_iLine, iPageStart); iLine < iEnd; ++iLine)
+        draw(iLine - m_iLine, Place(iLine, 1));
+    m_iLine += iLines;
+    m_iLastUsed = m_iLine - 1;
+}
+
+void CStrip::vSkip(int iLines)
+{
+    if (m_iLine == 0 || iLinesLeft() < m_iLinesPerPage)
+        m_iLine += std::min(iLines, iLinesLeft());
+}
+
+void CStrip::vKeepTogether(int iLines)
+{
+    if (iLines > iLinesLeft() && iLines <= m_iLinesPerPage)
+        vNewPage();
+}
+
+void CStrip::vNewPage()
+{
+    m_iLine += iLinesLeft() % m_iLinesPerPage;
+}
+
+void CStrip::vFinish()
+{
+    m_info.m_nMaxPage = m_iLastUsed / m_iLinesPerPage + 1;
+}
+
+void CStrip::vDrawText(const QRect& rect, const QString& sText, Qt::Alignment alignment) const
+{
+    m_painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, sText);
+}
+
+void CStrip::vLine(const QString& sText, int iIndent, Qt::Alignment alignment)
+{
+    if (const auto line = Take())
+        vDrawText(line->adjusted(iIndent, 0, 0, 0), sText, alignment);
+}
+
+void CStrip::vHeading(const QString& sText)
+{
+    CLogFont bold = m_font;
+    bold.m_bBold = true;
+    vKeepTogether(2);
+    bold.vMap(m_painter);
+    vLine(sText);
+    m_font.vMap(m_painter);
+}
+
+QStringList CStrip::Wrap(const QString& sText, int iRoom) const
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& sParagraph : QString(sText).remove('\r').split('\n'))
+    {
+        if (iTextWidth(sParagraph) <= iRoom)
+        {
+            lines << sParagraph;
+            continue;
+        }
+        QTextLayout layout(sParagraph, m_painter.font(), m_painter.device());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        {
+            line.setLineWidth(std::max(iRoom, m_iLineHeight));
+            lines << sParagraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+void CStrip::vWrapped(const QString& sText, int iIndent)
+{
+    for (const QString& sLine : Wrap(sText, iWidth() - iIndent))
+        vLine(sLine, iIndent);
+}
+
+void CStrip::vLabelled(const std::vector<std::pair<QString, QString>>& rows, int iIndent)
+{
+    int iValues = iIndent;
+    for (const auto& [sLabel, sValue] : rows)
+        if (!sValue.isEmpty())
+            iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLineHeight);
+
+    for (const auto& [sLabel, sValue] : rows)
+    {
+        const QStringList lines = Wrap(sValue, iWidth() - iValues);
+        vTakeEach(int(lines.size()), [&](int iIndex, const QRect& line) {
+            if (iIndex == 0)
+                vDrawText(line.adjusted(iIndent, 0, 0, 0), sLabel);
+            vDrawText(line.adjusted(iValues, 0, 0, 0), lines[iIndex]);
+        });
+    }
+}
+
+std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
+{
+    std::vector<double> widths(table.iColumnCount());
+    for (int iColumn = 0; iColumn < std::ssize(widths); ++iColumn)
+    {
+        // Digits are equally wide, so of a long column of numbers only the longest need be measured.
+        const bool bNumbers = table.Alignment(iColumn) == Qt::AlignRight && table.rows.size() > 100;
+        int iWidest = iTextWidth(table.headings.value(iColumn));
+        qsizetype iLongest = 0;
+        for (const QStringList& row : table.rows)
+        {
+            if (iColumn >= row.size() || (bNumbers && row[iColumn].size() <= iLongest))
+                continue;
+            iLongest = std::max(iLongest, row[iColumn].size());
+            iWidest = std::max(iWidest, iTextWidth(row[iColumn]));
+        }
+        widths[iColumn] = iWidest + (iColumn == 0 ? 0 : 1.2 * m_iLineHeight);
+    }
+    return widths;
+}
+
+void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
+{
+    const bool bHeadings = !table.headings.isEmpty();
+    const int iRows = int(table.rows.size());
+    vKeepTogether(!table.sTitle.isEmpty() + bHeadings + (iRows > 0));
+    if (!table.sTitle.isEmpty())
+        vHeading(table.sTitle);
+
+    // Measuring waits until a line of the table falls on the current page.
+    std::vector<double> widths;
+    double dScale = 1;
+    const auto drawRow = [&](const QRect& line, const QStringList& cells, bool bRule) {
+        if (widths.empty())
+        {
+            widths = ColumnWidths(table);
+            dScale = std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
+        }
+        m_painter.save();
+        m_painter.translate(line.topLeft());
+        m_painter.scale(dScale, dScale);
+        const double dHeight = line.height() / dScale;
+        double dLeft = 0;
+        for (int i = 0; i < std::ssize(widths); dLeft += widths[i++])
+        {
+            const double dGap = i == 0 ? 0 : 1.2 * m_iLineHeight;
+            vDrawText(QRectF(dLeft + dGap, 0, widths[i] - dGap, dHeight).toRect(), cells.value(i), table.Alignment(i));
+        }
+        if (bRule)
+        {
+            m_painter.setPen(QPen(Qt::black, dPixelLength(*m_painter.device()) / 2));
+            m_painter.drawLine(QLineF(0, dHeight, dLeft, dHeight));
+        }
+        m_painter.restore();
+    };
+
+    int iDone = 0;
+    do
+    {
+        if (const auto line = bHeadings ? Take() : std::nullopt)
+            drawRow(*line, table.headings, true);
+        const int iNow = bRepeatHeadings ? std::min(iRows - iDone, iLinesLeft()) : iRows;
+        vTakeEach(iNow, [&](int iIndex, const QRect& line) { drawRow(line, table.rows[iDone + iIndex], false); });
+        iDone += iNow;
+    } while (iDone < iRows);
+}
