@@ -52,6 +52,7 @@ void CScanDataObj::vFields(CFields& f)
     f("Name", m_sName);
     f("Comment", m_sComment);
     f("DateTime", m_sDateTime);
+    f("FileName", m_sFileName);
     f("Run", m_run);
     f("RepIndex", m_iRepIndex);
     f("AverageRep", m_bAverageRep);

@@ -16,6 +16,7 @@ struct CScanDataObj
     QString m_sName;
     QString m_sComment;
     QString m_sDateTime;
+    QString m_sFileName; ///< Of the file that the scan was first saved in.
     CRunObj m_run;
 
     int m_iRepIndex = 0; ///< 1-based among the replicates of a run; 0 for a single scan.

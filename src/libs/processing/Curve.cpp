@@ -7,11 +7,6 @@
 namespace
 {
 
-bool bFalls(CValueSpan x)
-{
-    return x.back() < x.front();
-}
-
 /// The index of the first X that does not come before the value in the direction of the data.
 int iLowerBound(CValueSpan x, double dX)
 {
@@ -24,6 +19,17 @@ int iLowerBound(CValueSpan x, double dX)
 bool bAllFinite(CValueSpan values)
 {
     return std::ranges::all_of(values, [](double dValue) { return std::isfinite(dValue); });
+}
+
+bool bRisesOrFalls(CValueSpan x)
+{
+    const auto bOutOfOrder = [bFalling = bFalls(x)](double a, double b) { return bFalling ? b >= a : b <= a; };
+    return bAllFinite(x) && std::ranges::adjacent_find(x, bOutOfOrder) == x.end();
+}
+
+bool bFalls(CValueSpan x)
+{
+    return !x.empty() && x.back() < x.front();
 }
 
 std::optional<CDoubleRange> ValueRange(CValueSpan values)

@@ -34,6 +34,12 @@ struct SCurve
 /// False when a value is not a number or infinite.
 bool bAllFinite(CValueSpan values);
 
+/// True for finite values of which each is above the one before, or each below.
+bool bRisesOrFalls(CValueSpan x);
+
+/// True when the last X is below the first.
+bool bFalls(CValueSpan x);
+
 /// The lowest and the highest finite value; nothing when there is none.
 std::optional<CDoubleRange> ValueRange(CValueSpan values);
 

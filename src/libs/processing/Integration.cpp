@@ -11,7 +11,7 @@ class CHeights
 {
 public:
     CHeights(SCurve curve, double dBase, double dSlope)
-        : m_curve(curve), m_bFalling(curve.x.back() < curve.x.front()), m_dBase(dBase), m_dSlope(dSlope)
+        : m_curve(curve), m_bFalling(bFalls(curve.x)), m_dBase(dBase), m_dSlope(dSlope)
     {
     }
 

@@ -60,7 +60,6 @@ std::optional<double> Noise(SCurve curve, double dFrom, double dTo)
 
 std::optional<SKineticsResult> Kinetics(SCurve curve, double dStartTime, double dEndTime, double dKFactor)
 {
-    constexpr double kSecondsPerMinute = 60;
     const auto line = FitLine(Within(curve, dStartTime, dEndTime));
     if (!line)
         return std::nullopt;

@@ -18,6 +18,8 @@ std::optional<SLineFit> FitLine(SCurve curve);
 /// The noise of the points between two X values. Fails with fewer than three points.
 std::optional<double> Noise(SCurve curve, double dFrom, double dTo);
 
+inline constexpr double kSecondsPerMinute = 60;
+
 struct SKineticsResult
 {
     SLineFit line; ///< over X in seconds

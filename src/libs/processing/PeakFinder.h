@@ -31,8 +31,8 @@ struct SPeakSettings
 class CPeakFinder
 {
 public:
-    /// The maxima that stand at least the threshold above the valleys on both sides. They are sought in the
-    /// averaged values; apex and valleys are then located in the values themselves. Values that are not finite
+    /// The places where the averaged values rise by the threshold and then fall by as much. The indexes are those
+    /// of the nearby extremes of the values themselves. Values that are not finite
     /// cut the curve into pieces, which are searched one by one.
     static CPeakList Find(SCurve curve, const SPeakSettings& settings);
 

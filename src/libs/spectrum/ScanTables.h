@@ -22,6 +22,8 @@ STextTable PeakTable(const CUVScanData& data, bool bWithArea = CPeakTableOptions
 /// One row for each time course: start, end, K factor, slope, activity, R and R squared, after its name when there
 /// are several.
 STextTable KineticsTable(const CScanDataList& curves);
+/// The same as a block of a report.
+SReportBlock KineticsBlock(const CScanDataList& curves);
 
 /// X and Y of all points, or else of those that the report parameters list.
 STextTable DataListTable(const CUVScanData& data, bool bAllPoints);
@@ -32,7 +34,7 @@ QStringList SpecifyDataListing(const CUVScanData& data);
 // Rows of a label and a value. A heading has no value.
 
 /// Sample name, file name, run date, operator and comment.
-STextTable SampleFields(const CUVScanData& data);
+STextTable SampleFields(const CUVScanData& data, bool bWithRunDate = true);
 /// Model, serial number, ROM version and option.
 STextTable InstrumentFields(const CUVScanData& data);
 /// The measurement type and the conditions of the model.
@@ -42,5 +44,5 @@ STextTable AccessoryFields(const CUVScanData& data);
 STextTable ProcessFields(const CUVScanData& data);
 
 /// The report of a cell-by-cell time scan: the conditions once, then the kinetics of all cells, their peaks, and
-/// the data list with a column for each cell.
+/// the data list with the cells side by side.
 CScanReport MultiCellReport(const CScanDataList& curves);

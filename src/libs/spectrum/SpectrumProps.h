@@ -6,7 +6,6 @@
 #include "framework/PropertySheet.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 
-class CTextTableModel;
 class QListWidget;
 
 /// "Information": the names and comments of the spectra, and when and by whom they were measured.

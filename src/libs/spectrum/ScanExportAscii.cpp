@@ -1,0 +1,91 @@
+#include "libs/spectrum/ScanExport.h"
+#include "libs/spectrum/TextWriter.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// Reads a spectrum's points one by one, in the direction of the table.
+class CColumn
+{
+public:
+    CColumn(const CUVScanData& data, bool bFalling)
+        : m_curve(data.Curve()), m_iDecimals(data.iGetYPrecision()), m_iStep(bFalls(m_curve.x) == bFalling ? 1 : -1),
+          m_iNext(m_iStep > 0 ? 0 : m_curve.iSize() - 1)
+    {
+    }
+
+    bool bIsDone() const { return m_iNext < 0 || m_iNext >= m_curve.iSize(); }
+    double dNextX() const { return m_curve.x[m_iNext]; }
+
+    /// Writes the next value if it lies at this X.
+    void vPutAt(CTextWriter& text, double dX)
+    {
+        if (bIsDone() || (dNextX() != dX && !bIsSameX(dNextX(), dX)))
+            return;
+        text.vPutFixed(m_curve.y[m_iNext], m_iDecimals);
+        m_iNext += m_iStep;
+    }
+
+private:
+    SCurve m_curve;
+    int m_iDecimals;
+    int m_iStep;
+    int m_iNext;
+};
+
+std::optional<double> NextX(const std::vector<CColumn>& columns, bool bFalling)
+{
+    std::optional<double> x;
+    for (const CColumn& column : columns)
+        if (!column.bIsDone() && (!x || (bFalling ? column.dNextX() > *x : column.dNextX() < *x)))
+            x = column.dNextX();
+    return x;
+}
+
+/// One line for each X at which a spectrum has a point. No value is interpolated: the others' cells stay empty.
+void vPutTable(CTextWriter& text, const CScanDataList& spectra, const QStringList& headings)
+{
+    text.vPut("Data Points\n" + spectra.front()->GetXUnits() + '\t' + headings.join('\t') + '\n');
+
+    const bool bFalling = bFalls(spectra.front()->XValues());
+    std::vector<CColumn> columns;
+    int iXDecimals = 0;
+    for (const CUVScanData* pData : spectra)
+    {
+        columns.emplace_back(*pData, bFalling);
+        iXDecimals = std::max(iXDecimals, pData->iGetXPrecision());
+    }
+
+    while (const auto x = NextX(columns, bFalling))
+    {
+        text.vPutFixed(*x, iXDecimals);
+        for (CColumn& column : columns)
+        {
+            text.vPut('\t');
+            column.vPutAt(text, *x);
+        }
+        text.vEndLine();
+    }
+}
+
+} // namespace
+
+void vWriteASCII(QIODevice& out, AsciiLayout eLayout, const CScanDataList& spectra, const QStringList& headers)
+{
+    CTextWriter text(out);
+    QStringList headings;
+    for (qsizetype i = 0; const CUVScanData* pData : spectra)
+    {
+        text.vPut(headers.value(i++));
+        headings << sAsCell(pData->GetNameForGraph()) + " (" + pData->GetYUnits() + ')';
+        if (eLayout == AsciiLayout::Type1)
+        {
+            vPutTable(text, {pData}, {pData->GetYUnits()});
+            text.vEndLine();
+        }
+    }
+    if (eLayout == AsciiLayout::Type2 && !spectra.empty())
+        vPutTable(text, spectra, headings);
+}

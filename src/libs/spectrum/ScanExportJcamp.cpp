@@ -1,0 +1,160 @@
+#include "framework/Strings.h"
+#include "libs/spectrum/ScanExport.h"
+#include "libs/spectrum/TextWriter.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace
+{
+
+constexpr qsizetype kLineLength = 80;
+/// Values are written with this many decimals more than they are shown with, so that a reader rounds as we do.
+constexpr int kSpareDecimals = 2;
+
+QString sNumber(double dValue)
+{
+    return QString::number(dValue + 0.0, 'G', 12);
+}
+
+QString sXUnits(const CUVScanData& data)
+{
+    if (data.bIsTimeScan())
+        return "SECONDS";
+    return data.eGetXMode() == XMode::Wavenumber ? "1/CM" : data.eGetXMode() == XMode::Energy ? "EV" : "NANOMETERS";
+}
+
+QString sYUnits(const CUVScanData& data)
+{
+    if (!data.bIsDerivative())
+        switch (data.eGetYMode())
+        {
+        case YMode::Absorbance: return "ABSORBANCE";
+        case YMode::Transmittance: return "PERCENT TRANSMITTANCE";
+        case YMode::Reflectance: return "PERCENT REFLECTANCE";
+        default: break;
+        }
+    return "ARBITRARY UNITS";
+}
+
+/// Writes a labelled record, on several lines if need be. Nothing in the value can start a record or a comment.
+void vPutRecord(CTextWriter& text, const QString& sLabel, const QString& sValue)
+{
+    QString sSafe = sAsCell(sValue);
+    for (const char* pMark : {"##", "$$"})
+        while (sSafe.contains(pMark))
+            sSafe.replace(pMark, QString(pMark).insert(1, ' '));
+
+    QString sRest = "##" + sLabel + '=' + sSafe;
+    while (!sRest.isEmpty())
+    {
+        qsizetype nLength = std::min(sRest.size(), kLineLength);
+        if (const qsizetype nBlank = sRest.lastIndexOf(' ', nLength);
+            nLength < sRest.size() && nBlank > kLineLength / 2)
+            nLength = nBlank;
+        text.vPut(sRest.left(nLength) + '\n');
+        sRest = sRest.mid(nLength).trimmed();
+    }
+}
+
+void vPutHeader(CTextWriter& text, const CUVScanData& data)
+{
+    const auto vPutIfAny = [&](const QString& sLabel, const QString& sValue) {
+        if (!sValue.isEmpty())
+            vPutRecord(text, sLabel, sValue);
+    };
+    vPutRecord(text, "TITLE", data.GetNameForGraph());
+    vPutRecord(text, "JCAMP-DX", "4.24");
+    vPutRecord(text, "DATA TYPE", data.bIsTimeScan() ? "UV/VIS TIME SCAN" : "UV/VIS SPECTRUM");
+    vPutRecord(text, "ORIGIN", IDS_APP_TITLE);
+    vPutRecord(text, "OWNER", data.m_run.m_sOperator);
+    if (const auto time = QDateTime::fromString(data.m_sDateTime, "HH:mm:ss, MM/dd/yyyy"); time.isValid())
+    {
+        vPutRecord(text, "DATE", time.toString("yy/MM/dd"));
+        vPutRecord(text, "TIME", time.toString("HH:mm:ss"));
+    }
+    vPutIfAny("SPECTROMETER/DATA SYSTEM", data.m_run.GetInstModelForSelectType());
+    vPutIfAny("SAMPLE DESCRIPTION", data.m_sComment);
+
+    QStringList steps;
+    for (const CStepPtr& pStep : data.ProcessList())
+        steps << pStep->GetSaveText();
+    vPutIfAny("DATA PROCESSING", steps.join("; "));
+    vPutRecord(text, "XUNITS", sXUnits(data));
+    vPutRecord(text, "YUNITS", sYUnits(data));
+}
+
+/// Lines of an X and the whole-numbered Y values that follow from there.
+void vPutEvenPoints(CTextWriter& text, SCurve curve, double dYScale)
+{
+    for (int i = 0; i < curve.iSize();)
+    {
+        QString sLine = sNumber(curve.x[i]);
+        for (const int iFirst = i; i < curve.iSize(); ++i)
+        {
+            const QString sValue = ' ' + QString::number(std::llround(curve.y[i] * dYScale));
+            if (i > iFirst && sLine.size() + sValue.size() > kLineLength)
+                break;
+            sLine += sValue;
+        }
+        text.vPut(sLine);
+        text.vEndLine();
+    }
+}
+
+void vPutPairs(CTextWriter& text, SCurve curve)
+{
+    for (int i = 0; i < curve.iSize(); ++i)
+    {
+        text.vPut(sNumber(curve.x[i]) + ", " + sNumber(curve.y[i]));
+        text.vEndLine();
+    }
+}
+
+} // namespace
+
+void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
+{
+    // Readers disagree about marks for missing values, so such points are left out.
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int i = 0; i < data.iGetNumPts(); ++i)
+        if (const CDoublePt point = data.GetValue(i); std::isfinite(point.y))
+        {
+            x.push_back(point.x);
+            y.push_back(point.y);
+        }
+
+    const auto step = UniformStep(x);
+    const CDoubleRange yRange = ValueRange(y).value_or(CDoubleRange{});
+    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kSpareDecimals);
+    // Many readers hold the whole numbers of the compact form in 32 bits.
+    const bool bCompact = step && std::max(-yRange.dLow, yRange.dHigh) * dYScale < std::numeric_limits<qint32>::max();
+
+    CTextWriter text(out);
+    vPutHeader(text, data);
+    vPutRecord(text, "XFACTOR", "1");
+    vPutRecord(text, "YFACTOR", sNumber(bCompact ? 1 / dYScale : 1));
+    if (!x.empty())
+    {
+        vPutRecord(text, "FIRSTX", sNumber(x.front()));
+        vPutRecord(text, "LASTX", sNumber(x.back()));
+        vPutRecord(text, "FIRSTY", sNumber(y.front()));
+        vPutRecord(text, "MINY", sNumber(yRange.dLow));
+        vPutRecord(text, "MAXY", sNumber(yRange.dHigh));
+    }
+    vPutRecord(text, "NPOINTS", QString::number(x.size()));
+    if (bCompact)
+    {
+        vPutRecord(text, "DELTAX", sNumber(*step));
+        vPutRecord(text, "XYDATA", "(X++(Y..Y))");
+        vPutEvenPoints(text, {x, y}, dYScale);
+    }
+    else
+    {
+        vPutRecord(text, "XYPOINTS", "(XY..XY)");
+        vPutPairs(text, {x, y});
+    }
+    vPutRecord(text, "END", {});
+}

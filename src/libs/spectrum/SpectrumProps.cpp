@@ -1,0 +1,229 @@
+#include "libs/spectrum/SpectrumProps.h"
+
+#include "framework/MessageBox.h"
+#include "libs/graph/GraphProps.h"
+#include "libs/spectrum/ScanTables.h"
+#include "libs/spectrum/Strings.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QTreeWidget>
+
+namespace
+{
+
+constexpr int kMaxNameLength = 255;
+constexpr int kMaxPlots = 10;
+
+QString sListName(const CUVSpectrumVector& spectra, int iIndex)
+{
+    return QString::number(iIndex + 1) + ": " + spectra.DataAt(iIndex).GetNameForGraph();
+}
+
+/// The list of spectra at the top of a page; a lone spectrum needs none.
+void vAddChooser(CForm& form, const CUVSpectrumVector& spectra, int& iChosen, std::function<void()> onChosen)
+{
+    if (spectra.GetSize() < 2)
+        return;
+    QStringList names;
+    for (int i = 0; i < spectra.GetSize(); ++i)
+        names << sListName(spectra, i);
+    form.Choice("S&pectrum:", iChosen, names).OnChange(std::move(onChosen));
+}
+
+void vShowFields(QTreeWidget& tree, const STextTable& fields)
+{
+    tree.clear();
+    for (const QStringList& row : fields.rows)
+    {
+        auto* pItem = new QTreeWidgetItem(&tree, row);
+        if (row.size() == 1)
+        {
+            QFont bold = tree.font();
+            bold.setBold(true);
+            pItem->setFont(0, bold);
+            pItem->setFirstColumnSpanned(true);
+        }
+    }
+}
+
+QIcon TraceIcon(const CGraph2D& trace, const QWidget& widget)
+{
+    const QRect rect(0, 0, 32, 12);
+    QPixmap picture(rect.size() * widget.devicePixelRatio());
+    picture.setDevicePixelRatio(widget.devicePixelRatio());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    trace.Style().vDrawSample(painter, rect, 1);
+    painter.end();
+    return picture;
+}
+
+template <class TPage>
+bool bRunPage(const QString& sTitle, CUVSpectrumVector& spectra, QWidget* pParent)
+{
+    if (!spectra.bHasFinishedData())
+        return false;
+    CPropertySheet sheet(sTitle);
+    sheet.AddPage<TPage>(spectra);
+    return sheet.DoModal(pParent);
+}
+
+} // namespace
+
+CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra) : CPropertyPage("Information"), m_spectra(spectra)
+{
+    for (const CUVScanData* pData : spectra.AllData())
+        m_entries.push_back(EntryOf(*pData));
+    m_shown = m_entries.at(0);
+    const auto Data = [this]() -> const CUVScanData& { return m_spectra.DataAt(m_iShown); };
+
+    vAddChooser(Form(), spectra, m_iChosen, [this] { vShowChosen(); });
+    Form().Text("&Sample:", m_shown.sName, kMaxNameLength);
+    Form().MultiLine("&Comment:", m_shown.sComment);
+    Form()
+        .Ranged("Co&ncentration:", m_shown.dConc, 0.0, 1e9)
+        .Unit("mol/L")
+        .Step(0)
+        .VisibleIf([Data] { return !Data().bIsTimeScan() && !bIsEnergyMode(Data().eGetYMode()); })
+        .EnabledIf([Data] { return Data().bCanSetConc() && !bIsAbsorptivityMode(Data().eGetYMode()); });
+    Form().Value("File name:", [Data] { return Data().m_sFileName; });
+    Form().Value("Run date:", [Data] { return Data().m_sDateTime; });
+    Form().Value("Operator:", [Data] { return Data().m_run.m_sOperator; });
+}
+
+void CSpectrumInfoProp::vShowChosen()
+{
+    m_entries[m_iShown] = m_shown;
+    m_iShown = m_iChosen;
+    m_shown = m_entries[m_iShown];
+    UpdateData(false);
+}
+
+bool CSpectrumInfoProp::OnApply()
+{
+    m_entries[m_iShown] = m_shown;
+    for (int i = 0; const SEntry& entry : m_entries)
+    {
+        CUVScanData& data = m_spectra.DataAt(i++);
+        if (entry == EntryOf(data))
+            continue;
+        data.m_sName = entry.sName;
+        data.m_sComment = entry.sComment;
+        data.vSetConc(entry.dConc);
+        m_spectra.SetModifiedFlag();
+    }
+    m_spectra.UpdateAllViews();
+    return true;
+}
+
+CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVector& spectra,
+                                     std::function<STextTable(const CUVScanData&)> list)
+    : CPropertyPage(sTitle)
+{
+    auto* pTree = new QTreeWidget;
+    pTree->setColumnCount(2);
+    pTree->setHeaderHidden(true);
+    pTree->setRootIsDecorated(false);
+    pTree->setAlternatingRowColors(true);
+    pTree->setSelectionMode(QAbstractItemView::NoSelection);
+    pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    const auto vShow = [this, pTree, &spectra, list] { vShowFields(*pTree, list(spectra.DataAt(m_iChosen))); };
+    vAddChooser(Form(), spectra, m_iChosen, vShow);
+    Form().Add(pTree, 1);
+    vShow();
+}
+
+CSpectrumInstProp::CSpectrumInstProp(const CUVSpectrumVector& spectra)
+    : CSpectrumListProp("Instrument", spectra, [](const CUVScanData& data) {
+          STextTable fields = InstrumentFields(data);
+          std::ranges::copy(ConditionFields(data).rows, std::back_inserter(fields.rows));
+          return fields;
+      })
+{
+}
+
+CSpectrumOptProp::CSpectrumOptProp(const CUVSpectrumVector& spectra)
+    : CSpectrumListProp("Options", spectra, AccessoryFields)
+{
+}
+
+CSpectrumProcessProp::CSpectrumProcessProp(const CUVSpectrumVector& spectra)
+    : CSpectrumListProp("Processing", spectra, ProcessFields)
+{
+}
+
+CStackedCellsProp::CStackedCellsProp(CUVSpectrumVector& spectra)
+    : CPropertyPage(IDS_DISPLAY_SPECTRA), m_spectra(spectra), m_pList(new QListWidget)
+{
+    m_pList->setIconSize({32, 12});
+    for (int i = 0; i < spectra.GetSize(); ++i)
+    {
+        auto* pItem = new QListWidgetItem(TraceIcon(spectra.GetAt(i), *this), sListName(spectra, i), m_pList);
+        pItem->setCheckState(spectra.GetAt(i).bIsVisible() ? Qt::Checked : Qt::Unchecked);
+    }
+    connect(m_pList, &QListWidget::itemChanged, this, [this] { SetModified(); });
+
+    Form().Add(m_pList, 1);
+    CForm& buttons = Form().Inline();
+    buttons.Button("Select &All", [this] { vCheckAll(true); });
+    buttons.Button("C&lear All", [this] { vCheckAll(false); });
+}
+
+void CStackedCellsProp::vCheckAll(bool bChecked)
+{
+    for (int i = 0; i < m_pList->count(); ++i)
+        m_pList->item(i)->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool CStackedCellsProp::OnKillActive()
+{
+    int iChecked = 0;
+    for (int i = 0; i < m_pList->count(); ++i)
+        iChecked += m_pList->item(i)->checkState() == Qt::Checked ? 1 : 0;
+
+    const Presentation ePresentation = m_spectra.eGetPresentation();
+    const bool bTooMany =
+        iChecked > kMaxPlots && (ePresentation == Presentation::Stack || ePresentation == Presentation::Tile);
+    if (iChecked > 0 && !bTooMany)
+        return true;
+    vWarn(bTooMany ? sFormat("At most %d spectra can be stacked or tiled.", kMaxPlots)
+                   : "Select at least one spectrum.");
+    return false;
+}
+
+bool CStackedCellsProp::OnApply()
+{
+    for (int i = 0; i < m_pList->count(); ++i)
+        m_spectra.GetAt(i).vSetVisible(m_pList->item(i)->checkState() == Qt::Checked);
+    m_spectra.UpdateAllViews();
+    return true;
+}
+
+bool bEditDataProperties(CUVSpectrumVector& spectra, QWidget* pParent)
+{
+    if (!spectra.bHasFinishedData())
+        return false;
+    CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.AddPage<CGraphFontProp>(spectra);
+    sheet.AddPage<CSpectrumInfoProp>(spectra);
+    sheet.AddPage<CSpectrumInstProp>(spectra);
+    if (spectra.bHasOptionParam())
+        sheet.AddPage<CSpectrumOptProp>(spectra);
+    sheet.AddPage<CSpectrumProcessProp>(spectra);
+    if (spectra.bHasReportPage())
+        vAddSpectrumReptProp(sheet, spectra);
+    return sheet.DoModal(pParent);
+}
+
+bool bEditSampleComment(CUVSpectrumVector& spectra, QWidget* pParent)
+{
+    return bRunPage<CSpectrumInfoProp>(IDS_SAMPLE_COMMENT, spectra, pParent);
+}
+
+bool bEditVisibleSpectra(CUVSpectrumVector& spectra, QWidget* pParent)
+{
+    return bRunPage<CStackedCellsProp>(IDS_DISPLAY_SPECTRA, spectra, pParent);
+}

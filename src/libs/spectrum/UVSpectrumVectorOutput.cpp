@@ -1,0 +1,98 @@
+// The printed reports and the exports of a collection.
+
+#include "framework/File.h"
+#include "libs/graph/Strip.h"
+#include "libs/spectrum/ScanTables.h"
+#include "libs/spectrum/UVSpectrumVector.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// True when the curves are the cells of one run: then one set of conditions describes them all.
+bool bAreCellsOfOneRun(const CScanDataList& spectra)
+{
+    return spectra.size() > 1 &&
+           std::ranges::adjacent_find(spectra, std::greater_equal{}, &CUVScanData::m_iCell) == spectra.end() &&
+           std::ranges::all_of(spectra, [&first = *spectra.front()](const CUVScanData* pData) {
+               return pData->m_iCell > 0 && pData->m_sDateTime == first.m_sDateTime &&
+                      pData->InstParam() == first.InstParam();
+           });
+}
+
+/// The labelled values that a landscape page has room for: no tables, and no empty ones.
+std::vector<QStringList> LandscapeFields(const CUVScanData& data)
+{
+    const CMethodReportParam& items = data.ReportParam();
+    std::vector tables{SampleFields(data, items.m_bRunDate)};
+    if (items.m_bInstrumentBlock)
+        tables.insert(tables.end(), {InstrumentFields(data), ConditionFields(data)});
+    if (items.m_bAccessory)
+        tables.push_back(AccessoryFields(data));
+
+    std::vector<QStringList> fields;
+    for (const STextTable& table : tables)
+        std::ranges::copy_if(table.rows, std::back_inserter(fields),
+                             [](const QStringList& row) { return !row.value(1).isEmpty(); });
+    if (items.m_bProcessing)
+        for (const CStepPtr& pStep : data.ProcessList())
+            fields.push_back({"Processing", pStep->GetSaveText()});
+    return fields;
+}
+
+} // namespace
+
+void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectra) const
+{
+    if (bAreCellsOfOneRun(spectra))
+        vPrintReport(strip, MultiCellReport(spectra));
+    else
+        for (const CUVScanData* pData : spectra)
+            vPrintReport(strip, Report(*pData));
+}
+
+void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
+{
+    const CScanDataList visible = VisibleData();
+    if (visible.empty())
+        return;
+
+    constexpr int kColumns = 3;
+    const std::vector<QStringList> fields = LandscapeFields(*visible.front());
+    const int iFields = static_cast<int>(fields.size());
+    // The graph keeps half of the page, however long the history of the spectrum is.
+    const int iRows = std::min((iFields + kColumns - 1) / kColumns, strip.iLinesLeft() / 2);
+
+    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 1))
+        DrawAll(strip.Painter(), *area, strip.Font(), visible.size() > 1);
+    strip.vSkip();
+
+    const int iColumnWidth = strip.iWidth() / kColumns;
+    const int iLabelWidth = iColumnWidth * 2 / 5;
+    strip.vTakeEach(iRows, [&](int iRow, const QRect& line) {
+        for (int iColumn = 0; iColumn < kColumns && iColumn * iRows + iRow < iFields; ++iColumn)
+        {
+            const QStringList& field = fields[iColumn * iRows + iRow];
+            const QRect cell(line.left() + iColumn * iColumnWidth, line.top(), iColumnWidth, line.height());
+            strip.vDrawText(cell.adjusted(0, 0, iLabelWidth - iColumnWidth, 0), field[0] + ':');
+            strip.vDrawText(cell.adjusted(iLabelWidth, 0, -strip.iLineHeight(), 0), sAsCell(field[1]));
+        }
+    });
+}
+
+void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const
+{
+    vWriteFile(sPath, [this](QIODevice& out) {
+        for (const CUVScanData* pData : AllData())
+            vWriteJCAMP(out, *pData);
+    });
+}
+
+void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) const
+{
+    QStringList headers;
+    for (const CUVScanData* pData : AllData())
+        headers << sReportText(pData->Report(ModeResults(*pData), false), ReportText::Plain);
+    vWriteFile(sPath, [&](QIODevice& out) { vWriteASCII(out, eLayout, AllData(), headers); });
+}
