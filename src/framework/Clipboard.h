@@ -20,7 +20,7 @@ protected:
     QVariant retrieveData(const QString& sFormat, QMetaType type) const override;
 
 private:
-    mutable std::map<QString, std::function<QByteArray()>> m_offers;
+    std::map<QString, std::function<QByteArray()>> m_offers;
     mutable std::map<QString, QByteArray> m_rendered;
 };
 

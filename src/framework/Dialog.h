@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
+class QHBoxLayout;
 class QPushButton;
 
 /// A form above a row of buttons, OK and Cancel to begin with. A subclass binds its members in its constructor; the
@@ -12,7 +12,7 @@ class QPushButton;
 class CDialog : public QDialog
 {
 public:
-    /// iID is the dialog's number, which F1 hands to the help. Without a parent it belongs to the active window.
+    /// iID is the dialog's number, which F1 hands to the help. Without a parent it belongs to the main window.
     explicit CDialog(const QString& sTitle, QWidget* pParent = nullptr, int iID = 0);
 
     /// True when the dialog ended with OK.
@@ -38,16 +38,19 @@ protected:
 
     /// Renames the two buttons; an empty text hides one.
     void vSetButtons(const QString& sOk, const QString& sCancel);
+    /// A further button, at the left of the row.
     QPushButton* pAddButton(const QString& sText, std::function<void()> handler);
-    QPushButton* pOkButton() const;
-    QPushButton* pCancelButton() const;
+    QPushButton* pOkButton() const { return m_pOk; }
+    QPushButton* pCancelButton() const { return m_pCancel; }
     virtual int iHelpContext() const;
 
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     CForm* m_pForm;
-    QDialogButtonBox* m_pButtons;
+    QHBoxLayout* m_pButtonRow;
+    QPushButton* m_pOk;
+    QPushButton* m_pCancel;
     int m_iID;
     bool m_bInitialised = false;
 };

@@ -43,6 +43,7 @@ public:
     }
     /// The frame of the first view that has one.
     CFrameWnd* pGetFrame() const;
+    bool bHasOtherFrame(const CFrameWnd& frame) const;
     /// Calls OnUpdate of every view but the sender.
     void UpdateAllViews(CView* pSender = nullptr, int iHint = 0);
 

@@ -150,12 +150,15 @@ private:
     CField& AddList(const QString& sLabel, SSelection selection);
     CField& AddRadios(const QString& sLabel, SSelection selection, Qt::Orientation orientation);
     CField& Place(const QString& sLabel, std::unique_ptr<CField> pField, int iStretch);
+    void vPlaceInRow(const CField& field, bool bNarrow, int iStretch);
+    void vPlaceBeside(const CField& field, int iStretch);
     CForm& Nest(Flow flow, const QString& sLabel, const QString& sTitle, int iStretch);
 
     CForm* m_pRoot = this;
     Flow m_flow = Flow::Rows;
     QGridLayout* m_pGrid;
-    CField* m_pOwnField = nullptr;
+    CField* m_pOwnField = nullptr;    ///< The field that this nested form is in its parent.
+    CField* m_pEditedField = nullptr; ///< Set while the handlers of a change run.
     int m_iPlaced = 0;
     bool m_bStretches = false;
     bool m_bLoaded = false;

@@ -75,6 +75,7 @@ private:
     friend class CView;
     void vSetClient(QWidget* pClient);
     void vForget(CView& view);
+    void vActivateView();
 
     QWidget& m_window;
     CDocument* m_pDocument = nullptr;

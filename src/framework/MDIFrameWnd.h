@@ -5,7 +5,7 @@
 
 class QMdiArea;
 
-/// The main window, which holds the documents' frames. Its title and menu bar follow the active one. Files dropped on
+/// The main window, which holds the documents' frames. Its menu bar follows the active one. Files dropped on
 /// it, once setAcceptDrops is on, go to the application's OpenDocumentFile.
 class CMDIFrameWnd : public CTopFrameWnd
 {
@@ -39,7 +39,6 @@ private:
     void vAddChild(CMDIChildWnd& child);
     void vRemoveChild(CMDIChildWnd& child);
     void vSetActiveFrame(CMDIChildWnd* pFrame);
-    void vUpdateTitle();
     void vTile(Qt::Orientation orientation);
     void vArrangeIcons();
 

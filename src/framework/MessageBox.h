@@ -36,7 +36,7 @@ enum class Answer
     No = 7
 };
 
-/// A modal message over the active dialog or the main window. The text is plain; the title defaults to the program's.
+/// A modal message over the main window. The text is plain; the title defaults to the program's.
 Answer ShowMessage(const QString& sText, MessageIcon icon = MessageIcon::Warning, Buttons buttons = Buttons::Ok,
                    const QString& sTitle = {});
 void vWarn(const QString& sText);

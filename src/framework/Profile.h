@@ -24,7 +24,7 @@ public:
     /// An empty name removes the whole section.
     void vRemove(const QString& sName) const;
 
-    /// Each field becomes a value of this section under its name, and a nested record a sub-section.
+    /// Each field becomes a value of this section under its name.
     void vSave(const Record auto& record) const { vSaveMap(ToCbor(record).toMap()); }
 
     /// Fields that are missing, of a wrong type or out of range keep their values.

@@ -51,6 +51,7 @@ class CPropertySheet : public QTabWidget
 
 public:
     explicit CPropertySheet(const QString& sTitle = {}, QWidget* pParent = nullptr);
+    ~CPropertySheet() override;
 
     /// Makes a page that the sheet owns.
     template <class Page>

@@ -18,8 +18,6 @@ inline constexpr CResourceString IDS_FAILED_TO_OPEN_DOC{61697, "Failed to open d
 inline constexpr CResourceString IDS_FAILED_TO_SAVE_DOC{61698, "Failed to save document."};
 inline constexpr CResourceString IDS_ASK_TO_SAVE{61699, "Save changes to %1?"};
 inline constexpr CResourceString IDS_FAILED_TO_START_PRINT{61702, "Could not start print job."};
-inline constexpr CResourceString IDS_ENTER_INTEGER{61712, "Please enter an integer."};
-inline constexpr CResourceString IDS_ENTER_NUMBER{61713, "Please enter a number."};
 inline constexpr CResourceString IDS_ENTER_INTEGER_RANGE{61714, "Please enter an integer between %1 and %2"};
 inline constexpr CResourceString IDS_ENTER_NUMBER_RANGE{61715, "Please enter a number between %1 and %2"};
 inline constexpr CResourceString IDS_ENTER_SHORTER_TEXT{61716, "Please enter no more than %1 characters."};

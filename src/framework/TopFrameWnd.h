@@ -27,7 +27,7 @@ public:
     void SetMessageText(const QString& sText);
     /// Runs the command once the menu, button or key that asked for it is out of the way.
     void vPostCommand(Command id);
-    /// Brings toolbars and accelerators up to date. The application's idle pass does this.
+    /// Brings the toolbars up to date. The application's idle pass does this.
     void vUpdateCommandState();
 
 protected:
@@ -40,6 +40,7 @@ protected:
     virtual int iHelpContext() const;
 
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
@@ -47,6 +48,7 @@ private:
     void vFillMenu(QMenu& menu, const CMenuItems& items);
     void vListRecentFiles(QMenu& menu);
     void vCreateAccelerators();
+    void vSetContextHelp(bool bOn);
 
     CMenuItems m_menu;
     std::vector<std::pair<QShortcut*, std::vector<Command>>> m_accelerators;

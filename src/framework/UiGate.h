@@ -4,7 +4,6 @@
 #include "framework/MessageBox.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -39,7 +38,7 @@ public:
     // On the user-interface thread only:
 
     /// The dialog that a worker is waiting for, if any.
-    QDialog* pGetPrompt() const { return m_pPrompt; }
+    QDialog* pGetPrompt() const;
     void vClose();
 
 private:
@@ -47,5 +46,4 @@ private:
     bool bShow(const std::function<std::unique_ptr<QDialog>()>& make, const std::function<void(QDialog&)>& read);
 
     std::shared_ptr<SState> m_pState;
-    QPointer<QDialog> m_pPrompt;
 };

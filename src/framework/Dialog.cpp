@@ -1,0 +1,124 @@
+#include "framework/Dialog.h"
+
+#include "framework/MessageBox.h"
+#include "framework/WinApp.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace
+{
+QWidget* pLastTabStop(QWidget& window)
+{
+    QWidget* pWidget = window.previousInFocusChain();
+    while (pWidget != &window && (!(pWidget->focusPolicy() & Qt::TabFocus) || pWidget->focusProxy()))
+        pWidget = pWidget->previousInFocusChain();
+    return pWidget;
+}
+} // namespace
+
+CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
+    : QDialog(pParent ? pParent : pDialogParent()), m_pForm(new CForm), m_pButtonRow(new QHBoxLayout),
+      m_pOk(new QPushButton("OK")), m_pCancel(new QPushButton("Cancel")), m_iID(iID)
+{
+    setWindowTitle(sTitle);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setSpacing(12);
+    pLayout->addWidget(m_pForm, 1);
+    pLayout->addLayout(m_pButtonRow);
+    m_pButtonRow->setSpacing(6);
+    m_pButtonRow->addStretch();
+    m_pButtonRow->addWidget(m_pOk);
+    m_pButtonRow->addWidget(m_pCancel);
+    m_pOk->setDefault(true);
+    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CDialog::DoModal()
+{
+    // The caller may be showing the wait cursor.
+    const bool bOverridden = QGuiApplication::overrideCursor();
+    if (bOverridden)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool bOk = exec() == Accepted;
+    if (bOverridden)
+        QGuiApplication::restoreOverrideCursor();
+    return bOk;
+}
+
+void CDialog::EndDialog(bool bOk)
+{
+    done(bOk ? Accepted : Rejected);
+}
+
+bool CDialog::UpdateData(bool bSave)
+{
+    if (bSave)
+        return m_pForm->bStore();
+    m_pForm->vLoad();
+    return true;
+}
+
+void CDialog::setVisible(bool bVisible)
+{
+    if (bVisible && !std::exchange(m_bInitialised, true))
+    {
+        OnInitDialog();
+        // The buttons were made before the fields, but come after them for the Tab key.
+        for (int i = 0; i < m_pButtonRow->count(); ++i)
+            if (QWidget* pButton = m_pButtonRow->itemAt(i)->widget())
+                setTabOrder(pLastTabStop(*this), pButton);
+    }
+    QDialog::setVisible(bVisible);
+}
+
+void CDialog::OnInitDialog()
+{
+    UpdateData(false);
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData())
+        EndDialog(true);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(false);
+}
+
+void CDialog::vSetButtons(const QString& sOk, const QString& sCancel)
+{
+    for (const auto& [pButton, sText] : {std::pair(pOkButton(), sOk), std::pair(pCancelButton(), sCancel)})
+    {
+        pButton->setText(sText);
+        pButton->setHidden(sText.isEmpty());
+    }
+    (sOk.isEmpty() ? pCancelButton() : pOkButton())->setDefault(true);
+}
+
+QPushButton* CDialog::pAddButton(const QString& sText, std::function<void()> handler)
+{
+    auto* pButton = new QPushButton(sText);
+    pButton->setAutoDefault(false);
+    m_pButtonRow->insertWidget(m_pButtonRow->indexOf(m_pOk) - 1, pButton);
+    connect(pButton, &QPushButton::clicked, this, std::move(handler));
+    return pButton;
+}
+
+int CDialog::iHelpContext() const
+{
+    return m_iID == 0 ? 0 : HELP_BASE_RESOURCE + m_iID;
+}
+
+void CDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_F1 && CWinApp::pGet())
+        CWinApp::pGet()->WinHelp(iHelpContext());
+    else
+        QDialog::keyPressEvent(pEvent);
+}

@@ -1,0 +1,117 @@
+#include "framework/Field.h"
+
+#include "framework/Form.h"
+#include "framework/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+CField& CField::Unit(CLive<QString> unit)
+{
+    m_unit = std::move(unit);
+    return *this;
+}
+
+CField& CField::Label(CLive<QString> label)
+{
+    m_label = std::move(label);
+    return *this;
+}
+
+CField& CField::ToolTip(const QString& sText)
+{
+    m_pWidget->setToolTip(sText);
+    return *this;
+}
+
+CField& CField::EnabledIf(std::function<bool()> test)
+{
+    m_enabled = std::move(test);
+    return *this;
+}
+
+CField& CField::VisibleIf(std::function<bool()> test)
+{
+    m_visible = std::move(test);
+    return *this;
+}
+
+CField& CField::OnChange(std::function<void()> handler)
+{
+    m_onChange.push_back(std::move(handler));
+    return *this;
+}
+
+CField& CField::Check(std::function<QString()> check)
+{
+    m_checks.push_back(std::move(check));
+    return *this;
+}
+
+CField& CField::AlwaysChecked()
+{
+    m_bAlwaysChecked = true;
+    return *this;
+}
+
+CField& CField::Step(double dStep)
+{
+    auto* pEdit = pWidget<CNumberEdit>();
+    pEdit->vSetStep(dStep);
+    pEdit->setButtonSymbols(dStep == 0 ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
+    return *this;
+}
+
+QAbstractButton* CField::pButton(int iIndex) const
+{
+    return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);
+}
+
+void CField::vRefuse(const QString& sMessage) const
+{
+    vWarn(sMessage);
+    m_pWidget->setFocus();
+    if (auto* pNumber = pWidget<QAbstractSpinBox>())
+        pNumber->selectAll();
+    else if (auto* pText = pWidget<QLineEdit>())
+        pText->selectAll();
+}
+
+void CField::vEdited()
+{
+    if (sStore().isEmpty())
+    {
+        m_pForm->m_pEditedField = this;
+        for (const auto& handler : m_onChange)
+            handler();
+        m_pForm->m_pEditedField = nullptr;
+    }
+    m_pForm->vRefresh();
+    emit m_pForm->changed();
+}
+
+void CField::vRefresh()
+{
+    vRefreshWidget();
+    if (m_label && m_pLabel)
+        m_pLabel->setText((*m_label)());
+    else if (auto* pButton = pWidget<QAbstractButton>(); m_label && pButton)
+        pButton->setText((*m_label)());
+
+    // Without a rule, the owner is free to enable or hide the widget itself; label and unit follow.
+    if (m_enabled)
+        m_pWidget->setEnabled(m_enabled());
+    if (m_visible)
+        m_pWidget->setVisible(m_visible());
+    const bool bHidden = m_pWidget->isHidden() && m_pWidget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (m_pUnit)
+        m_pUnit->setText(m_unit());
+    for (QLabel* pText : {m_pLabel, m_pUnit})
+    {
+        if (!pText)
+            continue;
+        pText->setEnabled(!m_pWidget->testAttribute(Qt::WA_ForceDisabled));
+        pText->setVisible(!bHidden && !pText->text().isEmpty());
+    }
+}

@@ -1,0 +1,189 @@
+#include "framework/File.h"
+
+#include "framework/MessageBox.h"
+#include "framework/Strings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+QString sDescribe(CFileException::Cause cause, const QString& sPath, const QString& sDetail)
+{
+    using enum CFileException::Cause;
+    switch (cause)
+    {
+    case NotFound: return IDS_FILE_NOT_FOUND.Format(sPath);
+    case Unreadable: return IDS_FILE_UNREADABLE.Format(sPath, sDetail).trimmed();
+    case Held: return IDS_FILE_HELD.Format(sPath);
+    default: return IDS_FILE_UNWRITABLE.Format(sPath, sDetail).trimmed();
+    }
+}
+
+bool bIsHeld(const QString& sPath)
+{
+    QFile file(sPath);
+    return QFileInfo(sPath).isFile() && file.open(QIODevice::ReadOnly) &&
+           flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+/// The position of the dot that begins the extension, or the path's length.
+qsizetype iExtensionDot(const QString& sPath)
+{
+    const qsizetype iDot = sPath.lastIndexOf('.');
+    return iDot > sPath.lastIndexOf('/') + 1 ? iDot : sPath.size();
+}
+
+QString sWithoutDot(const QString& sExtension)
+{
+    return sExtension.startsWith('.') ? sExtension.mid(1) : sExtension;
+}
+} // namespace
+
+CFileException::CFileException(Cause cause, const QString& sPath, const QString& sDetail)
+    : CException(sDescribe(cause, sPath, sDetail)), m_cause(cause)
+{
+}
+
+CArchiveException::CArchiveException() : CException(IDS_INVALID_FORMAT) {}
+
+std::unique_ptr<QFile> pOpenFile(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    if (!info.isFile())
+        throw CFileException(info.exists() ? CFileException::Cause::Unreadable : CFileException::Cause::NotFound,
+                             sPath);
+    auto pFile = std::make_unique<QFile>(sPath);
+    if (!pFile->open(QIODevice::ReadOnly))
+        throw CFileException(CFileException::Cause::Unreadable, sPath, pFile->errorString());
+    return pFile;
+}
+
+QByteArray ReadFile(const QString& sPath)
+{
+    const auto pFile = pOpenFile(sPath);
+    QByteArray bytes = pFile->readAll();
+    if (pFile->error() != QFile::NoError)
+        throw CFileException(CFileException::Cause::Unreadable, sPath, pFile->errorString());
+    return bytes;
+}
+
+void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write)
+{
+    using enum CFileException::Cause;
+    if (bIsHeld(sPath))
+        throw CFileException(Held, sPath);
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CFileException(CannotCreate, sPath, file.errorString());
+    write(file);
+    // commit() itself would overlook a failure of the last buffer, or of the disk.
+    if (file.error() != QFile::NoError || !file.flush())
+        throw CFileException(WriteFailed, sPath, file.errorString());
+    if (fsync(file.handle()) != 0 && errno != EINVAL)
+        throw CFileException(WriteFailed, sPath, qt_error_string());
+    if (!file.commit())
+        throw CFileException(WriteFailed, sPath, file.errorString());
+}
+
+void vWriteFile(const QString& sPath, const QByteArray& bytes)
+{
+    vWriteFile(sPath, [&](QIODevice& file) {
+        if (file.write(bytes) != bytes.size())
+            throw CFileException(CFileException::Cause::WriteFailed, sPath, file.errorString());
+    });
+}
+
+bool bReportingErrors(const std::function<void()>& operation)
+{
+    try
+    {
+        operation();
+        return true;
+    }
+    catch (const CException& error)
+    {
+        if (!error.sMessage().isEmpty())
+            vWarn(error.sMessage());
+        return false;
+    }
+}
+
+CFileHold::CFileHold(const QString& sPath)
+{
+    auto pFile = std::make_unique<QFile>(sPath);
+    if (QFileInfo(sPath).isFile() && pFile->open(QIODevice::ReadOnly) && flock(pFile->handle(), LOCK_SH | LOCK_NB) == 0)
+        m_pFile = std::move(pFile);
+}
+
+QString sFileName(const QString& sPath)
+{
+    return sPath.mid(sPath.lastIndexOf('/') + 1);
+}
+
+QString sBaseName(const QString& sPath)
+{
+    return sFileName(sWithoutExtension(sPath));
+}
+
+QString sFolderOf(const QString& sPath)
+{
+    const qsizetype iSlash = sPath.lastIndexOf('/');
+    return iSlash < 0 ? QString() : sPath.left(std::max<qsizetype>(iSlash, 1));
+}
+
+QString sExtension(const QString& sPath)
+{
+    return sPath.mid(iExtensionDot(sPath) + 1);
+}
+
+bool bHasExtension(const QString& sPath, const QString& sWanted)
+{
+    return sExtension(sPath).compare(sWithoutDot(sWanted), Qt::CaseInsensitive) == 0;
+}
+
+QString sWithoutExtension(const QString& sPath)
+{
+    return sPath.left(iExtensionDot(sPath));
+}
+
+QString sWithExtension(const QString& sPath, const QString& sNew)
+{
+    return sWithoutExtension(sPath) + '.' + sWithoutDot(sNew);
+}
+
+QString sJoinPath(const QString& sFolder, const QString& sName)
+{
+    return sFolder.isEmpty() || sFolder.endsWith('/') ? sFolder + sName : sFolder + '/' + sName;
+}
+
+bool bIsSameFile(const QString& sPath, const QString& sOther)
+{
+    const auto resolve = [](const QFileInfo& info) {
+        return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    };
+    return !sPath.isEmpty() && !sOther.isEmpty() && resolve(QFileInfo(sPath)) == resolve(QFileInfo(sOther));
+}
+
+QString sSafeFileName(const QString& sText)
+{
+    static const QRegularExpression unsafe(R"([/\\:*?"<>|\x00-\x1f]|^\.)");
+    return sText.trimmed().replace(unsafe, "_");
+}
+
+QString sFolder(Folder folder)
+{
+    static constexpr const char* NAMES[] = {"", "/Data", "/Temp", "/DDEMACRO"};
+    const QString sPath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' +
+                          IDS_MAKER.sText() + '/' + IDS_APP_TITLE.sText() + NAMES[static_cast<int>(folder)];
+    QDir().mkpath(sPath);
+    if (folder == Folder::Temp)
+        QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return sPath;
+}

@@ -1,0 +1,81 @@
+#include "framework/FileDialog.h"
+
+#include "framework/File.h"
+#include "framework/MessageBox.h"
+#include "framework/Strings.h"
+
+#include <QFileDialog>
+
+namespace
+{
+QString sNameFilter(const SFileFilter& filter)
+{
+    // "*.*" would leave out the files without a dot.
+    const QString sPattern = filter.sExtension.isEmpty() ? "*" : '*' + filter.sExtension.toLower();
+    return filter.sName.section(" (*", 0, 0) + " (" + sPattern + ')';
+}
+
+std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::AcceptMode mode)
+{
+    const bool bSave = mode == QFileDialog::AcceptSave;
+    const QString sDefaultTitle = bSave ? IDS_SAVE_FILE : IDS_OPEN_FILE;
+    QFileDialog dialog(options.pParent ? options.pParent : pDialogParent(),
+                       options.sTitle.isEmpty() ? sDefaultTitle : options.sTitle);
+    // Qt's own dialog matches extensions without case and reports every change of the filter; desktops' dialogs differ.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.bConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(bSave               ? QFileDialog::AnyFile
+                       : options.bMultiple ? QFileDialog::ExistingFiles
+                                           : QFileDialog::ExistingFile);
+
+    QStringList names;
+    for (const SFileFilter& filter : options.filters)
+        names << sNameFilter(filter);
+    const auto iSelected = [&] {
+        return static_cast<int>(std::max<qsizetype>(names.indexOf(dialog.selectedNameFilter()), 0));
+    };
+    const auto followFilter = [&] {
+        if (!names.isEmpty())
+            dialog.setDefaultSuffix(options.filters[iSelected()].sExtension);
+    };
+    dialog.setNameFilters(names);
+    dialog.selectNameFilter(names.value(options.iFilter));
+    followFilter();
+    QObject::connect(&dialog, &QFileDialog::filterSelected, followFilter);
+
+    const bool bIsFolder = QFileInfo(options.sInitialPath).isDir();
+    const QString sStart = bIsFolder ? options.sInitialPath : sFolderOf(options.sInitialPath);
+    dialog.setDirectory(QFileInfo(sStart).isDir() ? sStart : sFolder(Folder::Data));
+    if (const QString sName = sFileName(options.sInitialPath);
+        !bIsFolder && !sName.startsWith('*') && !sName.startsWith('.'))
+        dialog.selectFile(sName);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SFileChoice{dialog.selectedFiles().front(), dialog.selectedFiles(), iSelected()};
+}
+} // namespace
+
+SFileFilter AllFilesFilter()
+{
+    return {IDS_ALL_FILES, {}};
+}
+
+std::optional<SFileChoice> AskOpenFile(const SFileDialog& options)
+{
+    return AskFile(options, QFileDialog::AcceptOpen);
+}
+
+std::optional<SFileChoice> AskSaveFile(const SFileDialog& options)
+{
+    return AskFile(options, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& sTitle, QWidget* pParent)
+{
+    const QString sChosen = QFileDialog::getExistingDirectory(
+        pParent ? pParent : pDialogParent(), sTitle, sInitialFolder.isEmpty() ? sFolder(Folder::Data) : sInitialFolder,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return sChosen.isEmpty() ? std::nullopt : std::optional(sChosen);
+}

@@ -1,0 +1,309 @@
+// The kinds of field that a form makes.
+
+#include "framework/Form.h"
+#include "framework/Strings.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace
+{
+template <class T>
+class CNumberField : public CField
+{
+public:
+    CNumberField(T& value, CLive<double> lowest, CLive<double> highest, CLive<int> decimals)
+        : CField(new CNumberEdit), m_edit(*pWidget<CNumberEdit>()), m_value(value), m_lowest(std::move(lowest)),
+          m_highest(std::move(highest)), m_decimals(std::move(decimals))
+    {
+        QObject::connect(&m_edit, &CNumberEdit::edited, [this] { vEdited(); });
+    }
+
+    void vLoad() override
+    {
+        m_iDecimals = m_decimals();
+        m_edit.vSetRange(m_lowest(), m_highest(), m_iDecimals);
+        m_shown = m_value;
+        const QSignalBlocker quiet(m_edit);
+        if (m_shown)
+            m_edit.vSetValue(*m_shown);
+        else
+            m_edit.vSetText({});
+        m_sShownText = m_edit.text();
+    }
+
+private:
+    QString sStore() override
+    {
+        const auto typed = m_edit.Value();
+        const bool bMayBeEmpty = std::is_same_v<T, std::optional<double>>;
+        if (!typed && !(bMayBeEmpty && m_edit.text().trimmed().isEmpty()))
+            return m_edit.sError();
+        if (std::exchange(m_sShownText, m_edit.text()) == m_edit.text() && m_shown == m_value &&
+            m_shown >= m_lowest() && m_shown <= m_highest())
+            return {};
+        if constexpr (std::is_arithmetic_v<T>)
+            m_value = static_cast<T>(*typed);
+        else
+            m_value = typed;
+        m_shown = m_value;
+        return {};
+    }
+
+    void vRefreshWidget() override
+    {
+        const bool bIsNaN = m_shown && std::isnan(*m_shown);
+        if ((m_shown != m_value && !bIsNaN) || m_iDecimals != m_decimals())
+            vLoad();
+        else
+            m_edit.vSetRange(m_lowest(), m_highest(), m_iDecimals);
+    }
+
+    CNumberEdit& m_edit;
+    T& m_value;
+    CLive<double> m_lowest;
+    CLive<double> m_highest;
+    CLive<int> m_decimals;
+    std::optional<double> m_shown;
+    QString m_sShownText;
+    int m_iDecimals = 0;
+};
+
+/// A field whose widget can show every value of its variable.
+template <class T>
+class CPlainField : public CField
+{
+public:
+    CPlainField(QWidget* pWidget, T& value, std::function<T()> get, std::function<void(const T&)> set)
+        : CField(pWidget), m_value(value), m_get(std::move(get)), m_set(std::move(set))
+    {
+    }
+
+    using CField::vEdited;
+    void vLoad() override { vRefreshWidget(); }
+
+private:
+    QString sStore() override
+    {
+        m_value = m_get();
+        return {};
+    }
+
+    void vRefreshWidget() override
+    {
+        const QSignalBlocker quiet(pWidget());
+        if (m_get() != m_value)
+            m_set(m_value);
+    }
+
+    T& m_value;
+    std::function<T()> m_get;
+    std::function<void(const T&)> m_set;
+};
+
+template <class T, class Widget>
+std::unique_ptr<CField> pBind(Widget* pWidget, T& value, auto get, auto set, auto changed)
+{
+    auto pField =
+        std::make_unique<CPlainField<T>>(pWidget, value, std::bind_front(get, pWidget), std::bind_front(set, pWidget));
+    QObject::connect(pWidget, changed, [pField = pField.get()] { pField->vEdited(); });
+    return pField;
+}
+
+std::function<QString()> LengthCheck(const QString& sValue, int iMaxLength)
+{
+    return [&sValue, iMaxLength] {
+        return iMaxLength > 0 && sValue.size() > iMaxLength ? IDS_ENTER_SHORTER_TEXT.Format(iMaxLength) : QString();
+    };
+}
+
+/// The position of the selected value, which becomes the first item if it is not listed.
+int iSettle(const CForm::SSelection& selection)
+{
+    if (selection.get() < 0 && !selection.texts().isEmpty())
+        selection.set(0);
+    return selection.get();
+}
+
+class CListField : public CField
+{
+public:
+    explicit CListField(CForm::SSelection selection)
+        : CField(new QComboBox), m_list(*pWidget<QComboBox>()), m_selection(std::move(selection))
+    {
+        m_list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_list.setMaxVisibleItems(20);
+        QObject::connect(&m_list, &QComboBox::currentIndexChanged, [this](int iIndex) {
+            if (iIndex < 0)
+                return;
+            m_selection.set(iIndex);
+            vEdited();
+        });
+    }
+
+    void vLoad() override { vRefreshWidget(); }
+
+private:
+    void vRefreshWidget() override
+    {
+        const QSignalBlocker quiet(m_list);
+        if (QStringList texts = m_selection.texts(); texts != m_texts)
+        {
+            m_texts = std::move(texts);
+            m_list.clear();
+            m_list.addItems(m_texts);
+        }
+        m_list.setCurrentIndex(iSettle(m_selection));
+    }
+
+    QComboBox& m_list;
+    CForm::SSelection m_selection;
+    QStringList m_texts;
+};
+
+class CRadioField : public CField
+{
+public:
+    CRadioField(CForm::SSelection selection, Qt::Orientation orientation)
+        : CField(new QWidget), m_group(*new QButtonGroup(pWidget())), m_selection(std::move(selection))
+    {
+        auto* pLayout =
+            new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, pWidget());
+        pLayout->setContentsMargins({});
+        for (const QString& sText : m_selection.texts())
+        {
+            auto* pButton = new QRadioButton(sText);
+            m_group.addButton(pButton, pLayout->count());
+            pLayout->addWidget(pButton);
+        }
+        if (orientation == Qt::Horizontal)
+            pLayout->addStretch();
+        QObject::connect(&m_group, &QButtonGroup::idToggled, [this](int iIndex, bool bOn) {
+            if (!bOn)
+                return;
+            m_selection.set(iIndex);
+            vEdited();
+        });
+    }
+
+    void vLoad() override { vRefreshWidget(); }
+
+private:
+    void vRefreshWidget() override
+    {
+        const QSignalBlocker quiet(m_group);
+        if (QAbstractButton* pButton = m_group.button(iSettle(m_selection)))
+            pButton->setChecked(true);
+    }
+
+    QButtonGroup& m_group;
+    CForm::SSelection m_selection;
+};
+
+class CTextDisplay : public CField
+{
+public:
+    explicit CTextDisplay(CLive<QString> text) : CField(new QLabel), m_text(std::move(text))
+    {
+        pWidget<QLabel>()->setTextFormat(Qt::PlainText);
+    }
+
+private:
+    void vRefreshWidget() override
+    {
+        constexpr int LONGEST_LINE = 80;
+        const QString sText = m_text();
+        pWidget<QLabel>()->setText(sText);
+        pWidget<QLabel>()->setWordWrap(
+            std::ranges::any_of(sText.split('\n'), [](const QString& sLine) { return sLine.size() > LONGEST_LINE; }));
+    }
+
+    CLive<QString> m_text;
+};
+} // namespace
+
+CField& CForm::Ranged(const QString& sLabel, int& iValue, CLive<int> lowest, CLive<int> highest)
+{
+    return Add(sLabel, std::make_unique<CNumberField<int>>(iValue, lowest, highest, 0));
+}
+
+CField& CForm::Ranged(const QString& sLabel, double& dValue, CLive<double> lowest, CLive<double> highest,
+                      CLive<int> decimals)
+{
+    return Add(sLabel, std::make_unique<CNumberField<double>>(dValue, lowest, highest, decimals));
+}
+
+CField& CForm::Ranged(const QString& sLabel, std::optional<double>& value, CLive<double> lowest, CLive<double> highest,
+                      CLive<int> decimals)
+{
+    return Add(sLabel, std::make_unique<CNumberField<std::optional<double>>>(value, lowest, highest, decimals));
+}
+
+CField& CForm::Text(const QString& sLabel, QString& sValue, int iMaxLength)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setMinimumWidth(20 * pEdit->fontMetrics().averageCharWidth());
+    if (iMaxLength > 0)
+        pEdit->setMaxLength(iMaxLength);
+    return Add(sLabel, pBind(pEdit, sValue, &QLineEdit::text, &QLineEdit::setText, &QLineEdit::textChanged));
+}
+
+CField& CForm::MultiLine(const QString& sLabel, QString& sValue, int iMaxLength)
+{
+    auto* pEdit = new QPlainTextEdit;
+    pEdit->setTabChangesFocus(true);
+    pEdit->setFixedHeight(5 * pEdit->fontMetrics().lineSpacing());
+    return Add(sLabel, pBind(pEdit, sValue, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText,
+                             &QPlainTextEdit::textChanged))
+        .Check(LengthCheck(sValue, iMaxLength));
+}
+
+CField& CForm::Check(const QString& sText, bool& bValue)
+{
+    return Add({},
+               pBind(new QCheckBox(sText), bValue, &QCheckBox::isChecked, &QCheckBox::setChecked, &QCheckBox::toggled));
+}
+
+CField& CForm::Value(const QString& sLabel, CLive<QString> text)
+{
+    CField& field = Add(sLabel, std::make_unique<CTextDisplay>(std::move(text)));
+    field.pWidget<QLabel>()->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return field;
+}
+
+CField& CForm::Note(CLive<QString> text)
+{
+    return Add({}, std::make_unique<CTextDisplay>(std::move(text)));
+}
+
+CField& CForm::Button(const QString& sText, std::function<void()> handler)
+{
+    auto* pButton = new QPushButton(sText);
+    pButton->setAutoDefault(false);
+    connect(pButton, &QPushButton::clicked, this, [pForm = QPointer(this), handler = std::move(handler)] {
+        handler();
+        if (pForm)
+            pForm->vRefresh();
+    });
+    return Add(pButton);
+}
+
+CField& CForm::AddList(const QString& sLabel, SSelection selection)
+{
+    return Add(sLabel, std::make_unique<CListField>(std::move(selection)));
+}
+
+CField& CForm::AddRadios(const QString& sLabel, SSelection selection, Qt::Orientation orientation)
+{
+    return Add(sLabel, std::make_unique<CRadioField>(std::move(selection), orientation));
+}

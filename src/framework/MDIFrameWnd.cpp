@@ -1,0 +1,195 @@
+#include "framework/MDIFrameWnd.h"
+
+#include "framework/Document.h"
+#include "framework/ResourceString.h"
+#include "framework/WinApp.h"
+
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+#include <ranges>
+
+CMDIFrameWnd::CMDIFrameWnd(CMenuItems defaultMenu) : m_defaultMenu(std::move(defaultMenu)), m_pClient(new QMdiArea)
+{
+    m_pClient->setBackground(palette().window().color().darker(112));
+    setCentralWidget(m_pClient);
+    SetMenu(m_defaultMenu);
+    connect(m_pClient, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* pWindow) {
+        // Qt also reports none when the program merely loses the focus.
+        if (const auto found = std::ranges::find(m_children, pWindow);
+            found != m_children.end() && !pWindow->isHidden())
+            vSetActiveFrame(*found);
+    });
+}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    m_pActiveFrame = nullptr;
+    m_children.clear();
+    delete m_pClient;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() const
+{
+    return m_pActiveFrame ? m_pActiveFrame->GetActiveDocument() : nullptr;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    return m_pActiveFrame ? m_pActiveFrame->GetActiveView() : nullptr;
+}
+
+std::vector<CCmdTarget*> CMDIFrameWnd::Route()
+{
+    return m_pActiveFrame ? m_pActiveFrame->Route() : FrameRoute();
+}
+
+void CMDIFrameWnd::vMapCommands()
+{
+    CTopFrameWnd::vMapCommands();
+    const auto hasWindows = [this] { return m_pActiveFrame != nullptr; };
+    On(Command::Cascade, [this] { m_pClient->cascadeSubWindows(); }).Enabled(hasWindows);
+    On(Command::TileHorizontally, [this] { vTile(Qt::Horizontal); }).Enabled(hasWindows);
+    On(Command::TileVertically, [this] { vTile(Qt::Vertical); }).Enabled(hasWindows);
+    On(Command::ArrangeIcons, &CMDIFrameWnd::vArrangeIcons).Enabled(hasWindows);
+}
+
+bool CMDIFrameWnd::OnClose()
+{
+    if (m_pActiveFrame && m_pActiveFrame->bIsPreviewing())
+    {
+        m_pActiveFrame->vEndPreview();
+        return false;
+    }
+    if (!CWinApp::pGet()->SaveAllModified())
+        return false;
+    CWinApp::pGet()->CloseAllDocuments();
+    return true;
+}
+
+void CMDIFrameWnd::vListWindows(QMenu& menu)
+{
+    int iNumber = 0;
+    for (CMDIChildWnd* pChild : m_children)
+    {
+        if (pChild->isHidden())
+            continue;
+        ++iNumber;
+        QAction* pAction = menu.addAction(
+            sFormat(iNumber < 10 ? "&%d %s" : "%d %s", iNumber, pChild->windowTitle().replace("&", "&&")));
+        pAction->setStatusTip(CommandInfo(Command::WindowList).pPrompt);
+        pAction->setCheckable(true);
+        pAction->setChecked(pChild == m_pActiveFrame);
+        connect(pAction, &QAction::triggered, pChild, &CMDIChildWnd::ActivateFrame, Qt::QueuedConnection);
+    }
+}
+
+void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (std::ranges::any_of(pEvent->mimeData()->urls(), &QUrl::isLocalFile))
+        pEvent->acceptProposedAction();
+}
+
+void CMDIFrameWnd::dropEvent(QDropEvent* pEvent)
+{
+    // Later, so that a message about a file does not keep the other program's drag waiting.
+    QTimer::singleShot(0, this, [urls = pEvent->mimeData()->urls()] {
+        for (const QUrl& url : urls)
+            if (url.isLocalFile())
+                CWinApp::pGet()->OpenDocumentFile(url.toLocalFile());
+    });
+    pEvent->acceptProposedAction();
+}
+
+void CMDIFrameWnd::vAddChild(CMDIChildWnd& child)
+{
+    constexpr int CASCADE_STEP = 24;
+    constexpr int CASCADE_LENGTH = 4;
+    child.m_pMainFrame = this;
+    // Placed here, because Qt's search for the least overlap takes seconds with many windows.
+    const int iOffset = CASCADE_STEP * static_cast<int>(m_children.size() % CASCADE_LENGTH);
+    const QSize room = m_pClient->size() - QSize(iOffset, iOffset);
+    const QRect place(QPoint(iOffset, iOffset), isVisible() ? child.sizeHint().boundedTo(room) : child.sizeHint());
+    child.setGeometry(place);
+    m_children.push_back(&child);
+    m_pClient->addSubWindow(&child);
+    child.hide();
+    child.setGeometry(place);
+}
+
+void CMDIFrameWnd::vRemoveChild(CMDIChildWnd& child)
+{
+    if (std::erase(m_children, &child) == 0 || m_pActiveFrame != &child)
+        return;
+    const auto stack = m_pClient->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* pWindow : stack | std::views::reverse)
+    {
+        if (const auto found = std::ranges::find(m_children, pWindow);
+            found != m_children.end() && !pWindow->isHidden())
+        {
+            vSetActiveFrame(*found);
+            m_pClient->setActiveSubWindow(pWindow);
+            return;
+        }
+    }
+    vSetActiveFrame(nullptr);
+}
+
+void CMDIFrameWnd::vSetActiveFrame(CMDIChildWnd* pFrame)
+{
+    if (pFrame == m_pActiveFrame)
+        return;
+    if (CMDIChildWnd* pOld = std::exchange(m_pActiveFrame, pFrame))
+    {
+        pOld->vSetFrameActive(false);
+        pOld->OnMDIActivate(false);
+    }
+    const CDocTemplate* pTemplate = GetActiveDocument() ? GetActiveDocument()->GetDocTemplate() : nullptr;
+    SetMenu(pTemplate && !pTemplate->Type().menu.empty() ? pTemplate->Type().menu : m_defaultMenu);
+    if (pFrame)
+    {
+        pFrame->OnMDIActivate(true);
+        pFrame->vSetFrameActive(true);
+    }
+}
+
+void CMDIFrameWnd::vTile(Qt::Orientation orientation)
+{
+    constexpr int MOST_STRIPS = 3;
+    std::vector<CMDIChildWnd*> windows;
+    std::ranges::copy_if(m_children, std::back_inserter(windows),
+                         [](const QWidget* pChild) { return !pChild->isHidden() && !pChild->isMinimized(); });
+    const int iCount = static_cast<int>(windows.size());
+    if (iCount > MOST_STRIPS)
+    {
+        m_pClient->tileSubWindows();
+        return;
+    }
+    const QSize area = m_pClient->viewport()->size();
+    for (int i = 0; i < iCount; ++i)
+    {
+        windows[i]->showNormal();
+        if (orientation == Qt::Horizontal)
+            windows[i]->setGeometry(0, area.height() * i / iCount, area.width(), area.height() / iCount);
+        else
+            windows[i]->setGeometry(area.width() * i / iCount, 0, area.width() / iCount, area.height());
+    }
+}
+
+void CMDIFrameWnd::vArrangeIcons()
+{
+    QPoint next = m_pClient->viewport()->rect().bottomLeft();
+    for (CMDIChildWnd* pChild : m_children)
+    {
+        if (!pChild->isMinimized())
+            continue;
+        if (next.x() > 0 && next.x() + pChild->width() > m_pClient->width())
+            next = {0, next.y() - pChild->height()};
+        pChild->move(next.x(), next.y() - pChild->height());
+        next.rx() += pChild->width();
+    }
+}

@@ -1,0 +1,98 @@
+#include "framework/MessageBox.h"
+
+#include "framework/MDIFrameWnd.h"
+#include "framework/Strings.h"
+#include "framework/WinApp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
+{
+    const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    pBox->exec();
+    QApplication::restoreOverrideCursor();
+    return AnswerOf(*pBox);
+}
+
+void vWarn(const QString& sText)
+{
+    ShowMessage(sText, MessageIcon::Warning);
+}
+
+void vInform(const QString& sText)
+{
+    ShowMessage(sText, MessageIcon::Information);
+}
+
+Answer Ask(const QString& sText, Buttons buttons)
+{
+    return ShowMessage(sText, MessageIcon::Question, buttons);
+}
+
+std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
+                                           const QString& sTitle)
+{
+    using Box = QMessageBox;
+    static constexpr Box::Icon ICONS[] = {Box::Information, Box::Question, Box::Warning, Box::Critical};
+    static constexpr Box::StandardButtons BUTTONS[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
+                                                       Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
+    auto pBox = std::make_unique<Box>(ICONS[static_cast<int>(icon)], sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle,
+                                      sText, BUTTONS[static_cast<int>(buttons)], pDialogParent());
+    pBox->setTextFormat(Qt::PlainText);
+    return pBox;
+}
+
+Answer AnswerOf(const QDialog& box)
+{
+    const auto& messageBox = static_cast<const QMessageBox&>(box);
+    switch (messageBox.standardButton(messageBox.clickedButton()))
+    {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+QWidget* pDialogParent()
+{
+    // Not the dialog in front: a worker's prompt can be ended from outside, and would take its child along.
+    return CWinApp::pGet() ? CWinApp::pGet()->GetMainWnd() : nullptr;
+}
+
+CWaitCursor::CWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+CProgress::CProgress(const QString& sText, int iSteps, bool bCancellable)
+    : m_pDialog(
+          std::make_unique<QProgressDialog>(sText, bCancellable ? "Cancel" : QString(), 0, iSteps, pDialogParent()))
+{
+    m_pDialog->setWindowTitle(IDS_APP_TITLE);
+    m_pDialog->setWindowModality(Qt::ApplicationModal);
+    m_pDialog->setMinimumDuration(200);
+    m_pDialog->setValue(0);
+}
+
+CProgress::~CProgress() = default;
+
+bool CProgress::bStep()
+{
+    m_pDialog->setValue(++m_iDone);
+    return !m_pDialog->wasCanceled();
+}
+
+void CProgress::vSetText(const QString& sText)
+{
+    m_pDialog->setLabelText(sText);
+}

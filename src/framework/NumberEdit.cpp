@@ -1,0 +1,83 @@
+#include "framework/NumberEdit.h"
+
+#include "framework/Numbers.h"
+#include "framework/Strings.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+CNumberEdit::CNumberEdit(QWidget* pParent) : QAbstractSpinBox(pParent)
+{
+    setAlignment(Qt::AlignRight);
+    lineEdit()->setMaxLength(32);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &CNumberEdit::edited);
+}
+
+void CNumberEdit::vSetRange(double dLowest, double dHighest, int iDecimals)
+{
+    m_dLowest = dLowest;
+    m_dHighest = dHighest;
+    m_iDecimals = iDecimals;
+    setToolTip(sFormat("%s: %s - %s", IDS_RANGE, sText(dLowest), sText(dHighest)));
+    updateGeometry();
+}
+
+void CNumberEdit::vSetValue(double dValue)
+{
+    const QSignalBlocker quiet(this);
+    vSetText(sText(dValue));
+}
+
+void CNumberEdit::vSetText(const QString& sText)
+{
+    lineEdit()->setText(sText);
+}
+
+std::optional<double> CNumberEdit::Value() const
+{
+    const auto typed = ParseNumber(text());
+    if (!typed || (m_iDecimals == 0 && *typed != std::trunc(*typed)))
+        return std::nullopt;
+    // The limits count as they are shown, so that typing either of them is accepted.
+    const double dValue = *ParseNumber(sText(*typed));
+    if (dValue < ParseNumber(sText(m_dLowest)).value_or(m_dLowest) ||
+        dValue > ParseNumber(sText(m_dHighest)).value_or(m_dHighest))
+        return std::nullopt;
+    return std::max(m_dLowest, std::min(dValue, m_dHighest));
+}
+
+QString CNumberEdit::sError() const
+{
+    if (Value())
+        return {};
+    return (m_iDecimals == 0 ? IDS_ENTER_INTEGER_RANGE : IDS_ENTER_NUMBER_RANGE)
+        .Format(sText(m_dLowest), sText(m_dHighest));
+}
+
+void CNumberEdit::stepBy(int iSteps)
+{
+    const double dStepped = ParseNumber(text()).value_or(m_dLowest) + iSteps * m_dStep;
+    vSetText(sText(std::max(m_dLowest, std::min(dStepped, m_dHighest))));
+    selectAll();
+}
+
+QSize CNumberEdit::sizeHint() const
+{
+    constexpr qsizetype FEWEST_DIGITS = 7;
+    constexpr qsizetype MOST_DIGITS = 12;
+    const qsizetype iDigits =
+        std::clamp(std::max(sText(m_dLowest).size(), sText(m_dHighest).size()), FEWEST_DIGITS, MOST_DIGITS);
+    return QAbstractSpinBox::sizeHint() + QSize(fontMetrics().horizontalAdvance(QString(iDigits, '0')), 0);
+}
+
+QAbstractSpinBox::StepEnabled CNumberEdit::stepEnabled() const
+{
+    return isReadOnly() || m_dStep == 0 ? StepEnabled() : StepUpEnabled | StepDownEnabled;
+}
+
+QString CNumberEdit::sText(double dValue) const
+{
+    return m_iDecimals == FREE_DECIMALS ? QString::number(dValue, 'g', 15) : sFixed(dValue, m_iDecimals);
+}

@@ -1,0 +1,231 @@
+#include "framework/Printing.h"
+
+#include "framework/Dialog.h"
+#include "framework/File.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/Strings.h"
+
+#include <QApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+
+namespace
+{
+/// Measures like a printer and keeps nothing: the device of the counting pass.
+class CNullDevice : public QPaintDevice
+{
+public:
+    explicit CNullDevice(const QPaintDevice& model) : m_model(model) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth: return m_model.width();
+        case PdmHeight: return m_model.height();
+        case PdmWidthMM: return m_model.widthMM();
+        case PdmHeightMM: return m_model.heightMM();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return PRINT_DPI;
+        case PdmDepth: return m_model.depth();
+        case PdmDevicePixelRatio: return 1;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    struct SEngine : QPaintEngine
+    {
+        SEngine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+    };
+
+    const QPaintDevice& m_model;
+    mutable SEngine m_engine;
+};
+
+void vDrawPage(CPrintable& pages, QPainter& painter, CPrintInfo& info)
+{
+    constexpr int MARGIN = PRINT_DPI / 2;
+    info.m_rectDraw = info.m_rectPage.adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
+    painter.save();
+    pages.OnPrint(painter, info);
+    painter.restore();
+}
+
+int iCountPages(CPrintable& pages, CPrintInfo info, const QPrinter& printer)
+{
+    CNullDevice device(printer);
+    QPainter painter(&device);
+    info.m_bCounting = true;
+    for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage)
+        vDrawPage(pages, painter, info);
+    return info.m_nMaxPage;
+}
+
+/// Nobody is asked before a direct job, so it must not replace the PDF of an earlier one.
+QString sUnusedName(const QString& sPath)
+{
+    QString sUnused = sPath;
+    for (int i = 2; QFileInfo::exists(sUnused); ++i)
+        sUnused = sFormat("%s (%d).%s", sWithoutExtension(sPath), i, sExtension(sPath));
+    return sUnused;
+}
+
+class CPrintSetupDlg : public CDialog
+{
+public:
+    CPrintSetupDlg(QPrinter& printer, QWidget* pParent)
+        : CDialog("Print Setup", pParent), m_printer(printer), m_sFile(printer.outputFileName()),
+          m_sPrinter(m_sFile.isEmpty() ? printer.printerName() : QString()),
+          m_paper(printer.pageLayout().pageSize().id()), m_orientation(printer.pageLayout().orientation())
+    {
+        CChoices<QString> printers;
+        for (const QString& sName : QPrinterInfo::availablePrinterNames())
+            printers.emplace_back(sName, sName);
+        printers.emplace_back("PDF file", QString());
+        CChoices<QPageSize::PageSizeId> papers;
+        for (const auto id : {QPageSize::A4, QPageSize::A3, QPageSize::B5, QPageSize::Letter, QPageSize::Legal})
+            papers.emplace_back(QPageSize::name(id), id);
+        if (m_sFile.isEmpty())
+            m_sFile = sJoinPath(sFolder(Folder::Data), "Report.pdf");
+
+        Form().ChoiceOf("&Printer:", m_sPrinter, printers);
+        CForm& file = Form().Inline("&File:").EnabledIf([this] { return m_sPrinter.isEmpty(); });
+        file.Text({}, m_sFile).Check([this] {
+            return QFileInfo(sFolderOf(m_sFile)).isDir() && !sFileName(m_sFile).isEmpty()
+                       ? ""
+                       : "Please enter a file in an existing folder.";
+        });
+        file.Button("&Browse...", [this] {
+            if (const auto choice = AskSaveFile({.filters = {{"PDF Files", ".pdf"}},
+                                                 .sInitialPath = m_sFile,
+                                                 .bConfirmOverwrite = false,
+                                                 .pParent = this}))
+                m_sFile = choice->sPath;
+        });
+        Form().ChoiceOf("Paper &size:", m_paper, papers);
+        Form().Radios("Orientation:", m_orientation, {"P&ortrait", "L&andscape"}, Qt::Horizontal);
+    }
+
+private:
+    void OnOK() override
+    {
+        if (!UpdateData())
+            return;
+        m_printer.setOutputFileName(m_sPrinter.isEmpty() ? sWithExtension(m_sFile, "pdf") : QString());
+        if (!m_sPrinter.isEmpty())
+            m_printer.setPrinterName(m_sPrinter);
+        m_printer.setPageSize(QPageSize(m_paper));
+        m_printer.setPageOrientation(m_orientation);
+        EndDialog(true);
+    }
+
+    QPrinter& m_printer;
+    QString m_sFile;
+    QString m_sPrinter;
+    QPageSize::PageSizeId m_paper;
+    QPageLayout::Orientation m_orientation;
+};
+} // namespace
+
+PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
+{
+    CPrintInfo info;
+    info.m_bDirect = bDirect;
+    const auto end = qScopeGuard([&] { pages.OnEndPrinting(info); });
+    if (!pages.OnPreparePrinting(info))
+        return PrintResult::Cancelled;
+
+    QPrinter& printer = Printer();
+    const auto restoreJob = qScopeGuard([&, orientation = printer.pageLayout().orientation()] {
+        if (info.m_orientation)
+            printer.setPageOrientation(orientation);
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setCopyCount(1);
+    });
+    printer.setDocName(info.m_strDocName);
+    if (info.m_orientation)
+        printer.setPageOrientation(*info.m_orientation);
+    if (info.m_bDirect && !bHasPrinter())
+    {
+        vWarn(IDS_NO_PRINTER);
+        return PrintResult::NoPrinter;
+    }
+    if (!info.m_bDirect && QPrintDialog(&printer, pParent ? pParent : pDialogParent()).exec() != QDialog::Accepted)
+        return PrintResult::Cancelled;
+
+    const QString sChosenFile = printer.outputFileName();
+    const bool bRenamed = info.m_bDirect && !sChosenFile.isEmpty();
+    if (bRenamed)
+        printer.setOutputFileName(sUnusedName(sChosenFile));
+    const bool bPrinted = (CWaitCursor(), bRunPages(pages, info, printer));
+    if (bRenamed)
+        printer.setOutputFileName(sChosenFile);
+    if (!bPrinted)
+        vWarn(IDS_FAILED_TO_START_PRINT);
+    return bPrinted ? PrintResult::Printed : PrintResult::Failed;
+}
+
+QPrinter& Printer()
+{
+    // Made on first use, as asking the print system takes time, and destroyed while the QApplication is still there.
+    static std::unique_ptr<QPrinter> pPrinter;
+    if (!pPrinter)
+    {
+        pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        qAddPostRoutine([] { pPrinter.reset(); });
+    }
+    return *pPrinter;
+}
+
+bool bHasPrinter()
+{
+    return !Printer().outputFileName().isEmpty() || !Printer().printerName().isEmpty();
+}
+
+void vPrintSetup(QWidget* pParent)
+{
+    CPrintSetupDlg(Printer(), pParent).DoModal();
+}
+
+bool bRunPages(CPrintable& pages, CPrintInfo info, QPrinter& printer)
+{
+    printer.setResolution(PRINT_DPI);
+    if (info.m_orientation)
+        printer.setPageOrientation(*info.m_orientation);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    info.m_rectPage = QRect(0, 0, printer.width(), printer.height());
+    pages.OnBeginPrinting(painter, info);
+    if (info.m_nMaxPage == CPrintInfo::UNKNOWN_PAGE)
+        info.m_nMaxPage = iCountPages(pages, info, printer);
+
+    bool bFirst = true;
+    for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage)
+    {
+        if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().contains(info.m_nCurPage))
+            continue;
+        if (!std::exchange(bFirst, false) && !printer.newPage())
+            return false;
+        vDrawPage(pages, painter, info);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}

@@ -1,0 +1,118 @@
+#include "support/Analyst.h"
+
+#include "framework/MDIFrameWnd.h"
+#include "framework/WinApp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int LOOK_INTERVAL_MS = 2;
+/// A dialog may be about to close by itself.
+constexpr int LOOKS_OF_GRACE = 1500;
+
+std::string Describe(QWidget& dialog)
+{
+    return (dialog.windowTitle() + ": " + sVisibleText(dialog)).toStdString();
+}
+
+CMDIFrameWnd& MainWindow()
+{
+    return *CWinApp::pGet()->GetMainWnd();
+}
+} // namespace
+
+CAnalyst::CAnalyst()
+{
+    // Queued, because a timer does not fire again inside its own slot, and a step can open a further dialog.
+    QObject::connect(
+        &m_timer, &QTimer::timeout, &m_timer, [this] { vLook(); }, Qt::QueuedConnection);
+    m_timer.start(LOOK_INTERVAL_MS);
+}
+
+CAnalyst::~CAnalyst()
+{
+    for (const SStep& step : m_steps)
+        ADD_FAILURE() << "Never got to: " << step.sDescription.toStdString();
+}
+
+void CAnalyst::vFinishSteps()
+{
+    if (!m_busy.empty() || WaitUntil([this] { return m_steps.empty(); }, 30))
+        return;
+    ADD_FAILURE() << "Never got to: " << m_steps.front().sDescription.toStdString();
+    m_steps.clear();
+}
+
+bool CAnalyst::WaitUntil(const std::function<bool()>& condition, int iSeconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition())
+    {
+        if (waited.hasExpired(iSeconds * 1000))
+        {
+            ADD_FAILURE() << "Waited in vain";
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+bool CAnalyst::Enabled(Command id)
+{
+    return MainWindow().CommandState(id).bEnabled;
+}
+
+bool CAnalyst::Checked(Command id)
+{
+    return MainWindow().CommandState(id).checked.value_or(false);
+}
+
+void CAnalyst::vRun(Command id)
+{
+    EXPECT_TRUE(MainWindow().bRunCommand(id)) << "Disabled: " << CommandInfo(id).pText;
+}
+
+CDocument* CAnalyst::pOpen(const QString& sPath)
+{
+    return CWinApp::pGet()->OpenDocumentFile(sPath);
+}
+
+void CAnalyst::vLook()
+{
+    while (!m_steps.empty() && m_steps.front().ready && m_steps.front().ready())
+        m_steps.pop_front();
+
+    auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!pDialog || qobject_cast<QProgressDialog*>(pDialog) || std::ranges::count(m_busy, pDialog) > 0)
+    {
+        m_iLooksAtUnexpected = 0;
+        return;
+    }
+    const bool bIsMessage = qobject_cast<QMessageBox*>(pDialog);
+    if (!m_steps.empty() && m_steps.front().act && m_steps.front().bForMessageBox == bIsMessage)
+    {
+        const SStep step = std::move(m_steps.front());
+        m_steps.pop_front();
+        m_iLooksAtUnexpected = 0;
+        m_busy.push_back(pDialog);
+        step.act(*pDialog);
+        m_busy.pop_back();
+        return;
+    }
+    const int iGrace = m_steps.empty() ? LOOKS_OF_GRACE : 10 * LOOKS_OF_GRACE;
+    if (!bIsMessage && ++m_iLooksAtUnexpected < iGrace)
+        return;
+    ADD_FAILURE() << "Unexpected " << (bIsMessage ? "message " : "dialog ") << Describe(*pDialog);
+    m_iLooksAtUnexpected = 0;
+    m_steps.clear();
+    pDialog->done(QDialog::Rejected);
+}

@@ -1,0 +1,226 @@
+// What the analyst can do in a dialog, and how controls are found and read.
+
+#include "framework/NumberEdit.h"
+#include "support/Analyst.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QString sBare(QString sText)
+{
+    static const QRegularExpression decoration(R"(&(?!&)|(\s*:|\.\.\.)\s*$)");
+    return sText.remove(decoration).trimmed();
+}
+
+template <class Widget>
+Widget* pRequire(QWidget& dialog, const QString& sText)
+{
+    auto* pWidget = qobject_cast<Widget*>(pFindControl(dialog, sText));
+    if (pWidget && pWidget->isEnabled())
+        return pWidget;
+    ADD_FAILURE() << '"' << sText.toStdString() << "\" is " << (pWidget ? "disabled" : "missing") << " in "
+                  << dialog.windowTitle().toStdString();
+    return nullptr;
+}
+
+void vChoose(QComboBox& list, const QString& sText)
+{
+    const int iIndex = list.findText(sText);
+    if (iIndex < 0 && list.isEditable())
+        list.setEditText(sText);
+    else if (iIndex < 0)
+        ADD_FAILURE() << "No item " << sText.toStdString();
+    else
+    {
+        list.setCurrentIndex(iIndex);
+        emit list.activated(iIndex);
+    }
+}
+
+SStep TypeFileName(const QString& sFolder, const QString& sTyped, const QString& sFilter)
+{
+    return {"choose " + sTyped, [=](QWidget& dialog) {
+                auto* pDialog = qobject_cast<QFileDialog*>(&dialog);
+                ASSERT_TRUE(pDialog) << "Not a file dialog: " << dialog.windowTitle().toStdString();
+                if (!sFilter.isEmpty())
+                {
+                    const QStringList matches = pDialog->nameFilters().filter(sFilter, Qt::CaseInsensitive);
+                    ASSERT_FALSE(matches.isEmpty()) << "No filter " << sFilter.toStdString();
+                    vChoose(*pDialog->findChild<QComboBox*>("fileTypeCombo"), matches.front());
+                }
+                if (!sFolder.isEmpty())
+                    pDialog->setDirectory(sFolder);
+                pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(sTyped);
+                static_cast<QDialog*>(pDialog)->accept();
+            }};
+}
+} // namespace
+
+SStep Press(const QString& sButton)
+{
+    return {"press " + sButton, [=](QWidget& dialog) {
+                if (auto* pButton = pRequire<QAbstractButton>(dialog, sButton))
+                    pButton->click();
+            }};
+}
+
+SStep Fill(const QString& sLabel, const QString& sText)
+{
+    return {"fill " + sLabel, [=](QWidget& dialog) {
+                auto* pWidget = pRequire<QWidget>(dialog, sLabel);
+                if (auto* pList = qobject_cast<QComboBox*>(pWidget))
+                    vChoose(*pList, sText);
+                else if (auto* pNumber = qobject_cast<CNumberEdit*>(pWidget))
+                    pNumber->vSetText(sText);
+                else if (auto* pLines = qobject_cast<QPlainTextEdit*>(pWidget))
+                    pLines->setPlainText(sText);
+                else if (auto* pLine = qobject_cast<QLineEdit*>(pWidget))
+                {
+                    pLine->selectAll();
+                    pLine->insert(sText);
+                }
+                else if (pWidget)
+                    ADD_FAILURE() << "Cannot be filled: " << sLabel.toStdString();
+            }};
+}
+
+SStep Tick(const QString& sCheckBox, bool bOn)
+{
+    return {"tick " + sCheckBox, [=](QWidget& dialog) {
+                if (auto* pBox = pRequire<QAbstractButton>(dialog, sCheckBox); pBox && pBox->isChecked() != bOn)
+                    pBox->click();
+            }};
+}
+
+SStep Tab(const QString& sPage)
+{
+    return {"go to " + sPage, [=](QWidget& dialog) {
+                for (QTabWidget* pTabs : dialog.findChildren<QTabWidget*>())
+                    for (int i = 0; i < pTabs->count(); ++i)
+                        if (pTabs->isTabVisible(i) && sBare(pTabs->tabText(i)) == sBare(sPage))
+                            return pTabs->setCurrentIndex(i);
+                ADD_FAILURE() << "No page " << sPage.toStdString();
+            }};
+}
+
+SStep Escape()
+{
+    return {"escape", [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }};
+}
+
+SStep ExpectMessage(const QString& sText, const QString& sButton)
+{
+    return {"message " + sText,
+            [=](QWidget& box) {
+                const QString sShown = static_cast<QMessageBox&>(box).text();
+                EXPECT_TRUE(sShown.contains(sText))
+                    << "Expected: " << sText.toStdString() << "\nShown: " << sShown.toStdString();
+                Press(sButton).act(box);
+            },
+            true};
+}
+
+SStep ChooseFile(const QString& sPath, const QString& sFilter)
+{
+    return TypeFileName({}, sPath, sFilter);
+}
+
+SStep ChooseFiles(const QStringList& paths)
+{
+    QString sTyped;
+    for (const QString& sPath : paths)
+        sTyped += '"' + QFileInfo(sPath).fileName() + "\" ";
+    return TypeFileName(QFileInfo(paths.front()).path(), sTyped, {});
+}
+
+SStep PrintInto(const QString& sPdfPath)
+{
+    return {"print into " + sPdfPath, [=](QWidget& dialog) {
+                auto* pDialog = qobject_cast<QPrintDialog*>(&dialog);
+                ASSERT_TRUE(pDialog) << "Not the print dialog: " << dialog.windowTitle().toStdString();
+                UsePdfPrinter(sPdfPath);
+                pDialog->done(QDialog::Accepted);
+            }};
+}
+
+SStep Inspect(std::function<void(QWidget& dialog)> inspect)
+{
+    return {"inspect", std::move(inspect)};
+}
+
+SStep Until(std::function<bool()> condition)
+{
+    return {.sDescription = "a condition", .ready = std::move(condition)};
+}
+
+QWidget* pFindControl(QWidget& window, const QString& sText)
+{
+    for (QAbstractButton* pButton : window.findChildren<QAbstractButton*>())
+        if (pButton->isVisibleTo(&window) &&
+            sBare(pButton->text().isEmpty() ? pButton->toolTip() : pButton->text()) == sBare(sText))
+            return pButton;
+    for (const QLabel* pLabel : window.findChildren<QLabel*>())
+    {
+        QWidget* pBuddy = pLabel->buddy();
+        if (pBuddy && pBuddy->isVisibleTo(&window) && sBare(pLabel->text()) == sBare(sText))
+            return pBuddy->inherits("CForm") && pBuddy->focusProxy() ? pBuddy->focusProxy() : pBuddy;
+    }
+    return nullptr;
+}
+
+QString sFieldText(QWidget& window, const QString& sLabel)
+{
+    const QWidget* pWidget = pFindControl(window, sLabel);
+    if (!pWidget)
+    {
+        ADD_FAILURE() << "No field " << sLabel.toStdString();
+        return {};
+    }
+    for (const char* pProperty : {"currentText", "plainText"})
+        if (const QVariant text = pWidget->property(pProperty); text.isValid())
+            return text.toString();
+    return pWidget->property("text").toString();
+}
+
+QString sVisibleText(QWidget& window)
+{
+    QStringList texts;
+    for (const QLabel* pLabel : window.findChildren<QLabel*>())
+        if (pLabel->isVisibleTo(&window) && !pLabel->text().isEmpty())
+            texts << pLabel->text();
+    return texts.join('\n');
+}
+
+CCells Table(const QAbstractItemModel& model)
+{
+    CCells rows(model.rowCount());
+    for (int iRow = 0; iRow < model.rowCount(); ++iRow)
+        for (int iColumn = 0; iColumn < model.columnCount(); ++iColumn)
+            rows[iRow] << model.index(iRow, iColumn).data().toString();
+    return rows;
+}
+
+CCells Table(QWidget& window)
+{
+    if (const auto* pView = qobject_cast<QAbstractItemView*>(&window))
+        return Table(*pView->model());
+    for (const QAbstractItemView* pView : window.findChildren<QAbstractItemView*>())
+        if (pView->isVisibleTo(&window) && pView->window() == window.window() &&
+            !qobject_cast<const QHeaderView*>(pView))
+            return Table(*pView->model());
+    ADD_FAILURE() << "No table";
+    return {};
+}
