@@ -27,9 +27,15 @@ struct SClock
     CClock::Duration At(CClock::Duration real) const { return base + (real - realBase) * dRate; }
 };
 
-auto WithClock(auto operation)
+SClock& TheClock()
 {
     static SClock clock;
+    return clock;
+}
+
+auto WithClock(auto operation)
+{
+    SClock& clock = TheClock();
     const std::scoped_lock lock(clock.mutex);
     return operation(clock);
 }

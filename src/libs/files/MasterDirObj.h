@@ -12,6 +12,7 @@ inline const QString TimeScan = QStringLiteral("UV Time Scan");
 inline const QString Photometry = QStringLiteral("UV Photometry");
 inline const QString Method = QStringLiteral("UV Method");
 inline const QString SampleTable = QStringLiteral("UV Sample Table");
+inline const QString Report = QStringLiteral("UV Report");
 inline const QString GLPWavelength = QStringLiteral("UV GLP/GMP Wavelength Scan");
 inline const QString GLPTimeScan = QStringLiteral("UV GLP/GMP Time Scan");
 inline const QString GLPPhotometry = QStringLiteral("UV GLP/GMP Photometry");

@@ -56,6 +56,11 @@ bool CUVFile::bIsSampleTableFile(QIODevice& file)
     return bHasType(file, {FileType::SampleTable});
 }
 
+bool CUVFile::bIsReportFile(QIODevice& file)
+{
+    return bHasType(file, {FileType::Report});
+}
+
 bool CUVFile::bIsGLPReportFile(QIODevice& file)
 {
     return bHasType(file, {FileType::GLPReport});

@@ -23,6 +23,7 @@ public:
     static bool bIsPhotometryFile(QIODevice& file);
     static bool bIsMethodFile(QIODevice& file);
     static bool bIsSampleTableFile(QIODevice& file);
+    static bool bIsReportFile(QIODevice& file);
     static bool bIsGLPReportFile(QIODevice& file);
     static bool bIsGLPHardInitilizeFile(QIODevice& file);
     static bool bIsProcessedDataFile(QIODevice& file);

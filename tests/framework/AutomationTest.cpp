@@ -1,0 +1,95 @@
+#include "framework/Automation.h"
+
+#include "support/PrivateBus.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+#include <numeric>
+
+namespace
+{
+class CSeries : public CAutomationObject
+{
+public:
+    explicit CSeries(int& iAlive) : CAutomationObject("org.orvane.Series"), m_iAlive(++iAlive)
+    {
+        vMethod("Set", [this](const QList<double>& values) { m_values = values; });
+        vMethod("Sum", this, &CSeries::dSum);
+        vMethod("Part", [this](bool bWanted) { return bWanted ? &m_part : nullptr; });
+        vMethod("Fail", [](const QString& sWhy) { throw CAutomationError(sWhy); });
+        m_part.vMethod("Values", [this] { return m_values; });
+    }
+    ~CSeries() override { --m_iAlive; }
+
+private:
+    double dSum(int iFirst) const { return std::reduce(m_values.begin() + iFirst, m_values.end()); }
+
+    int& m_iAlive;
+    QList<double> m_values;
+    CAutomationObject m_part{"org.orvane.Part"};
+};
+
+struct AutomationOnBus : testing::Test
+{
+    int iAlive = 0;
+    CClassFactory factory{"Test Series", "{00AB}", [this] { return std::make_unique<CSeries>(iAlive); }};
+    CPrivateBus bus;
+    CBusClient client;
+};
+} // namespace
+
+TEST_F(AutomationOnBus, CarriesValuesAndWithdrawsHandlesWithTheirObject)
+{
+    const QString sSeries = client.Handle("/", "CreateObject", {"test series"});
+    const QList<double> values{1.5, 2, 4};
+    client.Call(sSeries, "Set", {QVariant::fromValue(values)});
+    EXPECT_EQ(client.Call<double>(sSeries, "Sum", {1}), 6);
+
+    const QString sPart = client.Handle(sSeries, "Part", {true});
+    EXPECT_EQ(client.Call<QList<double>>(sPart, "Values"), values);
+    EXPECT_EQ(client.Handle(sSeries, "Part", {false}), "/");
+
+    client.Call(sSeries, "Release");
+    EXPECT_EQ(iAlive, 0);
+    EXPECT_NE(client.Handle("/", "CreateObject", {"{00ab}"}), sSeries);
+    EXPECT_EQ(client.Error(sPart, "Values"), "There is no object " + sPart + ".");
+}
+
+TEST_F(AutomationOnBus, FailuresBecomeErrors)
+{
+    const QString sSeries = client.Handle("/", "CreateObject", {"Test Series"});
+    EXPECT_EQ(client.Error(sSeries, "Fail", {"Lamp at 0 µA"}), "Lamp at 0 µA");
+    EXPECT_EQ(client.Error(sSeries, "Sum", {"one"}), "Sum takes arguments of the types (i).");
+    EXPECT_EQ(client.Error(sSeries, "Mean"), "There is no method Mean.");
+    EXPECT_EQ(client.Error("/", "CreateObject", {"Other"}), "There is no class \"Other\".");
+    EXPECT_EQ(CBusClient().Error(sSeries, "Release"), "The object belongs to another client.");
+}
+
+TEST_F(AutomationOnBus, AClientThatLeavesLosesOnlyItsOwnObjects)
+{
+    const QString sKept = client.Handle("/", "CreateObject", {"Test Series"});
+    CBusClient().Handle("/", "CreateObject", {"Test Series"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return iAlive == 1; }));
+    EXPECT_EQ(client.Error(sKept, "Sum", {0}), "");
+}
+
+TEST_F(AutomationOnBus, AShellToolLearnsTheTypesByIntrospection)
+{
+    CAutomationObject object("org.orvane.Twice");
+    object.vMethod("Of", [](double dValue) { return 2 * dValue; });
+    object.vPublish("/Twice");
+    EXPECT_EQ(RunClient("gdbus",
+                        {"call", "-e", "-d", Automation::kService, "-o", "/Twice", "-m", "org.orvane.Twice.Of", "21"}),
+              "(42.0,)\n");
+}
+
+TEST_F(AutomationOnBus, WithoutABusTheLinksAreOff)
+{
+    client.Handle("/", "CreateObject", {"Test Series"});
+    Automation::vStop();
+    EXPECT_EQ(iAlive, 0);
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    EXPECT_FALSE(Automation::bStart());
+    CSeries(iAlive).vEmit("Changed");
+}
