@@ -61,6 +61,7 @@ void CNumberEdit::stepBy(int iSteps)
     const double dStepped = ParseNumber(text()).value_or(m_dLowest) + iSteps * m_dStep;
     vSetText(sText(std::max(m_dLowest, std::min(dStepped, m_dHighest))));
     selectAll();
+    emit stepped();
 }
 
 QSize CNumberEdit::sizeHint() const

@@ -33,6 +33,8 @@ public:
 signals:
     /// The user has typed or spun.
     void edited();
+    /// The user has spun; comes after `edited`.
+    void stepped();
 
 protected:
     StepEnabled stepEnabled() const override;

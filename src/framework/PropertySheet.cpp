@@ -4,6 +4,7 @@
 #include "framework/WinApp.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace
@@ -12,10 +13,16 @@ namespace
 class CSheetDialog : public CDialog
 {
 public:
-    CSheetDialog(CPropertySheet& sheet, QWidget* pParent) : CDialog(sheet.windowTitle(), pParent), m_sheet(sheet)
+    CSheetDialog(CPropertySheet& sheet, QWidget* pParent, bool bWithApply)
+        : CDialog(sheet.windowTitle(), pParent), m_sheet(sheet)
     {
         Form().Add(&sheet, 1);
         sheet.show();
+        if (!bWithApply)
+            return;
+        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!m_sheet.bApply()); });
+        m_pApply->setEnabled(false);
+        connect(&sheet, &CPropertySheet::changed, this, [this] { m_pApply->setEnabled(true); });
     }
     ~CSheetDialog() override { m_sheet.setParent(nullptr); }
 
@@ -32,6 +39,7 @@ private:
     }
 
     CPropertySheet& m_sheet;
+    QPushButton* m_pApply = nullptr;
 };
 } // namespace
 
@@ -155,7 +163,7 @@ bool CPropertySheet::DoModal(QWidget* pParent)
 {
     if (!m_pActivePage && GetActivePage())
         vEnter(*GetActivePage());
-    if (CSheetDialog(*this, pParent ? pParent : parentWidget()).DoModal())
+    if (CSheetDialog(*this, pParent ? pParent : parentWidget(), m_bOffersApply).DoModal())
         return true;
     for (CPropertyPage* pPage : Pages())
         if (pPage->m_bWasShown)

@@ -69,6 +69,8 @@ public:
 
     /// Checks the page in front, then applies the pages that were shown, in order. False at the first refusal.
     virtual bool bApply();
+    /// Gives the dialog of DoModal an Apply button.
+    void vOfferApply() { m_bOffersApply = true; }
     /// True when OK applied the sheet. The pages can still be read afterwards.
     bool DoModal(QWidget* pParent = nullptr);
 
@@ -85,4 +87,5 @@ private:
 
     CPropertyPage* m_pActivePage = nullptr;
     bool m_bSelecting = false;
+    bool m_bOffersApply = false;
 };

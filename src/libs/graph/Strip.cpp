@@ -1,9 +1,9 @@
 #include "libs/graph/Strip.h"
 
 #include "libs/graph/GraphPainter.h"
+#include "libs/graph/WordWrap.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -97,27 +97,7 @@ void CStrip::vHeading(const QString& sText)
 
 QStringList CStrip::Wrap(const QString& sText, int iRoom) const
 {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString& sParagraph : QString(sText).remove('\r').split('\n'))
-    {
-        if (iTextWidth(sParagraph) <= iRoom)
-        {
-            lines << sParagraph;
-            continue;
-        }
-        QTextLayout layout(sParagraph, m_painter.font(), m_painter.device());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        {
-            line.setLineWidth(std::max(iRoom, m_iLineHeight));
-            lines << sParagraph.mid(line.textStart(), line.textLength());
-        }
-        layout.endLayout();
-    }
-    return lines;
+    return WrapText(sText, [&](const QString& sLine) { return iTextWidth(sLine) <= std::max(iRoom, m_iLineHeight); });
 }
 
 void CStrip::vWrapped(const QString& sText, int iIndent)
@@ -126,13 +106,27 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
         vLine(sLine, iIndent);
 }
 
-void CStrip::vLabelled(const std::vector<std::pair<QString, QString>>& rows, int iIndent)
+int CStrip::iValueColumn(const Labelled& rows, int iIndent) const
 {
     int iValues = iIndent;
     for (const auto& [sLabel, sValue] : rows)
         if (!sValue.isEmpty())
             iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLineHeight);
+    return iValues;
+}
 
+int CStrip::iCountLabelled(const Labelled& rows, int iIndent) const
+{
+    const int iRoom = iWidth() - iValueColumn(rows, iIndent);
+    int iLines = 0;
+    for (const auto& [sLabel, sValue] : rows)
+        iLines += int(Wrap(sValue, iRoom).size());
+    return iLines;
+}
+
+void CStrip::vLabelled(const Labelled& rows, int iIndent)
+{
+    const int iValues = iValueColumn(rows, iIndent);
     for (const auto& [sLabel, sValue] : rows)
     {
         const QStringList lines = Wrap(sValue, iWidth() - iValues);
@@ -142,6 +136,22 @@ void CStrip::vLabelled(const std::vector<std::pair<QString, QString>>& rows, int
             vDrawText(line.adjusted(iValues, 0, 0, 0), lines[iIndex]);
         });
     }
+}
+
+void CStrip::vAddNote(STextTable& table, const QString& sLabel, const QString& sText) const
+{
+    QString sLineLabel = sLabel;
+    for (const QString& sLine : Wrap(sText, iWidth() - iTextWidth(sLabel) - 2 * m_iLineHeight))
+    {
+        table.notes[int(table.rows.size())] = {std::exchange(sLineLabel, {}), sLine, iTextWidth(sLabel)};
+        table.rows.emplace_back();
+    }
+}
+
+void CStrip::vDrawNote(const QRect& line, const STextTable::SNote& note) const
+{
+    vDrawText(line.adjusted(m_iLineHeight, 0, 0, 0), note.sLabel);
+    vDrawText(line.adjusted(note.iLabelWidth + 3 * m_iLineHeight / 2, 0, 0, 0), note.sText);
 }
 
 std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
@@ -206,7 +216,12 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         if (const auto line = bHeadings ? Take() : std::nullopt)
             drawRow(*line, table.headings, true);
         const int iNow = bRepeatHeadings ? std::min(iRows - iDone, iLinesLeft()) : iRows;
-        vTakeEach(iNow, [&](int iIndex, const QRect& line) { drawRow(line, table.rows[iDone + iIndex], false); });
+        vTakeEach(iNow, [&](int iIndex, const QRect& line) {
+            if (const auto note = table.notes.find(iDone + iIndex); note != table.notes.end())
+                vDrawNote(line, note->second);
+            else
+                drawRow(line, table.rows[iDone + iIndex], false);
+        });
         iDone += iNow;
     } while (iDone < iRows);
 }

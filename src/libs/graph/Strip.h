@@ -14,6 +14,8 @@
 class CStrip
 {
 public:
+    using Labelled = std::vector<std::pair<QString, QString>>;
+
     /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it.
     CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font);
 
@@ -50,9 +52,13 @@ public:
     /// Text on as many lines as it needs.
     void vWrapped(const QString& sText, int iIndent = 0);
     /// Labels with their values in a column beside them. A long value goes on in the following lines.
-    void vLabelled(const std::vector<std::pair<QString, QString>>& rows, int iIndent = 0);
+    void vLabelled(const Labelled& rows, int iIndent = 0);
+    /// How many lines that would take.
+    int iCountLabelled(const Labelled& rows, int iIndent = 0) const;
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
     void vTable(const STextTable& table, bool bRepeatHeadings = false);
+    /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.
+    void vAddNote(STextTable& table, const QString& sLabel, const QString& sText) const;
 
     /// Draws one line of text in a place that Take gave.
     void vDrawText(const QRect& rect, const QString& sText, Qt::Alignment alignment = Qt::AlignLeft) const;
@@ -62,6 +68,8 @@ public:
 
 private:
     QRect Place(int iLine, int iLines) const;
+    int iValueColumn(const Labelled& rows, int iIndent) const;
+    void vDrawNote(const QRect& line, const STextTable::SNote& note) const;
     QStringList Wrap(const QString& sText, int iRoom) const;
     /// Each with the gap before it.
     std::vector<double> ColumnWidths(const STextTable& table) const;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 /// A table of finished texts, as it is shown, copied and printed.
@@ -13,6 +14,15 @@ struct STextTable
     std::vector<QStringList> rows;
     /// The columns of words, which stand at the left. All others hold numbers and stand at the right.
     std::vector<int> leftColumns;
+
+    /// On paper only: a line that is printed in place of an empty row. See CStrip::vAddNote.
+    struct SNote
+    {
+        QString sLabel;
+        QString sText;
+        int iLabelWidth = 0;
+    };
+    std::map<int, SNote> notes; ///< By row.
 
     /// What a model shows, with the alignments of its first row.
     static STextTable Of(const QAbstractItemModel& model);

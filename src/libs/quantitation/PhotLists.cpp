@@ -49,6 +49,14 @@ public:
 
     std::span<const SPhotRow> Rows() const { return m_pTable ? m_pTable->Rows() : std::span<const SPhotRow>(); }
 
+    STextTable Table() const
+    {
+        STextTable table = m_columns;
+        for (int iRow = 0; iRow < std::ssize(m_cells); ++iRow)
+            table.rows.push_back(Cells(iRow));
+        return table;
+    }
+
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(Rows().size()); }
     int columnCount(const QModelIndex& parent) const override
     {
@@ -80,13 +88,15 @@ private:
 
     int Alignment(int iColumn) const { return (m_columns.Alignment(iColumn) | Qt::AlignVCenter).toInt(); }
 
-    QString sCell(const QModelIndex& index) const
+    const QStringList& Cells(int iRow) const
     {
-        QStringList& cells = m_cells[index.row()];
+        QStringList& cells = m_cells[iRow];
         if (cells.isEmpty())
-            cells = m_pTable->Cells(Rows()[index.row()]);
-        return cells.value(index.column());
+            cells = m_pTable->Cells(Rows()[iRow]);
+        return cells;
     }
+
+    QString sCell(const QModelIndex& index) const { return Cells(index.row()).value(index.column()); }
 
     std::unique_ptr<CPhotTable> m_pTable;
     STextTable m_columns;
@@ -100,17 +110,17 @@ CPhotList::CPhotList(QWidget* pParent) : CTablePane(pParent), m_pModel(new CMode
 
 void CPhotList::vSetRun(const CPhotometryRun* pRun)
 {
-    m_pRun = pRun;
+    const bool bSame = std::exchange(m_pRun, pRun) == pRun;
+    const int iSelected = bSame ? iSelectedRow() : -1;
+    const int iScrolled = bSame ? TableView().verticalScrollBar()->value() : 0;
     m_pModel->vSetTable(pRun ? pMakeTable(*pRun) : nullptr);
-}
-
-void CPhotList::vRefresh()
-{
-    const int iSelected = iSelectedRow();
-    const int iScrolled = TableView().verticalScrollBar()->value();
-    vSetRun(m_pRun);
     vSelectRow(iSelected);
     TableView().verticalScrollBar()->setValue(iScrolled);
+}
+
+std::vector<STextTable> CPhotList::Tables() const
+{
+    return {m_pModel->Table()};
 }
 
 void CPhotList::OnUpdate(CView*, int)

@@ -12,8 +12,9 @@ public:
     /// Shows the run, which must outlive its use here; null empties the list.
     void vSetRun(const CPhotometryRun* pRun);
     /// Follows the run, keeping the selection and the place. OnUpdate does the same.
-    void vRefresh();
+    void vRefresh() { vSetRun(m_pRun); }
     void OnUpdate(CView* pSender, int iHint) override;
+    std::vector<STextTable> Tables() const override;
 
     /// Selects the row of a measurement and scrolls to it.
     void vShowMeasurement(int iSample, int iIndex);

@@ -1,6 +1,7 @@
 #include "libs/quantitation/PhotTable.h"
 
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/ScanReport.h"
 
 STextTable CPhotTable::Listed() const
 {
@@ -62,5 +63,5 @@ QString CPhotTable::sConcHeading() const
 
 QString CPhotTable::sCommentLine(const QString& sComment)
 {
-    return sFormat("%1:\t%2\n", IDS_COMMENT, sComment);
+    return sFormat("%1:\t%2\n", IDS_COMMENT, sAsCell(sComment));
 }

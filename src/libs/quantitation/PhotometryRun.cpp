@@ -130,6 +130,18 @@ void CPhotometryRun::vRecalculate()
     m_unknowns.vCalcResults(Curve());
 }
 
+CUVPhotometryData& CPhotometryRun::Series(PhotSubject subject)
+{
+    return const_cast<CUVPhotometryData&>(std::as_const(*this).Series(subject));
+}
+
+const CUVPhotometryData& CPhotometryRun::Series(PhotSubject subject) const
+{
+    if (subject == PhotSubject::Standards)
+        return m_standards;
+    return m_unknowns;
+}
+
 CCalibCurve CPhotometryRun::Curve() const
 {
     const CMethodQuantParam& quant = m_settings.m_quant;

@@ -13,6 +13,13 @@ class CPhotCheckResult;
 class QIODevice;
 struct CUVMethod;
 
+/// The two series of a run.
+enum class PhotSubject
+{
+    Standards,
+    Samples
+};
+
 /// One photometric run: its settings, its standards with their curve, and its samples with their results. It knows
 /// nothing of windows; the monitor fills one, and a photometry document shows one.
 ///
@@ -38,6 +45,8 @@ public:
     /// Brings the curve and all results up to date with the readings and the settings.
     void vRecalculate();
 
+    CUVPhotometryData& Series(PhotSubject subject);
+    const CUVPhotometryData& Series(PhotSubject subject) const;
     bool bHasStandards() const { return m_standards.iGetNumSamp() > 0; }
     bool bHasManualCalib() const { return !bHasStandards() && m_settings.m_iResultType == ResultType::Calibration; }
     /// The curve of the standards, or of the typed-in coefficients.

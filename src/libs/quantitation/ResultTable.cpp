@@ -2,6 +2,7 @@
 
 #include "framework/Numbers.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/ScanReport.h"
 #include "libs/utility/NumberText.h"
 
 namespace
@@ -208,7 +209,7 @@ QString CResultTable::sText(ResultForm form, bool bWithComments) const
         sText += (m_settings.bIsOnStage() ? sStageLine(row) : sTextLine(row, form)) + '\n';
         if (!bWithComments || !row.bIsMeasurement())
             continue;
-        const QString sComment = m_unknowns.GetComment(row.iSample);
+        const QString sComment = sAsCell(m_unknowns.GetComment(row.iSample));
         sText += m_settings.bIsOnStage() ? sFormat("%1:%2\n", IDS_COMMENT, sComment) : sCommentLine(sComment);
     }
     return sText;

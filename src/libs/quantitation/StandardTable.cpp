@@ -2,6 +2,7 @@
 
 #include "framework/Numbers.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/ScanReport.h"
 
 CStandardTable::CStandardTable(const CUVStandardData& standards) : CPhotTable(standards), m_standards(standards)
 {
@@ -19,7 +20,7 @@ QStringList CStandardTable::Headings() const
 QStringList CStandardTable::Cells(const SPhotRow& row) const
 {
     const SPhotSample& standard = m_standards.Sample(row.iSample);
-    QStringList cells{row.iIndex == 0 ? sFormat("%d %s", row.iSample + 1, standard.m_sName) : QString()};
+    QStringList cells{row.iIndex == 0 ? sFormat("%d %s", row.iSample + 1, sAsCell(standard.m_sName)) : QString()};
     cells << MeasurementCells(row, true) << m_settings.sFormatConc(standard.m_dConc);
 
     if (row.iIndex + 1 == m_standards.iGetNumMeasurements() && m_standards.bIsSampleMeasured(row.iSample))

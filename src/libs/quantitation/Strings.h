@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Strings.h"
+#include "libs/spectrum/Strings.h"
 #include "libs/utility/Strings.h"
 
 inline constexpr CResourceString IDS_STD_NO_NAME{627, "Std.No./Name"};
@@ -61,3 +62,16 @@ inline constexpr CResourceString IDS_STAGE_MAX{4453, "Max"};
 inline constexpr CResourceString IDS_STAGE_MIN{4454, "Min"};
 inline constexpr CResourceString IDS_STAGE_RANGE{4455, "Range"};
 inline constexpr CResourceString IDS_STAGE_THREE_SIGMA{4456, "3 sigma"};
+
+// The run information
+inline constexpr CResourceString IDS_FILE_NAME{365, "File Name"};
+inline constexpr CResourceString IDS_REPORT_DATE{1469, "Report Date"};
+inline constexpr CResourceString IDS_RUN_DATE{1513, "Run Date"};
+inline constexpr CResourceString IDS_OPERATOR{1514, "Operator"};
+inline constexpr CResourceString IDS_INSTRUMENT{1515, "Instrument"};
+inline constexpr CResourceString IDS_MODEL{1516, "Model"};
+inline constexpr CResourceString IDS_SERIAL_NUMBER{1517, "Serial Number"};
+inline constexpr CResourceString IDS_ROM_VERSION{1518, "ROM Version"};
+inline constexpr CResourceString IDS_INSTRUMENT_PARAMETERS{1519, "Instrument Parameters"};
+inline constexpr CResourceString IDS_SAMPLE_LABEL{1740, "Sample"};
+inline constexpr CResourceString IDS_OPTION{2057, "Option"};

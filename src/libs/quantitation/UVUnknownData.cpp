@@ -3,6 +3,7 @@
 #include "libs/processing/LeastSquares.h"
 #include "libs/quantitation/Reading.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/ScanReport.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ QString CUVUnknownData::sGetUnkSampName(int iSample) const
 {
     const SPhotSample& sample = Sample(iSample);
     const QString sNumber = sample.bIsBlank() ? IDS_BLK.sText() : QString::number(sample.m_iNumber);
-    return sample.m_sName.isEmpty() ? sNumber : sNumber + ' ' + sample.m_sName;
+    return sample.m_sName.isEmpty() ? sNumber : sNumber + ' ' + sAsCell(sample.m_sName);
 }
 
 QString CUVUnknownData::GetComment(int iSample) const

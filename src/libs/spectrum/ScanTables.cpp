@@ -185,11 +185,16 @@ STextTable ConditionFields(const CUVScanData& data)
     return table;
 }
 
-STextTable AccessoryFields(const CUVScanData& data)
+STextTable FieldsOf(const ConditionRowList& rows)
 {
     STextTable table = Fields({});
-    vAppend(table, AccessoryRows(data.InstParam()));
+    vAppend(table, rows);
     return table;
+}
+
+STextTable AccessoryFields(const CUVScanData& data)
+{
+    return FieldsOf(AccessoryRows(data.InstParam()));
 }
 
 STextTable ProcessFields(const CUVScanData& data)

@@ -2,6 +2,7 @@
 
 // What a scan's panes, property pages, reports and data-system records show, as tables of texts.
 
+#include "libs/device/Conditions.h"
 #include "libs/spectrum/UVScanData.h"
 
 class CFields;
@@ -39,6 +40,7 @@ STextTable SampleFields(const CUVScanData& data, bool bWithRunDate = true);
 STextTable InstrumentFields(const CUVScanData& data);
 /// The measurement type and the conditions of the model.
 STextTable ConditionFields(const CUVScanData& data);
+STextTable FieldsOf(const ConditionRowList& rows);
 STextTable AccessoryFields(const CUVScanData& data);
 /// Each step's name as a heading with its parameters, and last the peak settings.
 STextTable ProcessFields(const CUVScanData& data);

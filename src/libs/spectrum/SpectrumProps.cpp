@@ -2,13 +2,12 @@
 
 #include "framework/MessageBox.h"
 #include "libs/graph/GraphProps.h"
+#include "libs/spectrum/FieldList.h"
 #include "libs/spectrum/ScanTables.h"
 #include "libs/spectrum/Strings.h"
 
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
-#include <QTreeWidget>
 
 namespace
 {
@@ -30,22 +29,6 @@ void vAddChooser(CForm& form, const CUVSpectrumVector& spectra, int& iChosen, st
     for (int i = 0; i < spectra.GetSize(); ++i)
         names << sListName(spectra, i);
     form.Choice("S&pectrum:", iChosen, names).OnChange(std::move(onChosen));
-}
-
-void vShowFields(QTreeWidget& tree, const STextTable& fields)
-{
-    tree.clear();
-    for (const QStringList& row : fields.rows)
-    {
-        auto* pItem = new QTreeWidgetItem(&tree, row);
-        if (row.size() == 1)
-        {
-            QFont bold = tree.font();
-            bold.setBold(true);
-            pItem->setFont(0, bold);
-            pItem->setFirstColumnSpanned(true);
-        }
-    }
 }
 
 QIcon TraceIcon(const CGraph2D& trace, const QWidget& widget)
@@ -122,17 +105,10 @@ CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVec
                                      std::function<STextTable(const CUVScanData&)> list)
     : CPropertyPage(sTitle)
 {
-    auto* pTree = new QTreeWidget;
-    pTree->setColumnCount(2);
-    pTree->setHeaderHidden(true);
-    pTree->setRootIsDecorated(false);
-    pTree->setAlternatingRowColors(true);
-    pTree->setSelectionMode(QAbstractItemView::NoSelection);
-    pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-
-    const auto vShow = [this, pTree, &spectra, list] { vShowFields(*pTree, list(spectra.DataAt(m_iChosen))); };
+    auto* pFields = new CFieldList;
+    const auto vShow = [this, pFields, &spectra, list] { pFields->vShow(list(spectra.DataAt(m_iChosen))); };
     vAddChooser(Form(), spectra, m_iChosen, vShow);
-    Form().Add(pTree, 1);
+    Form().Add(pFields, 1);
     vShow();
 }
 
