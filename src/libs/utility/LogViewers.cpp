@@ -1,5 +1,6 @@
 #include "libs/utility/LogViewers.h"
 
+#include "framework/Command.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
 #include "libs/utility/Strings.h"
@@ -8,8 +9,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-CLogPropertyPage::CLogPropertyPage(const QString& sTitle, const QStringList& headings, CLogDatabase& log)
-    : CPropertyPage(sTitle), m_log(log), m_pModel(new QStandardItemModel(this)), m_pTable(new QTableView)
+CLogPropertyPage::CLogPropertyPage(const QString& sTitle, int iID, const QStringList& headings, CLogDatabase& log)
+    : CPropertyPage(sTitle, iID), m_log(log), m_pModel(new QStandardItemModel(this)), m_pTable(new QTableView)
 {
     m_pModel->setHorizontalHeaderLabels(headings);
     m_pTable->setModel(m_pModel);
@@ -52,7 +53,7 @@ void CLogPropertyPage::OnSetActive()
 }
 
 CEventsPropertyPage::CEventsPropertyPage(CUVEventDatabase& log)
-    : CLogPropertyPage("Events", {"Time", "Type", "Event"}, log), m_events(log)
+    : CLogPropertyPage("Events", int(Command::EventLog), {"Time", "Type", "Event"}, log), m_events(log)
 {
 }
 
@@ -68,7 +69,7 @@ QList<QStringList> CEventsPropertyPage::Entries()
 }
 
 CGLPPropertyPage::CGLPPropertyPage(CUVGLPDatabase& log)
-    : CLogPropertyPage("Checks", {"Time", "Type", "Name", "Result"}, log), m_checks(log)
+    : CLogPropertyPage("Checks", int(Command::GLPLog), {"Time", "Type", "Name", "Result"}, log), m_checks(log)
 {
 }
 
@@ -81,7 +82,8 @@ QList<QStringList> CGLPPropertyPage::Entries()
     return entries;
 }
 
-CAddUserNotesPropertyPage::CAddUserNotesPropertyPage(CLogDatabase& log) : CPropertyPage("Add User Notes"), m_log(log)
+CAddUserNotesPropertyPage::CAddUserNotesPropertyPage(CLogDatabase& log)
+    : CPropertyPage("Add User Notes", int(Command::EventLog)), m_log(log)
 {
     Form().MultiLine("&Note:", m_sNote);
     Form().Note("A note is stamped with the time, and cannot be changed or removed afterwards.");

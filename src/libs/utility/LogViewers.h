@@ -10,7 +10,7 @@ class QTableView;
 class CLogPropertyPage : public CPropertyPage
 {
 protected:
-    CLogPropertyPage(const QString& sTitle, const QStringList& headings, CLogDatabase& log);
+    CLogPropertyPage(const QString& sTitle, int iID, const QStringList& headings, CLogDatabase& log);
 
     /// Oldest first.
     virtual QList<QStringList> Entries() = 0;
