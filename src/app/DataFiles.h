@@ -22,11 +22,9 @@ bool bIsProcessedDataFile(QIODevice& file);
 /// Applies a test to a file. One that cannot be opened fails.
 bool bFilePasses(const QString& sPath, bool (*pTest)(QIODevice&));
 
-/// Whether the extension is one that the program opens, and the content is of that extension's kind.
+/// Whether the extension is one that the program opens, and the content is of that extension's kind. The
+/// extensions of electronically signed files (.USS, .GSS and so on) are not among them.
 bool bMatchFileContent(const QString& sPath);
-
-/// Whether the extension is that of an electronically signed file, which the program does not open.
-bool bIsSignedFile(const QString& sPath);
 
 /// False for a file that cannot be read, and for a native method or data file that is damaged, too old or from an
 /// instrument that the program does not serve. With bShowMessage the user is told.
@@ -34,6 +32,9 @@ bool bCheckDataFile(const QString& sPath, bool bShowMessage = true);
 
 /// Whether it is a native wavelength file with a scan of the Q-2600, whose data suit no colour or applied calculation.
 bool bIsModelScanFile(const QString& sPath);
+
+/// False, with a message, for a file that is missing or empty.
+bool bCheckNotEmpty(const QString& sPath);
 
 /// The path as it stands if there is such a file; otherwise without its double quotes.
 QString sUnquoted(const QString& sPath);

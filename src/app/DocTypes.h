@@ -7,6 +7,7 @@
 #include <span>
 
 class CAutomationObject;
+struct CUVMethod;
 
 enum class TemplateId
 {
@@ -87,6 +88,8 @@ std::span<const SDocTypeRow> DocTypeRows();
 
 TemplateId TemplateOf(DataType type);
 TemplateId TemplateOf(WaveOpenType type);
+/// The kind of document that a run with this method gives.
+TemplateId ResultTemplateOf(const CUVMethod& method);
 TemplateId IdOf(const CDocTemplate& docTemplate);
 
 /// The file types that a dialog offers. The chosen filter's position is the position of its template.

@@ -27,6 +27,7 @@ public:
     static bool bIsPrintPreviewActive();
     /// While the windows are being closed for the program's end.
     bool bIsClosing() const { return m_bClosing; }
+    void vSetClosing() { m_bClosing = true; }
     /// No peak-finding values are ever remembered here: callers use their own defaults.
     static bool bHasPeakFindParam() { return false; }
 
@@ -43,9 +44,6 @@ public:
     void vShowMeasurementToolbar(bool bShow);
     void vShowInstrumentToolbar(bool bShow);
 
-    /// The desktop session ends: closes what will close, without the delay, and saves the settings.
-    void OnEndSession();
-
     /// Chooses the picture of Realtime Autoscale at the next vSetInstrumentToolbar.
     bool m_bRealtimeAutoscale = false;
 
@@ -61,14 +59,14 @@ private:
     };
 
     void vCreateToolbars();
+    void vMapToolbarCommands();
     void vLoadToolbarState();
     void vSaveToolbarState();
     void vShowBar(Bar bar, bool bShow);
     void vToggleBar(Bar bar);
     void vSizeToolbars();
 
-    void vCloseDataWindows();
-    void vCloseMonitorWindows();
+    void vCloseWindows(bool bMonitors);
 
     std::array<SBar, 5> m_bars;
     bool m_bLargeToolbar = false;

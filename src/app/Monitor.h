@@ -3,11 +3,12 @@
 // What the application and the instrument dialogs know of a monitor, whose classes lie above them.
 
 #include "framework/Document.h"
+#include "framework/View.h"
 #include "libs/device/InstrParameters.h"
 
 class CMDIChildWnd;
 class CUVInstrument;
-class CUVMethod;
+struct CUVMethod;
 class CXYStageInstrument;
 
 /// A second base of the monitor's view. All of it is called on the user-interface thread.
@@ -61,6 +62,9 @@ public:
 private:
     CUVInstrument* m_pInstrument = nullptr;
 };
+
+/// A name, " on " and a port.
+QString sOnPort(const QString& sName, const QString& sPort);
 
 /// "Q-8800 Spectrophotometer on USB": the title of an instrument's monitor, and its name in messages.
 QString sDisplayTitle(const CUVInstrument& instrument);

@@ -11,12 +11,11 @@
 #include <map>
 
 class CAutoSamplerInstrument;
-class CClassFactory;
+class CHelpViewer;
 class CMainFrame;
 class CMonitorDocBase;
 class CPropertyPage;
 class CUVInstrument;
-class CUVMethod;
 class CXYStageInstrument;
 
 struct SCommandLine
@@ -90,7 +89,7 @@ public:
     {
         m_classes[id] = {pMake<Document>, pMake<Frame>, pMake<View>, std::move(menu), std::move(server)};
     }
-    /// The page saves its values in OnApply.
+    /// The page saves its values in OnApply. The function gives null while the page does not apply.
     void vRegisterOptionPage(OptionPage place, std::function<std::unique_ptr<CPropertyPage>()> create);
     /// Something that serves other programs: a class factory, a published object, the report link. It is made at the
     /// end of start-up, and destroyed before the windows.
@@ -102,7 +101,6 @@ public:
 
     bool InitInstance() override;
     int ExitInstance() override;
-    void OnIdle() override;
     void WinHelp(int iContext) override;
     /// The context that the guide is to open at in place of this one; nothing if it is to stay closed.
     std::optional<int> RouteHelpContext(int iContext) const;
@@ -162,10 +160,12 @@ public:
 
     /// Runs are opened in the order they were handed in.
     void vSetOpenRunFile(int iOptions, std::unique_ptr<COpenDocParams> pRun);
-    void vQueueGLPCheck(SGLPCheckParam item);
+    void vQueueGLPCheck(SGLPCheckParam item) { vQueueMonitorUpdate(std::move(item)); }
     void vQueueMonitorUpdate(SMonitorUpdateParam item);
     void vQueueGLPRecord(CUVGLPRecord record);
     void vRecordErrorLog(CUVEventRecord record);
+    /// Carries out all that have been handed in.
+    void vTakeWorkItems();
     /// A run is waiting or is being opened.
     bool bHasPendingRun() const { return m_bOpeningRun || !m_runs.bIsEmpty(); }
 
@@ -191,8 +191,8 @@ public:
 
     /// Parts a link from its accessories, ends it and deletes it.
     void vDetachInstrument(CUVInstrument& instrument);
-    /// Unbinds the stage, and ends it or else looks for it again if its link was lost. Gives the stage that is left.
-    CXYStageInstrument* pDisconnectXYStage(bool bTerminate);
+    /// Unbinds the stage, and ends it or else looks for it again if its link was lost.
+    void vDisconnectXYStage(bool bTerminate);
 
     // Defined in instrument/.
     void vConnectInstruments();
@@ -216,21 +216,19 @@ private:
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();
-    void vReleaseWorkItems();
 
     std::optional<TemplateId> PreferredFileType() const;
+    bool bHasRoomForWindow();
 
     void OnFileNew();
+    int iGetNewMethodInstType(Model iModel) const;
     void OnToolsOptions();
     void OnToolsReadData();
 
-    void vPost(void (CVantrel::*pHandler)());
-    void OnPendingRuns();
-    void OnGLPCheck();
-    void OnMonitorUpdate();
-    void OnRecordGLPLog();
-    void OnRecordErrorLog();
-    void vUpdateMonitor(const std::optional<SMonitorUpdateParam>& item) const;
+    void vPostWorkItems();
+    void vOpenPendingRuns();
+    void vUpdateMonitor(const SMonitorUpdateParam& item) const;
+    bool bIsCurrentModel(Model iModel) const;
 
     SCommandLine m_commandLine;
     std::map<TemplateId, SDocClasses> m_classes;
@@ -241,7 +239,6 @@ private:
     std::vector<std::shared_ptr<void>> m_services;
 
     CWorkQueue<SPendingRun> m_runs;
-    CWorkQueue<SGLPCheckParam> m_glpChecks;
     CWorkQueue<SMonitorUpdateParam> m_monitorUpdates;
     CWorkQueue<CUVGLPRecord> m_glpRecords;
     CWorkQueue<CUVEventRecord> m_eventRecords;
@@ -250,7 +247,7 @@ private:
     std::vector<CMonitorDocBase*> m_monitors;
     CMonitorDocBase* m_pCurrentMonitor = nullptr;
 
-    QPointer<QWidget> m_pHelpViewer;
+    QPointer<CHelpViewer> m_pHelpViewer;
     int m_iOverlayNo = 1;
     int m_iNewMethods = 0;
     int m_iNewSampleTables = 0;

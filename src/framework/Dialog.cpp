@@ -1,12 +1,13 @@
 #include "framework/Dialog.h"
 
-#include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace
 {
@@ -108,6 +109,30 @@ QPushButton* CDialog::pAddButton(const QString& sText, std::function<void()> han
     m_pButtonRow->insertWidget(m_pButtonRow->indexOf(m_pOk) - 1, pButton);
     connect(pButton, &QPushButton::clicked, this, std::move(handler));
     return pButton;
+}
+
+void CDialog::vAddHelpButton()
+{
+    // It goes after Cancel.
+    m_pButtonRow->addWidget(pAddButton("Help", [this] { CWinApp::pGet()->WinHelp(iHelpContext()); }));
+}
+
+void CDialog::vShowIcon(MessageIcon icon)
+{
+    static constexpr QStyle::StandardPixmap PICTURES[] = {QStyle::SP_MessageBoxInformation,
+                                                          QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
+                                                          QStyle::SP_MessageBoxCritical};
+    const int iSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    auto* pPicture = new QLabel;
+    pPicture->setPixmap(style()->standardIcon(PICTURES[static_cast<int>(icon)]).pixmap(iSize));
+
+    auto* pLayout = static_cast<QBoxLayout*>(layout());
+    pLayout->removeWidget(m_pForm);
+    auto* pRow = new QHBoxLayout;
+    pLayout->insertLayout(0, pRow, 1);
+    pRow->addWidget(pPicture, 0, Qt::AlignTop);
+    pRow->addWidget(m_pForm, 1);
+    m_pForm->setMinimumWidth(380);
 }
 
 int CDialog::iHelpContext() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Form.h"
+#include "framework/MessageBox.h"
 
 #include <QDialog>
 
@@ -40,6 +41,9 @@ protected:
     void vSetButtons(const QString& sOk, const QString& sCancel);
     /// A further button, at the left of the row.
     QPushButton* pAddButton(const QString& sText, std::function<void()> handler);
+    void vAddHelpButton();
+    /// Shows a message box's picture to the left of the form.
+    void vShowIcon(MessageIcon icon);
     QPushButton* pOkButton() const { return m_pOk; }
     QPushButton* pCancelButton() const { return m_pCancel; }
     virtual int iHelpContext() const;

@@ -1,0 +1,10 @@
+#include "app/DataFrame.h"
+
+#include "app/MainFrame.h"
+
+void CDataFrame::OnMDIActivate(bool bActivate)
+{
+    CMDIChildWnd::OnMDIActivate(bActivate);
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(&GetMDIFrame()))
+        pMainFrame->vOnChildActivate(bActivate, m_dataType);
+}

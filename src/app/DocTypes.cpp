@@ -1,0 +1,96 @@
+#include "app/DocTypes.h"
+
+#include "libs/method/UVMethod.h"
+
+std::span<const SDocTypeRow> DocTypeRows()
+{
+    using enum TemplateId;
+    constexpr const char* kWaveClass = "{AFAB9620-DF24-11CE-A979-0800097ADB7B}";
+    constexpr const char* kTimeClass = "{C992B151-1BB2-11CF-A9A9-0800097ADB7B}";
+    static constexpr SDocTypeRow kRows[] = {
+        {Wave, "UVWave", "UV Wavelength Scan Files (*.uds)", ".UDS", "UV Wavelength Scan", "vantrel", kWaveClass},
+        {Time, "UVTime", "UV Time Scan Files (*.udt)", ".UDT", "UV Time Scan", "vantrel", kTimeClass},
+        {Photometry, "UVPhot", "UV Photometry Files (*.udq)", ".UDQ", "UV Photometry", "standard-data"},
+        {Color, "UVColor", "Color Calculation Data Files (*.udc)", ".UDC", "UV Color Scan", "color",
+         "{3FB4D320-39D8-11D2-A306-00C04FDB321D}"},
+        {Appli, "UVAppli", "Applied Measurement Data Files (*.uda)", ".UDA", "UV Appli Scan", "applied",
+         "{3FB4D336-39D8-11D2-A306-00C04FDB321D}"},
+        {DNA, "UVDNA", "DNA Scan Data Files (*.udd)", ".UDD", "UV DNA Scan", "nucleic-acid",
+         "{73124816-65CE-4FA7-90ED-4875C8B47B6E}"},
+        {GLPWave, "UVGWave", "GLP/GMP Wavelength Scan Files (*.gds)", ".GDS", "UV GLPGMP Wavelength Scan", "vantrel",
+         "{127FBFAD-356A-4DDC-B158-DEA9129A4281}"},
+        {GLPTime, "UVGTime", "GLP/GMP Time Scan Files (*.gdt)", ".GDT", "UV GLPGMP Time Scan", "vantrel",
+         "{56B531AF-C012-4602-A8F5-B5C26E4DA9D1}"},
+        {GLPPhotometry, "UVGPhot", "GLP/GMP Photometry Files (*.gdq)", ".GDQ", "UV GLPGMP Photometry", "standard-data"},
+        {GLPReport, "UVGReport", "GLP/GMP Report Files (*.gdr)", ".GDR", "UV GLPGMP Report", "report"},
+        {GLPHardInit, "UVGHard", "GLP/GMP Hard Check Files (*.gdh)", ".GDH", "UV GLPGMP Hard", "initialize"},
+        {Method, "UVMethod", "UV Method Files (*.uvm)", ".UVM", "UV Method", "method"},
+        {SampleTable, "UVSampleTable", "UV SampleTable Files (*.uvs)", ".UVS", "UV Sample Table", "sample-table"},
+        {Monitor, "UVMon", "", "", "UV Monitor", "monitor"},
+        {Report, "UVReport", "UV Report Files (*.uvr)", ".UVR", "UV Report", "report"},
+        {Processed, "UVProc", "UV Processed Data Files (*.udp)", ".UDP", "UV Processed"},
+        {JcampDx, "", "JCAMP-DX Files (*.dx)", ".DX"},
+        {Text, "", "ASCII Text Files (*.txt)", ".TXT"},
+        {Ascii1, "", "ASCII Type1 files (*.txt)", ".TXT"},
+        {Ascii2, "", "ASCII Type2 files (*.txt)", ".TXT"},
+        {Metafile, "", "Graph Meta Files (*.wmf)", ".WMF"},
+        {TakeData, "", "", "", "", "trace"},
+        {Q91Wave, "UVWave", "Q-9100 UV Wavelength Scan Text Files (*.wdt)", ".WDT", "UV Wavelength Scan", "vantrel",
+         kWaveClass},
+        {Q91Time, "UVTime", "Q-9100 UV Time Scan Text Files (*.tdt)", ".TDT", "UV Time Scan", "vantrel", kTimeClass},
+    };
+    return kRows;
+}
+
+TemplateId TemplateOf(DataType type)
+{
+    switch (type)
+    {
+    case DataType::Time: return TemplateId::Time;
+    case DataType::Photometry: return TemplateId::Photometry;
+    case DataType::Color: return TemplateId::Color;
+    case DataType::Appli: return TemplateId::Appli;
+    case DataType::DNA: return TemplateId::DNA;
+    default: return TemplateId::Wave;
+    }
+}
+
+TemplateId TemplateOf(WaveOpenType type)
+{
+    switch (type)
+    {
+    case WaveOpenType::Color: return TemplateId::Color;
+    case WaveOpenType::Appli: return TemplateId::Appli;
+    case WaveOpenType::DNA: return TemplateId::DNA;
+    default: return TemplateId::Wave;
+    }
+}
+
+TemplateId ResultTemplateOf(const CUVMethod& method)
+{
+    if (method.bIsPhotometry())
+        return TemplateId::Photometry;
+    if (method.iGetMeasMode() == MeasMode::TimeScan)
+        return TemplateId::Time;
+    switch (method.m_iOptionMode)
+    {
+    case OptionMode::Color: return TemplateId::Color;
+    case OptionMode::Appli: return TemplateId::Appli;
+    case OptionMode::DNA: return TemplateId::DNA;
+    case OptionMode::GLP: return TemplateId::GLPWave;
+    default: return TemplateId::Wave;
+    }
+}
+
+TemplateId IdOf(const CDocTemplate& docTemplate)
+{
+    return static_cast<TemplateId>(docTemplate.Type().iID);
+}
+
+std::vector<SFileFilter> SFileTypes::Filters() const
+{
+    std::vector<SFileFilter> filters;
+    for (const CDocTemplate* pTemplate : templates)
+        filters.push_back(pTemplate->Filter());
+    return filters;
+}

@@ -1,0 +1,7 @@
+#include "app/OpenDocParams.h"
+
+COpenDocParams::~COpenDocParams()
+{
+    if (m_pDoneEvent)
+        m_pDoneEvent->SetEvent();
+}

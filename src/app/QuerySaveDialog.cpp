@@ -1,0 +1,27 @@
+#include "app/QuerySaveDialog.h"
+
+#include "framework/Strings.h"
+
+CQuerySaveDialog::CQuerySaveDialog(QWidget* pParent) : CDialog(IDS_APP_TITLE.sText() + ": Save Files", pParent, 204)
+{
+    vShowIcon(MessageIcon::Warning);
+    Form().Note("Can't save to the disk.");
+    vSetButtons("Check target disk and retry to save", "Don't save");
+    pAddButton("Save to application directory", [this] { vAnswer(SaveQuery::ApplicationFolder); });
+}
+
+void CQuerySaveDialog::OnOK()
+{
+    vAnswer(SaveQuery::Retry);
+}
+
+void CQuerySaveDialog::OnCancel()
+{
+    vAnswer(SaveQuery::DontSave);
+}
+
+void CQuerySaveDialog::vAnswer(SaveQuery answer)
+{
+    m_nResult = answer;
+    EndDialog(answer != SaveQuery::DontSave);
+}

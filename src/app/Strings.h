@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/ResourceString.h"
+
+// Start-up and version
+inline constexpr CResourceString IDS_VERSION{1457, "Version"};
+inline constexpr CResourceString IDS_BUILD{1459, "Build"};
+inline constexpr CResourceString IDS_FIRST_NOTICE{1939, "Control and data station for UV-visible spectrophotometers"};
+inline constexpr CResourceString IDS_PROGRAM_NO{1942, "Program No. : "};
+inline constexpr CResourceString IDS_SECOND_NOTICE{1957, "Copyright © Orvane. All rights reserved."};
+
+// Toolbars
+inline constexpr CResourceString IDS_STANDARD_BAR{1632, "Standard"};
+inline constexpr CResourceString IDS_SPECTRUM_BAR{1633, "Spectrum"};
+inline constexpr CResourceString IDS_INSTRUMENT_BAR{1634, "Instrument"};
+inline constexpr CResourceString IDS_MEASUREMENT_BAR{1709, "MeasurementToolBar"};
+inline constexpr CResourceString IDS_DATA_PROCESS_BAR{1710, "DataProcessToolBar"};
+
+// Names of settings
+inline constexpr CResourceString IDS_KEY_TOOLBARS{1635, "Toolbars"};
+inline constexpr CResourceString IDS_KEY_START_METHOD{1660, "StartMethod"};
+inline constexpr CResourceString IDS_KEY_LAST_FILE_TYPE{1661, "LastFileType"};
+inline constexpr CResourceString IDS_KEY_MEASUREMENT_BAR{1711, "MeasurementToolBar"};
+inline constexpr CResourceString IDS_KEY_DATA_PROCESS_BAR{1712, "ProcToolBar"};
+inline constexpr CResourceString IDS_KEY_STANDARD_BAR{1713, "StandardToolBar"};
+inline constexpr CResourceString IDS_KEY_INSTRUMENT_BAR{1714, "InstrToolBar"};
+inline constexpr CResourceString IDS_KEY_SPECTRUM_BAR{1715, "SpectrumToolBar"};
+inline constexpr CResourceString IDS_KEY_LARGE_TOOLBAR{1716, "ToolBarLarge"};
+inline constexpr CResourceString IDS_KEY_START_RT900{1787, "StartRT900"};
+
+// Opening and printing
+inline constexpr CResourceString IDS_PLOT_ABORTED{654, "Plot Spectra was aborted by the error."};
+inline constexpr CResourceString IDS_FILE_NOT_USABLE{2020, "The selected file:%s can not be used in this program."};
+inline constexpr CResourceString IDS_WINDOW_LIMIT{3070, "The maximum number of windows which can be displayed is 220.\n"
+                                                        "Please perform again after closing a window on display."};
+inline constexpr CResourceString IDS_UNEXPECTED_FILE_FORMAT{32858, "Unexpected file format"};
+inline constexpr CResourceString IDS_FILES_NOT_PRINTED{
+    57350, "The files left in the Print file list could not print out.\n"
+           "Please print again, select print report in Property/Report tab."};
+inline constexpr CResourceString IDS_TOO_MANY_PRINT_FILES{
+    57351, "The maximum is 100 files can be printed out at once.Print out the top 100 files."};
+
+// Commands
+inline constexpr CResourceString IDS_ON{1467, "on"};
+inline constexpr CResourceString IDS_ASK_REFLECT_METHOD{
+    612, "Does an analysis condition of Measurement data:%s set setting?"};
+inline constexpr CResourceString IDS_NEW_METHOD_TITLE{1569, "UVMethod"};
+inline constexpr CResourceString IDS_NEW_SAMPLE_TABLE_TITLE{1654, "SampleTable"};
+inline constexpr CResourceString IDS_READ_DATA{1834, "Read Data"};
+
+// File New
+inline constexpr CResourceString IDS_NEW_Q4710_METHOD{1481, "Q-4710 Method"};
+inline constexpr CResourceString IDS_SAMPLE_TABLE{1550, "Sample Table"};
+inline constexpr CResourceString IDS_NEW_Q6901_METHOD{1747, "Q-6901 Method"};
+inline constexpr CResourceString IDS_NEW_Q3500_METHOD{1748, "Q-3500 Method"};
+inline constexpr CResourceString IDS_NEW_Q6400_METHOD{1761, "Q-6400 Method"};
+inline constexpr CResourceString IDS_NEW_Q9100_METHOD{1762, "Q-9100 Method"};
+inline constexpr CResourceString IDS_NEW_Q8800_METHOD{1768, "Q-8800/8800H Method"};
+inline constexpr CResourceString IDS_NEW_QH3550_METHOD{1781, "QH3550 Method"};
+inline constexpr CResourceString IDS_NEW_QH3550AD_METHOD{1792, "QH3550AD+ Method"};
+inline constexpr CResourceString IDS_NEW_Q2600_METHOD{1977, "Q-2600 Method"};
+
+// Options
+inline constexpr CResourceString IDS_OPTIONS{1468, "Options"};
+inline constexpr CResourceString IDS_OPTIONS_NEED_NEW_MONITOR{
+    1666, "Changes to the \"Options\" properties take effect on a new monitor view only.\n"
+          "If you want to see the changes you just made, please close the current monitor window and open a new one."};
+inline constexpr CResourceString IDS_COLOR_ORDER{1484, "Order"};
+inline constexpr CResourceString IDS_COLOR{1485, "Color"};
+inline constexpr CResourceString IDS_BOTTOM{1486, "bottom"};
+inline constexpr CResourceString IDS_LINE_STYLE{1732, "Style"};
+inline constexpr CResourceString IDS_OPEN_AS_WAVELENGTH{348, "Wavelength scan"};
+inline constexpr CResourceString IDS_OPEN_AS_COLOR{349, "Color Calculation"};
+inline constexpr CResourceString IDS_OPEN_AS_APPLIED{350, "Applied Measurement"};
+inline constexpr CResourceString IDS_OPEN_AS_DNA{400, "Nucleic Acid Measurement"};
+inline constexpr CResourceString IDS_NO_STARTUP_FILE{1769, "Method file is not specified."};
+inline constexpr CResourceString IDS_NO_PERTINENT_FILES{52, "No pertinent files are found."};
+inline constexpr CResourceString IDS_METHOD_UNREADABLE{268, "Analysis condition file : %s cannot be read."};
+inline constexpr CResourceString IDS_METHOD_OF_OTHER_MODEL{
+    490, "Because the selected method file is a method file for %s, it is not possible to use it."};
+inline constexpr CResourceString IDS_METHOD_OF_OTHER_TYPE{
+    491, "Because the selected method file is a method file for %s, it is not possible to use it.\n"
+         "Please save it after loading the method file by using \"Open\" command of the File menu, and correcting the "
+         "photometer name in the General tab. After that, please select the Method command of the Edit menu and load "
+         "it again by using Load button in the General tab."};
+inline constexpr CResourceString IDS_METHOD_IS_FOR_GLP{3054, "This method file:%s is for GLP/GMP measurement mode. "};

@@ -1,0 +1,210 @@
+#include "app/Vantrel.h"
+
+#include "app/MainFrame.h"
+#include "app/OptionPages.h"
+#include "app/ProcessedFileTemplate.h"
+#include "app/ProgramVersion.h"
+#include "app/SplashWnd.h"
+#include "framework/Automation.h"
+#include "framework/Profile.h"
+#include "framework/Strings.h"
+#include "libs/device/AutoSamplerInstrument.h"
+#include "libs/device/UVInstrument.h"
+#include "libs/device/XYStageInstrument.h"
+#include "libs/utility/Version.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace
+{
+constexpr int kRecentFiles = 4;
+
+/// The row whose classes a row uses.
+TemplateId ClassesOf(TemplateId id)
+{
+    switch (id)
+    {
+    case TemplateId::Q91Wave: return TemplateId::Wave;
+    case TemplateId::Q91Time: return TemplateId::Time;
+    default: return id;
+    }
+}
+
+bool bNeedsClasses(const SDocTypeRow& row)
+{
+    return row.id == TemplateId::TakeData || (*row.pName && row.id != TemplateId::Processed);
+}
+} // namespace
+
+SCommandLine SCommandLine::Parse(const QStringList& arguments)
+{
+    static const QRegularExpression kClientSwitch("^(/|--?)(embedding|automation)$",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (!arguments.isEmpty() && kClientSwitch.match(arguments.first()).hasMatch())
+        return {.bForClient = true};
+    return {.sFile = arguments.join(' '), .bShowSplash = true};
+}
+
+CVantrel& theApp()
+{
+    return dynamic_cast<CVantrel&>(*CWinApp::pGet());
+}
+
+CVantrel::CVantrel(SCommandLine commandLine) : m_commandLine(std::move(commandLine))
+{
+    vRegisterOptionPages(*this);
+}
+
+CVantrel::~CVantrel()
+{
+    // Documents refer to the members of this class, so they cannot wait for the base's destructor.
+    if (GetMainWnd())
+        CVantrel::ExitInstance();
+    m_aInstruments.clear();
+    m_aAutoSamplers.clear();
+    vDisconnectXYStage(true);
+}
+
+void CVantrel::vRegisterOptionPage(OptionPage place, std::function<std::unique_ptr<CPropertyPage>()> create)
+{
+    m_optionPages[place] = std::move(create);
+}
+
+void CVantrel::vRegisterService(std::function<std::shared_ptr<void>()> create)
+{
+    m_serviceFactories.push_back(std::move(create));
+}
+
+bool CVantrel::InitInstance()
+{
+    vLoadSettings();
+    vSetCurrentVersion(GetVersionString());
+    vCreateTemplates();
+
+    SetMainWnd(std::make_unique<CMainFrame>());
+    CMainFrame& frame = *pGetMainFrame();
+    frame.resize(frame.screen()->availableSize() * 0.9);
+    frame.showMaximized();
+    if (m_commandLine.bShowSplash)
+        CSplashWnd::ShowSplashScreen(frame);
+
+    if (!m_commandLine.bForClient)
+    {
+        if (!m_commandLine.sFile.isEmpty())
+            OpenDocumentFile(m_commandLine.sFile);
+        frame.setAcceptDrops(true);
+        if (m_hooks.connectInstruments)
+            m_hooks.connectInstruments();
+    }
+    vStartServices();
+    return true;
+}
+
+int CVantrel::ExitInstance()
+{
+    Automation::vStop();
+    m_services.clear();
+
+    if (CMainFrame* pFrame = pGetMainFrame())
+        pFrame->vSetClosing();
+    for (const auto& [id, pTemplate] : m_templates)
+        pTemplate->CloseAllDocuments();
+    vTakeWorkItems();
+    return CWinApp::ExitInstance();
+}
+
+void CVantrel::vLoadSettings()
+{
+    LoadStdProfileSettings(kRecentFiles);
+    const CProfile settings(IDS_SETTINGS);
+    m_iWaveFileOpenType = static_cast<WaveOpenType>(settings.iGet(kWaveFileOpenTypeSetting));
+    m_bFileNameSuffixSeqNum = settings.iGet(kFileNameSuffixSetting) == 1;
+}
+
+void CVantrel::vCreateTemplates()
+{
+    for (const SDocTypeRow& row : DocTypeRows())
+    {
+        const auto found = m_classes.find(ClassesOf(row.id));
+        if (found == m_classes.end() && bNeedsClasses(row))
+            continue;
+        const SDocClasses classes = found == m_classes.end() ? SDocClasses() : found->second;
+        SDocType type{.iID = static_cast<int>(row.id),
+                      .sName = row.pName,
+                      .sFilterName = row.pFilterName,
+                      .sExtension = row.pExtension,
+                      .sLongName = row.pLongName,
+                      .sIcon = row.pIcon,
+                      .menu = classes.menu,
+                      .document = classes.document,
+                      .frame = classes.frame,
+                      .view = classes.view};
+        std::unique_ptr<CDocTemplate> pTemplate = row.id == TemplateId::Processed
+                                                      ? std::make_unique<CProcessedFileTemplate>(std::move(type))
+                                                      : std::make_unique<CDocTemplate>(std::move(type));
+        m_templates[row.id] = pTemplate.get();
+        if (*row.pLongName)
+            AddDocTemplate(std::move(pTemplate));
+        else
+            m_unregisteredTemplates.push_back(std::move(pTemplate));
+    }
+}
+
+void CVantrel::vStartServices()
+{
+    // Only now, so that no client meets a program that is half started. Without a bus the links stay off.
+    Automation::bStart();
+
+    // Of two templates with one class, the later serves it.
+    std::map<QString, std::pair<CDocTemplate*, SDocClasses::Server>> servers;
+    for (const SDocTypeRow& row : DocTypeRows())
+        if (CDocTemplate* pTemplate = pGetTemplate(row.id); pTemplate && *row.pClassId)
+            if (const SDocClasses::Server& server = m_classes.at(ClassesOf(row.id)).server)
+                servers[row.pClassId] = {pTemplate, server};
+    for (const auto& [sClassId, served] : servers)
+        m_services.push_back(std::make_shared<CClassFactory>(served.first->Type().sName, sClassId,
+                                                             [served] { return served.second(*served.first); }));
+
+    for (const auto& create : m_serviceFactories)
+        m_services.push_back(create());
+}
+
+CMainFrame* CVantrel::pGetMainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(GetMainWnd());
+}
+
+QString CVantrel::GetVersionString()
+{
+    return IDS_APP_TITLE.sText() + ", " + sVersionText(ProgramVersion());
+}
+
+CDocTemplate* CVantrel::pGetTemplate(TemplateId id) const
+{
+    const auto found = m_templates.find(id);
+    return found == m_templates.end() ? nullptr : found->second;
+}
+
+SFileTypes CVantrel::FileTypes(std::initializer_list<TemplateId> ids) const
+{
+    SFileTypes types;
+    for (const TemplateId id : ids)
+        if (CDocTemplate* pTemplate = pGetTemplate(id))
+            types.templates.push_back(pTemplate);
+    return types;
+}
+
+SFileTypes CVantrel::GetFileFilter(DataType type) const
+{
+    using enum TemplateId;
+    if (type == DataType::Photometry || type == DataType::GLP)
+        return FileTypes({Wave, JcampDx, Text, Metafile});
+    return FileTypes({TemplateOf(type), JcampDx, Text, Ascii1, Ascii2, Metafile});
+}
+
+SFileTypes CVantrel::GetPhotometryFileFilter(bool bWithMetafile) const
+{
+    using enum TemplateId;
+    return bWithMetafile ? FileTypes({Photometry, Text, Metafile}) : FileTypes({Photometry, Text});
+}

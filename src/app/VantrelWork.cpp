@@ -1,0 +1,68 @@
+// Work that other threads hand to the user-interface thread.
+
+#include "app/Vantrel.h"
+
+#include "app/Monitor.h"
+#include "libs/utility/LogDatabase.h"
+
+#include <QScopedValueRollback>
+
+void CVantrel::vSetOpenRunFile(int iOptions, std::unique_ptr<COpenDocParams> pRun)
+{
+    m_runs.vPush({iOptions, std::move(pRun)});
+    vPostWorkItems();
+}
+
+void CVantrel::vQueueMonitorUpdate(SMonitorUpdateParam item)
+{
+    m_monitorUpdates.vPush(std::move(item));
+    vPostWorkItems();
+}
+
+void CVantrel::vQueueGLPRecord(CUVGLPRecord record)
+{
+    m_glpRecords.vPush(std::move(record));
+    vPostWorkItems();
+}
+
+void CVantrel::vRecordErrorLog(CUVEventRecord record)
+{
+    m_eventRecords.vPush(std::move(record));
+    vPostWorkItems();
+}
+
+void CVantrel::vPostWorkItems()
+{
+    QMetaObject::invokeMethod(this, &CVantrel::vTakeWorkItems, Qt::QueuedConnection);
+}
+
+void CVantrel::vTakeWorkItems()
+{
+    vOpenPendingRuns();
+    while (const auto update = m_monitorUpdates.Take())
+        vUpdateMonitor(*update);
+    while (const auto record = m_glpRecords.Take())
+        CUVGLPDatabase().vAddTableRecord(*record);
+    while (const auto record = m_eventRecords.Take())
+        CUVEventDatabase().vAddTableRecord(*record);
+}
+
+void CVantrel::vOpenPendingRuns()
+{
+    // Opening a run can show a dialog, under which events go on arriving: the next run waits for its turn.
+    if (m_bOpeningRun)
+        return;
+    const QScopedValueRollback opening(m_bOpeningRun, true);
+    while (const auto run = m_runs.Take())
+        if (m_hooks.openRun && GetMainWnd())
+            m_hooks.openRun(run->iOptions, *run->pRun);
+}
+
+void CVantrel::vUpdateMonitor(const SMonitorUpdateParam& item) const
+{
+    const auto bShowsIt = [&](const CMonitorDocBase* pMonitor) { return pMonitor->pGetMonitorView() == item.pView; };
+    if (item.pView && std::ranges::any_of(m_monitors, bShowsIt))
+        item.pView->vResetGraph();
+    if (item.pDoneEvent)
+        item.pDoneEvent->SetEvent();
+}

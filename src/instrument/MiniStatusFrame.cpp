@@ -1,0 +1,142 @@
+#include "instrument/MiniStatusFrame.h"
+
+#include "framework/Profile.h"
+#include "framework/Strings.h"
+#include "framework/WinApp.h"
+#include "instrument/Strings.h"
+#include "libs/utility/Version.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace
+{
+constexpr int kHelpId = 20050;
+constexpr int kNaturalPoints = 40;
+constexpr int kMaxPoints = 80;
+constexpr int kColumnGap = 3;
+constexpr int kRowGap = 5;
+constexpr int kValueDigits = 15;
+constexpr int kDigitsBeforeUnit = 8;
+
+QSize CellSize(const QFont& font, const QString& sText)
+{
+    return QFontMetrics(font).size(Qt::TextSingleLine, sText) + QSize(4, 8);
+}
+
+int iDigitsWidth(const QFont& font, int iDigits)
+{
+    return CellSize(font, QString(iDigits, '9')).width();
+}
+} // namespace
+
+CMiniStatusFrame::CMiniStatusFrame(const QString& sValueLabel, bool bTemperatureRow, QWidget* pOwner)
+    : QWidget(pOwner, Qt::Tool), m_iRows(bTemperatureRow ? 4 : 3)
+{
+    const auto Row = [this](const QString& sCaption, const QString& sUnit) {
+        const SRow row{new QLabel(sCaption, this), new QLabel(this), new QLabel(sUnit, this)};
+        row.pCaption->setBuddy(row.pValue);
+        row.pValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return row;
+    };
+    m_rows = {Row(sValueLabel, {}), Row("nm:", {}), Row("Slit:", IDS_NM), Row("Temp:", "°C")};
+
+    const CProfile settings(IDS_SETTINGS);
+    const QSize saved(settings.iGet(IDS_KEY_STATUS_WINDOW_WIDTH), settings.iGet(IDS_KEY_STATUS_WINDOW_HEIGHT));
+    resize(saved.isEmpty() ? Need(kNaturalPoints) : saved);
+    move(screen()->availableGeometry().center() - rect().center());
+    vFit();
+}
+
+CMiniStatusFrame::~CMiniStatusFrame()
+{
+    vSaveSize();
+}
+
+void CMiniStatusFrame::vSetTexts(const QString& sValueLabel, const SReadingTexts& texts, bool bTemperatureRow)
+{
+    const QString values[] = {texts.sValue, texts.sWavelength, texts.sSlit, texts.sTemperature};
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].pValue->setText(values[i]);
+
+    const int iRows = bTemperatureRow ? 4 : 3;
+    if (iRows == m_iRows && sValueLabel == m_rows[0].pCaption->text())
+        return;
+    m_iRows = iRows;
+    m_rows[0].pCaption->setText(sValueLabel);
+    vFit();
+}
+
+QFont CMiniStatusFrame::FontOfSize(int iPoints) const
+{
+    QFont sized = font();
+    sized.setPointSize(iPoints);
+    return sized;
+}
+
+QSize CMiniStatusFrame::CaptionSize(const QFont& font) const
+{
+    QSize widest;
+    for (const SRow& row : std::span(m_rows).first(m_iRows))
+        widest = widest.expandedTo(CellSize(font, row.pCaption->text()));
+    return widest;
+}
+
+QSize CMiniStatusFrame::Need(int iPoints) const
+{
+    const QFont font = FontOfSize(iPoints);
+    const QSize caption = CaptionSize(font);
+    return {caption.width() + iDigitsWidth(font, kValueDigits) + 3 * kColumnGap,
+            m_iRows * (caption.height() + kRowGap) + kRowGap};
+}
+
+void CMiniStatusFrame::vFit()
+{
+    const int iMinPoints = bIsJapMode() ? 10 : 8;
+    const auto bFits = [this](int iPoints) { return Need(iPoints).boundedTo(size()) == Need(iPoints); };
+    const auto larger = std::views::iota(iMinPoints + 1, kMaxPoints + 1);
+    setFont(FontOfSize(iMinPoints + static_cast<int>(std::ranges::partition_point(larger, bFits) - larger.begin())));
+
+    const QSize caption = CaptionSize(font());
+    for (int i = 0; i < std::ssize(m_rows); ++i)
+    {
+        const auto [pCaption, pValue, pUnit] = m_rows[i];
+        const int iValueWidth = iDigitsWidth(font(), pUnit->text().isEmpty() ? kValueDigits : kDigitsBeforeUnit);
+        int x = 0;
+        for (const auto& [pLabel, iWidth] : {std::pair(pCaption, caption.width()), std::pair(pValue, iValueWidth),
+                                             std::pair(pUnit, CellSize(font(), pUnit->text()).width())})
+        {
+            pLabel->setGeometry(x + kColumnGap, kRowGap + i * (caption.height() + kRowGap), iWidth, caption.height());
+            pLabel->setVisible(i < m_iRows);
+            x += kColumnGap + iWidth;
+        }
+    }
+}
+
+void CMiniStatusFrame::vSaveSize() const
+{
+    const CProfile settings(IDS_SETTINGS);
+    settings.vSet(IDS_KEY_STATUS_WINDOW_WIDTH, width());
+    settings.vSet(IDS_KEY_STATUS_WINDOW_HEIGHT, height());
+}
+
+void CMiniStatusFrame::resizeEvent(QResizeEvent*)
+{
+    vFit();
+}
+
+void CMiniStatusFrame::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Escape)
+        close();
+    else if (pEvent->key() == Qt::Key_F1)
+        CWinApp::pGet()->WinHelp(HELP_BASE_RESOURCE + kHelpId);
+    else
+        QWidget::keyPressEvent(pEvent);
+}
+
+void CMiniStatusFrame::closeEvent(QCloseEvent*)
+{
+    vSaveSize();
+}
