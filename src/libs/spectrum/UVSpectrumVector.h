@@ -102,6 +102,8 @@ public:
     virtual QString GetDataTableText(bool /*bTitle*/) const { return {}; }
     virtual CSpecifySpec* pGetSpecifySpec() { return nullptr; }
     virtual bool bIsGLP() const { return false; }
+    /// True for spectra that only illustrate results kept elsewhere: they are neither processed, saved nor reported.
+    virtual bool bIsViewOnly() const { return false; }
     /// False for a mode that edits its report settings among its own parameters.
     virtual bool bHasReportPage() const { return true; }
 

@@ -50,8 +50,6 @@ public:
     bool bAccumulate(CScanDoc& run);
     /// True when the last file was added to spectra that were already there.
     bool bIsOverlay() const override { return m_bAppended; }
-    /// True for spectra that only illustrate results kept elsewhere: they are neither processed, saved nor reported.
-    virtual bool bIsViewOnly() const { return false; }
     /// Whether new spectra and band results may be calculated from these.
     bool bIsProcessable() const { return !bIsGLP() && !bIsViewOnly() && !bHasSolarPaintScan(); }
 

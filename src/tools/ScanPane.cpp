@@ -1,0 +1,30 @@
+#include "tools/ScanPane.h"
+
+#include "libs/spectrum/SpectrumProps.h"
+
+void CScanPane::OnUpdate(CView*, int)
+{
+    vSetTableFont(Spectra().GetFont());
+    vFill();
+}
+
+CUVSpectrumView* CScanPane::pGetGraphView() const
+{
+    return Spectra().pFindView<CUVSpectrumView>();
+}
+
+void CScanPane::vMapCommands()
+{
+    CTablePane::vMapCommands();
+    On(Command::SaveAs).Enabled([this] { return !Spectra().bIsGLP() && !Spectra().bIsViewOnly(); });
+    On(Command::Report, [this] { pGetGraphView()->vActivateAndReport(); }).Enabled([this] {
+        return pGetGraphView() && !Spectra().bIsViewOnly();
+    });
+    On(Command::Properties, [this] { vRunSheet(bEditDataProperties); });
+    On(Command::EditSampleComment, [this] { vRunSheet(bEditSampleComment); });
+}
+
+void CScanPane::vRunSheet(bool (*pEdit)(CUVSpectrumVector&, QWidget*))
+{
+    pEdit(Spectra(), this);
+}

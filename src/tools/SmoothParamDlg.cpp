@@ -1,0 +1,62 @@
+#include "tools/SmoothParamDlg.h"
+
+#include "framework/MessageBox.h"
+#include "libs/spectrum/UVSpectrumVector.h"
+#include "tools/Strings.h"
+
+int iMaxFilterPoints(const CUVSpectrumVector& spectra)
+{
+    int iMaxPoints = 101;
+    for (const CUVScanData* pData : spectra.AllData())
+        iMaxPoints = std::min(iMaxPoints, pData->iGetNumPts() / 2 - 1);
+    return iMaxPoints;
+}
+
+CSmoothParamDlg::CSmoothParamDlg(const CUVSpectrumVector& spectra, QWidget* pParent)
+    : CDialog("Smoothing Parameters", pParent, 20023), m_iMaxPoints(iMaxFilterPoints(spectra)),
+      m_ePreviousFunction(m_options.m_eFunction)
+{
+    CChoices<int> gaussianPoints;
+    for (int iPoints = 3; iPoints <= 15; iPoints += 2)
+        gaussianPoints.emplace_back(QString::number(iPoints), iPoints);
+    if (!std::ranges::count(gaussianPoints, m_options.m_iGaussianPoints, &std::pair<QString, int>::second))
+        m_options.m_iGaussianPoints = 7;
+
+    CField& function =
+        Form().Choice("&Function type:", m_options.m_eFunction, {"Savitsky-Golay", "Mean", "Median", "Gaussian"});
+    Form().Ranged("Smoothing &order:", m_options.m_iOrder, 2, 4).AlwaysChecked().VisibleIf([this] {
+        return m_options.m_eFunction == SmoothFunction::SavitzkyGolay;
+    });
+    Form().Ranged("Number of &points:", m_options.m_iPoints, kMinFilterPoints, m_iMaxPoints).VisibleIf([this] {
+        return !bIsGaussian();
+    });
+    Form().ChoiceOf("Number of &points:", m_options.m_iGaussianPoints, gaussianPoints).VisibleIf([this] {
+        return bIsGaussian();
+    });
+    Form().Ranged("Number of &times:", m_iNumTimes, 1, [this] { return bIsGaussian() ? 20 : 100; });
+
+    // A function whose limits the other fields do not meet is not taken.
+    function.OnChange([this, &function] {
+        Form().vRefresh();
+        if (!UpdateData())
+        {
+            m_options.m_eFunction = m_ePreviousFunction;
+            function.vLoad();
+            Form().vRefresh();
+        }
+        m_ePreviousFunction = m_options.m_eFunction;
+    });
+    vSetButtons("Calculate", "Cancel");
+}
+
+std::shared_ptr<const CSmoothStep> CSmoothParamDlg::pAskForStep()
+{
+    const bool bAsks = m_iMaxPoints >= kMinFilterPoints || bIsGaussian();
+    if (bAsks && !DoModal())
+        return nullptr;
+    const int iPoints = bIsGaussian() ? m_options.m_iGaussianPoints : m_options.m_iPoints;
+    if (bAsks && iPoints <= m_iMaxPoints)
+        return pMakeSmoothStep(m_options.m_eFunction, m_iNumTimes, iPoints, m_options.m_iOrder);
+    vWarn(IDS_TOO_FEW_TO_SMOOTH);
+    return nullptr;
+}

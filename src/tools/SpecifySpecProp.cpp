@@ -1,0 +1,101 @@
+#include "tools/SpecifySpecProp.h"
+
+#include "framework/MessageBox.h"
+#include "framework/Numbers.h"
+#include "libs/graph/GraphProps.h"
+#include "libs/spectrum/UVSpectrumVector.h"
+#include "tools/Strings.h"
+
+namespace
+{
+
+constexpr int kDecimals = 2;
+
+CDoubleRange Limits(XMode xMode)
+{
+    constexpr CDoubleRange kNanometres{175, 3300};
+    return CDoubleRange::Ordered(dRoundDigits(dCalcX(kNanometres.dLow, xMode), kDecimals),
+                                 dRoundDigits(dCalcX(kNanometres.dHigh, xMode), kDecimals));
+}
+
+} // namespace
+
+CSpecifySpecProp::CSpecifySpecProp() : CSpecifySpecProp(nullptr, nullptr) {}
+
+CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector& spectra, const CGraphAxesProp& axes)
+    : CSpecifySpecProp(&spectra, &axes)
+{
+}
+
+CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector* pSpectra, const CGraphAxesProp* pAxes)
+    : CPropertyPage("Wavelength", 237), m_pSpectra(pSpectra), m_pAxes(pAxes), m_pList(new CSpecList)
+{
+    m_pList->setMaximumWidth(280);
+    Form().Add(m_pList, 1);
+    connect(m_pList, &CTable::CellEdited, this, &CPropertyPage::SetModified);
+
+    CSpecifySpec wavelengths = pSpectra ? *pSpectra->pGetSpecifySpec() : CSpecifySpec();
+    if (pSpectra)
+        m_xMode = pSpectra->DataAt(0).eGetXMode();
+    wavelengths.vXAxisModeChange(m_xMode, true);
+    vFillList(wavelengths.m_entries);
+}
+
+void CSpecifySpecProp::vFillList(std::span<const SSpecListEntry> entries)
+{
+    const QString sUnits = m_pSpectra ? m_pSpectra->DataAt(0).GetXModeUnits(m_xMode) : IDS_NANOMETRES.sText();
+    m_pList->vSetItemTitle(IDS_WAVELENGTH_COLUMN.sText() + '(' + sUnits + ')');
+    m_pList->vSetWaveData(entries, Limits(m_xMode), kDecimals);
+}
+
+void CSpecifySpecProp::vFollowAxes()
+{
+    if (!m_pAxes || m_pAxes->eGetXAxisMode() == m_xMode)
+        return;
+    SSpecifiedValues values;
+    std::ranges::copy(m_pList->WaveData(), values.m_entries.begin());
+    values.vConvert(m_xMode, m_pAxes->eGetXAxisMode());
+    m_xMode = m_pAxes->eGetXAxisMode();
+    for (SSpecListEntry& entry : values.m_entries)
+        if (entry.bUsed)
+            entry.dValue = Limits(m_xMode).dClamp(entry.dValue);
+    vFillList(values.m_entries);
+}
+
+void CSpecifySpecProp::OnSetActive()
+{
+    CPropertyPage::OnSetActive();
+    vFollowAxes();
+}
+
+bool CSpecifySpecProp::OnKillActive()
+{
+    if (!m_pList->bKillEditCtrl())
+        return false;
+    switch (m_pList->iSpecListCheck())
+    {
+    case SpecListCheck::Good: return true;
+    case SpecListCheck::OutOfRange: vWarn(IDS_WAVELENGTH_OUT_OF_RANGE); break;
+    case SpecListCheck::Duplicated: vWarn(IDS_WAVELENGTH_DUPLICATED); break;
+    case SpecListCheck::NotEntered: vWarn(IDS_WAVELENGTH_NOT_ENTERED); break;
+    }
+    m_pList->setFocus();
+    return false;
+}
+
+bool CSpecifySpecProp::OnApply()
+{
+    vFollowAxes();
+    CSpecifySpec wavelengths;
+    std::ranges::copy(m_pList->WaveData(), wavelengths.m_entries.begin());
+    wavelengths.vXAxisModeChange(m_xMode, false);
+    if (!m_pSpectra)
+    {
+        wavelengths.vSave();
+        return true;
+    }
+    wavelengths.vXAxisModeChange(m_pSpectra->DataAt(0).eGetXMode(), true);
+    *m_pSpectra->pGetSpecifySpec() = wavelengths;
+    m_pSpectra->UpdateAllViews();
+    return true;
+}

@@ -1,0 +1,65 @@
+#include "tools/ToolSupport.h"
+
+#include "framework/Field.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/Numbers.h"
+#include "framework/WinApp.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+CDoubleRange RoundedXRange(const CUVScanData& data)
+{
+    const CDoubleRange range = data.GetXValueRange();
+    return {dRoundDecimals(range.dLow, data.iGetXPrecision()), dRoundDecimals(range.dHigh, data.iGetXPrecision())};
+}
+
+CField& LimitLength(CField& field, CDoubleRange limits, int iDecimals)
+{
+    const qsizetype iLength = std::max(sFixed(limits.dLow, iDecimals).size(), sFixed(limits.dHigh, iDecimals).size());
+    field.pWidget()->findChild<QLineEdit*>()->setMaxLength(int(iLength));
+    return field;
+}
+
+std::vector<CUVSpectrumVector*> OpenScanDocuments(const CUVSpectrumVector& model)
+{
+    const CMDIFrameWnd* pMainFrame = CWinApp::pGet() ? CWinApp::pGet()->GetMainWnd() : nullptr;
+    if (!pMainFrame || model.GetSize() == 0)
+        return {};
+    std::vector<CMDIChildWnd*> frames = pMainFrame->ChildFrames();
+    std::ranges::rotate(frames, std::ranges::find(frames, pMainFrame->GetActiveFrame()));
+
+    std::vector<CUVSpectrumVector*> documents;
+    for (const CMDIChildWnd* pFrame : frames)
+    {
+        auto* pSpectra = dynamic_cast<CUVSpectrumVector*>(pFrame->GetActiveDocument());
+        if (pSpectra && pSpectra->GetSize() > 0 && !pSpectra->bIsViewOnly() &&
+            pSpectra->DataAt(0).bIsTimeScan() == model.DataAt(0).bIsTimeScan())
+            documents.push_back(pSpectra);
+    }
+    return documents;
+}
+
+std::vector<SOwnedSpectrum> SpectraOf(CUVSpectrumVector& document)
+{
+    std::vector<SOwnedSpectrum> spectra;
+    for (int i = 0; i < document.GetSize(); ++i)
+        spectra.push_back({&document.GetAt(i), &document});
+    return spectra;
+}
+
+QString sListName(const SOwnedSpectrum& spectrum)
+{
+    return spectrum.pSpectrum->pGetData()->GetNameForGraph() + '(' + sFileName(spectrum.pOwner->GetPathName()) + ')';
+}
+
+std::vector<int> SelectedRows(const QListWidget& list)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->isSelected())
+            rows.push_back(i);
+    return rows;
+}

@@ -1,0 +1,17 @@
+#include "tools/UVSpySpecView.h"
+
+#include "libs/method/SpecifySpec.h"
+#include "tools/DataListing.h"
+
+void CUVSpySpecView::vFill()
+{
+    if (const CSpecifySpec* pWavelengths = Spectra().pGetSpecifySpec())
+        vShowTable(DataListing(Spectra(), *pWavelengths));
+}
+
+QString CUVSpySpecView::sGetText() const
+{
+    QString sText = CScanPane::sGetText();
+    sText.chop(1);
+    return sText;
+}

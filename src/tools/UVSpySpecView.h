@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/ScanPane.h"
+
+/// The wavelength data table: the DataListing of a wavelength document.
+class CUVSpySpecView : public CScanPane
+{
+public:
+    /// Has no line feed after the last row.
+    QString sGetText() const override;
+
+protected:
+    void vFill() override;
+};
