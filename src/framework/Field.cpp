@@ -21,7 +21,14 @@ CField& CField::Label(CLive<QString> label)
 
 CField& CField::ToolTip(const QString& sText)
 {
+    m_sToolTip = sText;
     m_pWidget->setToolTip(sText);
+    return *this;
+}
+
+CField& CField::UnitInToolTip()
+{
+    m_bUnitInToolTip = true;
     return *this;
 }
 
@@ -94,6 +101,11 @@ void CField::vEdited()
 void CField::vRefresh()
 {
     vRefreshWidget();
+    // A number field has just written its range into the tooltip.
+    if (!m_sToolTip.isEmpty())
+        m_pWidget->setToolTip(m_sToolTip);
+    else if (m_bUnitInToolTip)
+        m_pWidget->setToolTip(m_pWidget->toolTip() + ' ' + m_unit());
     if (m_label && m_pLabel)
         m_pLabel->setText((*m_label)());
     else if (auto* pButton = pWidget<QAbstractButton>(); m_label && pButton)

@@ -42,6 +42,8 @@ public:
     CField& Unit(CLive<QString> unit);
     CField& Label(CLive<QString> label);
     CField& ToolTip(const QString& sText);
+    /// For a number field: its tooltip names the unit after the range.
+    CField& UnitInToolTip();
     CField& EnabledIf(std::function<bool()> test);
     CField& VisibleIf(std::function<bool()> test);
     /// Runs after the user has changed the field and its variable has the new value.
@@ -84,6 +86,8 @@ private:
     QLabel* m_pUnit = nullptr;
     std::optional<CLive<QString>> m_label;
     CLive<QString> m_unit;
+    QString m_sToolTip;
+    bool m_bUnitInToolTip = false;
     std::function<bool()> m_enabled;
     std::function<bool()> m_visible;
     std::vector<std::function<void()>> m_onChange;

@@ -5,7 +5,7 @@
 #include "tools/Strings.h"
 #include "tools/ToolSupport.h"
 
-STextTable DataListing(const CUVSpectrumVector& spectra, CSpecifySpec wavelengths)
+STextTable SpecifiedValuesTable(const CUVSpectrumVector& spectra, CSpecifySpec wavelengths)
 {
     constexpr size_t kMostRows = 10;
     if (spectra.GetSize() == 0)

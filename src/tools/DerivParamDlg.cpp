@@ -1,6 +1,7 @@
 #include "tools/DerivParamDlg.h"
 
 #include "framework/MessageBox.h"
+#include "libs/processing/ProcessOptions.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "tools/SmoothParamDlg.h"
 #include "tools/Strings.h"

@@ -60,7 +60,7 @@ CInputCalcRangeDlg::CInputCalcRangeDlg(CalcKind eKind, const CUVSpectrumVector& 
         CField& field =
             Form().Ranged(sLabel, dValue, bLowEnd ? all.dLow : dRoundDecimals(all.dLow + kMinWidth, iDecimals),
                           bLowEnd ? dRoundDecimals(all.dHigh - kMinWidth, iDecimals) : all.dHigh, iDecimals);
-        return &LimitLength(field.Unit(m_data.GetXUnits()).Step(0), all, iDecimals);
+        return &LimitLength(field.Unit(m_data.GetXUnits()).UnitInToolTip().Step(0), all, iDecimals);
     };
     const bool bTime = m_data.bIsTimeScan();
     m_pStartField = addField(bTime ? IDS_RANGE_START_TIME : IDS_RANGE_START_WL, m_dStart, bTime);

@@ -1,6 +1,7 @@
 #include "tools/HighAbsCorrectionDlg.h"
 
 #include "framework/MessageBox.h"
+#include "libs/processing/ProcessOptions.h"
 #include "tools/GraphPreview.h"
 #include "tools/ToolSupport.h"
 
@@ -25,7 +26,7 @@ CHighAbsCorrectionDlg::CHighAbsCorrectionDlg(CUVSpectrumVector& spectra, QWidget
     CForm& columns = Form().Columns(1);
     columns.Add(m_pPreview, 1);
     CForm& side = columns.Group();
-    LimitLength(side.Ranged("Correction mode &1:", m_settings.iPercent, 0, 100).Unit("%"), {0, 100}, 0);
+    LimitLength(side.Ranged("Correction mode &1:", m_settings.iPercent, 0, 100).Unit("%").UnitInToolTip(), {0, 100}, 0);
     side.Check("Correction mode &2", m_settings.bMode2);
     side.Button("&Apply", [this] { OnApply(); });
     vAddHelpButton();

@@ -48,7 +48,7 @@ CField& CRangeCalcDlg::AddPickField(CForm& form, const QString& sButton, std::op
     CForm& row = form.Inline();
     row.Add(pButton);
     CField& field = row.Ranged({}, value, XLimits().dLow, XLimits().dHigh, Data().iGetXPrecision());
-    field.Unit(Data().GetXUnits()).Step(0);
+    field.Unit(Data().GetXUnits()).UnitInToolTip().Step(0);
     field.pWidget()->setAccessibleName(QString(sButton).remove('&') + " value");
     field.Check([&value, &field] { return value ? QString() : field.pWidget<CNumberEdit>()->sError(); });
     m_pickFields.push_back({pButton, &field, &value});

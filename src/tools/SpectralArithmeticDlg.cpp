@@ -64,6 +64,8 @@ CSpectralArithmeticDlg::CSpectralArithmeticDlg(const CUVSpectrumVector& spectra,
     columns.Group("Result", 1).Add(m_pResult, 1);
 
     vSetButtons({}, "Cancel");
+    pCancelButton()->setAutoDefault(false);
+    pCancelButton()->setDefault(false);
     pAddButton("C&alculate", [this] { OnCalculate(); })->setEnabled(!m_sources.empty());
     m_pSaveButton = pAddButton("&Save As...", [this] { OnFileSaveAs(); });
     m_pSaveButton->setEnabled(false);

@@ -6,7 +6,7 @@
 void CUVSpySpecView::vFill()
 {
     if (const CSpecifySpec* pWavelengths = Spectra().pGetSpecifySpec())
-        vShowTable(DataListing(Spectra(), *pWavelengths));
+        vShowTable(SpecifiedValuesTable(Spectra(), *pWavelengths));
 }
 
 QString CUVSpySpecView::sGetText() const

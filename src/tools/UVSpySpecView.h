@@ -2,7 +2,7 @@
 
 #include "tools/ScanPane.h"
 
-/// The wavelength data table: the DataListing of a wavelength document.
+/// The wavelength data table: the SpecifiedValuesTable of a wavelength document.
 class CUVSpySpecView : public CScanPane
 {
 public:

@@ -88,7 +88,7 @@ private:
     int m_iLooksAtUnexpected = 0;
 };
 
-/// The widget that has this label, or the button with this text; null if none is visible.
+/// The widget that has this label or accessible name, or the button with this text; null if none is visible.
 QWidget* pFindControl(QWidget& window, const QString& sText);
 /// What the edit, list or text with this label shows.
 QString sFieldText(QWidget& window, const QString& sLabel);

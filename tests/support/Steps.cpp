@@ -178,6 +178,9 @@ QWidget* pFindControl(QWidget& window, const QString& sText)
         if (pBuddy && pBuddy->isVisibleTo(&window) && sBare(pLabel->text()) == sBare(sText))
             return pBuddy->inherits("CForm") && pBuddy->focusProxy() ? pBuddy->focusProxy() : pBuddy;
     }
+    for (QWidget* pWidget : window.findChildren<QWidget*>())
+        if (pWidget->isVisibleTo(&window) && !sText.isEmpty() && pWidget->accessibleName() == sText)
+            return pWidget;
     return nullptr;
 }
 
