@@ -5,6 +5,7 @@
 inline constexpr CResourceString IDS_MAKER{1460, "Orvane"};
 inline constexpr CResourceString IDS_RANGE{1580, "Range"};
 inline constexpr CResourceString IDS_SETTINGS{1657, "Settings"};
+inline constexpr CResourceString IDS_KEY_DEFAULT{23, "Default"};
 inline constexpr CResourceString IDS_APP_TITLE{57344, "Quorlan"};
 inline constexpr CResourceString IDS_IDLE_MESSAGE{57345, "For Help, press F1"};
 

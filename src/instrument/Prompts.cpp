@@ -2,6 +2,7 @@
 
 #include "framework/Command.h"
 #include "framework/Profile.h"
+#include "framework/Strings.h"
 #include "instrument/OperationDialogs.h"
 #include "instrument/Strings.h"
 #include "libs/files/UVSampleTable.h"

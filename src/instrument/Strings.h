@@ -53,7 +53,6 @@ inline constexpr CResourceString IDS_STOP_PUMPS{1890, "stop pumps"};
 inline constexpr CResourceString IDS_START_PUMPS{1891, "start pumps"};
 
 // Prompts
-inline constexpr CResourceString IDS_KEY_DEFAULT{23, "Default"};
 inline constexpr CResourceString IDS_SIPPER_CONTINUES{1667,
                                                       "To continue analysis you may also press the sipper lever."};
 inline constexpr CResourceString IDS_LAST_STANDARD_SKIPPED{1689,

@@ -1,6 +1,7 @@
 #include "tools/RangeCalcDlg.h"
 
 #include "framework/Profile.h"
+#include "framework/Strings.h"
 #include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
 #include "tools/GraphPreview.h"
@@ -12,7 +13,7 @@
 CRangeCalcDlg::CRangeCalcDlg(SKind kind, CUVSpectrumVector& spectra, QWidget* pParent)
     : CDialog(kind.sTitle, pParent, kind.iID), m_kind(std::move(kind)), m_spectra(spectra),
       m_pPreview(new CGraphPreview(GraphHost::Picking, kLargePreview)),
-      m_bPrintSpectrum(CProfile(IDS_DEFAULT_SECTION).bGet(m_kind.sPrintKey))
+      m_bPrintSpectrum(CProfile(IDS_KEY_DEFAULT).bGet(m_kind.sPrintKey))
 {
     Form().Note(spectra.GetTitle());
     CForm& columns = Form().Columns(1);
@@ -91,7 +92,7 @@ void CRangeCalcDlg::OnOK()
 {
     if (!pGetResult())
         return;
-    CProfile(IDS_DEFAULT_SECTION).vSet(m_kind.sPrintKey, m_bPrintSpectrum);
+    CProfile(IDS_KEY_DEFAULT).vSet(m_kind.sPrintKey, m_bPrintSpectrum);
     Data().vReplaceProcessStep(pGetResult());
     EndDialog(true);
 }

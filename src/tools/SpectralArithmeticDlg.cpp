@@ -111,6 +111,7 @@ void CSpectralArithmeticDlg::OnCalculate()
         return vWarn(IDS_DIFFERENT_DATA_MODES);
     if (!UpdateData())
         return;
+    UpdateData(false);
     m_pResult->vClear();
     m_pSaveButton->setEnabled(false);
 

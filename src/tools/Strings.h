@@ -2,7 +2,6 @@
 
 #include "framework/ResourceString.h"
 
-inline constexpr CResourceString IDS_DEFAULT_SECTION{23, "Default"};
 inline constexpr CResourceString IDS_KIND_WAVELENGTH{600, "Wavelength Scan"};
 inline constexpr CResourceString IDS_KIND_TIME{601, "Time Scan"};
 inline constexpr CResourceString IDS_KIND_COLOR{602, "Color Calculation Scan"};
