@@ -55,9 +55,9 @@ CField& CForm::Add(QWidget* pWidget, int iStretch)
     return Place({}, std::make_unique<CField>(pWidget), iStretch);
 }
 
-CField& CForm::Add(const QString& sLabel, std::unique_ptr<CField> pField)
+CField& CForm::Add(const QString& sLabel, std::unique_ptr<CField> pField, int iStretch)
 {
-    return Place(sLabel, std::move(pField), 0);
+    return Place(sLabel, std::move(pField), iStretch);
 }
 
 CForm& CForm::Group(const QString& sTitle, int iStretch)

@@ -79,7 +79,7 @@ public:
     CField& Add(const QString& sLabel, QWidget* pWidget);
     CField& Add(QWidget* pWidget, int iStretch = 0);
     /// A field of a class of one's own.
-    CField& Add(const QString& sLabel, std::unique_ptr<CField> pField);
+    CField& Add(const QString& sLabel, std::unique_ptr<CField> pField, int iStretch = 0);
 
     // Nested forms. Their fields are loaded and checked with this one's, in the order they were made.
 

@@ -11,7 +11,7 @@ struct CUVSampleEntry
 {
     static constexpr int kMaxNameChars = 40;
     static constexpr int kMaxCommentChars = 255;
-    static constexpr CDoubleRange kFactors{0.000001, 1000000}; ///< Of the four values of the correction.
+    static constexpr CDoubleRange kFactors{0.00001, 1000000}; ///< Of the four values of the correction.
 
     /// What the concentration read from the curve is multiplied by when the table asks for the correction:
     /// solvent x dilution ratio x coefficient / weight.

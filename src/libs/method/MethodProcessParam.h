@@ -43,7 +43,7 @@ struct SMethodStep
 /// What is done to a wavelength or time scan once it is measured.
 struct CMethodProcessParam
 {
-    static constexpr int kMaxSteps = 10;
+    static constexpr int kMaxSteps = 5;
 
     CProcessList ProcessList() const;
 

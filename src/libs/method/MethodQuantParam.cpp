@@ -116,6 +116,12 @@ bool CMethodQuantParam::bScans() const
     return m_iQuantType != QuantType::Wavelength && m_iQuantType != QuantType::Ratio;
 }
 
+QString CMethodQuantParam::sCheckKFactor(double dFactor)
+{
+    return kKFactorSizes.bContains(std::abs(dFactor)) ? QString()
+                                                      : "A K factor must be between 0.0001 and 9999, with either sign.";
+}
+
 QString CMethodQuantParam::sGetMeasType() const
 {
     return "Photometry, " + QuantTypeNames().value(static_cast<int>(m_iQuantType));
@@ -125,9 +131,9 @@ CMethodCheck CMethodQuantParam::Check(const CUVInstrParameters& instr) const
 {
     if (auto fault = bScans() ? CheckEvaluation(*this, instr) : CheckWavelengths(*this, instr))
         return fault;
-    if (m_iQuantType == QuantType::Ratio &&
-        !std::ranges::all_of(m_kFactors, [](double d) { return kKFactorSizes.bContains(std::abs(d)); }))
-        return SMethodFault{MethodField::KFactors, "A K factor must be between 0.0001 and 9999, with either sign."};
+    for (const double dFactor : m_kFactors)
+        if (const QString sFault = sCheckKFactor(dFactor); m_iQuantType == QuantType::Ratio && !sFault.isEmpty())
+            return SMethodFault{MethodField::KFactors, sFault};
     if (auto fault = bCalibrates() ? CheckCalibration(*this) : CMethodCheck())
         return fault;
     if (bHasResults() && m_bStatistics && m_iStatisticsNum < iGetMinStatistics(instr.m_bUseSampleTable))

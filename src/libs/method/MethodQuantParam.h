@@ -80,6 +80,9 @@ struct CMethodQuantParam
     /// The fewest measurements over which statistics are taken.
     int iGetMinStatistics(bool bUseSampleTable) const { return bUseSampleTable && m_iSampleReplicates > 1 ? 1 : 2; }
 
+    /// The message that refuses a K factor, or an empty text.
+    static QString sCheckKFactor(double dFactor);
+
     /// "Photometry, Peak Area".
     QString sGetMeasType() const;
     SPhotometryConditions Conditions() const { return {bScans(), m_wavelengths, m_dIntegTime}; }

@@ -64,6 +64,13 @@ void CMethodReportParam::vXAxisModeChange(XMode iXMode, int iDecimals, CDoubleRa
     m_iXMode = iXMode;
 }
 
+void CMethodReportParam::vSetListRange(CDoubleRange range)
+{
+    m_wavelengths.vConvert(std::exchange(m_iXMode, XMode::Wavelength), XMode::Wavelength);
+    m_listRange = range;
+    m_dListInterval = CMethodReportParam().m_dListInterval;
+}
+
 void CMethodReportParam::vCopyOutputFrom(const CMethodReportParam& other)
 {
     m_bExcelReport = other.m_bExcelReport;

@@ -48,6 +48,9 @@ struct CMethodReportParam
     /// interval are in the new unit.
     void vXAxisModeChange(XMode iXMode, int iDecimals, CDoubleRange limits, CDoubleRange scanned, double dMinInterval);
 
+    /// Gives the list a new range, in nanometres or seconds.
+    void vSetListRange(CDoubleRange range);
+
     /// Takes over where the report goes and its layout, as a spectrum does when it joins others in a window.
     void vCopyOutputFrom(const CMethodReportParam& other);
 

@@ -2,6 +2,7 @@
 
 #include "framework/Numbers.h"
 #include "framework/Profile.h"
+#include "libs/method/Strings.h"
 
 namespace
 {
@@ -32,6 +33,17 @@ void SSpecifiedValues::vFields(CFields& f)
     {
         f(QString("Used%1").arg(i), entry.bUsed);
         f(QString("Value%1").arg(i++), entry.dValue);
+    }
+}
+
+QString sSpecListFault(SpecListCheck iCheck)
+{
+    switch (iCheck)
+    {
+    case SpecListCheck::OutOfRange: return IDS_SPECIFIED_OUT_OF_RANGE;
+    case SpecListCheck::Duplicated: return IDS_SPECIFIED_DUPLICATED;
+    case SpecListCheck::NotEntered: return IDS_SPECIFIED_NOT_ENTERED;
+    default: return {};
     }
 }
 

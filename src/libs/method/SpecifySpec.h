@@ -24,6 +24,9 @@ struct SSpecifiedValues
     std::array<SSpecListEntry, kCount> m_entries{};
 };
 
+/// What to tell the user of a list's check; empty for a good list.
+QString sSpecListFault(SpecListCheck iCheck);
+
 /// The wavelengths of the data table. A new object holds the saved ones.
 class CSpecifySpec : public SSpecifiedValues
 {

@@ -2,6 +2,7 @@
 
 #include "framework/Fields.h"
 #include "libs/method/MethodOptions.h"
+#include "libs/method/Strings.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -16,7 +17,7 @@ CMethodCheck CheckSaving(const CUVSampleEntry& sample)
     if (!QFileInfo(sFolderOf(sample.m_sFilePath)).isAbsolute())
         return SMethodFault{MethodField::FilePath, "Choose the folder in which the results are to be saved."};
     if (!sample.m_bNameAsFile && sFileName(sample.m_sFilePath).isEmpty())
-        return SMethodFault{MethodField::FilePath, "Input file name."};
+        return SMethodFault{MethodField::FilePath, IDS_INPUT_FILE_NAME};
     return {};
 }
 

@@ -1,0 +1,39 @@
+#include "libs/method/editor/MethodPages.h"
+
+CField& CMethodPage::Wavelength(CForm& form, const QString& sLabel, double& dValue)
+{
+    const CUVInstrParameters& instr = m_method.m_instr;
+    return form.Ranged(sLabel, dValue, instr.dGetMinWL(), instr.dGetMaxWL(), instr.iGetWavelengthPrecision())
+        .Unit("nm")
+        .Step(1);
+}
+
+void CMethodPage::vAddPeakFields(CForm& form, SPeakSettings& peak, std::function<bool()> wantsArea)
+{
+    form.Choice("Integration method:", peak.eMethod, CPeakFinder::IntegMethodNames()).EnabledIf(std::move(wantsArea));
+    form.Ranged("Threshold:", peak.dThreshold, 0.0001, 1000, 4).Step(0.001);
+    form.Choice("Sensitivity:", peak.iSensitivity, CPeakFinder::SensitivityStrings());
+}
+
+std::function<bool()> CMethodPage::IsMode(MeasMode iMode) const
+{
+    return [this, iMode] { return m_method.iGetMeasMode() == iMode; };
+}
+
+CField& CSettingsPage::Number(CForm& form, Setting iSetting, double& dValue, const QString& sUnit)
+{
+    const auto [range, iDecimals] = m_instr.Limits(iSetting);
+    CField& field = form.Ranged(sLabel(iSetting), dValue, range.dLow, range.dHigh, iDecimals);
+    return Blame(iSetting, field.Unit(sUnit).Step(range.dSpan() > 20 ? 1 : 0.1));
+}
+
+CField& CSettingsPage::Number(CForm& form, Setting iSetting, int& iValue, const QString& sUnit)
+{
+    const CDoubleRange range = m_instr.Limits(iSetting).range;
+    return Blame(iSetting, form.Ranged(sLabel(iSetting), iValue, int(range.dLow), int(range.dHigh)).Unit(sUnit));
+}
+
+CField& CSettingsPage::Switch(CForm& form, Setting iSetting, bool& bValue)
+{
+    return Blame(iSetting, form.Check(m_instr.GetMehodParamName(iSetting), bValue));
+}
