@@ -1,13 +1,9 @@
 #include "app/StartupOptionsProp.h"
 
 #include "app/Strings.h"
-#include "app/Vantrel.h"
-#include "framework/FileDialog.h"
-#include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
-#include "libs/method/FileDialogPath.h"
-#include "libs/method/ProtectedMethods.h"
+#include "libs/method/MethodFileDialogs.h"
 #include "libs/method/UVMethod.h"
 
 #include <QAbstractButton>
@@ -71,40 +67,9 @@ CStartupOptionsProp::CStartupOptionsProp(Model iModel, int iInstType)
 
 void CStartupOptionsProp::OnMethodFile()
 {
-    const auto choice = AskOpenFile({.filters = theApp().FileTypes({TemplateId::Method}).Filters(),
-                                     .sInitialPath = CFileDialogPath().sGetPath(DialogKind::Method),
-                                     .pParent = this});
-    if (!choice)
-        return;
-    CFileDialogPath::vRemember(DialogKind::Method, choice->sPath);
-    bReportingErrors([&] {
-        if (const QString sReason = sObjection(choice->sPath); !sReason.isEmpty())
-            throw CException(sReason);
-        m_options.m_methodFiles[m_iModel] = choice->sPath;
-    });
+    if (const auto chosen = AskMethodFile(m_iModel, m_iInstType, this))
+        m_options.m_methodFiles[m_iModel] = chosen->sPath;
     Form().vRefresh();
-}
-
-QString CStartupOptionsProp::sObjection(const QString& sPath) const
-{
-    const std::unique_ptr<QFile> pFile = pOpenFile(sPath);
-    if (!CUVFile::bIsMethodFile(*pFile))
-        return IDS_NO_PERTINENT_FILES;
-    const CUVMethodFile file(*pFile);
-    if (!file.bIsGood())
-        return IDS_INVALID_FORMAT;
-
-    const CInstrParamsObj& instrument = file.m_method.m_instrument;
-    const QString sMadeFor = GetInstModelForSelectType(instrument.m_sInstrumentName, instrument.m_iInstType);
-    if (instrument.m_sInstrumentName.compare(ModelInfo(m_iModel).sName, Qt::CaseInsensitive) != 0)
-        return IDS_METHOD_OF_OTHER_MODEL.Format(sMadeFor);
-    if (instrument.m_iInstType != m_iInstType)
-        return IDS_METHOD_OF_OTHER_TYPE.Format(sMadeFor);
-    if (bIsGLPMethodFile(sPath))
-        return IDS_METHOD_IS_FOR_GLP.Format(sPath);
-    if (!CUVMethod::iGetValidMeasModeFromName(file.m_method.m_sMeasModeName, m_iModel))
-        return IDS_METHOD_UNREADABLE.Format(sPath);
-    return {};
 }
 
 bool CStartupOptionsProp::OnApply()

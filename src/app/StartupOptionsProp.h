@@ -34,8 +34,6 @@ public:
 
 private:
     void OnMethodFile();
-    /// Why the instrument cannot start with this file; empty if it can. Throws CFileException.
-    QString sObjection(const QString& sPath) const;
     bool OnApply() override;
 
     Model m_iModel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ResourceString.h"
+#include "libs/method/Strings.h"
 
 // Start-up and version
 inline constexpr CResourceString IDS_VERSION{1457, "Version"};
@@ -46,6 +46,11 @@ inline constexpr CResourceString IDS_ASK_REFLECT_METHOD{
     612, "Does an analysis condition of Measurement data:%s set setting?"};
 inline constexpr CResourceString IDS_NEW_METHOD_TITLE{1569, "UVMethod"};
 inline constexpr CResourceString IDS_NEW_SAMPLE_TABLE_TITLE{1654, "SampleTable"};
+inline constexpr CResourceString IDS_SAVE_NEW_METHOD{2022, "Would you like to save the new method now?"};
+inline constexpr CResourceString IDS_SAVE_NEW_SAMPLE_TABLE{2024, "Would you like to save the new sample table now?"};
+inline constexpr CResourceString IDS_BAD_GLP_METHODS{3052, "Invalid GLP/GMP Method Files."};
+inline constexpr CResourceString IDS_BAD_SOLAR_PAINT_METHODS{
+    3079, "Failed to reading the method files(Solar radiation reflectance (Paint))."};
 inline constexpr CResourceString IDS_READ_DATA{1834, "Read Data"};
 
 // File New
@@ -74,13 +79,3 @@ inline constexpr CResourceString IDS_OPEN_AS_COLOR{349, "Color Calculation"};
 inline constexpr CResourceString IDS_OPEN_AS_APPLIED{350, "Applied Measurement"};
 inline constexpr CResourceString IDS_OPEN_AS_DNA{400, "Nucleic Acid Measurement"};
 inline constexpr CResourceString IDS_NO_STARTUP_FILE{1769, "Method file is not specified."};
-inline constexpr CResourceString IDS_NO_PERTINENT_FILES{52, "No pertinent files are found."};
-inline constexpr CResourceString IDS_METHOD_UNREADABLE{268, "Analysis condition file : %s cannot be read."};
-inline constexpr CResourceString IDS_METHOD_OF_OTHER_MODEL{
-    490, "Because the selected method file is a method file for %s, it is not possible to use it."};
-inline constexpr CResourceString IDS_METHOD_OF_OTHER_TYPE{
-    491, "Because the selected method file is a method file for %s, it is not possible to use it.\n"
-         "Please save it after loading the method file by using \"Open\" command of the File menu, and correcting the "
-         "photometer name in the General tab. After that, please select the Method command of the Edit menu and load "
-         "it again by using Load button in the General tab."};
-inline constexpr CResourceString IDS_METHOD_IS_FOR_GLP{3054, "This method file:%s is for GLP/GMP measurement mode. "};

@@ -1,16 +1,22 @@
 #include "app/Vantrel.h"
 
 #include "app/MainFrame.h"
+#include "app/Menus.h"
 #include "app/OptionPages.h"
 #include "app/ProcessedFileTemplate.h"
 #include "app/ProgramVersion.h"
+#include "app/SampleTableDoc.h"
 #include "app/SplashWnd.h"
+#include "app/Strings.h"
+#include "app/UVMethodDoc.h"
 #include "framework/Automation.h"
+#include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
 #include "libs/device/AutoSamplerInstrument.h"
 #include "libs/device/UVInstrument.h"
 #include "libs/device/XYStageInstrument.h"
+#include "libs/method/CalcDataLoader.h"
 #include "libs/utility/Version.h"
 
 #include <QRegularExpression>
@@ -35,6 +41,16 @@ bool bNeedsClasses(const SDocTypeRow& row)
 {
     return row.id == TemplateId::TakeData || (*row.pName && row.id != TemplateId::Processed);
 }
+
+void vLoadBuiltInMethods()
+{
+    CCalcDataLoader loader;
+    loader.vLoad();
+    if (loader.bIsSolarPaintMethodError())
+        vWarn(IDS_BAD_SOLAR_PAINT_METHODS);
+    if (loader.bIsGLPMethodError())
+        vWarn(IDS_BAD_GLP_METHODS);
+}
 } // namespace
 
 SCommandLine SCommandLine::Parse(const QStringList& arguments)
@@ -53,6 +69,9 @@ CVantrel& theApp()
 
 CVantrel::CVantrel(SCommandLine commandLine) : m_commandLine(std::move(commandLine))
 {
+    const CMenuItems editorMenu = MenuBar({.toolbars = Toolbars::Standard, .bPrints = false});
+    vRegisterTemplate<CUVMethodDoc, CUVMethodFrame, CUVMethodView>(TemplateId::Method, editorMenu);
+    vRegisterTemplate<CSampleTableDoc, CSampleTableFrame, CSampleTableView>(TemplateId::SampleTable, editorMenu);
     vRegisterOptionPages(*this);
 }
 
@@ -80,6 +99,7 @@ bool CVantrel::InitInstance()
 {
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
+    vLoadBuiltInMethods();
     vCreateTemplates();
 
     SetMainWnd(std::make_unique<CMainFrame>());

@@ -4,7 +4,9 @@
 #include "app/AllPrintDlg.h"
 #include "app/FileNewDlg.h"
 #include "app/Monitor.h"
+#include "app/SampleTableDoc.h"
 #include "app/Strings.h"
+#include "app/UVMethodDoc.h"
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/PropertySheet.h"
@@ -25,6 +27,7 @@ void vShowNew(CDocTemplate& docTemplate, std::unique_ptr<CDocument> pNew, const 
 void CVantrel::vMapCommands()
 {
     CWinApp::vMapCommands();
+    On(Command::New, &CVantrel::OnFileNew);
     On(Command::PlotSpectra, [] { CAllPrintDlg().DoModal(); });
     On(Command::Options, &CVantrel::OnToolsOptions);
     On(Command::EventLog, [] { CEventsPropertySheet().DoModal(); });
@@ -36,6 +39,20 @@ void CVantrel::vMapCommands()
     });
     On(Command::NextMonitorWindow, &CVantrel::OnNextMonitorWindow).Enabled([this] { return !m_monitors.empty(); });
     On(Command::About, [] { CAboutDlg().DoModal(); }).InPreview();
+}
+
+void CVantrel::OnFileNew()
+{
+    CFileNewDlg dialog;
+    if (!dialog.DoModal())
+        return;
+    if (dialog.m_iModel == Model::None)
+        vShowNew(*pGetTemplate(TemplateId::SampleTable), std::make_unique<CSampleTableDoc>(),
+                 IDS_NEW_SAMPLE_TABLE_TITLE.sText() + QString::number(++m_iNewSampleTables));
+    else
+        vShowNew(*pGetTemplate(TemplateId::Method),
+                 std::make_unique<CUVMethodDoc>(dialog.m_iModel, iGetNewMethodInstType(dialog.m_iModel)),
+                 IDS_NEW_METHOD_TITLE.sText() + QString::number(++m_iNewMethods));
 }
 
 int CVantrel::iGetNewMethodInstType(Model iModel) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/method/Strings.h"
 #include "libs/quantitation/Strings.h"
 
 // Attachment and service
@@ -67,14 +68,10 @@ inline constexpr CResourceString IDS_KEY_CONFIRM_WL_SCAN{4424, "Sample Confirmat
 inline constexpr CResourceString IDS_KEY_CONFIRM_QUANT{4425, "Sample Confirmation Dialog For Quant Scan"};
 
 // The sample and its file
-inline constexpr CResourceString IDS_FILE_PATH_TOO_LONG{3063, "File: %s is over %d characters."};
-inline constexpr CResourceString IDS_INPUT_FILE_NAME{4342, "Input file name."};
 inline constexpr CResourceString IDS_INPUT_SAMPLE_NAME{4401, "Input sample name."};
 inline constexpr CResourceString IDS_SAMPLE_PATH_TOO_LONG{4402, "Sample name: %s is over %d characters."};
 inline constexpr CResourceString IDS_BAD_SAMPLE_NAME{
     4403, "A sample name cannot contain any of the following characters:\n\\/:*?\"\"<>|"};
-inline constexpr CResourceString IDS_BAD_FILE_NAME{
-    4406, "A file name cannot contain any of the following characters:\n \\/:*?\"<>|"};
 
 // Lamps
 inline constexpr CResourceString IDS_ASK_RESET_D2{

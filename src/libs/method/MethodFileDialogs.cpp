@@ -90,7 +90,7 @@ bool bCheckSavePath(DialogKind iKind, const QString& sPath)
     if (bHasDot && !bHasExtension(sPath, FilterOf(iKind).sExtension))
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
     else if (!bHasDot || sPath.size() > kMaxPathChars)
-        vWarn(IDS_PATH_TOO_LONG.Format(sPath, kMaxPathChars));
+        vWarn(IDS_FILE_PATH_TOO_LONG.Format(sPath, kMaxPathChars));
     else
         return iKind != DialogKind::Method || !bIsProtectedMethodFile(sPath, true);
     return false;
@@ -113,5 +113,5 @@ QString sCheckFileName(const QString& sName)
     static const QRegularExpression forbidden(R"([\\/:*?"<>|])");
     if (sName.trimmed().isEmpty())
         return IDS_INPUT_FILE_NAME;
-    return sName.contains(forbidden) ? IDS_FILE_NAME_CHARACTERS.sText() : QString();
+    return sName.contains(forbidden) ? IDS_BAD_FILE_NAME.sText() : QString();
 }

@@ -15,8 +15,8 @@ inline constexpr CResourceString IDS_SPECIFIED_DUPLICATED{644, "The specified wa
 inline constexpr CResourceString IDS_SPECIFIED_NOT_ENTERED{645, "A specified wavelength is not entered."};
 inline constexpr CResourceString IDS_SPECIFIED_OUT_OF_RANGE{646, "Specified wavelength out of range."};
 inline constexpr CResourceString IDS_METHOD_IS_FOR_GLP{3054, "This method file:%s is for GLP/GMP measurement mode. "};
-inline constexpr CResourceString IDS_PATH_TOO_LONG{3063, "File: %s is over %d characters."};
+inline constexpr CResourceString IDS_FILE_PATH_TOO_LONG{3063, "File: %s is over %d characters."};
 inline constexpr CResourceString IDS_WRONG_FILE_NAME{3067, "File name:%s is not correct. A file cannot be saved."};
 inline constexpr CResourceString IDS_INPUT_FILE_NAME{4342, "Input file name."};
-inline constexpr CResourceString IDS_FILE_NAME_CHARACTERS{
+inline constexpr CResourceString IDS_BAD_FILE_NAME{
     4406, "A file name cannot contain any of the following characters:\n \\/:*?\"<>|"};
