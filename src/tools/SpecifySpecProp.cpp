@@ -72,13 +72,10 @@ bool CSpecifySpecProp::OnKillActive()
 {
     if (!m_pList->bKillEditCtrl())
         return false;
-    switch (m_pList->iSpecListCheck())
-    {
-    case SpecListCheck::Good: return true;
-    case SpecListCheck::OutOfRange: vWarn(IDS_WAVELENGTH_OUT_OF_RANGE); break;
-    case SpecListCheck::Duplicated: vWarn(IDS_WAVELENGTH_DUPLICATED); break;
-    case SpecListCheck::NotEntered: vWarn(IDS_WAVELENGTH_NOT_ENTERED); break;
-    }
+    const QString sFault = sSpecListFault(m_pList->iSpecListCheck());
+    if (sFault.isEmpty())
+        return true;
+    vWarn(sFault);
     m_pList->setFocus();
     return false;
 }

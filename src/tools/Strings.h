@@ -12,9 +12,6 @@ inline constexpr CResourceString IDS_KIND_GLP_TIME{606, "Time scan of GLP/GMP"};
 inline constexpr CResourceString IDS_CANNOT_FIND_FILE{610, "Cannot find the specified file."};
 inline constexpr CResourceString IDS_WAVELENGTH_COLUMN{642, "Wavelength"};
 inline constexpr CResourceString IDS_SAMPLE_NAME_COLUMN{643, "Sample Name"};
-inline constexpr CResourceString IDS_WAVELENGTH_DUPLICATED{644, "The specified wavelength is duplicated."};
-inline constexpr CResourceString IDS_WAVELENGTH_NOT_ENTERED{645, "A specified wavelength is not entered."};
-inline constexpr CResourceString IDS_WAVELENGTH_OUT_OF_RANGE{646, "Specified wavelength out of range."};
 inline constexpr CResourceString IDS_NANOMETRES{647, "nm"};
 inline constexpr CResourceString IDS_CANNOT_NORMALIZE{678, "It cannot be standardized with the specified data."};
 inline constexpr CResourceString IDS_OVERLAY_LIMIT{
