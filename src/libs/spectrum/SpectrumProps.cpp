@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "libs/graph/GraphProps.h"
+#include "libs/method/MethodReportProp.h"
 #include "libs/spectrum/FieldList.h"
 #include "libs/spectrum/ScanTables.h"
 #include "libs/spectrum/Strings.h"
@@ -176,6 +177,13 @@ bool CStackedCellsProp::OnApply()
         m_spectra.GetAt(i).vSetVisible(m_pList->item(i)->checkState() == Qt::Checked);
     m_spectra.UpdateAllViews();
     return true;
+}
+
+void vAddSpectrumReptProp(CPropertySheet& sheet, CUVSpectrumVector& spectra)
+{
+    const CUVScanData& first = spectra.DataAt(0);
+    const auto vApply = [&spectra](const CMethodReportParam& report) { spectra.vSetReportParam(report); };
+    sheet.AddPage<CMethodReportProp>(first.ReportParam(), first.InstParam(), vApply, spectra.bIsGLP());
 }
 
 bool bEditDataProperties(CUVSpectrumVector& spectra, QWidget* pParent)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -103,6 +104,19 @@ void CUVSpectrumVector::vInitDispData(const CDispParamObj& display)
 void CUVSpectrumVector::vSetModes(XMode xMode, YMode yMode)
 {
     CGraph2DVector::vSetModes(xMode, yMode);
+    vConvertListedWavelengths();
+}
+
+void CUVSpectrumVector::vSetReportParam(const CMethodReportParam& report)
+{
+    for (CUVScanData* pData : DataSets())
+        if (std::exchange(pData->ReportParam(), report) != report)
+            SetModifiedFlag();
+    vConvertListedWavelengths();
+}
+
+void CUVSpectrumVector::vConvertListedWavelengths()
+{
     if (GetSize() == 0 || DataAt(0).bIsTimeScan())
         return;
 

@@ -41,6 +41,8 @@ public:
     void vInitDispData(const CDispParamObj& display);
     /// Also re-expresses the wavelengths that the reports and the data table list.
     void vSetModes(XMode xMode, YMode yMode) override;
+    /// Gives every spectrum these settings, with their wavelengths in the X mode of the data.
+    void vSetReportParam(const CMethodReportParam& report);
 
     // Derived spectra
 
@@ -112,5 +114,7 @@ protected:
     void vPrepareDraw() override;
 
 private:
+    void vConvertListedWavelengths();
+
     std::array<std::optional<CStdLineData>, kNumStdLines> m_stdLineData;
 };
