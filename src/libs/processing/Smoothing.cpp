@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <numeric>
 
 namespace
 {
 
 constexpr int kMaxOrder = 6;
+
+/// Two values that the processor works on at once.
+using CPair [[gnu::vector_size(2 * sizeof(double))]] = double;
+
+CPair PairAt(const double* pFirst)
+{
+    CPair pair;
+    std::memcpy(&pair, pFirst, sizeof pair);
+    return pair;
+}
 
 /// The number of points on each side of the window's centre; nothing when the data do not allow the window.
 std::optional<std::size_t> HalfWindow(CValueSpan y, int iPoints)
@@ -25,30 +37,43 @@ double dDot(CValueSpan weights, CValueSpan y)
 }
 
 /// The weighted sums of every full window, each at its centre. The ends are left for the caller.
-std::vector<double> Convolve(CValueSpan y, CValueSpan weights)
+///
+/// Only the first half of the weights is read, with the centre: the second half mirrors it, and `mirror` says
+/// whether with the same sign (std::plus) or the other (std::minus).
+std::vector<double> Convolve(CValueSpan y, CValueSpan weights, auto mirror)
 {
+    const std::size_t nHalf = weights.size() / 2;
     std::vector<double> result(y.size());
-    double* pOut = result.data() + weights.size() / 2;
-    const std::size_t nWindows = y.size() - weights.size() + 1;
 
     // Neighbouring windows are summed side by side: that fills the vector registers, yet every sum keeps its order.
-    constexpr std::size_t kBlock = 16;
-    std::size_t i = 0;
-    for (; i + kBlock <= nWindows; i += kBlock)
+    constexpr std::size_t kPairs = 4;
+    std::size_t i = nHalf;
+    for (; i + 2 * kPairs + nHalf <= y.size(); i += 2 * kPairs)
     {
-        double sums[kBlock] = {};
-        const double* pIn = y.data() + i;
-        for (const double dWeight : weights)
+        const double* pLeft = y.data() + i - nHalf;
+        const double* pRight = y.data() + i + nHalf;
+        CPair sums[kPairs] = {};
+        for (const double dWeight : weights.first(nHalf))
         {
-#pragma GCC unroll 16
-            for (std::size_t j = 0; j < kBlock; ++j)
-                sums[j] += dWeight * pIn[j];
-            ++pIn;
+#pragma GCC unroll 4
+            for (std::size_t j = 0; j < kPairs; ++j)
+                sums[j] += dWeight * mirror(PairAt(pLeft + 2 * j), PairAt(pRight + 2 * j));
+            ++pLeft;
+            --pRight;
         }
-        std::ranges::copy(sums, pOut + i);
+#pragma GCC unroll 4
+        for (std::size_t j = 0; j < kPairs; ++j)
+        {
+            sums[j] += weights[nHalf] * PairAt(pLeft + 2 * j);
+            std::memcpy(&result[i + 2 * j], &sums[j], sizeof(CPair));
+        }
     }
-    for (; i < nWindows; ++i)
-        pOut[i] = dDot(weights, y.subspan(i));
+    for (; i + nHalf < y.size(); ++i)
+    {
+        for (std::size_t k = 0; k < nHalf; ++k)
+            result[i] += weights[k] * mirror(y[i - nHalf + k], y[i + nHalf - k]);
+        result[i] += weights[nHalf] * y[i];
+    }
     return result;
 }
 
@@ -69,7 +94,7 @@ std::vector<double> WeightedMean(CValueSpan y, std::vector<double> weights)
     for (double& dWeight : weights)
         dWeight /= dTotal;
 
-    std::vector<double> result = Convolve(y, weights);
+    std::vector<double> result = Convolve(y, weights, std::plus{});
     vShrinkAtEnds(y, weights.size() / 2, result, [&](CValueSpan window) {
         const CValueSpan middle = CValueSpan(weights).subspan((weights.size() - window.size()) / 2, window.size());
         return dDot(middle, window) / std::accumulate(middle.begin(), middle.end(), 0.0);
@@ -160,7 +185,9 @@ std::vector<double> FitEvenly(CValueSpan y, double dStep, std::size_t nHalf, int
         x[i] = static_cast<double>(i) * dStep;
 
     const CWindowFit fit(x, iOrder);
-    std::vector<double> result = Convolve(y, fit.Weights(x[nHalf], iDerivOrder));
+    const std::vector<double> weights = fit.Weights(x[nHalf], iDerivOrder);
+    std::vector<double> result =
+        iDerivOrder % 2 == 0 ? Convolve(y, weights, std::plus{}) : Convolve(y, weights, std::minus{});
     for (std::size_t i = 0; i < nHalf; ++i)
     {
         result[i] = dDot(fit.Weights(x[i], iDerivOrder), y);

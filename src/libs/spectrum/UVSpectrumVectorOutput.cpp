@@ -5,6 +5,8 @@
 #include "libs/spectrum/ScanTables.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace
@@ -70,13 +72,16 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 
     const int iColumnWidth = strip.iWidth() / kColumns;
     const int iLabelWidth = iColumnWidth * 2 / 5;
+    const auto vDrawFitted = [&](const QRect& rect, const QString& sText) {
+        strip.vDrawText(rect, strip.Painter().fontMetrics().elidedText(sText, Qt::ElideRight, rect.width()));
+    };
     strip.vTakeEach(iRows, [&](int iRow, const QRect& line) {
         for (int iColumn = 0; iColumn < kColumns && iColumn * iRows + iRow < iFields; ++iColumn)
         {
             const QStringList& field = fields[iColumn * iRows + iRow];
             const QRect cell(line.left() + iColumn * iColumnWidth, line.top(), iColumnWidth, line.height());
-            strip.vDrawText(cell.adjusted(0, 0, iLabelWidth - iColumnWidth, 0), field[0] + ':');
-            strip.vDrawText(cell.adjusted(iLabelWidth, 0, -strip.iLineHeight(), 0), sAsCell(field[1]));
+            vDrawFitted(cell.adjusted(0, 0, iLabelWidth - iColumnWidth, 0), field[0] + ':');
+            vDrawFitted(cell.adjusted(iLabelWidth, 0, -strip.iLineHeight(), 0), sAsCell(field[1]));
         }
     });
 }

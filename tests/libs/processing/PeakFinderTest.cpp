@@ -1,0 +1,83 @@
+#include "libs/processing/PeakFinder.h"
+#include "support/processing/TestCurve.h"
+
+#include <numbers>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+
+std::vector<double> Apexes(const STestCurve& curve, const SPeakSettings& settings)
+{
+    std::vector<double> apexes;
+    for (const CPeak& peak : CPeakFinder::Find(curve, settings))
+    {
+        EXPECT_TRUE(peak.iStart < peak.iApex && peak.iApex < peak.iEnd);
+        apexes.push_back(curve.x[peak.iApex]);
+    }
+    return apexes;
+}
+
+std::vector<double> Apexes(std::vector<double> y, double dThreshold)
+{
+    STestCurve curve = STestCurve::Of([](double) { return 0.0; }, 0, static_cast<double>(y.size() - 1));
+    curve.y = std::move(y);
+    return Apexes(curve, {.dThreshold = dThreshold});
+}
+
+TEST(PeakFinder, FindsEveryBandOfNoisyHolmiumAndInventsNone)
+{
+    const std::vector<double> centres{640.5, 536.6, 485.3, 467.8, 451.4, 416.3, 385.7,
+                                      361.3, 345.5, 333.5, 287.2, 278.1, 249.9, 241.1};
+    const double heights[] = {0.35, 0.5, 0.2, 0.09, 0.9, 0.3, 0.08, 0.4, 0.1, 0.12, 0.45, 0.3, 0.1, 0.42};
+    const auto holmium = [&](double x) {
+        double dSum = 0.03 + 20 / x;
+        for (std::size_t i = 0; i < centres.size(); ++i)
+            dSum += dBand(x, centres[i], 1.2, heights[i]);
+        return dSum;
+    };
+    const auto curve = STestCurve::Of(holmium, 700, 220, 0.1).WithNoise(0.002);
+    for (int iSensitivity = 0; iSensitivity < 4; ++iSensitivity)
+        EXPECT_THAT(Apexes(curve, {IntegMethod::Trapezoid, iSensitivity, 0.03}), AreNear(centres, 0.5)) << iSensitivity;
+}
+
+TEST(PeakFinder, FindsAOnePointLineBesideABroadBandAtEverySensitivity)
+{
+    auto curve = STestCurve::Of([](double x) { return dBand(x, 300, 60, 40); }, 700, 200, 0.5);
+    curve.y[iNearestIndex(curve.x, 656)] += 80;
+    for (int iSensitivity = 0; iSensitivity < 4; ++iSensitivity)
+        EXPECT_THAT(Apexes(curve, {IntegMethod::Trapezoid, iSensitivity, 1}), ElementsAre(656, 300));
+}
+
+TEST(PeakFinder, AMaximumCountsWhenItClearsTheThresholdOnBothSides)
+{
+    EXPECT_THAT(Apexes({0.2, 0.3, 0.2}, 0.1), ElementsAre(1)) << "exactly the threshold";
+    EXPECT_THAT(Apexes({0, 1, 0.95, 1.2, 0}, 0.1), ElementsAre(3)) << "a shoulder";
+    EXPECT_THAT(Apexes({1, 0, 0.5, 1, 0.95}, 0.1), IsEmpty()) << "maxima at the edges";
+    EXPECT_THAT(Apexes({0, 1, 1, 1, 0}, 0.1), ElementsAre(2)) << "a flat top";
+    EXPECT_THAT(Apexes({1, 1, 1, 1}, 0), IsEmpty());
+    EXPECT_THAT(Apexes({0, 1, 0, NAN, 5, 0, 1, 0, INFINITY, 0}, 0.1), ElementsAre(1, 6));
+}
+
+TEST(PeakFinder, AveragingSuppressesRippleThatTheFinestSearchLists)
+{
+    const auto curve = STestCurve::Of([](double x) { return dBand(x, 50, 8) + 0.03 * std::fmod(x, 2); }, 0, 100);
+    EXPECT_GT(Apexes(curve, {IntegMethod::Trapezoid, 0, 0.02}).size(), 10U);
+    EXPECT_THAT(Apexes(curve, {IntegMethod::Trapezoid, 1, 0.02}), AreNear({50}, 1));
+}
+
+TEST(PeakFinder, AreaLiesAboveTheChordBetweenTheValleysInEitherDirection)
+{
+    const auto rising = STestCurve::Of([](double x) { return 0.2 + dBand(x, 500, 5, 0.8); }, 450, 550, 0.5);
+    for (const STestCurve& curve : {rising, rising.Reversed()})
+    {
+        const CPeakList peaks = CPeakFinder::Find(curve, {IntegMethod::Romberg, 0, 0.01});
+        ASSERT_EQ(peaks.size(), 1U);
+        EXPECT_DOUBLE_EQ(peaks[0].dHeight, 1);
+        EXPECT_NEAR(peaks[0].dArea, 0.8 * 5 * std::sqrt(2 * std::numbers::pi), 1e-4);
+    }
+}
+
+} // namespace
