@@ -104,6 +104,8 @@ CCells Table(QWidget& window);
 void Picture(QWidget& window, const QString& sName);
 /// The text of each page of a PDF. With VANTREL_PICTURES set, the file is also copied there.
 QStringList PdfPages(const QString& sPdfPath);
+/// What an outside reader, emf2svg, makes of a metafile. With VANTREL_PICTURES set, also saved there as <name>.svg.
+QString MetafileAsSvg(const QByteArray& metafile, const QString& sName);
 /// Sends direct print jobs into this file for the rest of the test.
 void UsePdfPrinter(const QString& sPdfPath);
 

@@ -44,6 +44,15 @@ QStringList PdfPages(const QString& sPdfPath)
     return pages;
 }
 
+QString MetafileAsSvg(const QByteArray& metafile, const QString& sName)
+{
+    const QString sFolder = qEnvironmentVariable("VANTREL_PICTURES", TempPath({}));
+    const QString sPath = sJoinPath(sFolder, sName);
+    vWriteFile(sPath + ".emf", metafile);
+    EXPECT_EQ(QProcess::execute("emf2svg-conv", {"-i", sPath + ".emf", "-o", sPath + ".svg"}), 0);
+    return QString::fromUtf8(Bytes(sPath + ".svg"));
+}
+
 void UsePdfPrinter(const QString& sPdfPath)
 {
     static bool bInUse = false;

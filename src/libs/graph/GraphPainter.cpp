@@ -361,12 +361,13 @@ void CGraphPainter::vDrawYAxis(const CPlot& plot, bool bSecond) const
 
     m_painter.save();
     const double dWidth = dLabelWidth(ticks);
+    // In a stack a label at the very end moves in a little, to keep clear of the neighbour's.
+    const double dInset = Grid().bStacked ? m_dLine / 6 : 0;
     const double dLeft = dEdge + kTickToLabel * dOutwards - (bSecond ? 0 : dWidth);
     for (const double dY : ticks.Values())
     {
-        // A label at the very end moves in a little, to keep clear of the neighbour in a stack.
         const double dMiddle =
-            std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + m_dLine / 5), plot.area.bottom() - m_dLine / 8);
+            std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + dInset), plot.area.bottom() - dInset);
         vDrawText({dLeft, dMiddle - m_dLine / 2, dWidth, m_dLine}, Qt::AlignRight, ticks.Text(dY),
                   bSecond ? pRescaledGraph()->GetColor() : kInk);
     }
@@ -385,8 +386,7 @@ void CGraphPainter::vDrawPeakLabels(const CPlot& plot, const QRectF& taken) cons
     if (display.labelType == LabelType::None || plot.graphs.size() > kMostLabelledTraces)
         return;
 
-    const double dGap = 0.4 * m_dLine;
-    CLabelPlacer placer(plot.area, dGap);
+    CLabelPlacer placer(plot.area, 0.4 * m_dLine);
     placer.vReserve(taken);
     std::vector<SLabel> labels;
     for (const int iGraph : plot.graphs)
@@ -423,12 +423,8 @@ void CGraphPainter::vDrawPeakLabels(const CPlot& plot, const QRectF& taken) cons
         else
             vDrawText(*box, Qt::AlignHCenter, label.sText, label.color);
 
-        const QPointF nearest(std::clamp(label.anchor.x(), box->left(), box->right()),
-                              std::clamp(label.anchor.y(), box->top(), box->bottom()));
-        QLineF leader(nearest, label.anchor);
-        leader.setLength(std::max(leader.length() - dGap / 3, dGap / 3));
         m_painter.setPen(QPen(kFrameColor, 0.6 * m_dUnit, Qt::SolidLine, Qt::FlatCap));
-        m_painter.drawLine(leader);
+        m_painter.drawLine(placer.Leader(label.anchor, *box));
     }
     m_painter.restore();
 }

@@ -9,9 +9,9 @@ namespace
 constexpr int kColumns = 400;
 
 /// Where to try a label, best first: sideways in label widths and upwards in label heights.
-constexpr QPointF kOffsets[] = {{0, 0},       {0.3, 0},   {-0.3, 0},   {0.55, 0},    {-0.55, 0}, {0, 1},
-                                {0.55, 1},    {-0.55, 1}, {0, 2},      {0.55, 2},    {-0.55, 2}, {0.7, -0.6},
-                                {-0.7, -0.6}, {0, 3},     {0.8, -1.4}, {-0.8, -1.4}, {0, 4}};
+constexpr QPointF kOffsets[] = {{0, 0},       {0.3, 0}, {-0.3, 0}, {0.55, 0},   {-0.55, 0},   {0, 1},       {0.55, 1},
+                                {-0.55, 1},   {0, 2},   {0.55, 2}, {-0.55, 2},  {0.7, -0.6},  {-0.7, -0.6}, {0.8, -1.4},
+                                {-0.8, -1.4}, {0, 3},   {0, 4},    {1.3, -1.4}, {-1.3, -1.4}, {2, -1.4},    {-2, -1.4}};
 
 } // namespace
 
@@ -55,11 +55,14 @@ bool CLabelPlacer::bCoversTrace(const QRectF& box) const
     return false;
 }
 
+bool CLabelPlacer::bMeetsLabel(const QRectF& box) const
+{
+    return std::ranges::any_of(m_placed, [&](const QRectF& placed) { return placed.intersects(box); });
+}
+
 bool CLabelPlacer::bIsFree(const QRectF& box) const
 {
-    const QRectF spaced = box.adjusted(-m_dGap / 2, 0, m_dGap / 2, 0);
-    return m_area.contains(box) &&
-           std::ranges::none_of(m_placed, [&](const QRectF& placed) { return placed.intersects(spaced); });
+    return m_area.contains(box) && !bMeetsLabel(box.adjusted(-m_dGap / 2, 0, m_dGap / 2, 0));
 }
 
 std::optional<QRectF> CLabelPlacer::Place(QPointF anchor, QSizeF size)
@@ -69,7 +72,22 @@ std::optional<QRectF> CLabelPlacer::Place(QPointF anchor, QSizeF size)
         return above.translated(offset.x() * size.width(), -offset.y() * (size.height() + m_dGap / 8));
     };
     for (const QPointF& offset : kOffsets)
-        if (bIsFree(at(offset)) && !bCoversTrace(at(offset)))
-            return m_placed.emplace_back(at(offset));
+    {
+        const QRectF box = at(offset);
+        const QLineF leader = Leader(anchor, box);
+        const QRectF path = QRectF(leader.p1(), leader.p2()).normalized().adjusted(-0.1, -0.1, 0.1, 0.1);
+        if (!bIsFree(box) || bCoversTrace(box) || bMeetsLabel(path))
+            continue;
+        m_placed.push_back(path);
+        return m_placed.emplace_back(box);
+    }
     return bIsFree(above) ? std::optional(m_placed.emplace_back(above)) : std::nullopt;
+}
+
+QLineF CLabelPlacer::Leader(QPointF anchor, const QRectF& box) const
+{
+    QLineF leader({std::clamp(anchor.x(), box.left(), box.right()), std::clamp(anchor.y(), box.top(), box.bottom())},
+                  anchor);
+    leader.setLength(std::max(leader.length() - m_dGap / 3, m_dGap / 3));
+    return leader;
 }

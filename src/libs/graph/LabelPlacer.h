@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -24,14 +25,18 @@ public:
     /// The place of a label for `anchor`, wholly inside the area; nothing when there is no room nearby.
     std::optional<QRectF> Place(QPointF anchor, QSizeF size);
 
+    /// The line that leads from a label to just short of its point.
+    QLineF Leader(QPointF anchor, const QRectF& box) const;
+
 private:
     int iColumn(double dX) const;
     bool bCoversTrace(const QRectF& box) const;
+    bool bMeetsLabel(const QRectF& box) const;
     bool bIsFree(const QRectF& box) const;
 
     QRectF m_area;
     double m_dGap;
-    std::vector<QRectF> m_placed;
+    std::vector<QRectF> m_placed; ///< The labels and their leaders.
     /// For each trace, the topmost and the bottommost position that it reaches in each narrow column.
     std::vector<std::vector<std::pair<double, double>>> m_traces;
 };

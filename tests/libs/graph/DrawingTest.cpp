@@ -1,0 +1,238 @@
+#include "framework/Metafile.h"
+#include "libs/graph/LabelPlacer.h"
+#include "libs/utility/NumberText.h"
+#include "support/Analyst.h"
+#include "support/graph/TestGraphs.h"
+
+#include <QMimeData>
+#include <QPainter>
+
+namespace
+{
+
+const CPlot kPlot{.area = {0, 0, 200, 100}, .x = {0, 100}, .y = {0, 1}};
+
+QImage Drawn(CGraph2DVector& graphs, std::vector<CPlot>* pPlots = nullptr, QSize size = {900, 600})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const std::vector<CPlot> plots = graphs.DrawAll(painter, image.rect(), CLogFont());
+    if (pPlots)
+        *pPlots = plots;
+    return image;
+}
+
+/// Whether a pixel near the point has much of the hue of a trace.
+bool bHasColorNear(const QImage& image, QPointF point, const QColor& color)
+{
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+            if (const QColor pixel = image.pixelColor(point.toPoint() + QPoint(x, y));
+                pixel.saturation() > 50 && std::abs(pixel.hue() - color.hue()) < 8)
+                return true;
+    return false;
+}
+
+void vAddSeries(CTestGraphs& graphs, int iCount)
+{
+    for (int i = 0; i < iCount; ++i)
+    {
+        const double dTurned = (i + 0.5) / iCount;
+        const auto value = [=](double dX) {
+            return dBand(dX, 435, 42, 0.55 * (1 - dTurned)) + dBand(dX, 590, 26, 1.1 * dTurned) +
+                   dBand(dX, 545, 30, 0.25 * dTurned) + dBand(dX, 305, 24, 0.3) + 0.01;
+        };
+        graphs.AddCurve(QString("pH %1").arg(3 + 0.2 * i, 0, 'f', 1),
+                        STestCurve::Of(value, 700, 260).WithNoise(0.001, i));
+    }
+}
+
+TEST(Plot, ALongCurveKeepsEverySpikeAndGrowsOnlyWithTheWidth)
+{
+    STestCurve rising = STestCurve::Of([](double) { return 0.5; }, -50, 150, 0.002);
+    rising.y[30'001] = 0.97;
+    rising.y[30'002] = 0.04;
+    rising.y[60'000] = NAN;
+    rising.y[60'001] = kNotComputed;
+    rising.y[60'002] = 0.8;
+
+    for (const STestCurve& curve : {rising, rising.Reversed()})
+    {
+        for (const CDoubleRange x : {CDoubleRange{0, 100}, CDoubleRange{100, 0}})
+        {
+            CPlot plot = kPlot;
+            plot.x = x;
+            const std::vector<CDoublePt> points = plot.Points(curve.x, curve.y);
+            EXPECT_LE(points.size(), 2 * 200 + 2);
+            for (const int i : {30'001, 30'002, 60'002})
+                EXPECT_EQ(std::ranges::count(points, CDoublePt{rising.x[i], rising.y[i]}), 1) << i;
+
+            const std::vector<QPolygonF> lines = plot.Lines(curve.x, curve.y);
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_LE(lines[0].boundingRect().left(), 0) << "the line reaches both edges";
+            EXPECT_GE(lines[0].boundingRect().right(), 200);
+        }
+    }
+}
+
+TEST(Plot, LinesBreakAtGapsAndKeepTheirSlopeWhereTheyLeaveThePlot)
+{
+    const std::vector<double> x{0, 10, 20, 30, 40, 50};
+    EXPECT_THAT(kPlot.Lines(x, std::vector<double>{0, 0.5, NAN, 0.2, kNotComputed, 1}),
+                testing::ElementsAre(QPolygonF({{0, 100}, {20, 50}}), QPolygonF(QList<QPointF>{{60, 80}}),
+                                     QPolygonF(QList<QPointF>{{100, 0}})));
+
+    const std::vector<QPolygonF> lines = kPlot.Lines(std::array{-1e6, 1e6}, std::array{-1e4, 1e4});
+    ASSERT_EQ(lines.size(), 1);
+    for (const QPointF& point : lines[0])
+    {
+        EXPECT_NEAR(point.y(), 100 - point.x() / 2, 1e-6);
+        EXPECT_TRUE(kPlot.area.adjusted(-9, -9, 9, 9).contains(point));
+    }
+}
+
+TEST(LabelPlacer, CrowdedLabelsNeverOverlapNorLeaveThePlot)
+{
+    const QRectF area(0, 0, 400, 200);
+    CLabelPlacer placer(area, 4);
+    std::vector<QRectF> boxes;
+    for (int i = 0; i < 80; ++i)
+    {
+        const auto box = placer.Place({5.0 * i, 100.0 + i % 3}, {32, 10});
+        if (!box)
+            continue;
+        EXPECT_TRUE(area.contains(*box));
+        for (const QRectF& other : boxes)
+            EXPECT_FALSE(other.intersects(*box));
+        boxes.push_back(*box);
+    }
+    EXPECT_GT(boxes.size(), 30) << "rows above and beside are used";
+    EXPECT_LT(boxes.size(), 80);
+}
+
+TEST(LabelPlacer, ALabelStepsAsideFromTheFlankOfATallerBand)
+{
+    CLabelPlacer placer({0, 0, 400, 200}, 4);
+    placer.vAvoid(
+        std::array{QPolygonF({{0, 190}, {195, 190}, {200, 150}, {205, 190}, {210, 190}, {214, 5}, {220, 190}})});
+    const auto box = placer.Place({200, 150}, {32, 10});
+    ASSERT_TRUE(box);
+    EXPECT_LT(box->right(), 211);
+}
+
+TEST(Drawing, EachLayoutPutsEveryTraceInItsOwnPlace)
+{
+    CTestGraphs graphs;
+    for (int i = 1; i <= 5; ++i)
+        graphs.AddCurve("level", STestCurve::Of([i](double) { return i; }, 400, 500));
+    graphs.GetAt(1).vSetVisible(false);
+    graphs.vSetRange({500, 400}, {0, 6});
+
+    for (const auto& [presentation, iPlots] : {std::pair(Presentation::Overlay, 1),
+                                               {Presentation::Arithmetic, 1},
+                                               {Presentation::Stack, 4},
+                                               {Presentation::Tile, 4}})
+    {
+        graphs.vSetPresentation(presentation);
+        std::vector<CPlot> plots;
+        const QImage image = Drawn(graphs, &plots);
+        ASSERT_EQ(plots.size(), iPlots);
+        for (const CPlot& plot : plots)
+        {
+            for (const CPlot& other : plots)
+                EXPECT_EQ(plot.area.intersects(other.area), &plot == &other);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(bHasColorNear(image, plot.Map({470, i + 1.0}), graphs.GetAt(i).GetColor()),
+                          i != 1 && (iPlots == 1 || plot.graphs.front() == i));
+        }
+    }
+}
+
+TEST(Drawing, ARescaledTraceFillsThePlotOnItsOwnAxis)
+{
+    CTestGraphs graphs;
+    graphs.AddCurve("spectrum", STestCurve::Of([](double dX) { return dBand(dX, 500, 20); }, 600, 400));
+    const auto slope = [](double dX) { return (500 - dX) / 400 * dBand(dX, 500, 20); };
+    graphs.AddCurve("derivative", STestCurve::Of(slope, 600, 400)).vSetRescale(true);
+
+    std::vector<CPlot> plots;
+    const QImage image = Drawn(graphs, &plots);
+    const CPlot own = plots.at(0).ForTrace(true);
+    EXPECT_GT(own.dMapDrawY(slope(520)) - own.dMapDrawY(slope(480)), 0.75 * own.area.height());
+    EXPECT_TRUE(bHasColorNear(image, own.Map({520, slope(520)}), graphs.GetAt(1).GetColor()));
+}
+
+TEST(Drawing, DegenerateDataStillGiveAFramedPlot)
+{
+    const STestCurve cases[] = {
+        {},
+        {{500}, {0.3}},
+        {{500, 501}, {0.3, 0.3}},
+        {{500, 501, 502}, {NAN, NAN, INFINITY}},
+        {{500, 501, 502}, {-1e300, 1e30, 1e-300}},
+    };
+    for (const STestCurve& curve : cases)
+    {
+        CTestGraphs graphs;
+        graphs.AddCurve("odd", curve).vSetStyle({.drawMode = DrawMode::LinesAndPoints, .lineStyle = LineStyle::Dot});
+        graphs.m_display.gridIncrement = GridIncrement::Tenth;
+        graphs.m_markers.start = 1e300;
+        graphs.vResetAxes();
+        std::vector<CPlot> plots;
+        Drawn(graphs, &plots);
+        ASSERT_EQ(plots.size(), 1);
+        EXPECT_GT(plots[0].area.width(), 700);
+        EXPECT_TRUE(std::isfinite(plots[0].y.dSpan()) && plots[0].y.dSpan() > 0 && plots[0].x.dSpan() > 0);
+
+        Drawn(graphs, &plots, {20, 20});
+        EXPECT_TRUE(plots.empty()) << "no room";
+    }
+}
+
+TEST(Drawing, AMetafileGrowsWithThePictureAndNotWithThePoints)
+{
+    const auto metafileSize = [](double dStep) {
+        CTestGraphs graphs;
+        graphs.AddCurve("noise", Holmium(1, dStep).WithNoise(0.002));
+        return graphs.Metafile().size();
+    };
+    EXPECT_LT(metafileSize(0.002), 1.2 * metafileSize(0.05));
+}
+
+TEST(Drawing, ThePictureForOtherProgramsIsAMetafileAndAnImageOfTheSameSize)
+{
+    CTestGraphs graphs;
+    graphs.AddCurve("Holmium oxide", Holmium());
+    QMimeData data;
+    graphs.vAddPicture(data);
+    const auto image = data.imageData().value<QImage>();
+    EXPECT_EQ(QSize(image.widthMM(), image.heightMM()), QSize(120, 80));
+
+    const QString sSvg = MetafileAsSvg(data.data(CMetafile::kMimeType), "graph");
+    for (const char* pText : {"Holmium oxide", "Wavelength (nm)", "451.4"})
+        EXPECT_TRUE(sSvg.contains(pText)) << pText;
+}
+
+TEST(Drawing, Gallery)
+{
+    const auto show = [](CTestGraphs& graphs, Presentation presentation, const QString& sName, size_t iPlots) {
+        graphs.vSetPresentation(presentation);
+        CGraph2DView view;
+        view.vSetGraphs(&graphs);
+        view.resize(900, 600);
+        EXPECT_EQ(view.Plots().size(), iPlots);
+        Picture(view, sName);
+    };
+    CTestGraphs one, twelve, ten, four;
+    one.AddCurve("Holmium oxide in perchloric acid", Holmium());
+    vAddSeries(twelve, 12);
+    vAddSeries(ten, 10);
+    vAddSeries(four, 4);
+    show(one, Presentation::Overlay, "graph-one", 1);
+    show(twelve, Presentation::Overlay, "graph-overlay", 1);
+    show(ten, Presentation::Stack, "graph-stack", 10);
+    show(four, Presentation::Tile, "graph-tile", 4);
+}
+
+} // namespace

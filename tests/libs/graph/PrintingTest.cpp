@@ -1,0 +1,150 @@
+#include "libs/graph/PageDecorations.h"
+#include "libs/graph/Strip.h"
+#include "libs/graph/TablePane.h"
+#include "libs/method/MethodOptions.h"
+#include "libs/method/MethodReportParam.h"
+#include "support/Analyst.h"
+#include "support/graph/TestGraphs.h"
+
+#include <QClipboard>
+#include <QStandardItemModel>
+
+namespace
+{
+
+/// The pages of a report, each as its lines with single blanks between the words.
+std::vector<QStringList> PrintedLines(const std::function<void(CStrip&)>& report,
+                                      const CMethodReportParam* pCaptions = nullptr)
+{
+    struct CPages : CPrintable
+    {
+        void OnPrint(QPainter& painter, CPrintInfo& info) override { print(painter, info); }
+        std::function<void(QPainter&, CPrintInfo&)> print;
+    } pages;
+    pages.print = [&](QPainter& painter, CPrintInfo& info) {
+        CStrip strip(painter, info, CLogFont());
+        report(strip);
+        strip.vFinish();
+        if (!pCaptions)
+            return;
+        vPrintFileNameLine(painter, info.m_rectDraw, *pCaptions, "/data/tea.UDS");
+        vPrintPageHeader(painter, info, *pCaptions, "/data/tea.UDS");
+    };
+    UsePdfPrinter(TempPath("strip.pdf"));
+    EXPECT_EQ(Print(pages, true), PrintResult::Printed);
+
+    std::vector<QStringList> result;
+    for (const QString& sPage : PdfPages(TempPath("strip.pdf")))
+    {
+        QStringList& lines = result.emplace_back();
+        for (const QString& sLine : sPage.split('\n'))
+            if (!sLine.simplified().isEmpty())
+                lines << sLine.simplified();
+    }
+    return result;
+}
+
+STextTable Numbered(int iRows)
+{
+    STextTable table{.headings = {"No", "Name"}, .leftColumns = {1}};
+    for (int i = 1; i <= iRows; ++i)
+        table.rows.push_back({QString::number(i), "row"});
+    return table;
+}
+
+TEST(Strip, EveryLineIsPrintedOnceAndAFullPageBringsNoEmptyOne)
+{
+    int iRows = 0;
+    const auto pages = PrintedLines([&](CStrip& strip) {
+        iRows = 2 * strip.iLinesPerPage() - 1;
+        strip.vTable(Numbered(iRows));
+        strip.vSkip(3);
+    });
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ((pages[0] + pages[1]).join('\n') + '\n', Numbered(iRows).sText().replace('\t', ' '));
+}
+
+TEST(Strip, BlocksStayTogetherAndHeadingsCanBeRepeated)
+{
+    const auto pages = PrintedLines([](CStrip& strip) {
+        strip.vLine("first");
+        strip.vSkip(strip.iLinesLeft() - 1);
+        strip.vHeading("Results");
+        strip.vTable(Numbered(strip.iLinesPerPage()), true);
+    });
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0], QStringList{"first"});
+    EXPECT_EQ(pages[1].first(3), QStringList({"Results", "No Name", "1 row"}));
+    EXPECT_EQ(pages[2].size(), 3);
+    EXPECT_EQ(pages[2].first(), "No Name");
+}
+
+TEST(Strip, NothingIsCutOffAtTheRightEdge)
+{
+    QStringList words;
+    for (int i = 0; i < 90; ++i)
+        words << QString("w%1").arg(1000 + i);
+    const auto pages = PrintedLines([&](CStrip& strip) {
+        strip.vLabelled({{"Comment:", words.join(' ')}});
+        strip.vTable({.rows = {words.first(24)}});
+    });
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].join(' '), "Comment: " + (words + words.first(24)).join(' '));
+}
+
+TEST(Strip, TheLegendNamesTheVisibleTraces)
+{
+    CTestGraphs graphs;
+    for (const char* pName : {"tea", "coffee", "cocoa"})
+        graphs.AddCurve(pName, Holmium(1, 5));
+    graphs.GetAt(1).vSetVisible(false);
+    EXPECT_EQ(PrintedLines([&](CStrip& strip) { graphs.vDrawLinePtn(strip); }).at(0), QStringList{"tea cocoa"});
+}
+
+TEST(PageDecorations, FollowTheReportParametersAndTheSavedOptions)
+{
+    const auto twoPages = [](CStrip& strip) {
+        strip.vLine("one");
+        strip.vNewPage();
+        strip.vLine("two");
+    };
+    CMethodReportParam report;
+    report.m_footer = {.m_bShow = true, .m_bCustom = true, .m_sText = "Lab 4"};
+    EXPECT_THAT(PrintedLines(twoPages, &report), testing::ElementsAre(QStringList({"tea.UDS", "one", "1/2 Lab 4"}),
+                                                                      QStringList({"tea.UDS", "two", "2/2 Lab 4"})));
+
+    CReportOptions options;
+    options.m_bPageNumbers = false;
+    options.vSave();
+    report.m_header.m_bCustom = true;
+    report.m_footer.m_bCustom = false;
+    EXPECT_EQ(PrintedLines(twoPages, &report).at(0), QStringList({"one", "tea.UDS"}));
+}
+
+TEST(TablePane, CopiesAndPrintsWhatItsModelShows)
+{
+    struct CPane : CTablePane
+    {
+        using CTablePane::vSetModel;
+        void OnSelectionChanged() override { selections.push_back(iSelectedRow()); }
+        std::vector<int> selections;
+    };
+    QStandardItemModel model;
+    model.setHorizontalHeaderLabels({"Sample", "Abs"});
+    model.appendRow({new QStandardItem("tea"), new QStandardItem("0.412")});
+    model.appendRow({new QStandardItem("water"), new QStandardItem()});
+    CAnalyst analyst;
+    CPane pane;
+    pane.vSetModel(model);
+
+    pane.vSelectRow(1);
+    pane.vSelectRow(2);
+    EXPECT_THAT(pane.selections, testing::ElementsAre(1, -1));
+
+    pane.bRunCommand(Command::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Sample\tAbs\ntea\t0.412\nwater\t\n");
+    analyst.Do([&] { pane.bRunCommand(Command::Print); }, PrintInto(TempPath("pane.pdf")));
+    EXPECT_EQ(PdfPages(TempPath("pane.pdf")).join("").simplified(), "Sample Abs tea 0.412 water");
+}
+
+} // namespace
