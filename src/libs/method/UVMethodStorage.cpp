@@ -23,7 +23,7 @@ struct SMethodSection
 std::optional<CUVMethod> ReadSection(const QString& sSection, const CUVMethod& defaults)
 {
     const CProfile profile(sSection);
-    if (!CProfile(sSection + "/Instrument").bExists())
+    if (!profile.bContains("Instrument"))
         return std::nullopt;
     SMethodSection section{defaults};
     profile.vLoad(section);

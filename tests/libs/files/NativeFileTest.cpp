@@ -1,0 +1,254 @@
+#include "framework/Fields.h"
+#include "libs/files/UVMethodFile.h"
+#include "libs/files/UVPhotFile.h"
+#include "libs/files/UVProcScanFile.h"
+#include "libs/files/UVSampleTable.h"
+#include "support/Analyst.h"
+#include "support/files/NativeBytes.h"
+
+#include <QCborArray>
+#include <bit>
+#include <gmock/gmock.h>
+
+namespace
+{
+
+CUVProcScanFile TwoScans(const QString& sType = FileType::Wavelength, const QString& sKind = DataKind::Raw)
+{
+    CUVProcScanFile file{CMasterDirObj(sType, sKind)};
+    file.m_scans.resize(2);
+
+    CScanDataObj& even = file.m_scans[0].m_data;
+    even.m_sName = "緑茶";
+    even.m_sComment = "two\nlines";
+    even.m_sDateTime = "09:05:03, 07/04/2023";
+    even.m_run = {{"Ann", "0001", "1.02", "Micro cell", "tea.UVM"},
+                  {8, 1, 2, "Q-8800 Spectrophotometer", true, {{"StartWL", 700.5}}},
+                  {{"Graph", false}}};
+    even.m_iRepIndex = 2;
+    even.m_bAverageRep = true;
+    even.m_iCell = 3;
+    even.m_iYMode = 4;
+    even.m_dFirstX = 700;
+    even.m_dStepX = -0.1;
+    even.m_y = {0.1, 1.0 / 3, -7};
+    file.m_scans[0].m_display = {{12, "Serif"},           {1, 2}, {3, 4},     5, 6, 7,   8,  9,  0.5, 0.25, "nm", "Abs",
+                                 {"Mean Smoothed, 7, 2"}, "Sum",  {"a", "b"}, 2, 3, 0.7, 11, 12, 13,  14};
+    file.m_scans[0].m_modeRecords = {{"Color", QCborMap{{"Observer", 10}}}};
+
+    file.m_scans[1].m_data.m_x = {0, 1, 5};
+    file.m_scans[1].m_data.m_y = {3, 2, 1};
+    return file;
+}
+
+CUVSampleTable Samples()
+{
+    return {{{"A", "first", "/data/a", true, true, true, true, true, 0.5, 25, 10, 0.98}, {"B"}}, 17, true, "mg", "l"};
+}
+
+CUVPhotFile PhotometryRun()
+{
+    CPhotParamsObj run;
+    run.m_unknowns.m_samples.resize(2);
+    for (SPhotSample& sample : run.m_unknowns.m_samples)
+        sample.m_measurements = {{.m_readings{0.25, 0.5}}};
+    return {CMasterDirObj(FileType::Photometry), run};
+}
+
+template <class TFile>
+bool bReadsAs(const QByteArray& bytes)
+{
+    return TFile(*CMemoryFile(bytes)).bIsGood();
+}
+
+struct SKind
+{
+    QByteArray bytes;
+    bool (*bReads)(const QByteArray&);
+};
+
+std::vector<SKind> OneOfEachKind()
+{
+    return {{NativeBytes(TwoScans()), bReadsAs<CUVProcScanFile>},
+            {NativeBytes(PhotometryRun()), bReadsAs<CUVPhotFile>},
+            {NativeBytes(CUVMethodFile({{7}, "Time Scan", {{"Operator", "Ann"}}})), bReadsAs<CUVMethodFile>},
+            {NativeBytes(CUVSampleTableFile(Samples())), bReadsAs<CUVSampleTableFile>}};
+}
+
+/// A well-formed file of the wavelength type with any fields at all.
+QByteArray Forged(const QCborMap& fields, const std::vector<std::span<const double>>& blocks = {}, int iMinor = 1)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Container::bWrite(buffer, {iMinor, ToCbor(CMasterDirObj(FileType::Wavelength)).toMap()}, fields, blocks);
+    return buffer.data();
+}
+
+} // namespace
+
+TEST(NativeFile, ScansAndTablesComeBackWhole)
+{
+    const CUVProcScanFile written = TwoScans();
+    const CUVProcScanFile read(*CMemoryFile(NativeBytes(written)));
+    ASSERT_TRUE(read.bIsGood());
+    EXPECT_EQ(read.m_header, written.m_header);
+    EXPECT_EQ(read.m_scans, written.m_scans);
+    EXPECT_EQ(read.GetVersion().section(' ', -1), "1.1");
+
+    EXPECT_EQ(CUVSampleTableFile(*CMemoryFile(NativeBytes(CUVSampleTableFile(Samples())))).m_table, Samples());
+}
+
+TEST(NativeFile, ValuesComeBackBitForBit)
+{
+    const std::vector<quint64> bits{0x7FF8'0000'0000'1234, 0x8000'0000'0000'0000, 1, 0xFFF0'0000'0000'0000};
+    CUVProcScanFile file = TwoScans();
+    file.m_scans[0].m_data.m_y.clear();
+    for (const quint64 iBits : bits)
+        file.m_scans[0].m_data.m_y.push_back(std::bit_cast<double>(iBits));
+
+    const CUVProcScanFile read(*CMemoryFile(NativeBytes(file)));
+    std::vector<quint64> found;
+    for (const double dValue : read.m_scans.at(0).m_data.m_y)
+        found.push_back(std::bit_cast<quint64>(dValue));
+    EXPECT_EQ(found, bits);
+}
+
+TEST(NativeFile, IsOneItemToAnyCborReader)
+{
+    QCborParserError error;
+    const QCborArray items = QCborValue::fromCbor(NativeBytes(TwoScans()), &error).taggedValue().toArray();
+    ASSERT_EQ(error.error, QCborError::NoError);
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[0].toString(), "Vantrel");
+    EXPECT_EQ(QCborValue::fromCbor(items[3].taggedValue().toByteArray())["FileType"].toString(), "UV Wavelength Scan");
+    EXPECT_EQ(items[8].tag(), QCborTag(86));
+    EXPECT_EQ(items[8].taggedValue().toByteArray().first(8), QByteArray::fromHex("0000000000000840"));
+}
+
+TEST(NativeFile, ContentTestsTellTheKindsApartAndStayInPlace)
+{
+    const std::pair<QStringList, bool (*)(QIODevice&)> tests[] = {
+        {{"UV Wavelength Scan", "UV GLP/GMP Wavelength Scan"}, CUVFile::bIsWavelengthFile},
+        {{"UV Time Scan", "UV GLP/GMP Time Scan"}, CUVFile::bIsTimeScanFile},
+        {{"UV Photometry", "UV GLP/GMP Photometry"}, CUVFile::bIsPhotometryFile},
+        {{"UV Method"}, CUVFile::bIsMethodFile},
+        {{"UV Sample Table"}, CUVFile::bIsSampleTableFile},
+        {{"GLP/GMP Report"}, CUVFile::bIsGLPReportFile},
+        {{"GLP/GMP Hard Initilize"}, CUVFile::bIsGLPHardInitilizeFile},
+    };
+    for (const auto& written : tests)
+        for (const QString& sType : written.first)
+            for (const auto& [types, bIs] : tests)
+            {
+                CMemoryFile file(NativeBytes(TwoScans(sType)));
+                file.seek(5);
+                EXPECT_EQ(bIs(file), types.contains(sType)) << sType.toStdString();
+                EXPECT_EQ(file.pos(), 5);
+                EXPECT_FALSE(bIs(*CMemoryFile("UV Wavelength Scan")));
+            }
+
+    for (const QString sKind : {"Raw Data", "Processed Data", "Processed Save Data"})
+    {
+        CMemoryFile file(NativeBytes(TwoScans(FileType::TimeScan, sKind)));
+        EXPECT_EQ(CUVFile::bIsProcessedDataFile(file), sKind == "Processed Data");
+        EXPECT_EQ(CUVFile::bIsProcessedSaveDataFile(file), sKind == "Processed Save Data");
+    }
+}
+
+TEST(NativeFile, AReaderTakesItsOwnKindOnly)
+{
+    const std::vector<SKind> kinds = OneOfEachKind();
+    for (const SKind& written : kinds)
+        for (const SKind& reader : kinds)
+            EXPECT_EQ(reader.bReads(written.bytes), &reader == &written);
+}
+
+TEST(NativeFile, EveryTruncationAndEveryChangedByteIsRefused)
+{
+    for (const auto& [bytes, bReads] : OneOfEachKind())
+    {
+        EXPECT_FALSE(bReads(bytes + '\0'));
+        for (int i = 0; i < bytes.size(); ++i)
+        {
+            ASSERT_FALSE(bReads(bytes.first(i))) << i;
+            QByteArray altered = bytes;
+            altered[i] = char(altered.at(i) ^ 1);
+            ASSERT_FALSE(bReads(altered)) << i;
+        }
+    }
+}
+
+TEST(NativeFile, MutationsBehindARightChecksumAreRefusedOrReadSoundly)
+{
+    for (const auto& [bytes, bReads] : OneOfEachKind())
+    {
+        ASSERT_EQ(Resealed(bytes), bytes);
+        int iRead = 0;
+        vForEachMutation(bytes, 3000, [&](const QByteArray& mutant) { iRead += bReads(Resealed(mutant)); });
+        EXPECT_GT(iRead, 100) << "the parser was hardly reached";
+        EXPECT_LT(iRead, 2900);
+    }
+}
+
+TEST(NativeFile, ALaterMinorVersionOpensWithoutItsNews)
+{
+    const CUVProcScanFile known = TwoScans();
+    QCborMap fields = ToCbor(known).toMap();
+    fields[QString("Signature")] = QCborMap{{"By", "Ann"}};
+    QCborArray scans = fields.value("Scans").toArray();
+    scans[0][QString("Data")][QString("Humidity")] = 41.5;
+    fields[QString("Scans")] = scans;
+
+    const std::vector<double> extra{1, 2};
+    const CScanDataObj &first = known.m_scans[0].m_data, &second = known.m_scans[1].m_data;
+    QByteArray bytes = Forged(fields, {first.m_x, first.m_y, second.m_x, second.m_y, extra}, 7);
+    const CUVProcScanFile read(*CMemoryFile(bytes));
+    EXPECT_EQ(read.m_scans, known.m_scans);
+    EXPECT_TRUE(read.GetVersion().endsWith(" 1.7"));
+
+    bytes[12] = 2;
+    EXPECT_FALSE(bReadsAs<CUVProcScanFile>(Resealed(bytes))) << "another major version";
+}
+
+TEST(NativeFile, ContradictoryScansAreRefusedAsAWhole)
+{
+    const std::function<void(CScanDataObj&)> faults[] = {
+        [](auto& scan) { scan.m_x.pop_back(); },
+        [](auto& scan) {
+            scan.m_x = {0, 5, 1};
+        },
+        [](auto& scan) { scan.m_x[1] = qQNaN(); },
+        [](auto& scan) { scan.m_x.clear(), scan.m_dStepX = 0; },
+        [](auto& scan) { scan.m_x.clear(), scan.m_dFirstX = qInf(); },
+    };
+    for (const auto& spoil : faults)
+    {
+        CUVProcScanFile file = TwoScans();
+        spoil(file.m_scans[1].m_data);
+        const CUVProcScanFile read(*CMemoryFile(NativeBytes(file)));
+        EXPECT_THROW(read.vCheckGood(), CArchiveException);
+        EXPECT_EQ(read.iGetNumScans(), 0);
+    }
+    EXPECT_FALSE(bReadsAs<CUVProcScanFile>(Forged(ToCbor(TwoScans()).toMap()))) << "no values";
+}
+
+TEST(NativeFile, ASmallFileCannotAskForMuchMemoryOrStack)
+{
+    QCborArray emptyRecords;
+    for (int i = 0; i < 10000; ++i)
+        emptyRecords.append(QCborMap());
+    QCborValue nested = 0;
+    for (int i = 0; i < 100; ++i)
+        nested = QCborArray{nested, 0};
+
+    EXPECT_TRUE(Container::Read(*CMemoryFile(Forged({{"Scans", QCborArray{QCborMap()}}}))));
+    EXPECT_FALSE(Container::Read(*CMemoryFile(Forged({{"Scans", emptyRecords}}))));
+    EXPECT_FALSE(Container::Read(*CMemoryFile(Forged({{"Scans", nested}}))));
+}
+
+TEST(NativeFile, AWriteThatFailsSaysSo)
+{
+    QFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_FALSE(TwoScans().bWrite(full));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Files in memory, and ways to damage them.
+
+#include "libs/files/UVFile.h"
+
+#include <QBuffer>
+#include <functional>
+
+/// A device that is open for reading these bytes.
+class CMemoryFile : public QBuffer
+{
+public:
+    explicit CMemoryFile(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(ReadOnly);
+    }
+    /// So that a temporary can be handed to a reader.
+    QIODevice& operator*() { return *this; }
+};
+
+QByteArray NativeBytes(const CUVFile& file);
+
+/// A native file with its checksum made right again.
+QByteArray Resealed(QByteArray bytes);
+
+/// Visits copies with a few bytes overwritten, inserted or removed: the same ones in every run.
+void vForEachMutation(const QByteArray& bytes, int iCount, const std::function<void(const QByteArray&)>& visit);
