@@ -23,6 +23,9 @@ enum class Presentation
     Arithmetic = 3, ///< The result of spectral arithmetic, in one plot; its second operand stays hidden.
 };
 
+/// So many traces can be stacked or tiled.
+inline constexpr int kMostArrangedPlots = 10;
+
 /// What the label of a peak says.
 enum class LabelType
 {

@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr int kMostArrangedPlots = 10;
-
 } // namespace
 
 CGraph2DView::CGraph2DView(QWidget* pParent) : CView(pParent), m_bShowTrace(CGraphViewOptions().m_bShowTrace)

@@ -5,9 +5,8 @@
 #include "modes/scan/ScanDataVector.h"
 #include "modes/scan/ScanMode.h"
 
-#include <atomic>
-
 class CScanView;
+struct CPrintInfo;
 
 /// The document of every scan mode: up to 99 spectra or time courses, their files, exports and printed report.
 ///
@@ -28,8 +27,6 @@ public:
     /// The hint of UpdateAllViews after the analyst has changed the spectra, when a result pane may warn of data
     /// that do not suit its calculation.
     static constexpr int kHintProcessed = 102;
-    /// So many spectra can be stacked or tiled.
-    static constexpr int kMaxArranged = 10;
 
     ~CScanDoc() override;
 
@@ -53,16 +50,29 @@ public:
     /// Whether new spectra and band results may be calculated from these.
     bool bIsProcessable() const { return !bIsGLP() && !bIsViewOnly() && !bHasSolarPaintScan(); }
 
+    /// Where a plot holds one spectrum, a click on it brings that spectrum into the peak table.
+    void vHitTest(CGraph2DView& view, int iGraph, CDoublePt point) override;
+
     // Processing. A spectrum for which an operation fails stays as it was; the others are processed all the same.
 
     bool bApplyStep(const std::shared_ptr<const CFilterStep>& pStep);
     /// With bNewSpectrum, the derivative of a lone spectrum is added beside it.
     bool bSmoothSG(int iTimes, int iPoints, int iOrder, int iDerivOrder = 0, bool bNewSpectrum = false);
     void vIntegrateAll(const SPeakSettings& settings);
-    /// Applies the smoothings and derivatives of a method, marks them in the window, and tells the user of a failure.
+    /// Applies the smoothings and derivatives of a method, shows the result, and tells the user of a failure.
     bool bApplyProcessSteps(const CProcessList& steps);
     /// Goes back to the values that were read, and removes a derivative that was added beside its source.
     virtual void vResetAllSpectra();
+    /// Whether there is anything for that to undo.
+    virtual bool bCanReset() const { return bHasUnsavedStep<CSpectrumProcessStep>(); }
+    /// Whether a spectrum has been through a step of this class since its values were read.
+    template <class TStep>
+    bool bHasUnsavedStep() const
+    {
+        return std::ranges::any_of(AllData(),
+                                   [](const CUVScanData* pData) { return pFindStep<TStep>(UnsavedSteps(*pData)); });
+    }
+    static CProcessList UnsavedSteps(const CUVScanData& data);
 
     // Native files
 
@@ -79,7 +89,7 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& sPath) override;
     bool OnSaveDocument(const QString& sPath) override;
-    bool DoSave(const QString& sPath, bool bReplace) override;
+    bool DoSave(const QString& sPath, bool bReplace = true) override;
     bool SaveModified() override;
 
     /// Both read a native file back, so that the document shows what the file holds. The first keeps the path.
@@ -94,7 +104,7 @@ public:
     // Reports
 
     /// The data table, if the report parameters ask for it, and the reports of these spectra, separated by tabs.
-    QString sReportText(const CScanDataList& spectra) const;
+    QString sGetReportText(const CScanDataList& spectra) const;
     /// The spectra that the Report command describes.
     CScanDataList ReportedData() const;
     /// Draws one page of the upright report. That of vPrintDirect has no captions, and includes hidden spectra.
@@ -104,8 +114,8 @@ public:
 
     /// The data were never saved under a name that the user chose, so closing asks.
     bool m_bUnsaved = false;
-    /// A report is being made of the document, which refuses to close until that thread clears this.
-    std::atomic<bool> m_bReportRunning = false;
+    /// A report is being made of the document, which refuses to close meanwhile.
+    bool m_bReportRunning = false;
 
 protected:
     explicit CScanDoc(SScanMode mode);
@@ -153,24 +163,30 @@ private:
     };
 
     bool bIsTimeMode() const { return m_mode.type == DataType::Time; }
-    bool bWantsDataTable() const;
-    void vApplyArrangedLimit();
+    bool bIsArranged() const;
     bool bCopySpectrum(const SOwnedSpectrum& source);
 
     void vLoadAnyFormat(CArchive& archive);
+    bool bHasRoom(bool bFullStop) const;
     void vImport(CArchive& archive, const SOlderFormat& format);
     void vReadScanFile(const CUVProcScanFile& file, const QString& sFileName);
-    std::unique_ptr<CUVScanData> pReadScan(const SStoredScan& scan, const QString& sFileName) const;
-    bool bJoinModes(CUVScanData& data, const CUVProcScanFile& file, const CDispParamObj* pDisplay,
-                    const CUVScanData* pFirst);
-    bool bHasRoom(bool bFullStop) const;
+    std::vector<std::unique_ptr<CUVScanData>> DecodeScans(const CUVProcScanFile& file, const QString& sFileName) const;
+    bool bJoinOverlay(CUVScanData& data, bool bKeepsYMode);
+    void vAddRead(std::unique_ptr<CUVScanData> pData);
+    void vAddOperand(std::unique_ptr<CUVScanData> pOperand);
+    void vShowRead(const CDispParamObj* pDisplay, bool bReplayed);
 
+    static QByteArray NativeBytes(const CUVProcScanFile& file);
     bool bHasNativeExtension(const QString& sPath) const;
+    QString sProposedName() const;
     QByteArray WriteScanFile(const QString& sPath, Naming naming);
     void vSaveAndReload(const QString& sPath, Naming naming);
     void vSaveNativeAs(const QString& sPath);
+    bool bSaveUnderChosenName();
     bool bExport(const QString& sPath);
-    bool bAskToSaveUnsaved();
+
+    bool bWantsDataTable() const;
+    bool bReportsLastOnly() const;
 
     CScanDataVector m_DataVector;
     CFileHold m_DataFile;

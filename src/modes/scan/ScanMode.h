@@ -26,3 +26,9 @@ struct SScanMode
     bool bJapaneseStepNames = false; ///< Steps recorded under their Japanese names are understood.
     bool bLimitEndsWithStop = true;  ///< The message about a full window, when a native file is refused.
 };
+
+/// The MIME type of a mode's native data on the clipboard.
+inline QString sClipboardMimeType(const QString& sFormatName)
+{
+    return "application/x-orvane-" + sFormatName.toLower();
+}

@@ -3,23 +3,9 @@
 #include "libs/spectrum/UVSpectrumView.h"
 #include "modes/scan/ScanDoc.h"
 
+class CGraphAxesProp;
 class CPropertySheet;
 class CScanFrame;
-
-/// What has been done to the spectra of a window since they were read.
-struct SProcessMarks
-{
-    bool bSmoothed = false;
-    bool bDerivative = false;
-    bool bOverlayDerivative = false; ///< The derivative stands beside its source.
-    bool bArithmetic = false;
-    bool bAreaCalculated = false;
-    bool bHalfBandwidth = false;
-    bool bHighAbsCorrected = false;
-    bool bModeCorrected = false; ///< By a derived mode's correction, which stays marked after a save.
-
-    bool operator==(const SProcessMarks&) const = default;
-};
 
 /// The graph of a scan window, with the commands that process, exchange and report its spectra.
 class CScanView : public CUVSpectrumView
@@ -31,11 +17,7 @@ public:
     CScanDoc& Document() const { return static_cast<CScanDoc&>(*GetDocument()); }
 
     /// True while the spectra are derivatives that have not been saved.
-    bool bIsDerivativeData() const { return m_marks.bDerivative; }
-    /// Records a smoothing or derivative that was applied from outside the window.
-    void vMarkProcessStep(const CSpectrumProcessStep& step);
-    /// The processing has become part of the stored values.
-    void vClearProcessFlags();
+    bool bIsDerivativeData() const;
     /// Shows spectra that were processed, and takes away the panes that do not suit a derivative.
     void vShowProcessed();
 
@@ -51,8 +33,6 @@ public:
     bool OnPreparePrinting(CPrintInfo& info) override;
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     void OnEndPrinting(CPrintInfo& info) override;
-
-    SProcessMarks m_marks;
 
 protected:
     explicit CScanView(QWidget* pParent);
@@ -77,10 +57,10 @@ protected:
     virtual bool bIsOneRun() const { return Document().GetSize() < 2; }
     /// What Read Cursor Data calls a spectrum.
     virtual QString sReadoutName(const CUVScanData& data) const { return data.GetNameForGraph(); }
-    virtual void vAdjustContextMenu(Command id, CCmdUI& state) const;
+    virtual void vAdjustContextMenu(Command, CCmdUI&) const {}
     /// The property pages that follow those of the graph, and those of the data.
     virtual void vAddGraphPages(CPropertySheet&) {}
-    virtual void vAddDataPages(CPropertySheet&) {}
+    virtual void vAddDataPages(CPropertySheet&, const CGraphAxesProp&) {}
 
 private:
     enum class PrintJob
@@ -91,6 +71,9 @@ private:
     };
 
     CScanFrame* pGetScanFrame() const;
+    bool bIsArithmeticResult() const;
+    bool bIsOverlaidDerivative() const;
+    void vHidePanesForDerivative();
     void vMapProcessCommands();
     void vMapExchangeCommands();
 
@@ -101,23 +84,17 @@ private:
     bool bCanProcess() const;
     bool bCanCombine() const;
     bool bCanCorrectHighAbs() const;
-    bool bCanReset() const;
     void OnDataSmooth();
     void OnDataDerivative();
     void OnDataFindPeaks();
     void OnDataReset();
-    void OnDataArithmetic();
-    void OnDataAreaCalc();
-    void OnCalcSpectrum(CalcKind eKind);
-    void OnNormalizedSpectrum();
     void OnHighAbsCorrection();
 
     bool bAcceptsDrop(const QMimeData& data) const;
-    void vPaste(const QByteArray& bytes);
+    bool bPaste(const QByteArray& bytes);
     void OnDataOverlay();
 
     void vReport(PrintJob job);
-    void vStartTemplateReport();
     void vWriteSheetReport();
     bool bPrintsLandscape() const;
 

@@ -13,8 +13,5 @@ protected:
     int iDefaultDerivativeOrder() const override { return 2; }
     void vAdjustContextMenu(Command id, CCmdUI& state) const override;
     void vAddGraphPages(CPropertySheet& sheet) override;
-    void vAddDataPages(CPropertySheet& sheet) override;
-
-private:
-    void OnHalfBandwidth();
+    void vAddDataPages(CPropertySheet& sheet, const CGraphAxesProp& axes) override;
 };

@@ -1,0 +1,25 @@
+#include "modes/scan/RunFile.h"
+
+#include "framework/File.h"
+
+CUVProcScanFile MakeRunFile(const CScanDataList& scans)
+{
+    CUVProcScanFile file(CMasterDirObj(scans.at(0)->bIsTimeScan() ? FileType::TimeScan : FileType::Wavelength));
+    for (const CUVScanData* pData : scans)
+    {
+        CDispParamObj display;
+        pData->vStoreEvaluation(display);
+        display.m_xRange = pData->GetXScale();
+        display.m_yRange = pData->GetYScale();
+        file.m_scans.push_back({pData->CreateScanObj(false), display, {}});
+    }
+    return file;
+}
+
+void vWriteRunFile(const QString& sPath, const CUVProcScanFile& file)
+{
+    vWriteFile(sPath, [&](QIODevice& out) {
+        if (!file.bWrite(out))
+            throw CFileException(CFileException::Cause::WriteFailed, sPath, out.errorString());
+    });
+}

@@ -1,0 +1,103 @@
+// The report of a scan document, as text and on paper.
+
+#include "framework/Numbers.h"
+#include "framework/Printing.h"
+#include "libs/graph/PageDecorations.h"
+#include "libs/graph/Strip.h"
+#include "libs/quantitation/Strings.h"
+#include "modes/scan/ScanDoc.h"
+
+namespace
+{
+/// The captions in the margin, and the two lines with which every report begins.
+void vPrintHead(CStrip& strip, const CMethodReportParam& report, const QString& sPath)
+{
+    vPrintFileNameLine(strip.Painter(), strip.Info().m_rectDraw, report, sPath);
+    strip.vLine(report.m_bReportDate ? IDS_REPORT_DATE.sText() + ": " + GetCurrentDateTimeString() : QString());
+    strip.vSkip();
+}
+
+class CDirectReport : public CPrintable
+{
+public:
+    explicit CDirectReport(CScanDoc& document) : m_document(document) {}
+
+    bool OnPreparePrinting(CPrintInfo& info) override
+    {
+        info.m_strDocName = m_document.GetTitle();
+        info.m_orientation = QPageLayout::Portrait;
+        return m_document.GetSize() > 0;
+    }
+    void OnPrint(QPainter& painter, CPrintInfo& info) override { m_document.vPrintReportPage(painter, info, true); }
+
+private:
+    CScanDoc& m_document;
+};
+} // namespace
+
+bool CScanDoc::bWantsDataTable() const
+{
+    return GetSize() > 0 && DataAt(0).ReportParam().m_bDataTable && !bIsGLP();
+}
+
+QString CScanDoc::sGetReportText(const CScanDataList& spectra) const
+{
+    QString sText = bWantsDataTable() ? GetDataTableText(true) : QString();
+    if (!sText.isEmpty())
+        sText += '\n';
+    for (const CUVScanData* pData : spectra)
+        sText += sReportText(Report(*pData));
+    return sText;
+}
+
+/// The scans of a validation check belong together, and the last of them carries the judgement.
+bool CScanDoc::bReportsLastOnly() const
+{
+    return bIsGLP() && !bIsOverlay();
+}
+
+CScanDataList CScanDoc::ReportedData() const
+{
+    const CScanDataList visible = VisibleData();
+    return bReportsLastOnly() && !visible.empty() ? CScanDataList{visible.back()} : visible;
+}
+
+void CScanDoc::vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirect)
+{
+    CMethodReportParam report = DataAt(0).ReportParam();
+    if (bDirect)
+        report.m_header.m_bShow = report.m_footer.m_bShow = false;
+
+    CStrip strip(painter, info, report.m_lfPrintFont);
+    vPrintHead(strip, report, GetPathName());
+    if (report.m_bGraph)
+    {
+        const int iLines = bFitsHalfPage() ? iHalfPageLines(strip.iLinesPerPage()) : strip.iLinesLeft();
+        if (const auto place = strip.Take(std::max(iLines, 1)))
+            vDrawAll(painter, *place, report.m_lfPrintFont);
+        if (!bIsArranged() && iGetNumberVisibleGraphs() > 1 && !bReportsLastOnly())
+            vDrawLinePtn(strip);
+        strip.vSkip();
+    }
+    if (bWantsDataTable())
+        vPrintDataTable(strip);
+    vPrintReports(strip, bDirect ? AllData() : ReportedData());
+    strip.vFinish();
+    vPrintPageHeader(painter, info, report, GetPathName());
+}
+
+void CScanDoc::vPrintLandscapePage(QPainter& painter, CPrintInfo& info)
+{
+    const CMethodReportParam& report = DataAt(std::max(iGetFirstVisibleGraph(), 0)).ReportParam();
+    CStrip strip(painter, info, report.m_lfPrintFont);
+    vPrintHead(strip, report, GetPathName());
+    vPrintLandscape(strip);
+    info.m_nMaxPage = 1;
+    vPrintPageHeader(painter, info, report, GetPathName());
+}
+
+void CScanDoc::vPrintDirect()
+{
+    CDirectReport pages(*this);
+    Print(pages, true);
+}

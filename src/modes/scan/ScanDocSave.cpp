@@ -1,0 +1,241 @@
+// Saving, exporting and closing a scan document.
+
+#include "app/Vantrel.h"
+#include "framework/MessageBox.h"
+#include "framework/Strings.h"
+#include "libs/method/FileDialogPath.h"
+#include "libs/method/Strings.h"
+#include "modes/scan/SaveData.h"
+#include "modes/scan/ScanDoc.h"
+#include "modes/scan/Strings.h"
+
+#include <QBuffer>
+
+void CScanDoc::vMapCommands()
+{
+    CUVSpectrumVector::vMapCommands();
+    const auto bCanSave = [this] { return !bIsGLP() && !bIsViewOnly(); };
+    On(Command::SaveAs).Enabled(bCanSave);
+    On(Command::Save).Enabled([=, this] { return bCanSave() && !m_bUnsaved && bHasNativeExtension(GetPathName()); });
+}
+
+bool CScanDoc::bHasNativeExtension(const QString& sPath) const
+{
+    return bHasExtension(sPath, NativeFilter(m_mode.type).sExtension);
+}
+
+CUVProcScanFile CScanDoc::ScanFile(const CUVSpectrum* pOnly) const
+{
+    const bool bProcessed = bStoresProcessedValues();
+    CUVProcScanFile file(
+        CMasterDirObj(m_mode.sFileType, bProcessed ? DataKind::ProcessedSave : m_mode.sUnprocessedKind));
+    const QCborMap modeRecords = ModeRecords();
+    for (int i = 0; i < GetSize(); ++i)
+    {
+        const CUVSpectrum& spectrum = GetAt(i);
+        const bool bHiddenOperand = bIsArithGraph() && i == 1;
+        if (pOnly ? pOnly == &spectrum : !bHiddenOperand)
+            file.m_scans.push_back({DataAt(i).CreateScanObj(bProcessed), spectrum.CreateDispParamObj(), modeRecords});
+    }
+    return file;
+}
+
+QByteArray CScanDoc::NativeBytes(const CUVProcScanFile& file)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!file.bWrite(buffer))
+        throw CFileException(CFileException::Cause::WriteFailed, {}, buffer.errorString());
+    return buffer.data();
+}
+
+/// Answers what was written. The document itself does not change.
+QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
+{
+    CUVProcScanFile file = ScanFile();
+    for (SStoredScan& scan : file.m_scans)
+    {
+        const bool bUnnamed = GetSize() == 1 || scan.m_data.m_sFileName.isEmpty();
+        if (naming == Naming::All || (naming == Naming::Unnamed && bUnnamed))
+            scan.m_data.m_sFileName = sFileName(sPath);
+    }
+
+    const QByteArray bytes = NativeBytes(file);
+    m_DataFile.vRelease();
+    vWriteFile(sPath, bytes);
+    return bytes;
+}
+
+void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
+{
+    vLoadBytes(WriteScanFile(sPath, naming));
+    SetModifiedFlag(false);
+    UpdateAllViews();
+}
+
+void CScanDoc::vSaveNativeAs(const QString& sPath)
+{
+    vSaveAndReload(sPath, Naming::Unnamed);
+    m_bUnsaved = false;
+    SetPathName(sPath, GetDocTemplate() != nullptr);
+}
+
+/// False for an extension that stands for no export. Throws CFileException.
+bool CScanDoc::bExport(const QString& sPath)
+{
+    if (bHasExtension(sPath, "DX"))
+        vSaveJCAMP(sPath);
+    else if (bHasExtension(sPath, "TXT"))
+        vWriteFile(sPath, sGetReportText(AllData()).toUtf8());
+    else if (bHasExtension(sPath, "WMF"))
+        vSaveMatefile(sPath);
+    else
+        return false;
+    return true;
+}
+
+bool CScanDoc::bFileSave(const QString& sPath)
+{
+    return bSucceeds([&] { vSaveAndReload(sPath, Naming::None); });
+}
+
+bool CScanDoc::bFileSaveAs(const QString& sPath)
+{
+    if (bHasNativeExtension(sPath))
+        return bSucceeds([&] { vSaveNativeAs(sPath); });
+    bool bKnown = false;
+    return bSucceeds([&] { bKnown = bExport(sPath); }) && bKnown;
+}
+
+void CScanDoc::OnFileSave()
+{
+    bReportingErrors([this] { vSaveAndReload(GetPathName(), Naming::None); });
+}
+
+void CScanDoc::OnFileSaveAs()
+{
+    const SFileTypes types = theApp().GetFileFilter(m_mode.type);
+    const auto choice = AskDataFile(types.Filters(), sProposedName());
+    if (!choice || !bCheckPathLength(choice->sPath))
+        return;
+
+    const QString& sPath = choice->sPath;
+    if (bHasNativeExtension(sPath))
+    {
+        CFileDialogPath::vRemember(DialogKind::Data, sPath);
+        bReportingErrors([&] { vSaveNativeAs(sPath); });
+        return;
+    }
+
+    const TemplateId filter = IdOf(*types.templates.at(choice->iFilter));
+    const bool bAscii = (filter == TemplateId::Ascii1 || filter == TemplateId::Ascii2) && !bHasExtension(sPath, "DX");
+    bool bKnown = true;
+    const bool bWritten = bSucceeds([&] {
+        const CWaitCursor wait;
+        if (bAscii)
+            vSaveASCII(sPath, filter == TemplateId::Ascii1 ? AsciiLayout::Type1 : AsciiLayout::Type2);
+        else
+            bKnown = bExport(sPath);
+    });
+    if (!bWritten)
+        vWarn(sPath + " : " + IDS_PROBLEM_SAVING);
+    else if (!bKnown)
+        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
+}
+
+QString CScanDoc::sProposedName() const
+{
+    const QString& sName = GetPathName().isEmpty() ? GetTitle() : GetPathName();
+    // A dot in the name of an unsaved run belongs to the sample's name.
+    const bool bKeepsDot = m_bUnsaved && !bHasNativeExtension(sName);
+    return (bKeepsDot ? sName : sWithoutExtension(sName)) + NativeFilter(m_mode.type).sExtension;
+}
+
+void CScanDoc::vFileSaveAs()
+{
+    const SFileFilter filter = NativeFilter(eResultType());
+    const auto choice = AskDataFile({filter}, {});
+    if (!choice)
+        return;
+
+    const QString& sPath = choice->sPath;
+    CFileDialogPath::vRemember(DialogKind::Data, sPath);
+    if (!sExtension(sPath).isEmpty() && !bHasExtension(sPath, filter.sExtension))
+        return vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
+    if (!bCheckPathLength(sPath))
+        return;
+
+    try
+    {
+        WriteScanFile(sPath, Naming::All);
+    }
+    catch (const CFileException& error)
+    {
+        return vWarn(error.GetCause() == CFileException::Cause::Held ? IDS_NAME_OF_OPEN_FILE.sText()
+                                                                     : error.sMessage());
+    }
+    for (CUVScanData* pData : DataSets())
+        pData->m_sFileName = sFileName(sPath);
+    SetPathName(sPath);
+    SetModifiedFlag(false);
+}
+
+bool CScanDoc::OnSaveDocument(const QString& sPath)
+{
+    m_DataFile.vRelease();
+    return CUVSpectrumVector::OnSaveDocument(sPath);
+}
+
+bool CScanDoc::DoSave(const QString& sPath, bool bReplace)
+{
+    // Native data must not replace the file of an older instrument that the document was read from.
+    if (sPath.isEmpty() || (sPath == GetPathName() && !bHasNativeExtension(sPath)))
+        return bSaveUnderChosenName();
+    return CUVSpectrumVector::DoSave(sPath, bReplace);
+}
+
+bool CScanDoc::SaveModified()
+{
+    if (m_bReportRunning)
+        return false;
+    if (bIsViewOnly())
+        return true;
+    if (sExtension(GetPathName()).isEmpty())
+        m_bUnsaved = true;
+    if (!m_bUnsaved)
+        return CUVSpectrumVector::SaveModified();
+
+    const Answer answer = Ask(IDS_ASK_SAVE_DATA.Format(GetTitle()), Buttons::YesNoCancel);
+    return answer == Answer::No || (answer == Answer::Yes && bSaveUnderChosenName());
+}
+
+bool CScanDoc::bSaveUnderChosenName()
+{
+    const auto choice = AskDataFile({NativeFilter(m_mode.type)}, sProposedName());
+    if (!choice || !bHasNativeExtension(choice->sPath))
+        return false;
+    CFileDialogPath::vRemember(DialogKind::Data, choice->sPath);
+    return bReportingErrors([&] { vSaveNativeAs(choice->sPath); });
+}
+
+void CScanDoc::vDetachFromFile()
+{
+    if (std::exchange(m_bUnsaved, true))
+        return;
+    for (CUVScanData* pData : DataSets())
+        if (pData->m_sFileName == sFileName(GetPathName()))
+            pData->m_sFileName.clear();
+    SetPathName(sWithoutExtension(GetPathName()), false);
+}
+
+bool CScanDoc::bDeleteDataFile()
+{
+    const QString sOwn = GetDocTemplate() ? GetDocTemplate()->Type().sExtension : NativeFilter(m_mode.type).sExtension;
+    const QString sPath = bHasExtension(GetPathName(), sOwn) ? GetPathName() : GetPathName() + sOwn;
+    m_DataFile.vRelease();
+    if (!QFile::remove(sPath))
+        return false;
+    if (CWinApp* pApp = CWinApp::pGet(); pApp && GetDocTemplate())
+        pApp->vRemoveRecentFile(sPath);
+    return true;
+}

@@ -1,0 +1,188 @@
+#include "modes/time/UVKineticsView.h"
+
+#include "framework/Numbers.h"
+#include "framework/Strings.h"
+#include "libs/spectrum/ScanTables.h"
+#include "libs/utility/NumberText.h"
+#include "modes/scan/ScanView.h"
+#include "modes/time/Strings.h"
+#include "modes/time/UVTimeDoc.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+namespace
+{
+constexpr CDoubleRange kKFactorSize{1e-7, 999999.9};
+
+QString sKFactorText(double dKFactor)
+{
+    return UVDATASTREX2(dKFactor, 7);
+}
+
+/// The text of a setting that all the curves share; empty when they differ.
+QString sCommon(const std::vector<CUVTimeData*>& curves, double CUVKineticData::*pSetting, const auto& format)
+{
+    if (curves.empty())
+        return {};
+    const double dFirst = curves.front()->KineticData().*pSetting;
+    const auto bAgrees = [&](const CUVTimeData* pCurve) { return pCurve->KineticData().*pSetting == dFirst; };
+    return std::ranges::all_of(curves, bAgrees) ? format(dFirst) : QString();
+}
+
+bool bRefuse(const CField& field, const QString& sMessage)
+{
+    field.vRefuse(sMessage);
+    return false;
+}
+} // namespace
+
+CUVKineticsView::CUVKineticsView()
+{
+    TableView().setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    CForm& row = Form().Inline().EnabledIf([this] { return iSelectedRow() >= 0; });
+    m_pStartTime = &AddTimeField(row, "Start time:", m_sStartTime);
+    m_pEndTime = &AddTimeField(row, "End time:", m_sEndTime);
+    m_pKFactor = &AddField(row, "K factor:", m_sKFactor, 10);
+    row.Button("Update", [this] { vApplySettings(); }).EnabledIf([this] { return m_bEdited; });
+}
+
+CField& CUVKineticsView::AddField(CForm& row, const QString& sLabel, QString& sValue, int iMaxLength)
+{
+    CField& field = row.Text(sLabel, sValue, iMaxLength).OnChange([this] { m_bEdited = true; });
+    auto* pEdit = field.pWidget<QLineEdit>();
+    pEdit->setAlignment(Qt::AlignRight);
+    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance("0") * 12);
+    connect(pEdit, &QLineEdit::returnPressed, this, &CUVKineticsView::vApplySettings);
+    return field;
+}
+
+CField& CUVKineticsView::AddTimeField(CForm& row, const QString& sLabel, QString& sValue)
+{
+    CField& field = AddField(row, sLabel, sValue, 27).Unit(IDS_SECONDS.sText());
+    const auto vTakeCursor = [this, &sValue] {
+        const double dTime = Document().Trace().dGetXValue();
+        sValue = bIsComputed(dTime) ? SelectedCurves().at(0)->sFormatX(dTime) : QString();
+        m_bEdited = true;
+        Form().vLoad();
+    };
+    const auto bHasCursor = [this] {
+        const CScanView* pGraph = GetDocument() ? Document().pGetScanView() : nullptr;
+        return pGraph && pGraph->bIsTraceVisible();
+    };
+    row.Button("Set", vTakeCursor).EnabledIf(bHasCursor).ToolTip("Takes the time at the cursor");
+    return field;
+}
+
+CUVTimeDoc& CUVKineticsView::Document() const
+{
+    return static_cast<CUVTimeDoc&>(*GetDocument());
+}
+
+std::vector<CUVTimeData*> CUVKineticsView::SelectedCurves() const
+{
+    std::vector<CUVTimeData*> curves;
+    for (const int iRow : SelectedRows())
+        if (iRow < Document().GetSize())
+            curves.push_back(Document().CurveAt(iRow).pGetData());
+    return curves;
+}
+
+CDoubleRange CUVKineticsView::TimeRange() const
+{
+    CDoubleRange range = Document().DataAt(0).GetXValueRange();
+    for (const CUVScanData* pData : Document().VisibleData())
+        range = range.Union(pData->GetXValueRange());
+    return range;
+}
+
+void CUVKineticsView::OnUpdate(CView* pSender, int iHint)
+{
+    if (iHint == CScanView::kHintCursor)
+        Form().vRefresh();
+    else
+        CScanPane::OnUpdate(pSender, iHint);
+}
+
+void CUVKineticsView::vFill()
+{
+    const int iRow = iSelectedRow();
+    STextTable table = KineticsTable(Document().AllData());
+    table.sTitle.clear();
+    vShowTable(std::move(table));
+    vSelectRow(iRow);
+    vShowSelectedSettings();
+    if (Document().GetSize() > 0)
+        vShowRanges();
+}
+
+void CUVKineticsView::vShowRanges()
+{
+    const CUVScanData& first = Document().DataAt(0);
+    const auto sTip = [&](double dLow, double dHigh) {
+        return sFormat("%1: %2 - %3 %4", IDS_RANGE, first.sFormatX(dLow), first.sFormatX(dHigh), IDS_SECONDS);
+    };
+    const CDoubleRange range = TimeRange();
+    m_pStartTime->ToolTip(sTip(range.dLow, range.dHigh - 1));
+    m_pEndTime->ToolTip(sTip(range.dLow + 1, range.dHigh));
+    m_pKFactor->ToolTip(sFormat("%1: %2 - %3, %4 - %5", IDS_RANGE, sKFactorText(-kKFactorSize.dHigh),
+                                sKFactorText(-kKFactorSize.dLow), sKFactorText(kKFactorSize.dLow),
+                                sKFactorText(kKFactorSize.dHigh)));
+}
+
+void CUVKineticsView::vShowSelectedSettings()
+{
+    const std::vector<CUVTimeData*> curves = SelectedCurves();
+    const auto sTime = [&](double dTime) { return curves.front()->sFormatX(dTime); };
+    m_sStartTime = sCommon(curves, &CUVKineticData::dStartTime, sTime);
+    m_sEndTime = sCommon(curves, &CUVKineticData::dEndTime, sTime);
+    m_sKFactor = sCommon(curves, &CUVKineticData::dKFactor, sKFactorText);
+    m_bEdited = false;
+    Form().vLoad();
+}
+
+void CUVKineticsView::vApplySettings()
+{
+    if (iSelectedRow() >= 0 && bCheckAndApply())
+        Document().UpdateAllViews();
+    m_bEdited = false;
+    Form().vRefresh();
+}
+
+bool CUVKineticsView::bCheckAndApply()
+{
+    const CUVScanData& first = Document().DataAt(0);
+    const auto sBetween = [&](double dLow, double dHigh) {
+        return QStringList{IDS_ENTER_BETWEEN, first.sFormatX(dLow), IDS_AND, first.sFormatX(dHigh)}.join(' ');
+    };
+    // The ends of the data are accepted as the fields show them.
+    const CDoubleRange data = TimeRange();
+    const CDoubleRange range = data.Union(
+        {dRoundDecimals(data.dLow, first.iGetXPrecision()), dRoundDecimals(data.dHigh, first.iGetXPrecision())});
+    const std::optional<double> start = ParseNumber(m_sStartTime);
+    const std::optional<double> end = ParseNumber(m_sEndTime);
+    const std::optional<double> factor = ParseNumber(m_sKFactor);
+
+    if (!start || *start < range.dLow)
+        return bRefuse(*m_pStartTime, sBetween(range.dLow, range.dHigh - 1));
+    if (!end || *end > range.dHigh)
+        return bRefuse(*m_pEndTime, sBetween(range.dLow + 1, range.dHigh));
+    if (*start >= *end)
+        return bRefuse(*m_pEndTime, IDS_END_BEFORE_START);
+    if (!factor || !kKFactorSize.bContains(std::abs(*factor)))
+        return bRefuse(*m_pKFactor, IDS_ENTER_IN_TWO_RANGES.Format(-kKFactorSize.dHigh, -kKFactorSize.dLow,
+                                                                   kKFactorSize.dLow, kKFactorSize.dHigh));
+
+    // The factor that counts is the one that the table shows.
+    for (CUVTimeData* pCurve : SelectedCurves())
+        pCurve->vSetKinetics(*start, *end, sKFactorText(*factor).toDouble());
+    return true;
+}
+
+std::vector<STextTable> CUVKineticsView::Tables() const
+{
+    STextTable table = KineticsTable(Document().AllData());
+    table.sTitle = Document().GetSize() == 1 ? Document().DataAt(0).GetNameForGraph() : QString();
+    return {table};
+}

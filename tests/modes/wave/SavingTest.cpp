@@ -1,0 +1,167 @@
+#include "libs/processing/FilterSteps.h"
+#include "support/wave/WaveWindow.h"
+
+#include <QFileDialog>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(WaveWindow, SavedSmoothingIsRecordedAndNotRepeated)
+{
+    Open(Write("tea.UDS", *pTestScan("tea", TwoBands().WithNoise(0.01))));
+    const std::vector<double> raw = Copied(Doc().DataAt(0).YValues());
+    analyst.Run(Command::Smooth, Fill("Function type", "Mean"), Fill("Number of points", "7"),
+                Fill("Number of times", "2"), Press("Calculate"));
+    const std::vector<double> smoothed = Copied(Doc().DataAt(0).YValues());
+    EXPECT_NE(smoothed, raw);
+    EXPECT_FALSE(Doc().IsModified());
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("smooth.uds")));
+    EXPECT_THAT(WindowTitles(), ElementsAre("smooth.uds"));
+    EXPECT_FALSE(analyst.Enabled(Command::ResetData));
+    analyst.Run(Command::Close);
+
+    const CUVScanData& data = Open(TempPath("smooth.uds")).DataAt(0);
+    EXPECT_THAT(StepTexts(data), ElementsAre("Mean Smoothed, 7, 2"));
+    EXPECT_EQ(Copied(data.YValues()), smoothed);
+    EXPECT_EQ(data.m_sFileName, "smooth.uds");
+}
+
+TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
+{
+    const QString sPath = Write("tea.UDS", *pTea());
+    const QByteArray before = Bytes(sPath);
+    Open(sPath);
+    analyst.Run(Command::Smooth, Press("Calculate"));
+
+    FailWritesAfter(100);
+    analyst.Run(Command::Save, ExpectMessage("tea.UDS"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectMessage("new.UDS"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectMessage("tea.DX : Problem to save file"));
+    EXPECT_FALSE(Doc().bFileSave(sPath));
+    AllowWrites();
+
+    EXPECT_EQ(Bytes(sPath), before);
+    EXPECT_EQ(Doc().GetPathName(), sPath);
+    EXPECT_EQ(Doc().DataAt(0).m_sFileName, "tea.UDS");
+    EXPECT_TRUE(analyst.Enabled(Command::ResetData));
+}
+
+TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
+{
+    Open(Write("tea.UDS", *pTea()));
+    const auto Export = [&](const QString& sName, const QString& sFilter) {
+        analyst.Run(Command::SaveAs, ChooseFile(TempPath(sName), sFilter));
+        return Bytes(TempPath(sName));
+    };
+
+    EXPECT_TRUE(Export("a.dx", "Type1").startsWith("##TITLE="));
+    EXPECT_EQ(Export("b.WMF", "Meta").mid(40, 4), " EMF");
+    const QByteArray report = Export("c.txt", "ASCII Text");
+    EXPECT_TRUE(report.contains("'tea"));
+    EXPECT_FALSE(report.contains("699.0"));
+    EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
+    EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectMessage("File name:e.doc is not correct."));
+    EXPECT_FALSE(Doc().bFileSaveAs(TempPath(".uds")));
+    EXPECT_FALSE(QFile::exists(TempPath("e.doc")));
+}
+
+TEST_F(WaveWindow, TheLastDotOfAPathMayStandAtPosition251)
+{
+    Open(Write("tea.UDS", *pTea()));
+    const auto sWithDotAt = [](int iPosition) { return TempPath("x").leftJustified(iPosition, 'x') + ".UDS"; };
+    analyst.Run(Command::SaveAs, ChooseFile(sWithDotAt(252)), ExpectMessage("is over 255 characters."));
+    EXPECT_FALSE(QFile::exists(sWithDotAt(252)));
+    analyst.Run(Command::SaveAs, ChooseFile(sWithDotAt(251)));
+    EXPECT_TRUE(QFile::exists(sWithDotAt(251)));
+}
+
+TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
+{
+    CScanDoc& doc = Open(Write("a.UDS", *pTea()));
+    doc.bAppendFile(Write("b.UDS", *pTea()));
+    doc.AddSpectrum(pTea());
+    ASSERT_TRUE(doc.bFileSaveAs(TempPath("all.UDS")));
+
+    QStringList files;
+    for (const CUVScanData* pData : doc.AllData())
+        files << pData->m_sFileName;
+    EXPECT_THAT(files, ElementsAre("a.UDS", "b.UDS", "all.UDS"));
+}
+
+TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
+{
+    CScanDoc& doc = Open(Write("tea 1.5.UDS", *pTea()));
+    doc.vDetachFromFile();
+    ASSERT_TRUE(doc.bDeleteDataFile());
+    EXPECT_FALSE(QFile::exists(TempPath("tea 1.5.UDS")));
+    EXPECT_THAT(theApp().RecentFiles(), IsEmpty());
+    EXPECT_FALSE(analyst.Enabled(Command::Save));
+
+    const QString sQuestion = "tea 1.5 has not been saved. Would you like to save the data now ?";
+    const auto proposesItsName = Inspect([](QWidget& dialog) {
+        EXPECT_EQ(sFileName(static_cast<QFileDialog&>(dialog).selectedFiles().value(0)), "tea 1.5.UDS");
+    });
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Cancel"));
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), proposesItsName, ChooseFile(TempPath("kept.txt")));
+    EXPECT_EQ(WindowTitles().size(), 1);
+
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("kept.UDS")));
+    EXPECT_THAT(WindowTitles(), IsEmpty());
+    EXPECT_THAT(Names(Open(TempPath("kept.UDS"))), ElementsAre("tea"));
+}
+
+TEST_F(WaveWindow, AWindowStaysWhileItsReportRuns)
+{
+    CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
+    doc.m_bReportRunning = true;
+    analyst.Run(Command::Close);
+    EXPECT_EQ(WindowTitles().size(), 1);
+    doc.m_bReportRunning = false;
+    analyst.Run(Command::Close);
+    EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(WaveWindow, TheFileOfAnOlderInstrumentIsNeverOverwritten)
+{
+    const QByteArray old = Older(LegacyLine::Q91, LegacyKind::Wavelength);
+    Open(Write("old.WDT", old)).SetModifiedFlag();
+    EXPECT_FALSE(analyst.Enabled(Command::Save));
+
+    analyst.Run(Command::Close, ExpectMessage("Save changes", "Yes"), ChooseFile(TempPath("new.UDS")));
+    EXPECT_EQ(Bytes(TempPath("old.WDT")), old);
+    EXPECT_THAT(Names(Open(TempPath("new.UDS"))), ElementsAre("old"));
+}
+
+TEST_F(WaveWindow, AResultIsSavedAsTheKindOfItsSourceAndNotOverAnOpenFile)
+{
+    const QString sOpen = Write("open.UDS", *pTea());
+    Open(sOpen);
+    CUVWaveDoc result;
+    result.AddSpectrum(pTea());
+    analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(sOpen), ExpectMessage("", "Yes"),
+               ExpectMessage("cannot give a file the same name as an open data file"));
+
+    result.DataAt(0).m_sFileName = "glass.uda";
+    analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(TempPath("r.UDS")), ExpectMessage("r.UDS is not correct"));
+    analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(TempPath("r")));
+    EXPECT_TRUE(bHasExtension(result.GetPathName(), "UDA"));
+    EXPECT_TRUE(QFile::exists(result.GetPathName()));
+}
+
+TEST_F(WaveWindow, ARunIsProcessedAndSavedWithoutAWindow)
+{
+    const QString sPath = Write("run.UDS", *pTea());
+    CUVWaveDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(sPath));
+    ASSERT_TRUE(doc.bApplyProcessSteps(
+        {std::make_shared<CMedianSmoothStep>(1, 5), std::make_shared<CDerivativeStep>(7, 1, 2)}));
+    ASSERT_TRUE(doc.bFileSave(sPath));
+
+    EXPECT_THAT(StepTexts(Open(sPath).DataAt(0)), ElementsAre("Median Smoothed, 5, 1", "Derivative, 1, 2, 7"));
+    // A derivative that is part of the stored values is data like any other.
+    EXPECT_FALSE(View().bIsDerivativeData());
+    EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
+}

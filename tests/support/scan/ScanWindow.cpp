@@ -1,0 +1,104 @@
+#include "support/scan/ScanWindow.h"
+
+#include "app/MainFrame.h"
+#include "libs/processing/StepText.h"
+#include "modes/scan/Install.h"
+#include "report/Install.h"
+#include "support/legacy/OlderFiles.h"
+#include "tools/Install.h"
+
+#include <QDropEvent>
+
+namespace
+{
+std::vector<CInstaller> WithBasics(std::vector<CInstaller> modes)
+{
+    modes.insert(modes.begin(), {vInstallReport, vInstallTools, vInstallScan});
+    return modes;
+}
+} // namespace
+
+CScanWindowTest::CScanWindowTest(std::vector<CInstaller> modes) : CRunningApp(WithBasics(std::move(modes))) {}
+
+QString CScanWindowTest::Write(const QString& sName, const QByteArray& bytes)
+{
+    vWriteFile(TempPath(sName), bytes);
+    return TempPath(sName);
+}
+
+QString CScanWindowTest::Write(const QString& sName, const CUVProcScanFile& file)
+{
+    vWriteRunFile(TempPath(sName), file);
+    return TempPath(sName);
+}
+
+CUVProcScanFile CScanWindowTest::Copies(const CUVScanData& data, int iCount)
+{
+    CUVProcScanFile file = MakeRunFile(CScanDataList(iCount, &data));
+    for (int i = 0; i < iCount; ++i)
+        file.m_scans[i].m_data.m_sName += ' ' + QString::number(i + 1);
+    return file;
+}
+
+CUVProcScanFile CScanWindowTest::ToProcess(const CScanDataList& scans, const QStringList& stepTexts)
+{
+    CUVProcScanFile file = MakeRunFile(scans);
+    file.m_header.m_sDataKind = DataKind::Processed;
+    for (SStoredScan& scan : file.m_scans)
+        scan.m_display->m_stepTexts = stepTexts;
+    return file;
+}
+
+QByteArray CScanWindowTest::Older(LegacyLine line, LegacyKind kind, YMode eMode)
+{
+    return OlderScan(line, kind, {400, 401, 402}, {0.1, 1, 2}, static_cast<int>(eMode));
+}
+
+CScanDoc& CScanWindowTest::Open(const QString& sPath)
+{
+    auto* pDocument = dynamic_cast<CScanDoc*>(analyst.Open(sPath));
+    if (!pDocument)
+        throw CException("No scan window for " + sPath);
+    return *pDocument;
+}
+
+CScanFrame& CScanWindowTest::Frame() const
+{
+    return dynamic_cast<CScanFrame&>(*MainFrame().GetActiveFrame());
+}
+
+CScanDoc& CScanWindowTest::Doc() const
+{
+    return dynamic_cast<CScanDoc&>(*MainFrame().GetActiveDocument());
+}
+
+QStringList CScanWindowTest::Names(const CScanDoc& document)
+{
+    QStringList names;
+    for (const CUVScanData* pData : document.AllData())
+        names << pData->m_sName;
+    return names;
+}
+
+QStringList CScanWindowTest::StepTexts(const CUVScanData& data)
+{
+    return StoreSteps(data.ProcessList()).texts;
+}
+
+bool CScanWindowTest::bDrop(const QMimeData& data) const
+{
+    QDragEnterEvent enter({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&View(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&View(), &drop);
+    return drop.isAccepted();
+}
+
+QStringList CScanWindowTest::ReportPages(const QString& sName)
+{
+    UsePdfPrinter(TempPath(sName + ".pdf"));
+    View().vReportWithoutPreview();
+    return PdfPages(TempPath(sName + ".pdf"));
+}
