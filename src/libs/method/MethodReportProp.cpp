@@ -6,7 +6,7 @@
 namespace
 {
 
-constexpr int kPageID = 20109;
+constexpr int kPageID = 2010;
 
 /// Twelve values, bound to whichever list the measurement mode uses.
 class CSpecifiedField : public CField
