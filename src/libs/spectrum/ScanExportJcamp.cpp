@@ -15,7 +15,7 @@ constexpr int kSpareDecimals = 2;
 
 QString sNumber(double dValue)
 {
-    return QString::number(dValue + 0.0, 'G', 12);
+    return QString::number(dValue + 0.0, 'G', 14);
 }
 
 QString sXUnits(const CUVScanData& data)
@@ -153,7 +153,8 @@ void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
     }
     else
     {
-        vPutRecord(text, "XYPOINTS", "(XY..XY)");
+        // The label meant for pairs, XYPOINTS, is unknown to readers that take pairs under this one.
+        vPutRecord(text, "XYDATA", "(XY..XY)");
         vPutPairs(text, {x, y});
     }
     vPutRecord(text, "END", {});

@@ -71,7 +71,10 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
     strip.vSkip();
 
     const int iColumnWidth = strip.iWidth() / kColumns;
-    const int iLabelWidth = iColumnWidth * 2 / 5;
+    int iLabelWidth = 0;
+    for (const QStringList& field : fields)
+        iLabelWidth = std::max(iLabelWidth, strip.iTextWidth(field[0] + ":  "));
+    iLabelWidth = std::min(iLabelWidth, iColumnWidth / 2);
     const auto vDrawFitted = [&](const QRect& rect, const QString& sText) {
         strip.vDrawText(rect, strip.Painter().fontMetrics().elidedText(sText, Qt::ElideRight, rect.width()));
     };

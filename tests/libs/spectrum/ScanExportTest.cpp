@@ -1,0 +1,158 @@
+#include "BareSpectra.h"
+#include "framework/File.h"
+#include "libs/spectrum/TextWriter.h"
+#include "libs/utility/NumberText.h"
+#include "support/Analyst.h"
+
+#include <QBuffer>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+
+QString sWritten(const std::function<void(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return QString::fromUtf8(buffer.data());
+}
+
+/// Reads a block as the JCAMP-DX standard tells a reader to.
+struct SJcamp
+{
+    explicit SJcamp(const CUVScanData& data)
+    {
+        QString sLabel;
+        for (const QString& sLine : sWritten([&](QIODevice& out) { vWriteJCAMP(out, data); }).split('\n'))
+        {
+            EXPECT_LE(sLine.size(), 80);
+            if (sLine.startsWith("##"))
+                labels << (sLabel = sLine.mid(2).section('=', 0, 0));
+            records[sLabel] << (sLine.startsWith("##") ? sLine.section('=', 1) : sLine).section("$$", 0, 0);
+        }
+
+        const double dStep = (dNumber("LASTX") - dNumber("FIRSTX")) / (dNumber("NPOINTS") - 1);
+        const auto dNextX = [&] { return dNumber("FIRSTX") + dStep * static_cast<double>(curve.x.size()); };
+        for (const QString& sLine : records["XYDATA"].mid(1))
+        {
+            if (records["XYDATA"][0] == "(XY..XY)")
+            {
+                vAdd(sLine.section(',', 0, 0).toDouble(), sLine.section(',', 1).toDouble());
+                continue;
+            }
+            EXPECT_NEAR(sLine.section(' ', 0, 0).toDouble(), dNextX(), 1e-6);
+            for (const QString& sValue : sLine.split(' ').mid(1))
+                vAdd(dNextX(), sValue.toInt());
+        }
+        EXPECT_EQ(dNumber("NPOINTS"), curve.x.size());
+    }
+
+    double dNumber(const QString& sLabel) { return records[sLabel].value(0).toDouble(); }
+    void vAdd(double dX, double dY)
+    {
+        curve.x.push_back(dX);
+        curve.y.push_back(dY * dNumber("YFACTOR"));
+    }
+
+    QStringList labels;
+    QMap<QString, QStringList> records;
+    STestCurve curve;
+};
+
+TEST(Jcamp, ReadsBackWithoutLossInEveryMode)
+{
+    const std::function<void(CUVScanData&)> changes[] = {
+        [](auto&) {}, [](auto& data) { data.bSetYMode(YMode::Transmittance); },
+        [](auto& data) { data.bSetXMode(XMode::Wavenumber); }, [](auto& data) { data.bSmoothSGGen(1, 9, 4, 2); },
+        [](auto& data) { data.m_display.iAbsDecimals = 7, data.bStandardization(550, 9999); }};
+    for (const STestCurve& curve : {TwoBands(0.1), TwoBands(0.5).Reversed()})
+        for (const auto& change : changes)
+        {
+            const auto pData = pTestScan("tea", curve.WithNoise(0.01));
+            change(*pData);
+            const SJcamp read(*pData);
+            EXPECT_THAT(read.curve.x, AreNear(Copied(pData->XValues()), 1e-6));
+            EXPECT_THAT(read.curve.y, AreNear(Copied(pData->YValues()), std::pow(10, -pData->iGetYPrecision() - 1)));
+        }
+}
+
+TEST(Jcamp, TextsCannotForgeRecordsAndMissingValuesAreLeftOut)
+{
+    const auto pData = pTestScan("a $$ b", {{4, 3, 2, 1}, {1, NAN, 3, 4}});
+    pData->m_sComment = "one\n##END=\n" + QString(100, '#');
+    SJcamp read(*pData);
+
+    EXPECT_EQ(read.labels.mid(0, 5), (QStringList{"TITLE", "JCAMP-DX", "DATA TYPE", "ORIGIN", "OWNER"}));
+    EXPECT_EQ(read.labels.indexOf("END"), read.labels.size() - 1);
+    EXPECT_TRUE(read.records["TITLE"][0].endsWith('b'));
+    EXPECT_EQ(read.records["DATE"][0], "23/07/04");
+    EXPECT_EQ(read.curve.x, (std::vector<double>{4, 2, 1}));
+}
+
+TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
+{
+    const auto pFirst = pTestScan("A", {{502, 501, 500}, {0.1, NAN, -0.0001}});
+    const auto pSecond = pTestScan("B\tb", {{500, 500.5, 503}, {10, 20, 30}}, YMode::Transmittance);
+    const auto sExport = [&](AsciiLayout eLayout) {
+        return sWritten([&](QIODevice& out) {
+            vWriteASCII(out, eLayout, {pFirst.get(), pSecond.get()}, {"a\n", "b\n"});
+        });
+    };
+
+    EXPECT_EQ(sExport(AsciiLayout::Type1), "a\nData Points\nnm\tAbs\n502.0\t0.100\n501.0\t*****\n500.0\t0.000\n\n"
+                                           "b\nData Points\nnm\t%T\n500.0\t10.0\n500.5\t20.0\n503.0\t30.0\n\n");
+    EXPECT_EQ(sExport(AsciiLayout::Type2), "a\nb\nData Points\nnm\tA (Abs)\tB b (%T)\n503.0\t\t30.0\n502.0\t0.100\t\n"
+                                           "501.0\t*****\t\n500.5\t\t20.0\n500.0\t0.000\t10.0\n");
+}
+
+TEST(Ascii, NumbersAreTheOnesThatTheScreenShows)
+{
+    std::vector<double> values = STestCurve::Of([](double x) { return x; }, -2, 2, 0.0005).y;
+    values.insert(values.end(), {1.005, 999999.9995, -3e9, 1e40, 1e-300, INFINITY});
+    for (const int iDecimals : {0, 2, 3, 7, 12})
+        for (const double dValue : values)
+            ASSERT_EQ(sWritten([&](QIODevice& out) { CTextWriter(out).vPutFixed(dValue, iDecimals); }),
+                      UVDATASTREX(dValue, iDecimals));
+}
+
+TEST(Ascii, AFullDiskIsReportedAndKeepsTheOldFile)
+{
+    CBareSpectra spectra;
+    spectra.AddSpectrum(pTestScan("tea", TwoBands(0.01))).pGetData()->ReportParam().m_bDataList = true;
+    const QString sPath = TempPath("tea.txt");
+    spectra.vSaveASCII(sPath, AsciiLayout::Type1);
+    const QByteArray before = Bytes(sPath);
+    EXPECT_TRUE(before.startsWith("Sample:\ttea\n"));
+    EXPECT_EQ(before.count("Data Points"), 1);
+
+    FailWritesAfter(100000);
+    EXPECT_THROW(spectra.vSaveASCII(sPath, AsciiLayout::Type2), CFileException);
+    EXPECT_THROW(spectra.vSaveJCAMP(sPath), CFileException);
+    AllowWrites();
+    EXPECT_EQ(Bytes(sPath), before);
+}
+
+TEST(ReportText, FollowsTheReportItemsAndProtectsWordsFromTheSpreadsheet)
+{
+    const auto pData = pTestScan("=1+1", TwoBands());
+    pData->m_sComment = "two\nlines";
+    pData->bSmoothMean(2, 7);
+    const CScanReport results{{SReportBlock::Kind::Fields, {.sTitle = "Colour", .rows = {{"L*", "72.4"}}}}};
+
+    const std::string sFull = sReportText(pData->Report(results)).toStdString();
+    for (const char* pPart : {"Sample:\t'=1+1\n", "Run Date:\t'09:05:03, 07/04/2023\n", "Comment:\t'two lines\n",
+                              "Measurement Type:\tWavelength Scan\n", "Mean Smoothed\nNumber of points:\t7\n",
+                              "\t550.0\t", "Colour\nL*:\t72.4\n"})
+        EXPECT_THAT(sFull, HasSubstr(pPart));
+    EXPECT_THAT(sFull, Not(HasSubstr("Data Points")));
+
+    CMethodReportParam& items = pData->ReportParam();
+    items.m_bRunDate = items.m_bInstrumentBlock = items.m_bProcessing = items.m_bPeakTable = false;
+    EXPECT_EQ(sReportText(pData->Report(), ReportText::Plain),
+              "Sample:\t=1+1\nFile name:\t\nOperator:\tAda\nComment:\ttwo lines\n\n");
+}
+
+} // namespace

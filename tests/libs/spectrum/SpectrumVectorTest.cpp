@@ -1,0 +1,233 @@
+#include "BareSpectra.h"
+#include "framework/File.h"
+#include "libs/files/DispParamObj.h"
+#include "libs/graph/Strip.h"
+#include "libs/spectrum/SpectrumProps.h"
+#include "support/Analyst.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+
+namespace
+{
+
+class Spectra : public testing::Test, public CPrintable
+{
+protected:
+    CUVScanData& Add(std::unique_ptr<CUVScanData> pData) { return *spectra.AddSpectrum(std::move(pData)).pGetData(); }
+
+    QStringList Pages(const QString& sName, bool bLandscape = false)
+    {
+        m_bLandscape = bLandscape;
+        UsePdfPrinter(TempPath(sName));
+        EXPECT_EQ(Print(*this, true), PrintResult::Printed);
+        return PdfPages(TempPath(sName));
+    }
+
+    bool OnPreparePrinting(CPrintInfo& info) override
+    {
+        info.m_orientation = m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        return true;
+    }
+
+    void OnPrint(QPainter& painter, CPrintInfo& info) override
+    {
+        CStrip strip(painter, info, CLogFont());
+        if (m_bLandscape)
+            spectra.vPrintLandscape(strip);
+        else
+            spectra.vPrintReports(strip, spectra.VisibleData());
+        strip.vFinish();
+    }
+
+    static QString sFileOf(const QString& sName, const QByteArray& text)
+    {
+        vWriteFile(TempPath(sName), text);
+        return TempPath(sName);
+    }
+
+    CAnalyst analyst;
+    CBareSpectra spectra;
+
+private:
+    bool m_bLandscape = false;
+};
+
+STestCurve Level(double dValue, double dFrom, double dTo)
+{
+    return STestCurve::Of([=](double) { return dValue; }, dFrom, dTo, 50);
+}
+
+TEST_F(Spectra, AverageAndSumTakeTheVisibleSpectraOverTheirCommonRange)
+{
+    Add(pTestScan("wide", Level(1, 800, 200)));
+    Add(pTestScan("hidden", Level(9, 500, 450)));
+    Add(pTestScan("narrow", Level(1, 290, 740), YMode::Transmittance));
+    spectra.GetAt(1).vSetVisible(false);
+
+    const auto common = spectra.GetUnionRange().value();
+    EXPECT_EQ(common.range, (CDoubleRange{300, 700}));
+    const auto pAverage =
+        spectra.pCreateCalcSpec(CalcKind::Average, common.iLastPoint, common.iFirstPoint, "Average 1");
+    ASSERT_TRUE(pAverage);
+    EXPECT_EQ(Copied(pAverage->XValues()), Level(0, 700, 300).x);
+    EXPECT_THAT(Copied(pAverage->YValues()), testing::Each(1.5));
+    EXPECT_EQ(pAverage->SaveProcessList().at(0)->GetSaveText(), "Averaged Spectrum, 700 - 300 nm, wide, narrow");
+    EXPECT_EQ(spectra.pCreateCalcSpec(CalcKind::Summation, 2, 4, {})->GetValue(0).y, 3);
+
+    EXPECT_FALSE(spectra.pCreateCalcSpec(CalcKind::Average, 0, 4, {}));
+    EXPECT_FALSE(spectra.bSaveProcData());
+}
+
+TEST_F(Spectra, ARecordedResultOnAnySpectrumMustBeSaved)
+{
+    Add(pTestScan("A", TwoBands()));
+    Add(pTestScan("B", TwoBands()))
+        .vReplaceProcessStep(std::make_shared<CAreaCalcStep>(1, 2, SAreaResult{}, "", "", 3));
+    EXPECT_TRUE(spectra.bSaveProcData());
+}
+
+TEST_F(Spectra, DisplayRecordRestoresTheAxesUnlessTheModeDiffers)
+{
+    Add(pTestScan("tea", TwoBands()));
+    spectra.vSetRange({400, 600}, {-1, 5});
+    spectra.m_display.labelType = LabelType::Number;
+    const CDispParamObj display = spectra.GetAt(0).CreateDispParamObj();
+
+    CBareSpectra same;
+    same.AddSpectrum(pTestScan("tea", TwoBands()));
+    same.vInitDispData(display);
+    EXPECT_EQ(same.Ranges(), spectra.Ranges());
+    EXPECT_EQ(same.m_display.labelType, LabelType::Number);
+
+    CBareSpectra percent;
+    percent.AddSpectrum(pTestScan("tea", Level(80, 700, 300), YMode::Transmittance));
+    percent.vInitDispData(display);
+    EXPECT_TRUE(percent.GetYRange().bContains(80));
+}
+
+TEST_F(Spectra, ChangingTheXModeTakesTheListedWavelengthsAlong)
+{
+    CMethodReportParam& report = Add(pTestScan("tea", TwoBands())).ReportParam();
+    report.m_listRange = {400, 500};
+    spectra.vSetModes(XMode::Wavenumber, YMode::Absorbance);
+    EXPECT_EQ(report.m_listRange, (CDoubleRange{20000, 25000}));
+}
+
+TEST_F(Spectra, StandardLineIsCorrectedAndFollowsTheModesOfTheSpectra)
+{
+    Add(pTestScan("tea", TwoBands()));
+    spectra.m_stdLines[1] = {true, sFileOf("limit.USD", "# upper limit\r\nnm\tAbs\r\n700, 1\r\n300, 1\r\n"), true,
+                             sFileOf("half.UFA", "nm Factor\n400 1\n500 2 # the peak\n800 2\n")};
+    ASSERT_TRUE(spectra.bSetStdLineGraph());
+    const CData2D* pLine = spectra.GetAtStd(1).pGetData();
+    ASSERT_TRUE(pLine);
+    EXPECT_EQ(Copied(pLine->XValues()), (std::vector<double>{400, 500, 700}));
+
+    spectra.vSetModes(XMode::Wavelength, YMode::Transmittance);
+    spectra.Metafile();
+    EXPECT_THAT(Copied(pLine->YValues()), AreNear({10, 1, 1}));
+
+    spectra.m_stdLines[1].sFactorFile = TempPath("gone.UFA");
+    EXPECT_TRUE(spectra.bSetStdLineGraph());
+    EXPECT_FALSE(spectra.GetAtStd(1).pGetData()) << "an uncorrected line would mislead";
+}
+
+TEST_F(Spectra, StandardLineFilesThatMakeNoSenseAreRefused)
+{
+    for (const char* pText : {"", "1 2\n3 4\n", "nm Abs\n500 1\n", "nm Volt\n1 1\n2 2\n", "nm Factor\n1 1\n2 2\n",
+                              "nm Abs\n1 1\n3 1\n2 1\n", "nm Abs\n1 1\n2 x\n", "nm Abs\n1 1\n2 0,5\n"})
+        EXPECT_FALSE(CStdLineData().bLoadStdLineFile(sFileOf("bad.USD", pText))) << pText;
+    EXPECT_FALSE(CStdLineData().bLoadFctFile(sFileOf("bad.UFA", "nm Abs\n1 1\n2 2\n")));
+}
+
+TEST_F(Spectra, PrintedDataListHasEveryPointOnce)
+{
+    CUVScanData& data = Add(pTestScan("tea", TwoBands(0.5)));
+    data.bSmoothSGGen(1, 7, 3);
+    data.ReportParam().m_bDataList = true;
+
+    const QStringList pages = Pages("portrait.pdf");
+    EXPECT_GT(pages.size(), 1);
+    const QString sList = pages.join('\n').section("Data Points", 1);
+    for (const double dX : data.XValues())
+        ASSERT_EQ(sList.count(data.sFormatX(dX)), 1) << dX;
+}
+
+TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
+{
+    Add(pTestScan("tea", TwoBands())).bSmoothMean(1, 5);
+    Add(pTestScan("coffee", TwoBands().WithNoise(0.001)));
+    const QStringList pages = Pages("landscape.pdf", true);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* pText : {"coffee", "Ada", "Mean Smoothed, 5, 1"})
+        EXPECT_TRUE(pages[0].contains(pText)) << pText;
+}
+
+TEST_F(Spectra, CellsOfOneRunShareOneReport)
+{
+    for (int iCell = 1; iCell <= 6; ++iCell)
+    {
+        const auto ramp = STestCurve::Of([=](double t) { return t * iCell / 600; }, iCell, iCell + 60, 10);
+        CUVScanData& data = Add(pTestScan<CUVTimeData>("enzyme", ramp));
+        data.m_iCell = iCell;
+        data.ReportParam().m_bDataList = true;
+    }
+    const QString sText = Pages("cells.pdf").join('\n');
+    EXPECT_EQ(sText.count("Measurement Type"), 1);
+    EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6\s)")));
+    EXPECT_TRUE(sText.contains("Cell 6 (Abs)"));
+
+    spectra.DataAt(3).m_sDateTime = "10:00:00, 07/05/2023";
+    EXPECT_EQ(Pages("runs.pdf").join('\n').count("Measurement Type"), 6);
+}
+
+TEST_F(Spectra, InformationPageEditsEachSpectrumOnlyOnOk)
+{
+    Add(pTestScan("tea", TwoBands()));
+    Add(pTestScan("coffee", TwoBands()));
+    const auto vEdit = [&](const QString& sButton) {
+        analyst.Do([&] { bEditSampleComment(spectra); }, Fill("Sample", "green tea"), Fill("Spectrum", "2: coffee"),
+                   Fill("Comment", "black"), Press(sButton));
+    };
+
+    vEdit("Cancel");
+    EXPECT_FALSE(spectra.IsModified());
+    vEdit("OK");
+    EXPECT_EQ(spectra.DataAt(0).m_sName + '/' + spectra.DataAt(0).m_sComment, "green tea/");
+    EXPECT_EQ(spectra.DataAt(1).m_sName + '/' + spectra.DataAt(1).m_sComment, "coffee/black");
+    EXPECT_TRUE(spectra.IsModified());
+
+    spectra.DataAt(0).m_bInMonitor = true;
+    EXPECT_FALSE(bEditSampleComment(spectra));
+}
+
+TEST_F(Spectra, PropertiesListTheHistoryAndGiveReportSettingsToEverySpectrum)
+{
+    Add(pTestScan("tea", TwoBands())).bSmoothMean(2, 7);
+    Add(pTestScan("coffee", TwoBands()));
+    const auto Look = [](const char* pName) { return Inspect([=](QWidget& sheet) { Picture(sheet, pName); }); };
+    analyst.Do([&] { bEditDataProperties(spectra); }, Tab("Information"), Look("spectrum-information"),
+               Tab("Instrument"), Look("spectrum-instrument"), Tab("Processing"), Look("spectrum-processing"),
+               Inspect([](QWidget& sheet) {
+                   EXPECT_THAT(Table(sheet), testing::Contains(QStringList{"Number of points", "7"}));
+               }),
+               Tab("Report"), Tick("Peak table", false), Look("spectrum-report"), Press("OK"));
+    EXPECT_FALSE(spectra.DataAt(0).ReportParam().m_bPeakTable || spectra.DataAt(1).ReportParam().m_bPeakTable);
+}
+
+TEST_F(Spectra, AStackShowsBetweenOneAndTenSpectra)
+{
+    for (int i = 0; i < 11; ++i)
+        Add(pTestScan(QString("tea %1").arg(i), TwoBands(10)));
+    spectra.vSetPresentation(Presentation::Stack);
+    analyst.Do([&] { bEditVisibleSpectra(spectra); }, Press("Select All"), Press("OK"), ExpectMessage("At most 10"),
+               Press("Clear All"), Press("OK"), ExpectMessage("at least one"), Inspect([](QWidget& sheet) {
+                   sheet.findChild<QListWidget*>()->item(10)->setCheckState(Qt::Checked);
+                   Picture(sheet, "spectrum-display");
+               }),
+               Press("OK"));
+    EXPECT_EQ(spectra.VisibleGraphs(), std::vector{10});
+}
+
+} // namespace
