@@ -58,11 +58,8 @@ void CGraph2D::vDraw(QPainter& painter, const CPlot& plot) const
 
     // Points that would only pile up on one another are thinned out like a dense line.
     constexpr double kPointSpacing = 6;
-    CPlot coarse = plot;
-    coarse.dResolution = 1 / (kPointSpacing * plot.dUnit);
-    for (const CDoublePt& point : coarse.Points(m_pData->XValues(), m_pData->YValues()))
-        if (plot.bContains(point))
-            m_style.vDrawPoint(painter, plot.Map(point), plot.dUnit);
+    for (const CDoublePt& point : plot.Points(m_pData->XValues(), m_pData->YValues(), kPointSpacing * plot.dUnit))
+        m_style.vDrawPoint(painter, plot.Map(point), plot.dUnit);
 }
 
 CLineGraph::CLineGraph(CData2D* pData) : CGraph2D(pData)

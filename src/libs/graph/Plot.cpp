@@ -1,10 +1,11 @@
 #include "libs/graph/Plot.h"
 
+#include "libs/graph/Ticks.h"
 #include "libs/utility/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -24,10 +25,15 @@ public:
 
     void vAdd(QPointF to)
     {
-        if (m_bStarted)
-            vAddSegment(m_last, to);
-        else if (m_bInside = m_box.contains(to); m_bInside)
+        const bool bInside =
+            to.x() >= m_box.left() && to.x() <= m_box.right() && to.y() >= m_box.top() && to.y() <= m_box.bottom();
+        if (bInside && !m_bStarted)
             m_lines.emplace_back() << to;
+        else if (bInside && m_bInside)
+            m_lines.back() << to;
+        else if (m_bStarted)
+            vAddCut(m_last, to);
+        m_bInside = bInside;
         m_last = to;
         m_bStarted = true;
     }
@@ -36,7 +42,8 @@ public:
     std::vector<QPolygonF> Take() { return std::move(m_lines); }
 
 private:
-    void vAddSegment(QPointF from, QPointF to)
+    /// Adds what the box holds of a segment that has an end outside it.
+    void vAddCut(QPointF from, QPointF to)
     {
         double dEnter = 0;
         double dLeave = 1;
@@ -53,18 +60,13 @@ private:
             dLeave = std::min(dLeave, std::max(dAtMin, dAtMax));
         };
         const QPointF change = to - from;
-        if (!m_bInside || !m_box.contains(to))
-        {
-            narrow(from.x(), change.x(), m_box.left(), m_box.right());
-            narrow(from.y(), change.y(), m_box.top(), m_box.bottom());
-        }
-        if (dEnter <= dLeave)
-        {
-            if (!m_bInside)
-                m_lines.emplace_back() << from + change * dEnter;
-            m_lines.back() << (dLeave == 1 ? to : from + change * dLeave);
-        }
-        m_bInside = dEnter <= dLeave && dLeave == 1;
+        narrow(from.x(), change.x(), m_box.left(), m_box.right());
+        narrow(from.y(), change.y(), m_box.top(), m_box.bottom());
+        if (dEnter > dLeave)
+            return;
+        if (!m_bInside)
+            m_lines.emplace_back() << from + change * dEnter;
+        m_lines.back() << from + change * dLeave;
     }
 
     QRectF m_box;
@@ -74,33 +76,88 @@ private:
     bool m_bInside = false;
 };
 
-/// The positions of the lowest and the highest value among those that `accepted` lets through, in order.
-template <class Accept>
-std::pair<size_t, size_t> Extremes(std::span<const double> values, Accept accepted)
+/// The lowest and the highest of the computed values; not a number when there is none.
+CDoubleRange Extremes(std::span<const double> values)
 {
-    double dLowest = std::numeric_limits<double>::infinity();
-    double dHighest = -dLowest;
-    size_t iLowest = 0;
-    size_t iHighest = 0;
-    for (size_t i = 0; i < values.size(); ++i)
+    // Four running results keep the processor busy, and values that are not computed are rare enough to be sifted
+    // out only when one shows.
+    constexpr size_t kLanes = 4;
+    std::array<double, kLanes> lowest;
+    lowest.fill(values.back());
+    std::array<double, kLanes> highest = lowest;
+    size_t i = 0;
+    for (; i + kLanes <= values.size(); i += kLanes)
     {
-        const double dValue = values[i];
-        const bool bLower = accepted(dValue) && dValue < dLowest;
-        const bool bHigher = accepted(dValue) && dValue > dHighest;
-        dLowest = bLower ? dValue : dLowest;
-        iLowest = bLower ? i : iLowest;
-        dHighest = bHigher ? dValue : dHighest;
-        iHighest = bHigher ? i : iHighest;
+#pragma GCC unroll 4
+        for (size_t k = 0; k < kLanes; ++k)
+        {
+            lowest[k] = std::min(lowest[k], values[i + k]);
+            highest[k] = std::max(highest[k], values[i + k]);
+        }
     }
-    return {std::min(iLowest, iHighest), std::max(iLowest, iHighest)};
+    CDoubleRange range{std::ranges::min(lowest), std::ranges::max(highest)};
+    for (; i < values.size(); ++i)
+        range = range.Union({values[i], values[i]});
+    if (bIsComputed(range.dLow) && bIsComputed(range.dHigh))
+        return range;
+
+    std::optional<CDoubleRange> computed;
+    vExtend(computed, values);
+    return computed.value_or(CDoubleRange{NAN, NAN});
 }
 
-/// The same over the computed values. Those are nearly always all, so they are only sifted when that shows.
-std::pair<size_t, size_t> ComputedExtremes(std::span<const double> values)
+/// How many of the values pass the test, of which those that do come first. `iGuess` is tried before searching.
+size_t iCountLeading(std::span<const double> values, size_t iGuess, auto passes)
 {
-    const auto found = Extremes(values, [](double) { return true; });
-    return bIsComputed(values[found.first]) && bIsComputed(values[found.second]) ? found
-                                                                                 : Extremes(values, bIsComputed);
+    for (size_t i = std::max<size_t>(iGuess, 2) - 1; i <= iGuess + 1 && i < values.size(); ++i)
+        if (passes(values[i - 1]) && !passes(values[i]))
+            return i;
+    return std::ranges::partition_point(values, passes) - values.begin();
+}
+
+/// Calls `take` with the X and Y values of each column of the plot that holds points of a rising or falling curve,
+/// and with the nearest point beyond either edge. A short curve, which may also run in any way, goes point by point.
+void vForEachColumn(const CPlot& plot, double dColumns, std::span<const double> xs, std::span<const double> ys,
+                    auto take)
+{
+    constexpr double kFewPoints = 1000;
+    const size_t iCount = std::min(xs.size(), ys.size());
+    const auto takeRun = [&](size_t iFirst, size_t iLength) {
+        take(xs.subspan(iFirst, iLength), ys.subspan(iFirst, iLength));
+    };
+    dColumns = std::max(1.0, std::ceil(dColumns));
+    if (iCount <= std::max(kFewPoints, 2 * dColumns))
+    {
+        for (size_t i = 0; i < iCount; ++i)
+            takeRun(i, 1);
+        return;
+    }
+
+    const bool bRising = xs.front() < xs[iCount - 1];
+    const auto [dFrom, dTo] =
+        bRising == (plot.x.dLow < plot.x.dHigh) ? plot.x : CDoubleRange{plot.x.dHigh, plot.x.dLow};
+    size_t iFirst = 0;
+    size_t iLength = 0;
+    for (int iEdge = 0; iEdge <= dColumns; ++iEdge, iFirst += iLength)
+    {
+        // Only a few X values of each column are read, too far apart for the processor to fetch them by itself.
+        constexpr size_t kColumnsAhead = 6;
+        constexpr size_t kSpread = 4;
+        if (const size_t iAhead = iFirst + kColumnsAhead * iLength; iAhead >= kSpread && iAhead + kSpread < iCount)
+        {
+            __builtin_prefetch(&xs[iAhead - kSpread]);
+            __builtin_prefetch(&xs[iAhead + kSpread]);
+        }
+        const double dEdge = dFrom + (dTo - dFrom) * (iEdge / dColumns);
+        iLength = iCountLeading(xs.subspan(iFirst, iCount - iFirst), iLength,
+                                [=](double dX) { return bRising ? dX < dEdge : dX > dEdge; });
+        if (iLength > 0 && iEdge == 0)
+            takeRun(iLength - 1, 1);
+        else if (iLength > 0)
+            takeRun(iFirst, iLength);
+    }
+    if (iFirst < iCount)
+        takeRun(iFirst, 1);
 }
 
 } // namespace
@@ -139,52 +196,20 @@ bool CPlot::bContains(CDoublePt point) const
     return within(dFraction(point.x, x)) && within(dFraction(point.y, y));
 }
 
-std::vector<CDoublePt> CPlot::Points(std::span<const double> xs, std::span<const double> ys) const
+std::vector<CDoublePt> CPlot::Points(std::span<const double> xs, std::span<const double> ys, double dSpacing) const
 {
-    constexpr double kFewPoints = 1000;
-    const size_t iCount = std::min(xs.size(), ys.size());
-    const double dColumns = std::max(1.0, std::ceil(area.width() * dResolution));
     std::vector<CDoublePt> points;
-    const auto add = [&](size_t i) { points.push_back({xs[i], ys[i]}); };
-    if (iCount <= std::max(kFewPoints, 2 * dColumns))
-    {
-        for (size_t i = 0; i < iCount; ++i)
-            add(i);
-        return points;
-    }
-
-    // All that lies before or beyond the plot counts as one column on either side.
-    const bool bRising = xs.front() < xs[iCount - 1];
-    const bool bRightwards = bRising == (x.dLow < x.dHigh);
-    size_t iFirst = 0;
-    for (int iColumn = -1; iColumn < dColumns; ++iColumn)
-    {
-        const double dDone = (iColumn + 1) / dColumns;
-        const double dEdge = std::lerp(x.dLow, x.dHigh, bRightwards ? dDone : 1 - dDone);
-        const auto before = [&](double dX) { return bRising ? dX < dEdge : dX > dEdge; };
-        size_t iEnd = iFirst;
-        for (size_t iStride = 32; iEnd < iCount && before(xs[iEnd]); iStride *= 2)
+    vForEachColumn(*this, area.width() / dSpacing, xs, ys, [&](auto columnX, auto columnY) {
+        const CDoubleRange range = Extremes(columnY);
+        for (const double dY : {range.dLow, range.dHigh})
         {
-            const auto block = xs.subspan(iEnd, std::min(iStride, iCount - iEnd));
-            iEnd += std::ranges::partition_point(block, before) - block.begin();
+            if (!bIsComputed(dY))
+                continue;
+            const CDoublePt point{columnX[std::ranges::find(columnY, dY) - columnY.begin()], dY};
+            if (bContains(point) && (points.empty() || points.back() != point))
+                points.push_back(point);
         }
-        if (iEnd == iFirst)
-            continue;
-        if (iColumn < 0)
-        {
-            add(iEnd - 1);
-        }
-        else
-        {
-            const auto [iEarlier, iLater] = ComputedExtremes(ys.subspan(iFirst, iEnd - iFirst));
-            add(iFirst + iEarlier);
-            if (iLater != iEarlier)
-                add(iFirst + iLater);
-        }
-        iFirst = iEnd;
-    }
-    if (iFirst < iCount)
-        add(iFirst);
+    });
     return points;
 }
 
@@ -192,12 +217,17 @@ std::vector<QPolygonF> CPlot::Lines(std::span<const double> xs, std::span<const 
 {
     const double dMargin = 8 * dUnit;
     CClippedLines lines(area.adjusted(-dMargin, -dMargin, dMargin, dMargin));
-    for (const CDoublePt& point : Points(xs, ys))
-    {
-        if (bIsComputed(point.x) && bIsComputed(point.y))
-            lines.vAdd(Map(point));
-        else
-            lines.vBreak();
-    }
+    double dLastY = ys.empty() ? 0 : ys.front();
+    vForEachColumn(*this, area.width() * dResolution, xs, ys, [&](auto columnX, auto columnY) {
+        const CDoubleRange range = Extremes(columnY);
+        if (!bIsComputed(range.dLow) || !bIsComputed(columnX.front()))
+            return lines.vBreak();
+        // Entering a column at the nearer extreme follows a smooth curve exactly, and crosses noise only once.
+        const bool bUpwards = dLastY < range.dLow / 2 + range.dHigh / 2;
+        dLastY = bUpwards ? range.dHigh : range.dLow;
+        if (columnX.size() > 1)
+            lines.vAdd(Map({columnX.front(), bUpwards ? range.dLow : range.dHigh}));
+        lines.vAdd(Map({columnX.back(), dLastY}));
+    });
     return lines.Take();
 }

@@ -42,12 +42,13 @@ struct CPlot
     /// Whether the point lies within both axes, their ends included.
     bool bContains(CDoublePt point) const;
 
-    /// The points that it takes to show a curve. A long one, which must rise or fall in X, is reduced to the lowest
-    /// and the highest point of each column of the plot: no spike is lost, and the result grows with the width of
-    /// the plot only.
-    std::vector<CDoublePt> Points(std::span<const double> xs, std::span<const double> ys) const;
+    // A long curve, which must rise or fall in X, is reduced to its lowest and highest value in each column of the
+    // plot: no spike is lost, and the result grows with the width of the plot only.
 
-    /// The lines through those points, in device coordinates and cut off just outside the area. A value that is
-    /// not a number, or is marked as not computed, leaves a gap.
+    /// The lines that show a curve, in device coordinates and cut off just outside the area. A value that is not a
+    /// number, or is marked as not computed, leaves a gap.
     std::vector<QPolygonF> Lines(std::span<const double> xs, std::span<const double> ys) const;
+
+    /// The points of a curve that get a symbol, with columns that are `dSpacing` device units wide.
+    std::vector<CDoublePt> Points(std::span<const double> xs, std::span<const double> ys, double dSpacing) const;
 };

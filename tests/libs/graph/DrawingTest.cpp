@@ -63,13 +63,18 @@ TEST(Plot, ALongCurveKeepsEverySpikeAndGrowsOnlyWithTheWidth)
         {
             CPlot plot = kPlot;
             plot.x = x;
-            const std::vector<CDoublePt> points = plot.Points(curve.x, curve.y);
-            EXPECT_LE(points.size(), 2 * 200 + 2);
-            for (const int i : {30'001, 30'002, 60'002})
-                EXPECT_EQ(std::ranges::count(points, CDoublePt{rising.x[i], rising.y[i]}), 1) << i;
-
+            const std::vector<CDoublePt> points = plot.Points(curve.x, curve.y, 1);
             const std::vector<QPolygonF> lines = plot.Lines(curve.x, curve.y);
             ASSERT_EQ(lines.size(), 1);
+            EXPECT_LE(std::max<size_t>(points.size(), lines[0].size()), 2 * 200 + 2);
+            for (const int i : {30'001, 30'002, 60'002})
+            {
+                const CDoublePt spike{rising.x[i], rising.y[i]};
+                EXPECT_EQ(std::ranges::count(points, spike), 1) << i;
+                EXPECT_TRUE(std::ranges::any_of(lines[0], [&](QPointF point) {
+                    return QLineF(point, plot.Map(spike)).length() <= 1;
+                })) << i;
+            }
             EXPECT_LE(lines[0].boundingRect().left(), 0) << "the line reaches both edges";
             EXPECT_GE(lines[0].boundingRect().right(), 200);
         }

@@ -56,11 +56,6 @@ struct GraphView : testing::Test
     CGraph2DView view;
 };
 
-SStep Photo(const QString& sName)
-{
-    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
-}
-
 TEST_F(GraphView, DraggingABoxZoomsInTheDirectionOfTheAxesAndRestoreScaleGoesBack)
 {
     graphs.vSetRange({600, 400}, {0, 2});

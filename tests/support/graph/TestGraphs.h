@@ -3,6 +3,7 @@
 #include "libs/data/Data2D.h"
 #include "libs/graph/Graph2DView.h"
 #include "libs/processing/PeakFinder.h"
+#include "support/Analyst.h"
 #include "support/processing/TestCurve.h"
 
 #include <QTest>
@@ -66,4 +67,10 @@ inline QPoint PointOf(CGraph2DView& view, CDoublePt value, int iPlot = 0)
 inline void vClickAt(CGraph2DView& view, CDoublePt value, Qt::MouseButton button = Qt::LeftButton, int iPlot = 0)
 {
     QTest::mouseClick(&view, button, {}, PointOf(view, value, iPlot));
+}
+
+/// Takes a Picture of the dialog in front.
+inline SStep Photo(const QString& sName)
+{
+    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
 }
