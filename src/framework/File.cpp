@@ -26,6 +26,25 @@ QString sDescribe(CFileException::Cause cause, const QString& sPath, const QStri
     }
 }
 
+/// Qt takes a write that the disk cut short for a success.
+class CStrictSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+    bool bIsWhole() const { return m_bWhole && error() == NoError; }
+
+private:
+    qint64 writeData(const char* pData, qint64 iSize) override
+    {
+        const qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        if (iWritten != iSize && std::exchange(m_bWhole, false))
+            setErrorString(qt_error_string());
+        return iWritten;
+    }
+
+    bool m_bWhole = true;
+};
+
 bool bIsHeld(const QString& sPath)
 {
     QFile file(sPath);
@@ -79,12 +98,12 @@ void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& wri
     using enum CFileException::Cause;
     if (bIsHeld(sPath))
         throw CFileException(Held, sPath);
-    QSaveFile file(sPath);
+    CStrictSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
         throw CFileException(CannotCreate, sPath, file.errorString());
     write(file);
     // commit() itself would overlook a failure of the last buffer, or of the disk.
-    if (file.error() != QFile::NoError || !file.flush())
+    if (!file.bIsWhole() || !file.flush())
         throw CFileException(WriteFailed, sPath, file.errorString());
     if (fsync(file.handle()) != 0 && errno != EINVAL)
         throw CFileException(WriteFailed, sPath, qt_error_string());
@@ -94,10 +113,7 @@ void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& wri
 
 void vWriteFile(const QString& sPath, const QByteArray& bytes)
 {
-    vWriteFile(sPath, [&](QIODevice& file) {
-        if (file.write(bytes) != bytes.size())
-            throw CFileException(CFileException::Cause::WriteFailed, sPath, file.errorString());
-    });
+    vWriteFile(sPath, [&](QIODevice& file) { file.write(bytes); });
 }
 
 bool bReportingErrors(const std::function<void()>& operation)

@@ -1,0 +1,204 @@
+#include "framework/Document.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/Splitter.h"
+#include "framework/ToolBar.h"
+#include "framework/WinApp.h"
+#include "support/Analyst.h"
+
+#include <QPrintPreviewWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/// Lines of text, printed ten to a page.
+struct SNoteDoc : CDocument
+{
+    void Serialize(CArchive& archive) override
+    {
+        if (archive.IsStoring())
+            archive.GetFile().write("NOTE" + lines.join('\n').toUtf8());
+        else if (archive.GetFile().read(4) == "NOTE")
+            lines = QString(archive.GetFile().readAll()).split('\n');
+        else
+            throw CArchiveException();
+    }
+    QStringList lines;
+};
+
+struct SNoteView : CView
+{
+    SNoteView() { vShowPaneBorder(); }
+    SNoteDoc& Doc() const { return *static_cast<SNoteDoc*>(GetDocument()); }
+    void vMapCommands() override
+    {
+        On(Command::Paste, [this] {
+            Doc().lines << QString(300, 'x');
+            Doc().SetModifiedFlag();
+        });
+        On(Command::Print, &CView::OnFilePrint);
+        On(Command::PrintPreview, &CView::OnFilePrintPreview);
+        On(Command::Save).Enabled([this] { return Doc().IsModified(); });
+    }
+    void OnPrint(QPainter& painter, CPrintInfo& info) override
+    {
+        const QString sText = Doc().lines.mid(10 * (info.m_nCurPage - 1), 10).join('\n');
+        painter.drawText(info.m_rectDraw, 0, sText + QString("\n%1/%2").arg(info.m_nCurPage).arg(info.m_nMaxPage));
+        if (10 * info.m_nCurPage >= Doc().lines.size())
+            info.m_nMaxPage = info.m_nCurPage;
+    }
+};
+
+struct SNoteFrame : CMDIChildWnd
+{
+    void OnCreateClient() override
+    {
+        pSplitter = pSetClient(std::make_unique<CTorSplitterWnd>(*this));
+        pSplitter->pSetPane(0, pCreateMainView());
+        pSplitter->pSetPane(1, std::make_unique<CView>());
+        pSplitter->vSetProportions({2, 1});
+    }
+    CTorSplitterWnd* pSplitter = nullptr;
+};
+
+struct SNoteApp : CWinApp
+{
+    bool InitInstance() override
+    {
+        LoadStdProfileSettings(2);
+        pTemplate = AddDocTemplate(std::make_unique<CDocTemplate>(
+            SDocType{.iID = 7,
+                     .sName = "Note",
+                     .sFilterName = "Notes (*.not)",
+                     .sExtension = ".NOT",
+                     .menu = {{"&File", {Command::Open, Command::Separator, Command::Save}}},
+                     .document = pMake<SNoteDoc>,
+                     .frame = pMake<SNoteFrame>,
+                     .view = pMake<SNoteView>}));
+        SetMainWnd(std::make_unique<CMDIFrameWnd>(CMenuItems{{"&File", {Command::Open}}}));
+        GetMainWnd()->resize(1200, 800);
+        GetMainWnd()->show();
+        return true;
+    }
+    void WinHelp(int iContext) override { iHelp = iContext; }
+
+    CDocTemplate* pTemplate = nullptr;
+    int iHelp = -1;
+};
+
+class Documents : public testing::Test
+{
+protected:
+    Documents() { app.InitInstance(); }
+
+    static QString Note(const QString& sName, int iLines = 1)
+    {
+        QStringList lines;
+        for (int i = 1; i <= iLines; ++i)
+            lines << QString("line %1").arg(i);
+        vWriteFile(TempPath(sName), "NOTE" + lines.join('\n').toUtf8());
+        return TempPath(sName);
+    }
+    CMDIFrameWnd& Main() const { return *app.GetMainWnd(); }
+
+    SNoteApp app;
+    CAnalyst analyst;
+};
+} // namespace
+
+TEST_F(Documents, ClosingAsksAboutChangesAndAFailedSaveKeepsFileAndWindow)
+{
+    const QString sPath = Note("a.not");
+    analyst.Open(sPath);
+    analyst.Run(Command::Paste);
+    analyst.Run(Command::Close, ExpectMessage("Save changes to a.not?", "Cancel"));
+    FailWritesAfter(100);
+    analyst.Run(Command::Close, ExpectMessage("Save changes", "Yes"), ExpectMessage("a.not"));
+    AllowWrites();
+    EXPECT_EQ(Bytes(sPath), "NOTEline 1");
+    analyst.Run(Command::Close, ExpectMessage("Save changes", "Yes"));
+    EXPECT_EQ(Bytes(sPath).size(), 311);
+    EXPECT_TRUE(app.pTemplate->Documents().empty());
+    EXPECT_FALSE(Main().GetActiveFrame());
+}
+
+TEST_F(Documents, ANewDocumentIsSavedUnderTheChosenNameWithItsExtension)
+{
+    const CDocument* pDocument = app.pTemplate->OpenDocumentFile({});
+    EXPECT_EQ(Main().GetActiveFrame()->windowTitle(), "Note1");
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("b")));
+    EXPECT_EQ(pDocument->GetPathName(), TempPath("b.NOT"));
+    EXPECT_EQ(Main().GetActiveFrame()->windowTitle(), "b.NOT");
+}
+
+TEST_F(Documents, OpeningReportsBadFilesAndKeepsTheRecentOnes)
+{
+    vWriteFile(TempPath("bad.not"), "junk");
+    EXPECT_FALSE(analyst.Open(TempPath("bad.not"), ExpectMessage("Unexpected file format")));
+    analyst.Run(Command::Open, ChooseFiles({Note("a.not"), Note("b.NOT"), Note("c.not")}));
+    EXPECT_EQ(analyst.Open(TempPath("a.not")), app.pTemplate->Documents().front());
+    EXPECT_EQ(Main().GetActiveFrame()->windowTitle(), "a.not");
+    analyst.Run(Command::Close);
+    EXPECT_EQ(Main().GetActiveFrame()->windowTitle(), "c.not");
+
+    analyst.Run(Command::Exit);
+    app.LoadStdProfileSettings(2);
+    EXPECT_EQ(app.RecentFiles(), (QStringList{TempPath("c.not"), TempPath("b.NOT")}));
+    QFile::remove(TempPath("c.not"));
+    analyst.Do([&] { app.OnOpenRecentFile(0); }, ExpectMessage("Cannot find this file"));
+    EXPECT_EQ(app.RecentFiles(), QStringList{TempPath("b.NOT")});
+}
+
+TEST_F(Documents, CommandsMenusAndToolbarsFollowTheActivePane)
+{
+    auto* pBar = new CToolBar(Main(), "Bar", {Command::Save, Command::Separator, Command::Paste});
+    EXPECT_FALSE(bHasMenuItem(Main().GetMenu(), Command::Save));
+    analyst.Open(Note("a.not"));
+    EXPECT_TRUE(bHasMenuItem(Main().GetMenu(), Command::Save));
+    analyst.WaitUntil([&] { return !pBar->actions()[0]->isEnabled(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    QTest::keyClick(Main().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    analyst.WaitUntil([&] { return pBar->actions()[0]->isEnabled(); });
+    QTest::keyClick(Main().windowHandle(), Qt::Key_F1);
+    analyst.WaitUntil([&] { return app.iHelp == HELP_BASE_RESOURCE + 7; });
+
+    CTorSplitterWnd& splitter = *static_cast<SNoteFrame*>(Main().GetActiveFrame())->pSplitter;
+    EXPECT_NEAR(splitter.sizes()[0], 2 * splitter.sizes()[1], 3);
+    QTest::mouseClick(splitter.pGetPane(1), Qt::LeftButton);
+    EXPECT_FALSE(analyst.Enabled(Command::Paste));
+    Picture(Main(), "frame");
+    splitter.vDeletePane(1);
+    EXPECT_TRUE(analyst.Enabled(Command::Paste));
+
+    pBar->vSetSlot(1, Command::Print);
+    pBar->vHideSlot(0);
+    EXPECT_EQ(pBar->ShownCommands(), (std::vector{Command::Print, Command::Paste}));
+    EXPECT_TRUE(Main().bRemoveMenuItem(Command::Save, true));
+    EXPECT_EQ(Main().GetMenu().front().items, CMenuItems{Command::Open});
+}
+
+TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
+{
+    analyst.Open(Note("a.not", 25));
+    analyst.Run(Command::Print, PrintInto(TempPath("a.pdf")));
+    const QStringList pages = PdfPages(TempPath("a.pdf"));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("1/3"));
+    EXPECT_TRUE(pages[2].contains("line 25"));
+
+    EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Printed);
+    EXPECT_EQ(PdfPages(TempPath("a (2).pdf")), pages);
+}
+
+TEST_F(Documents, APreviewSuspendsCommandsAndIsWhatClosingEnds)
+{
+    analyst.Open(Note("a.not", 25));
+    analyst.Run(Command::PrintPreview);
+    EXPECT_EQ(Main().findChild<QPrintPreviewWidget*>()->pageCount(), 3);
+    Picture(Main(), "preview");
+    EXPECT_FALSE(analyst.Enabled(Command::Paste));
+    EXPECT_FALSE(analyst.Enabled(Command::Exit));
+    EXPECT_FALSE(Main().GetActiveFrame()->close());
+    EXPECT_TRUE(analyst.Enabled(Command::Paste));
+}

@@ -1,0 +1,115 @@
+#include "framework/File.h"
+#include "framework/Profile.h"
+#include "support/Analyst.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
+{
+    const QString sPath = TempPath("a.dat");
+    vWriteFile(sPath, "old");
+    FailWritesAfter(100);
+    // The first fails in the last buffer, the second on the way.
+    for (const int iSize : {200, 200'000})
+        EXPECT_THROW(vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); }), CFileException);
+    AllowWrites();
+    EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CUserException(); }), CUserException);
+    EXPECT_EQ(Bytes(sPath), "old");
+    EXPECT_EQ(QDir(sFolderOf(sPath)).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
+}
+
+TEST(SafeWrite, AHeldFileIsRefusedUntilEveryHoldEnds)
+{
+    const QString sPath = TempPath("a.dat");
+    vWriteFile(sPath, "old");
+    CFileHold first(sPath);
+    CFileHold second(sPath);
+    first.vRelease();
+    EXPECT_THROW(vWriteFile(sPath, "new"), CFileException);
+    second = {};
+    vWriteFile(sPath, "new");
+    EXPECT_EQ(Bytes(sPath), "new");
+}
+
+TEST(Paths, TheExtensionIsSoughtInTheNameOnly)
+{
+    EXPECT_EQ(sExtension("/a.b/c"), "");
+    EXPECT_EQ(sExtension("/a/.uds"), "");
+    EXPECT_TRUE(bHasExtension("/a/b.c.uds", ".UDS"));
+    EXPECT_EQ(sWithExtension("/a.b/c", "DX"), "/a.b/c.DX");
+    EXPECT_EQ(sBaseName("/a/b.c.uds"), "b.c");
+    EXPECT_EQ(sFolderOf("/a"), "/");
+    EXPECT_EQ(sSafeFileName("../x/y"), "_._x_y");
+}
+
+namespace
+{
+struct SInner
+{
+    QColor colour = Qt::red;
+    void vFields(CFields& f) { f("Colour", colour); }
+};
+
+struct SRecord
+{
+    enum class Kind
+    {
+        A,
+        B
+    };
+    Kind kind = Kind::A;
+    bool bOn = false;
+    double dValue = 1;
+    QString sName = "x";
+    std::vector<double> values;
+    std::array<int, 2> pair{};
+    std::vector<SInner> inners;
+    std::optional<double> limit;
+
+    void vFields(CFields& f)
+    {
+        f("Kind", kind, Kind::A, Kind::B);
+        f("On", bOn);
+        f("Value", dValue);
+        f("Name", sName);
+        f("Values", values);
+        f("Pair", pair);
+        f("Inners", inners);
+        f("Limit", limit);
+    }
+};
+
+const SRecord CHANGED{SRecord::Kind::B, true, 0.1 + 0.2, "12, 3", {1e-300, NAN}, {3, -4}, {{Qt::blue}, {}}, 2};
+} // namespace
+
+TEST(Fields, SurviveTheFileAndTheSettings)
+{
+    SRecord fromFile;
+    vFromCbor(QCborValue::fromCbor(ToCbor(CHANGED).toCbor()), fromFile);
+    CProfile("A/B").vSave(CHANGED);
+    for (const SRecord& loaded : {fromFile, CProfile("A/B").Load<SRecord>()})
+    {
+        EXPECT_TRUE(bSameFields(loaded, CHANGED));
+        EXPECT_FALSE(bSameFields(loaded, SRecord()));
+        EXPECT_EQ(loaded.dValue, 0.1 + 0.2);
+    }
+}
+
+TEST(Fields, AFileRefusesABadFieldWhereTheSettingsKeepItsDefault)
+{
+    const std::pair<QString, QCborValue> faults[] = {
+        {"Kind", 2}, {"Kind", 1LL << 32}, {"Value", "x"}, {"Values", QByteArray("abc")}, {"Pair", QCborArray{1}}};
+    for (const auto& [sName, value] : faults)
+    {
+        SRecord record;
+        EXPECT_THROW(vFromCbor(QCborMap{{sName, value}}, record), CArchiveException) << sName.toStdString();
+    }
+
+    const CProfile profile("A");
+    profile.vSave(CHANGED);
+    profile.vSet("Kind", 7);
+    EXPECT_EQ(profile.Load<SRecord>().kind, SRecord::Kind::A);
+    EXPECT_TRUE(profile.Load<SRecord>().bOn);
+}

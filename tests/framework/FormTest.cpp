@@ -1,0 +1,97 @@
+#include "framework/Dialog.h"
+#include "framework/PropertySheet.h"
+#include "support/Analyst.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SSmoothDialog : CDialog
+{
+    SSmoothDialog() : CDialog("Smooth")
+    {
+        Form().Choice("&Function:", iFunction, {"Mean", "Gaussian"});
+        Form().Ranged("&Points:", iPoints, 5, 101).VisibleIf([this] { return iFunction == 0; });
+        Form().Ranged("&Times:", iTimes, 1, [this] { return iFunction == 0 ? 100 : 20; });
+        CForm& columns = Form().Columns();
+        CForm& range = columns.Group("Range");
+        range.Ranged("&Start:", dStart, 190.0, 900.0, 1).Unit("nm");
+        range.Ranged("&End:", dEnd, 190.0, 900.0, 1).Unit("nm").Check([this] {
+            return dEnd < dStart ? "" : "End below start";
+        });
+        CForm& output = columns.Group("Output");
+        output.Radios({}, iOutput, {"Screen", "Printer"});
+        output.Check("Keep", bKeep).EnabledIf([this] { return iOutput == 1; });
+        Form().Text("&Name:", sName, 4);
+    }
+    int iFunction = 0;
+    int iPoints = 7;
+    int iTimes = 1;
+    int iOutput = 0;
+    double dStart = 600.04;
+    double dEnd = 400;
+    bool bKeep = false;
+    QString sName;
+};
+
+SStep HasFocus(const QString& sLabel)
+{
+    return Inspect([=](QWidget& dialog) { EXPECT_EQ(dialog.focusWidget(), pFindControl(dialog, sLabel)); });
+}
+
+struct SPage : CPropertyPage
+{
+    SPage(const QString& sTitle, QStringList& applied) : CPropertyPage(sTitle), applied(applied)
+    {
+        Form().Ranged("Value:", iValue, 0, 9);
+    }
+    bool OnApply() override
+    {
+        applied << windowTitle() + QString::number(iValue);
+        return true;
+    }
+    int iValue = 0;
+    QStringList& applied;
+};
+} // namespace
+
+TEST(Form, ChecksInOrderAndStaysOnTheFirstBadField)
+{
+    CAnalyst analyst;
+    SSmoothDialog dialog;
+    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, Inspect([](QWidget& window) { Picture(window, "form"); }),
+               Fill("End", "700"), Fill("Points", "7.5"), Press("OK"), ExpectMessage("an integer between 5 and 101"),
+               HasFocus("Points"), Fill("Points", "9"), Press("OK"), ExpectMessage("End below start"), HasFocus("End"),
+               Fill("End", "1e9"), Press("OK"), ExpectMessage("a number between 190.0 and 900.0"),
+               Fill("End", "300.26"), Fill("Name", "abcdef"), Press("Printer"), Tick("Keep"), Press("OK"));
+    EXPECT_EQ(dialog.iPoints, 9);
+    EXPECT_EQ(dialog.dEnd, 300.3);
+    EXPECT_EQ(dialog.dStart, 600.04);
+    EXPECT_EQ(dialog.sName, "abcd");
+    EXPECT_TRUE(dialog.bKeep);
+}
+
+TEST(Form, RulesAndLimitsFollowOtherFields)
+{
+    CAnalyst analyst;
+    SSmoothDialog dialog;
+    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, Fill("Points", "bad"), Fill("Times", "50"),
+               Fill("Function", "Gaussian"), Inspect([](QWidget& window) {
+                   EXPECT_FALSE(pFindControl(window, "Points"));
+                   EXPECT_EQ(pFindControl(window, "Times")->toolTip(), "Range: 1 - 20");
+               }),
+               Press("OK"), ExpectMessage("between 1 and 20"), Fill("Times", "20"), Press("OK"));
+    EXPECT_EQ(dialog.iPoints, 7);
+}
+
+TEST(PropertySheet, APageRefusesToBeLeftAndOnlyShownPagesAreApplied)
+{
+    CAnalyst analyst;
+    QStringList applied;
+    CPropertySheet sheet("Sheet");
+    for (const char* pTitle : {"A", "B", "C"})
+        sheet.AddPage<SPage>(pTitle, applied);
+    analyst.Do([&] { EXPECT_TRUE(sheet.DoModal()); }, Fill("Value", "10"), Tab("C"), ExpectMessage("between 0 and 9"),
+               Fill("Value", "1"), Tab("C"), Fill("Value", "3"), Press("OK"));
+    EXPECT_EQ(applied, (QStringList{"A1", "C3"}));
+}
