@@ -34,6 +34,8 @@ struct CUVSipperParameters
     static QStringList Temperatures(); ///< In degrees Celsius.
     static QString GetTemperatureTxt(int iIndex) { return Temperatures().value(iIndex); }
 
+    bool bIsValid() const;
+
     void vFields(CFields& f);
     bool operator==(const CUVSipperParameters&) const = default;
 };
@@ -62,6 +64,7 @@ struct CRT900Parameters
 
     int iGetCapacityIndex() const { return m_bStandardSyringe ? m_iStandardCapacity : m_iOptionalCapacity; }
     CDoubleRange Volumes() const;
+    bool bIsValid() const;
 
     void vFields(CFields& f);
     bool operator==(const CRT900Parameters&) const = default;

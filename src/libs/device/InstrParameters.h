@@ -66,7 +66,7 @@ enum class Setting
     SamplingDevice,
 };
 
-/// The optional parameters of bValidParam and GetValidParamValue.
+/// The optional parameters of bValidParam.
 enum class OptionalParam
 {
     AutoZero = 0,
@@ -75,8 +75,6 @@ enum class OptionalParam
     WILamp = 3,
     RSReverse = 4,
     ZeroCorrection = 5,
-    Smoothing = 6,
-    NirSlit = 7,
     MultiScan = 8,
 };
 

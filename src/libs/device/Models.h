@@ -30,27 +30,27 @@ enum class Model
 };
 
 /// What some models have and others lack.
-enum class Feature : unsigned
+enum class Feature
 {
-    Usb = 1U << 0,              ///< Usually attached through USB.
-    XenonLamp = 1U << 1,        ///< One flash lamp in place of the D2 and WI lamps.
-    SlitList = 1U << 2,         ///< The slit is chosen from a list, not entered as a width.
-    Photomultiplier = 1U << 3,  ///< Has a PMT voltage.
-    NearInfrared = 1U << 4,     ///< Has the second detector and its settings.
-    Attenuator = 1U << 5,       ///< Attenuator, NIR scan speed and measurement system can be set.
-    LightControl = 1U << 6,     ///< The NIR lamp's brightness can be set.
-    Vacuum = 1U << 7,           ///< Works under vacuum, with a MIP lamp in place of the WI lamp.
-    Reversible = 1U << 8,       ///< Reports whether the reference and sample beams are swapped.
-    UserBaselines = 1U << 9,    ///< Stores baselines beside the system's.
-    OwnZero = 1U << 10,         ///< No baseline applies at fixed wavelengths.
-    LampMinutes = 1U << 11,     ///< Counts lamp ages in minutes, not hours.
-    OwnSerialNumber = 1U << 12, ///< Keeps its serial number and type itself; changing them is a service function.
-    AutoSpeed = 1U << 13,       ///< Its first scan speed is "Auto".
-    AutoSampler = 1U << 14,     ///< Takes the RT-900.
-    Sipper = 1U << 15,
-    SixCell = 1U << 16,
-    TwelveCell = 1U << 17,
-    XYStage = 1U << 18,
+    Usb,             ///< Usually attached through USB.
+    XenonLamp,       ///< One flash lamp in place of the D2 and WI lamps.
+    SlitList,        ///< The slit is chosen from a list, not entered as a width.
+    Photomultiplier, ///< Has a PMT voltage.
+    NearInfrared,    ///< Has the second detector and its settings.
+    Attenuator,      ///< Attenuator, NIR scan speed and measurement system can be set.
+    LightControl,    ///< The NIR lamp's brightness can be set.
+    Vacuum,          ///< Works under vacuum, with a MIP lamp in place of the WI lamp.
+    Reversible,      ///< Reports whether the reference and sample beams are swapped.
+    UserBaselines,   ///< Stores baselines beside the system's.
+    OwnZero,         ///< No baseline applies at fixed wavelengths.
+    LampMinutes,     ///< Counts lamp ages in minutes, not hours.
+    OwnSerialNumber, ///< Keeps its serial number and type itself; changing them is a service function.
+    AutoSpeed,       ///< Its first scan speed is "Auto".
+    AutoSampler,     ///< Takes the RT-900.
+    Sipper,
+    SixCell,
+    TwelveCell,
+    XYStage,
 };
 
 /// One row of the model table.

@@ -161,6 +161,7 @@ struct CInstrStatus
     int m_iWIAge = 0;
     int m_iXeFlashes = 0;
 
+    void vFields(CFields& f);
     bool operator==(const CInstrStatus&) const = default;
 };
 
@@ -175,6 +176,7 @@ struct CDeviceStatus
     int m_iY = 0;
 
     CDoublePt Position() const { return {double(m_iX) / kStepsPerMm, double(m_iY) / kStepsPerMm}; }
+    void vFields(CFields& f);
     bool operator==(const CDeviceStatus&) const = default;
 };
 
