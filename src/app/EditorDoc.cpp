@@ -6,6 +6,7 @@
 #include "libs/method/ProtectedMethods.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 
 CEditorDoc::CEditorDoc(DialogKind iKind, QString sSaveNewQuestion)
     : m_iKind(iKind), m_sSaveNewQuestion(std::move(sSaveNewQuestion))
@@ -61,7 +62,13 @@ void CEditorView::OnInitialUpdate()
     if (m_pSheet)
         return;
     m_pSheet = pCreateSheet();
-    (new QVBoxLayout(this))->addWidget(m_pSheet);
+
+    // On a small screen the longest pages are taller than the window can be.
+    auto* pScroller = new QScrollArea(this);
+    pScroller->setFrameShape(QFrame::NoFrame);
+    pScroller->setWidgetResizable(true);
+    pScroller->setWidget(m_pSheet);
+    (new QVBoxLayout(this))->addWidget(pScroller);
     setFocusProxy(m_pSheet);
     connect(m_pSheet, &CPropertySheet::changed, this, [this] { GetDocument()->SetModifiedFlag(); });
 }

@@ -91,6 +91,7 @@ void CMethodReportProp::vBuild(bool bGLP)
     CForm& columns = Form().Columns(1);
     vAddItems(columns.Group("Items", 1), bGLP);
     vAddDataList(columns.Group("Data list", 1).VisibleIf([this, bGLP] { return bIsScan() && !bGLP; }));
+    vReload(); // So that the fields of other modes ask for no room.
 }
 
 void CMethodReportProp::vAddOutput(CForm& form, bool bGLP)

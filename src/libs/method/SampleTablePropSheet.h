@@ -11,6 +11,7 @@ public:
     explicit CSampleTablePropSheet(CUVSampleTable& table, Use iUse = Use::Monitor, QWidget* pParent = nullptr);
 
     bool bApply() override;
+    QSize sizeHint() const override { return CPropertySheet::sizeHint().expandedTo({760, 500}); }
 
 private:
     CUVSampleTable& m_target;

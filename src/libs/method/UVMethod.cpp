@@ -58,14 +58,14 @@ bool CUVMethod::bScansWavelengths() const
     return bIsPhotometry() ? m_quant.bScans() : iGetMeasMode() == MeasMode::WavelengthScan;
 }
 
-QString CUVMethod::sGetMeasModeName() const
+std::optional<SMeasurementType> CUVMethod::MeasurementType() const
 {
-    // An option that has no entry of its own, such as validation, goes by the name of its measurement mode.
-    QString sName;
+    // An option that has no entry of its own, such as validation, goes by the entry of its measurement mode.
+    std::optional<SMeasurementType> found;
     for (const SMeasurementType& type : MeasurementTypes(iGetModel()))
-        if (type.iMeasMode == iGetMeasMode() && (sName.isEmpty() || type.iOptionMode == m_iOptionMode))
-            sName = type.sName;
-    return sName;
+        if (type.iMeasMode == iGetMeasMode() && (!found || type.iOptionMode == m_iOptionMode))
+            found = type;
+    return found;
 }
 
 void CUVMethod::vSetMeasurementType(const SMeasurementType& type)
@@ -152,7 +152,7 @@ void CUVMethod::vFitToInstrument(const CUVInstrParameters& attached)
 
 CMethodCheck CUVMethod::Check() const
 {
-    if (sGetMeasModeName().isEmpty())
+    if (!MeasurementType())
         return SMethodFault{MethodField::MeasurementType, "This model does not offer the measurement type."};
     if (auto fault = CheckSaving(m_sample))
         return fault;

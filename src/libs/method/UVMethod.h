@@ -47,7 +47,9 @@ struct CUVMethod
     bool bIsPhotometry() const;
     /// Whether wavelengths are scanned: in a wavelength scan, and in photometry by peak or derivative.
     bool bScansWavelengths() const;
-    QString sGetMeasModeName() const;
+    /// Nothing if the model does not offer it.
+    std::optional<SMeasurementType> MeasurementType() const;
+    QString sGetMeasModeName() const { return MeasurementType().value_or(SMeasurementType()).sName; }
 
     /// These two keep each other, and the use of a sample table, in step: photometry on the stage is a mode of its own.
     void vSetMeasurementType(const SMeasurementType& type);

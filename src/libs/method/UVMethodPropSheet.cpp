@@ -24,6 +24,9 @@ CUVMethodPropSheet::CUVMethodPropSheet(CUVMethod& method, SMethodEditing editing
     Add<CMethodProcessProp>(m_method, m_editing.bPeakArea);
     Add<CMethodReportProp>(m_method);
 
+    // Until it is loaded a page shows every field that it has, and would make the window as tall as that.
+    for (CEditorPage* pPage : m_pages)
+        pPage->vReload();
     vShowPagesThatApply();
     connect(this, &CPropertySheet::changed, this, &CUVMethodPropSheet::vShowPagesThatApply);
 }

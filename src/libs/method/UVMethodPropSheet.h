@@ -30,6 +30,7 @@ public:
     /// Refuses a method that cannot be measured, on the field at fault.
     bool bApply() override;
 
+    QSize sizeHint() const override { return CPropertySheet::sizeHint().expandedTo({760, 500}); }
     const SMethodEditing& Editing() const { return m_editing; }
 
     /// The buttons of the General page.

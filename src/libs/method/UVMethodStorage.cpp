@@ -27,7 +27,7 @@ std::optional<CUVMethod> ReadSection(const QString& sSection, const CUVMethod& d
         return std::nullopt;
     SMethodSection section{defaults};
     profile.vLoad(section);
-    if (section.method.iGetModel() != defaults.iGetModel() || section.method.sGetMeasModeName().isEmpty())
+    if (section.method.iGetModel() != defaults.iGetModel() || !section.method.MeasurementType())
         return std::nullopt;
     return section.method;
 }

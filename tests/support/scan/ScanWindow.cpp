@@ -51,7 +51,7 @@ CUVProcScanFile CScanWindowTest::ToProcess(const CScanDataList& scans, const QSt
 
 QByteArray CScanWindowTest::Older(LegacyLine line, LegacyKind kind, YMode eMode)
 {
-    return OlderScan(line, kind, {400, 401, 402}, {0.1, 1, 2}, static_cast<int>(eMode));
+    return OlderFile(line, kind, {.header{.iDataMode = static_cast<int>(eMode)}});
 }
 
 CScanDoc& CScanWindowTest::Open(const QString& sPath)

@@ -26,7 +26,7 @@ CMethodGeneralProp::CMethodGeneralProp(CUVMethod& method, CUVMethodPropSheet& sh
     what.Text("&Operator:", method.m_sOperator, 40);
     what.Text("Accessory &note:", method.m_sAccessory, 255)
         .ToolTip("Printed with every result, for instance the kind of cell or holder");
-    vMirror([this] { m_type = {m_method.sGetMeasModeName(), m_method.iGetMeasMode(), m_method.m_iOptionMode}; });
+    vMirror([this] { m_type = m_method.MeasurementType().value_or(SMeasurementType()); });
 
     CForm& sample = Form().Group("Sample");
     const auto bOneSample = [this] { return !m_method.m_instr.m_bUseSampleTable; };

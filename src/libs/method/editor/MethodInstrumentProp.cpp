@@ -110,9 +110,15 @@ void CMethodInstrumentProp::vAddOptics(CForm& form)
     }
 
     const auto bScans = [this] { return m_method.bScansWavelengths(); };
-    List(form, Setting::Baseline, m_instr.m_iBaseline).VisibleIf([=, this] {
-        return bScans() || !m_instr.bHas(Feature::OwnZero);
-    });
+    const auto baselines = [this] {
+        CChoices<int> choices;
+        for (int i = 0, iNone = m_instr.iGetNoBaselineCode(); i <= iNone; ++i)
+            if (i == 0 || i == iNone || m_instr.bHas(Feature::UserBaselines))
+                choices.emplace_back(m_instr.GetBaselineCorrectionTxt(i), i);
+        return choices;
+    };
+    Blame(Setting::Baseline, form.LiveChoice(sLabel(Setting::Baseline), m_instr.m_iBaseline, baselines))
+        .VisibleIf([=, this] { return bScans() || !m_instr.bHas(Feature::OwnZero); });
     if (m_instr.bHas(Setting::Smoothing))
         List(form, Setting::Smoothing, m_instr.m_iSmoothing).VisibleIf([=, this] {
             return bScans() || !m_method.bIsPhotometry();

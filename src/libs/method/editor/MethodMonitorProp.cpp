@@ -21,7 +21,7 @@ CMethodMonitorProp::CMethodMonitorProp(CUVMethod& method) : CMethodPage("Monitor
 
     CForm& after = columns.Group("After each run", 1);
     after.Check("&Open a data window", monitor.m_bDataWindow);
-    after.Check("Minimi&ze it", monitor.m_bMinimize).EnabledIf([&monitor] { return monitor.m_bDataWindow; });
+    after.Check("M&inimise it", monitor.m_bMinimize).EnabledIf([&monitor] { return monitor.m_bDataWindow; });
     after.Check("Add the curves to the a&ccumulation window", monitor.m_bAccumulate).VisibleIf(bScan);
     after.Check("Make the &report", monitor.m_bAutoReport);
 

@@ -20,6 +20,21 @@ std::function<bool()> CMethodPage::IsMode(MeasMode iMode) const
     return [this, iMode] { return m_method.iGetMeasMode() == iMode; };
 }
 
+QString CSettingsPage::sCaption(Setting iSetting)
+{
+    QString sText = m_instr.GetMehodParamName(iSetting);
+    for (const bool bCapitalsOnly : {true, false})
+        for (qsizetype i = 0; i < sText.size(); ++i)
+        {
+            const QChar letter = sText.at(i);
+            if (!(bCapitalsOnly ? letter.isUpper() : letter.isLetter()) || m_sMnemonics.contains(letter.toUpper()))
+                continue;
+            m_sMnemonics += letter.toUpper();
+            return sText.insert(i, '&');
+        }
+    return sText;
+}
+
 CField& CSettingsPage::Number(CForm& form, Setting iSetting, double& dValue, const QString& sUnit)
 {
     const auto [range, iDecimals] = m_instr.Limits(iSetting);
@@ -35,5 +50,5 @@ CField& CSettingsPage::Number(CForm& form, Setting iSetting, int& iValue, const 
 
 CField& CSettingsPage::Switch(CForm& form, Setting iSetting, bool& bValue)
 {
-    return Blame(iSetting, form.Check(m_instr.GetMehodParamName(iSetting), bValue));
+    return Blame(iSetting, form.Check(sCaption(iSetting), bValue));
 }

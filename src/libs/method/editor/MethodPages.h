@@ -28,7 +28,9 @@ class CSettingsPage : public CMethodPage
 protected:
     using CMethodPage::CMethodPage;
 
-    QString sLabel(Setting iSetting) const { return m_instr.GetMehodParamName(iSetting) + ':'; }
+    /// The setting's caption, with a mnemonic that the page has not used yet.
+    QString sCaption(Setting iSetting);
+    QString sLabel(Setting iSetting) { return sCaption(iSetting) + ':'; }
     /// The choices of a setting, for a variable that need not be the setting's own.
     template <class T>
     CField& List(CForm& form, const QString& sText, Setting iSetting, T& value)
@@ -50,6 +52,9 @@ protected:
     CField& Switch(CForm& form, Setting iSetting, bool& bValue);
 
     CUVInstrParameters& m_instr = m_method.m_instr;
+
+private:
+    QString m_sMnemonics;
 };
 
 class CMethodGeneralProp : public CMethodPage
