@@ -158,6 +158,20 @@ QString CPhotometryRun::GetDateTime() const
     return sOfStandards.isEmpty() ? m_unknowns.GetDateTime() : sOfStandards;
 }
 
+CMethodQuantParam CPhotometryRun::MethodParameters() const
+{
+    CMethodQuantParam quant = m_settings.m_quant;
+    if (bHasStandards())
+        quant.m_standards.clear();
+    for (const SPhotSample& standard : m_standards.Series().m_samples | std::views::take(quant.kMaxStandards))
+    {
+        const SPhotMeasurement& first = standard.m_measurements.front();
+        quant.m_standards.push_back(
+            {standard.m_sName, standard.m_sComment, standard.m_dConc, first.m_bManual, first.m_dManualValue});
+    }
+    return quant;
+}
+
 CScanDataObj CPhotometryRun::ScanOf(const CUVPhotometryData& series, int iSample, int iIndex) const
 {
     return {.m_sName = series.Sample(iSample).m_sName,

@@ -54,6 +54,8 @@ public:
     /// Of the first standard, or else of the first sample.
     QString GetDateTime() const;
 
+    /// For a method that measures the same again: the parameters, with the standards as they have been edited.
+    CMethodQuantParam MethodParameters() const;
     /// The spectrum behind one measurement of a series, as it is shown.
     CScanDataObj ScanOf(const CUVPhotometryData& series, int iSample, int iIndex) const;
 

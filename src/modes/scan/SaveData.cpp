@@ -1,7 +1,9 @@
 #include "modes/scan/SaveData.h"
 
+#include "framework/Document.h"
 #include "framework/File.h"
 #include "framework/MessageBox.h"
+#include "framework/WinApp.h"
 #include "libs/method/FileDialogPath.h"
 #include "libs/method/Strings.h"
 
@@ -25,6 +27,18 @@ bool bCheckPathLength(const QString& sPath)
         return true;
     vWarn(IDS_FILE_PATH_TOO_LONG.Format(sPath, kLongestPath));
     return false;
+}
+
+bool bDeleteFileOf(const CDocument& document, DataType type)
+{
+    const CDocTemplate* pTemplate = document.GetDocTemplate();
+    const QString sOwn = pTemplate ? pTemplate->Type().sExtension : NativeFilter(type).sExtension;
+    const QString sPath = document.GetPathName() + (bHasExtension(document.GetPathName(), sOwn) ? QString() : sOwn);
+    if (!QFile::remove(sPath))
+        return false;
+    if (CWinApp* pApp = CWinApp::pGet(); pApp && pTemplate)
+        pApp->vRemoveRecentFile(sPath);
+    return true;
 }
 
 bool bSucceeds(const std::function<void()>& operation)

@@ -230,12 +230,6 @@ void CScanDoc::vDetachFromFile()
 
 bool CScanDoc::bDeleteDataFile()
 {
-    const QString sOwn = GetDocTemplate() ? GetDocTemplate()->Type().sExtension : NativeFilter(m_mode.type).sExtension;
-    const QString sPath = bHasExtension(GetPathName(), sOwn) ? GetPathName() : GetPathName() + sOwn;
     m_DataFile.vRelease();
-    if (!QFile::remove(sPath))
-        return false;
-    if (CWinApp* pApp = CWinApp::pGet(); pApp && GetDocTemplate())
-        pApp->vRemoveRecentFile(sPath);
-    return true;
+    return bDeleteFileOf(*this, m_mode.type);
 }

@@ -1,0 +1,162 @@
+#include "modes/photometry/PhotometryReport.h"
+
+#include "framework/Numbers.h"
+#include "libs/graph/PageDecorations.h"
+#include "libs/graph/Strip.h"
+#include "libs/quantitation/PhotCheckResult.h"
+#include "libs/quantitation/ResultTable.h"
+#include "libs/quantitation/RunBlocks.h"
+#include "libs/quantitation/StandardTable.h"
+#include "modes/photometry/Strings.h"
+#include "modes/photometry/UVPhotometryDoc.h"
+
+#include <QPainter>
+
+namespace
+{
+/// Leaves an empty line, and goes on to the next page unless the block ends above the last line of this one.
+void vNextPrintLine(CStrip& strip, int iLines)
+{
+    strip.vSkip();
+    strip.vKeepTogether(std::min(iLines + 1, strip.iLinesPerPage()));
+}
+
+/// A heading that comes first is the block's title.
+void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows)
+{
+    if (rows.empty())
+        return;
+    const bool bTitled = rows.front().bIsHeading();
+    SCalibFigures::Rows labelled;
+    for (const SConditionRow& row : rows.subspan(bTitled))
+        labelled.emplace_back(row.bIsHeading() ? row.sLabel : row.sLabel + ':', row.sValue);
+
+    vNextPrintLine(strip, bTitled + strip.iCountLabelled(labelled));
+    if (bTitled)
+        strip.vHeading(rows.front().sLabel);
+    strip.vLabelled(labelled);
+}
+
+void vPrintTable(CStrip& strip, const STextTable& table)
+{
+    if (table.rows.empty())
+        return;
+    vNextPrintLine(strip, !table.sTitle.isEmpty() + 1 + static_cast<int>(table.rows.size()));
+    strip.vTable(table);
+}
+
+void vPrintFigures(CStrip& strip, SCalibFigures figures)
+{
+    if (figures.bIsEmpty())
+        return;
+    vNextPrintLine(strip, figures.iLineCount());
+    // Without a table between them, the limits share the column of the other values.
+    if (figures.segments.rows.empty())
+        std::ranges::copy(std::exchange(figures.limits, {}), std::back_inserter(figures.head));
+    strip.vLabelled(figures.head);
+    if (!figures.segments.rows.empty())
+        strip.vTable(figures.segments);
+    strip.vLabelled(figures.limits);
+}
+
+/// Puts the comment of its sample under the row of each measurement.
+STextTable WithComments(const CStrip& strip, STextTable table, const std::vector<SPhotRow>& rows,
+                        const std::function<QString(int iSample)>& comment)
+{
+    const QString sLabel = IDS_COMMENT.sText() + ':';
+    std::vector<QStringList> plain = std::exchange(table.rows, {});
+    for (std::size_t uRow = 0; uRow < rows.size(); ++uRow)
+    {
+        table.rows.push_back(std::move(plain[uRow]));
+        if (rows[uRow].bIsMeasurement())
+            strip.vAddNote(table, sLabel, comment(rows[uRow].iSample));
+    }
+    return table;
+}
+} // namespace
+
+CPhotometryReport::STables CPhotometryReport::MakeTables(const CStrip& strip) const
+{
+    const CPhotometryRun& run = m_document.Run();
+    const CMethodReportParam& report = run.m_settings.m_report;
+    STables tables;
+
+    if (const CStandardTable standards(run.m_standards); report.m_bStandards)
+    {
+        tables.standards = standards.Listed();
+        if (report.m_bStandardComment)
+            tables.standards = WithComments(strip, std::move(tables.standards), standards.Rows(), [&](int iStandard) {
+                return run.m_standards.Sample(iStandard).m_sComment;
+            });
+    }
+    if (report.m_bSampleTable)
+        tables.corrections = CorrectionTable(run.m_unknowns);
+    if (report.m_bResults && run.m_pCheck)
+        tables.results = run.m_pCheck->ReportTable(run.m_unknowns);
+    else if (const CResultTable results(run.m_unknowns); report.m_bResults)
+    {
+        tables.results = results.Page();
+        if (report.m_bSampleComment)
+            tables.results = WithComments(strip, std::move(tables.results), results.Rows(),
+                                          [&](int iSample) { return run.m_unknowns.GetComment(iSample); });
+    }
+    return tables;
+}
+
+void CPhotometryReport::vPrintTop(CStrip& strip) const
+{
+    const CMethodReportParam& report = m_document.Run().m_settings.m_report;
+    strip.vLine(report.m_bReportDate ? sFormat("%1: %2", IDS_REPORT_DATE, GetCurrentDateTimeString()) : QString());
+
+    CUVCalibGraphVector* pGraph = m_document.pGetGraph();
+    if (!report.m_bGraph || !pGraph)
+        return;
+    strip.vSkip();
+    if (const auto place = strip.Take(strip.iLinesPerPage() / 2))
+    {
+        strip.Painter().save();
+        pGraph->vDrawAll(strip.Painter(), *place, strip.Font());
+        strip.Painter().restore();
+    }
+}
+
+void CPhotometryReport::vPrintRunInfo(CStrip& strip) const
+{
+    const int iRoom = strip.iWidth() - strip.iTextWidth(IDS_FILE_NAME) - 3 * strip.iLineHeight();
+    const QString sName = strip.Painter().fontMetrics().elidedText(m_document.sReportedName(), Qt::ElideRight, iRoom);
+    vPrintRows(strip, RunInfoRows(m_document.Run(), sName));
+}
+
+void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
+{
+    const CPhotometryRun& run = m_document.Run();
+    const CMethodReportParam& report = run.m_settings.m_report;
+    CStrip strip(painter, info, report.m_lfPrintFont);
+    if (!m_tables)
+        m_tables = MakeTables(strip);
+
+    vPrintFileNameLine(painter, info.m_rectDraw, report, m_document.GetPathName());
+    vPrintTop(strip);
+    vPrintRunInfo(strip);
+    if (report.m_bInstrumentBlock)
+    {
+        vPrintRows(strip, InstrumentRows(run));
+        vPrintRows(strip, ParameterRows(run));
+    }
+    if (report.m_bAccessory)
+        vPrintRows(strip, AccessoryRows(run.m_settings.m_instr));
+
+    vPrintTable(strip, m_tables->standards);
+    if (report.m_bCalibration)
+        vPrintFigures(strip, SCalibFigures::Of(run, FiguresFor::Report));
+    vPrintTable(strip, m_tables->corrections);
+    vPrintTable(strip, m_tables->results);
+    if (const QStringList summary = run.m_pCheck ? run.m_pCheck->Summary() : QStringList(); !summary.isEmpty())
+    {
+        vNextPrintLine(strip, 1);
+        strip.vWrapped(summary.join("    "));
+    }
+
+    strip.vFinish();
+    vPrintPageHeader(painter, info, report, m_document.GetPathName());
+}

@@ -1,0 +1,226 @@
+#include "modes/photometry/UVPhotometryDoc.h"
+
+#include "app/Vantrel.h"
+#include "framework/MessageBox.h"
+#include "framework/Metafile.h"
+#include "libs/files/UVPhotFile.h"
+#include "libs/legacy/LegacyLines.h"
+#include "libs/method/FileDialogPath.h"
+#include "libs/method/UVMethod.h"
+#include "modes/photometry/Strings.h"
+#include "modes/photometry/UVUnknownListView.h"
+#include "modes/scan/SaveData.h"
+
+#include <QPainter>
+
+namespace
+{
+constexpr char kExtension[] = ".UDQ";
+
+std::unique_ptr<CPhotometryRun> pMakePlaceholder()
+{
+    constexpr int kStandards = 5;
+    CUVMethod method;
+    method.m_instr.m_iMeasMode = MeasMode::Photometry;
+    method.m_quant = {.m_wavelengths = {400}, .m_iCalibType = CalibType::First, .m_iStandardReplicates = 3};
+    for (int iConc = 0; iConc < kStandards; ++iConc)
+        method.m_quant.m_standards.push_back({.m_dConc = double(iConc), .m_bManual = true});
+    return std::make_unique<CPhotometryRun>(method, method.RunConditions());
+}
+
+QByteArray BlankMetafile()
+{
+    CMetafile picture;
+    QPainter(&picture).fillRect(0, 0, picture.width(), picture.height(), Qt::white);
+    return picture.Bytes();
+}
+} // namespace
+
+CUVPhotometryDoc::CUVPhotometryDoc()
+{
+    vSetRun(pMakePlaceholder());
+}
+
+void CUVPhotometryDoc::vMapCommands()
+{
+    CDocument::vMapCommands();
+    On(Command::Save).Disabled();
+    On(Command::SaveAs).Enabled([this] { return !bIsGLP(); });
+}
+
+CUVCalibGraphVector* CUVPhotometryDoc::pGetGraph()
+{
+    return m_pRun->bHasStandards() || m_pRun->bHasManualCalib() ? &m_graph : nullptr;
+}
+
+CUVUnknownListView* CUVPhotometryDoc::pGetSampleList() const
+{
+    return pFindView<CUVUnknownListView>();
+}
+
+void CUVPhotometryDoc::vSetRun(std::unique_ptr<CPhotometryRun> pRun)
+{
+    // The old run lives until the views have let go of it.
+    m_pRun.swap(pRun);
+    m_graph.vShowRun(*m_pRun);
+    if (!m_pRun->m_graph || !m_graph.bRestoreState(*m_pRun->m_graph))
+        m_graph.vRescaleAxes();
+    UpdateAllViews();
+}
+
+void CUVPhotometryDoc::vRecalculate(CView* pSender)
+{
+    m_pRun->vRecalculate();
+    m_graph.vShowRun(*m_pRun);
+    if (m_pRun->bHasManualCalib())
+        m_graph.vRescaleAxes();
+    UpdateAllViews(pSender);
+}
+
+void CUVPhotometryDoc::DeleteContents()
+{
+    m_heldFile.vRelease();
+    vSetRun(pMakePlaceholder());
+}
+
+void CUVPhotometryDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsLoading())
+        vLoad(archive);
+    else if (!MakePhotFile().bWrite(archive.GetFile()))
+        throw CFileException(CFileException::Cause::WriteFailed, archive.sGetPath(), archive.GetFile().errorString());
+}
+
+void CUVPhotometryDoc::vLoad(CArchive& archive)
+{
+    QIODevice& file = archive.GetFile();
+    const QString& sPath = archive.sGetPath();
+    if (bHasExtension(sPath, "UV3"))
+        vSetRun(std::make_unique<CPhotometryRun>(CQ6900QuantDataFile(file)));
+    else if (CUVFile::bIsPhotometryFile(file))
+    {
+        CUVPhotFile native(file);
+        native.vCheckGood();
+        vLoadPhotFile(native);
+    }
+    else if (CQ4700QuantDataFile::bIsQ4700QuantFile(file))
+        vSetRun(std::make_unique<CPhotometryRun>(CQ4700QuantDataFile(file)));
+    else if (bHasExtension(sPath, "utq"))
+    {
+        vSetRun(std::make_unique<CPhotometryRun>(CQ86XQuantDataFile(file)));
+        m_heldFile = CFileHold(sPath);
+    }
+    else
+        throw CArchiveException();
+}
+
+void CUVPhotometryDoc::vLoadPhotFile(CUVPhotFile& file)
+{
+    auto pRun = std::make_unique<CPhotometryRun>(std::move(file.m_params));
+    if (bIsGLP())
+        pRun->m_settings.m_instr.m_sAbsUnit = pRun->m_settings.m_display.GetAbsUnit();
+    vSetRun(std::move(pRun));
+}
+
+CUVPhotFile CUVPhotometryDoc::MakePhotFile() const
+{
+    CUVPhotFile file(CMasterDirObj(FileType::Photometry), m_pRun->ToRecord());
+    if (m_pRun->bHasStandards())
+        file.m_params.m_graph = m_graph.State();
+    return file;
+}
+
+void CUVPhotometryDoc::ReportSaveLoadException(const QString& sPath, const CException& error, bool bSaving)
+{
+    if (bSaving || !dynamic_cast<const CFileException*>(&error))
+        CDocument::ReportSaveLoadException(sPath, error, bSaving);
+}
+
+void CUVPhotometryDoc::vSaveNativeAs(const QString& sPath)
+{
+    m_heldFile.vRelease();
+    vStoreFile(sPath);
+    m_bUnsaved = false;
+    SetPathName(sPath, GetDocTemplate() != nullptr);
+    SetModifiedFlag(false);
+}
+
+/// False for an extension that stands for no export. Throws CFileException.
+bool CUVPhotometryDoc::bExport(const QString& sPath)
+{
+    if (bHasExtension(sPath, "TXT"))
+        vSaveText(sPath, ResultForm::Export);
+    else if (!bHasExtension(sPath, "WMF"))
+        return false;
+    else if (pGetGraph())
+        m_graph.vSaveMatefile(sPath);
+    else
+        vWriteFile(sPath, BlankMetafile());
+    return true;
+}
+
+bool CUVPhotometryDoc::bSaveFileAs(const QString& sPath)
+{
+    if (bHasExtension(sPath, kExtension))
+        return bSucceeds([&] { vSaveNativeAs(sPath); });
+    bool bExported = false;
+    return bSucceeds([&] { bExported = bExport(sPath); }) && bExported;
+}
+
+bool CUVPhotometryDoc::bSaveRunText(const QString& sPath)
+{
+    const bool bWithTable = m_pRun->m_settings.bUsesSampleTable();
+    return bSucceeds([&] { vSaveText(sPath, bWithTable ? ResultForm::RunText : ResultForm::Export); });
+}
+
+bool CUVPhotometryDoc::bSaveChosenFile(const QString& sPath)
+{
+    CFileDialogPath::vRemember(DialogKind::Data, sPath);
+    return bReportingErrors([&] { vSaveNativeAs(sPath); });
+}
+
+void CUVPhotometryDoc::OnFileSaveAs()
+{
+    const QString sName = m_bUnsaved ? GetTitle() : sWithoutExtension(GetPathName());
+    const auto choice =
+        AskDataFile(theApp().GetPhotometryFileFilter(m_pRun->bHasStandards()).Filters(), sName + kExtension);
+    if (!choice || !bCheckPathLength(choice->sPath))
+        return;
+
+    const QString& sPath = choice->sPath;
+    if (bHasExtension(sPath, kExtension))
+        bSaveChosenFile(sPath);
+    else if (!bHasExtension(sPath, "TXT") && !bHasExtension(sPath, "WMF"))
+        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
+    else if (!bSaveFileAs(sPath))
+        vWarn(sPath + " : " + IDS_PROBLEM_SAVING);
+}
+
+bool CUVPhotometryDoc::SaveModified()
+{
+    if (m_bReportRunning)
+        return false;
+    if (sExtension(GetPathName()).isEmpty())
+        m_bUnsaved = true;
+    if (!m_bUnsaved || IsModified())
+        return CDocument::SaveModified();
+
+    const Answer answer = Ask(IDS_ASK_SAVE_DATA.Format(GetTitle()), Buttons::YesNoCancel);
+    if (answer != Answer::Yes)
+        return answer == Answer::No;
+    const auto choice = AskDataFile({NativeFilter(DataType::Photometry)}, GetTitle() + kExtension);
+    return choice && bHasExtension(choice->sPath, kExtension) && bSaveChosenFile(choice->sPath);
+}
+
+void CUVPhotometryDoc::vDetachFromFile()
+{
+    m_bUnsaved = true;
+    if (bHasExtension(GetPathName(), kExtension))
+        SetPathName(sWithoutExtension(GetPathName()), false);
+}
+
+bool CUVPhotometryDoc::bDeleteDataFile()
+{
+    m_heldFile.vRelease();
+    return bDeleteFileOf(*this, DataType::Photometry);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/DataFrame.h"
+
+class CUVPhotometryDoc;
+
+/// The window of a photometry document. With standards it has four panes: standards and graph above, samples and
+/// calibration figures below. Without, it has the samples, beside the ratio's or the manual calibration's pane.
+class CUVPhotometryFrame : public CDataFrame
+{
+public:
+    CUVPhotometryFrame() : CDataFrame(DataType::Photometry) {}
+
+    CUVPhotometryDoc& Document() const;
+
+protected:
+    void OnCreateClient() override;
+    void vMapCommands() override;
+};

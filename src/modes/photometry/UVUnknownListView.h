@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/Clock.h"
+#include "libs/quantitation/PhotLists.h"
+#include "modes/photometry/PhotometryReport.h"
+
+/// The pane with the results of a photometry document. It prints either its list or, after Report, the run's report.
+class CUVUnknownListView : public CUVUnknownList
+{
+public:
+    CUVUnknownListView();
+
+    void OnUpdate(CView* pSender, int iHint) override;
+
+    /// Edits the samples' weights, solvents and dilutions.
+    void vConcCorrectionFactor();
+
+    // The report goes to the data system's template, into a sheet, or on paper, as the run's report parameters say.
+
+    /// Makes this the active pane; pages are previewed.
+    void vActivateAndReport();
+    /// Pages go straight to the printer.
+    void vReportWithoutPreview();
+
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnPrint(QPainter& painter, CPrintInfo& info) override;
+    void OnEndPrinting(CPrintInfo& info) override;
+    void OnEndPrintPreview(CPrintInfo& info) override;
+
+private:
+    void vReport(bool bPreview);
+    void vWriteReportFile();
+
+    bool m_bPrintsReport = false;
+    /// A print that starts soon after the report's preview has closed is meant to be of the report.
+    std::optional<CClock::TimePoint> m_reportPendingUntil;
+    std::optional<CPhotometryReport> m_report;
+};

@@ -1,0 +1,182 @@
+#include "libs/quantitation/ResultTable.h"
+
+#include "libs/quantitation/CalibFigures.h"
+#include "libs/quantitation/StandardTable.h"
+#include "support/Analyst.h"
+#include "support/quantitation/TestRuns.h"
+
+#include <gmock/gmock.h>
+
+using enum ResultForm;
+using testing::ElementsAre;
+
+namespace
+{
+/// Concentrations that equal the readings, between the limits 0.1 and 1.0.
+STestRun Direct()
+{
+    STestRun run;
+    run.WithoutStandards(CalibType::First).Quant().m_dLoLimit = 0.1;
+    run.Quant().m_dHiLimit = 1;
+    return run;
+}
+
+/// With bars for the tabs, so that they can be counted.
+QStringList Lines(QString sText)
+{
+    return sText.replace('\t', '|').chopped(1).split('\n');
+}
+
+QStringList Lines(const STestRun& run, ResultForm form, bool bComments = false)
+{
+    const auto pRun = run.pRun();
+    const CResultTable table(pRun->m_unknowns);
+    return Lines(form == List   ? table.Listed().sText()
+                 : form == Page ? table.Page().sText()
+                                : table.sText(form, bComments));
+}
+} // namespace
+
+TEST(ResultTable, JudgesStrictlyAndKeepsItsColumns)
+{
+    const STestRun run = Direct().Samples({1.2346, 1.0, 0.0999, 2e9, 1e9});
+    EXPECT_THAT(Lines(run, Export), ElementsAre("Samp.No./Name|Abs(500.00)|Conc(mg/l)", "1|1.235|1.235| HIGH|",
+                                                "2|1.000|1.000||", "3|0.100|0.100| LOW|", "4|2000000000.000|*****||",
+                                                "5|1000000000.000|1000000000.000| HIGH|"));
+    EXPECT_EQ(Lines(run, RunText), Lines(run, Export));
+    EXPECT_EQ(Lines(run, ResultForm::Record)[1], "1|1.235|1.235 | HIGH|");
+    EXPECT_EQ(Lines(run, ResultForm::Record)[4], "4|2000000000.000|*****||");
+    EXPECT_EQ(Lines(run, List)[1], "1|1.235|1.235 HIGH");
+}
+
+TEST(ResultTable, AResultOnALimitIsNotCarriedAcrossItByRoundingErrors)
+{
+    for (const double dConc : {0.0, 0.1, 0.3, 0.7, 1.0, 1.9})
+    {
+        STestRun run;
+        run.Samples({0.01 + dConc / 10}).Quant().m_dLoLimit = dConc;
+        run.Quant().m_dHiLimit = dConc;
+        EXPECT_TRUE(Lines(run, Export)[1].endsWith("||")) << dConc;
+    }
+}
+
+TEST(ResultTable, PutsStatisticsOnTheLastReplicateUnderTheirHeadings)
+{
+    STestRun run = Direct().Statistics(1).TableSamples({{1.1, 1.2, 1.3}, {0.4, 0.6, {}}});
+    const QString sHeadings = "Samp.No./Name|Rep.|Abs(500.00)|Conc(mg/l)||Avg Conc|[SD]|[CV](%)";
+    EXPECT_THAT(Lines(run, Export), ElementsAre(sHeadings, "1 A|1|1.100|1.100||", "|2|1.200|1.200||",
+                                                "|3|1.300|1.300||1.200|0.1|8.33333| HIGH|", "2 B|1|0.400|0.400||",
+                                                "|2|0.600|0.600||", "|3||||0.500|0.141421|28.284||"));
+    EXPECT_EQ(Lines(run, RunText), Lines(run, Export));
+    EXPECT_EQ(Lines(run, ResultForm::Record)[3], "|3|1.300|1.300 ||1.200|0.1|8.33333| HIGH");
+    EXPECT_EQ(Lines(run, List)[0], "Samp.No./Name|Rep.|Abs(500.00)|Conc(mg/l)|Avg Conc [SD][CV] (%)");
+    EXPECT_EQ(Lines(run, Page)[3], "|3|1.300|1.300|1.200 [0.1][8.33333] HIGH");
+
+    run.Quant().m_bStatistics = false;
+    EXPECT_EQ(Lines(run, Export)[3], "|3|1.300|1.300||");
+    EXPECT_EQ(Lines(run, RunText)[3], "|3|1.300|1.300|");
+    EXPECT_EQ(Lines(run, Export)[6], "|3|||");
+    EXPECT_EQ(Lines(run, ResultForm::Record)[6], "|3||||");
+}
+
+TEST(ResultTable, MarksStatisticsThatCannotBeComputed)
+{
+    const STestRun run = Direct().Statistics(1).TableSamples({{2e9, 4e9}, {2, {}}, {-1, 1}});
+    EXPECT_THAT(Lines(run, Page).filter("|2|"),
+                ElementsAre("|2|4000000000.000|*****|***** [*****][*****]", "|2|||2.000 [*****][*****] HIGH",
+                            "|2|1.000|1.000|0.000 [1.41421][*****] LOW"));
+    EXPECT_EQ(Lines(run, Export)[2], "|2|4000000000.000|*****||*****|*****|*****");
+}
+
+TEST(ResultTable, ShowsOneRowOfABlankAndJudgesItInTwoFormsOnly)
+{
+    STestRun run = Direct().TableSamples({{0.02, 0.03}, {0.52, 0.52}});
+    run.numbers = {0, 1};
+    run.table.m_entries[1].m_sComment = "two\nlines\tand a tab";
+    const QString sComment = "Comment:|two lines and a tab";
+    EXPECT_THAT(Lines(run, Export, true).mid(1),
+                ElementsAre("BLK A|1|0.020|0.000||", "Comment:|about A", "1 B|1|0.520|0.500||", sComment,
+                            "|2|0.520|0.500||", sComment));
+
+    run.TableSamples({{0.02}, {0.52}});
+    for (const ResultForm form : {List, Page, RunText, Export, ResultForm::Record})
+        EXPECT_EQ(Lines(run, form)[1].contains("LOW"), form == List || form == RunText);
+}
+
+TEST(ResultTable, WritesTheMeanOfRatiosInEachFormsOwnWay)
+{
+    STestRun run;
+    run.WithoutStandards().Statistics(2).samples = {{{1.23456, 0.1}}, {{1.23456, 0.1}}};
+    run.Quant().m_iQuantType = QuantType::Ratio;
+    run.Quant().m_wavelengths = {260, 280};
+    run.Quant().m_iConcPrecision = 2;
+    EXPECT_THAT(Lines(run, Export), ElementsAre("Samp.No./Name|Abs(260.00)|Abs(280.00)|Ratio|Avg Ratio|[SD]|[CV](%)",
+                                                "1|1.235|0.100|12.3456|", "2|1.235|0.100|12.3456|12.346|0|0|"));
+    EXPECT_EQ(Lines(run, List)[2], "2|1.235|0.100|12.3456|12.35 [0][0]");
+    EXPECT_THAT(Lines(run, Page)[2].toStdString(), testing::ContainsRegex(R"(\|12\.[34] \[0\])"));
+}
+
+TEST(ResultTable, ListsTheDistributionOnTheStage)
+{
+    const auto pRun = STestRun().OnStage({{0.1, 0.2, 0.3}, {{}, 0.6, {}}}).pRun();
+    const auto lines = [&](bool bComments) { return Lines(CResultTable(pRun->m_unknowns).sText(Export, bComments)); };
+    EXPECT_THAT(lines(false).first(13),
+                ElementsAre("Samp.No./Name|X coordinate|Y coordinate|Abs(500.00)", "1 A|10.0|20.0|0.100",
+                            "|20.0|20.0|0.200", "|30.0|20.0|0.300", "||Average|0.200", "||Max|0.300", "||Min|0.100",
+                            "||Range|0.200", "||3 sigma|0.300", "2 B|10.0|20.0|", "|20.0|20.0|0.600", "|30.0|20.0|",
+                            "||Average"));
+    EXPECT_EQ(lines(true)[2], "Comment:about A");
+
+    pRun->m_settings.m_iStageStatistics = StageStatistics::AllSamples;
+    EXPECT_THAT(lines(false).mid(7),
+                ElementsAre("||Average|0.300", "||Max|0.600", "||Min|0.100", "||Range|0.500", "||3 sigma|0.648"));
+    pRun->m_settings.m_iStageStatistics = StageStatistics::None;
+    EXPECT_EQ(lines(false).size(), 7);
+}
+
+TEST(ResultTable, ListsCorrectionFactorsWithoutTheBlanks)
+{
+    STestRun run;
+    run.TableSamples({{0.02}, {0.16}}).numbers = {0, 1};
+    run.table.m_entries[1].m_dSolvent = 250;
+    EXPECT_EQ(sCorrectionText(run.pRun()->m_unknowns, true), "");
+    run.table.m_bConcRevision = true;
+    EXPECT_THAT(Lines(sCorrectionText(run.pRun()->m_unknowns, true)),
+                ElementsAre("Conc correction factor",
+                            "Samp.No./Name|Weight(g)|Solvent(ml)|Dilution magnification|Correction factor",
+                            "1 B|1.00000|250.000|1.00000|1.00000|"));
+}
+
+TEST(StandardTable, ChecksAStandardOnItsLastRow)
+{
+    STestRun run;
+    run.Standards({{0, 0}, {1, 0}, {2, 0}, {3, 0}}).Quant().m_wavelengths = {500, 600};
+    run.Quant().m_iStandardReplicates = 2;
+    run.Quant().m_standards[0].m_bManual = true;
+    run.standards = {{}, {{0.3, 0.1}, {}}, {{0.5, 0.1}, {0.5, 0.1}}, {}};
+    EXPECT_THAT(Lines(CStandardTable(run.pRun()->m_standards).sText(false)),
+                ElementsAre("Std.No./Name|Rep.|Abs(500.00)|Abs(600.00)|Abs corr|Conc(mg/l)|diff|RD|t",
+                            "1 S1|1|||0.000|0.000", "|2|||0.000|0.000|0.000||", "2 S2|1|0.300|0.100|0.200|1.000",
+                            "|2||||1.000|0.000|0|", "3 S3|1|0.500|0.100|0.400|2.000",
+                            "|2|0.500|0.100|0.400|2.000|0.000|0|", "4 S4|1||||3.000", "|2||||3.000"));
+}
+
+TEST(CalibFigures, DescribeEachKindOfCalibration)
+{
+    STestRun run;
+    EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())),
+                ElementsAre("Calibration type:|1st order", "Formula:|Abs = f(Conc)", "Force curve through zero:|No",
+                            "Min Conc (mg/l):|0.000", "Max Conc (mg/l):|2.000", "A0:|0.01", "A1:|0.1", "R:|1", "R2:|1",
+                            "Lower Concentration Limit (mg/l):|0.000", "Upper Concentration Limit (mg/l):|1000.000"));
+    const auto iReportLines = [&] { return SCalibFigures::Of(*run.pRun(), FiguresFor::Report).iLineCount(); };
+    EXPECT_EQ(iReportLines(), 10);
+
+    run.Quant().m_iCalibType = CalibType::Segmented;
+    EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())).mid(3, 2),
+                ElementsAre("Seg #|Start (mg/l)|End (mg/l)|A0|A1", "1|0.000|1.000|0.01|0.1"));
+    EXPECT_EQ(iReportLines(), 7);
+    run.WithoutStandards(CalibType::Third);
+    EXPECT_EQ(iReportLines(), 8);
+    run.WithoutStandards();
+    EXPECT_EQ(GetCalibrationData(*run.pRun()), "");
+}

@@ -1,0 +1,268 @@
+#include "app/MainFrame.h"
+#include "libs/utility/Table.h"
+#include "modes/photometry/CalibViews.h"
+#include "modes/photometry/UVCalibGraphView.h"
+#include "modes/photometry/UVStandardListView.h"
+#include "modes/wave/UVWaveDoc.h"
+#include "support/photometry/PhotometryWindow.h"
+
+#include <QClipboard>
+#include <QTest>
+
+using testing::ElementsAre;
+
+namespace
+{
+class PhotometryWindow : public CPhotometryWindow
+{
+protected:
+    /// Takes a step in a pane, and presses Enter where it typed.
+    void vEdit(QWidget& pane, const QString& sLabel, const QString& sText, auto... answers)
+    {
+        analyst.Do(
+            [&] {
+                Fill(sLabel, sText).act(pane);
+                QTest::keyClick(pFindControl(pane, sLabel), Qt::Key_Return);
+                QCoreApplication::processEvents();
+            },
+            answers...);
+    }
+    void vTick(QWidget& pane, const QString& sText, bool bOn, auto... answers)
+    {
+        analyst.Do([&] { Tick(sText, bOn).act(pane); }, answers...);
+    }
+    QString sFirstResult() const { return Results().at(0).at(2); }
+};
+
+SStep EnterCell(int iRow, int iColumn, const QString& sText)
+{
+    return Inspect([=](QWidget& dialog) {
+        auto& table = *dialog.findChild<CTable*>();
+        table.vSetFocusEditCtrl(iRow, iColumn);
+        auto& editor = *table.findChildren<QLineEdit*>().back();
+        editor.selectAll();
+        QTest::keyClicks(&editor, sText);
+        table.bKillEditCtrl();
+    });
+}
+
+SStep Snapshot(const QString& sName)
+{
+    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
+}
+
+STestRun RatioRun()
+{
+    STestRun run;
+    run.WithoutStandards().samples = {{{0.9, 0.5, 0.1}}, {{0.7, 0.4, 0.1}}};
+    run.Quant().m_iQuantType = QuantType::Ratio;
+    run.Quant().m_wavelengths = {260, 280, 320};
+    return run;
+}
+} // namespace
+
+TEST_F(PhotometryWindow, RecalibratesAtOnceAndSavesEverything)
+{
+    vOpen(STestRun(Model::Q3500));
+    auto& figures = Pane<CUVCalibListView>();
+    EXPECT_EQ(sFieldText(figures, "A0"), "0.01");
+    EXPECT_EQ(sFieldText(figures, "A1"), "0.1");
+    EXPECT_EQ(sFieldText(figures, "R"), "1");
+    EXPECT_EQ(pFindControl(figures, "A2"), nullptr);
+    EXPECT_EQ(sFirstResult(), "1.500");
+
+    vTick(figures, "Force curve through zero", true);
+    EXPECT_EQ(sFieldText(figures, "A1"), "0.106");
+    EXPECT_EQ(sFirstResult(), "1.509");
+    vTick(figures, "Force curve through zero", false);
+
+    vEdit(figures, "Calibration type", "3rd order",
+          ExpectMessage("not enough standards for a calibration of this order"));
+    EXPECT_EQ(sFieldText(figures, "Calibration type"), "1st order");
+
+    analyst.Run(Command::EditStandardsConc, EnterCell(1, 1, "2"), EnterCell(2, 1, "4"), Snapshot("edit-standards"),
+                Press("OK"));
+    EXPECT_EQ(sFirstResult(), "3.000");
+    EXPECT_TRUE(pDoc->pGetGraph()->GetXRange().bContains(4));
+
+    vEdit(figures, "Conc Unit", "ppm");
+    vEdit(figures, "Conc Digits", "1");
+    Pane<CUVCalibGraphView>();
+    analyst.Run(Command::Grid);
+    EXPECT_FALSE(analyst.Enabled(Command::Save));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("kept")));
+
+    vOpen(TempPath("kept.UDQ"));
+    EXPECT_EQ(sFirstResult(), "3.0");
+    EXPECT_EQ(pDoc->pGetGraph()->XAxis().m_sUnits, "ppm");
+    EXPECT_TRUE(pDoc->pGetGraph()->m_display.bGrid);
+    EXPECT_EQ(pDoc->Run().m_settings.m_instr.m_iModel, Model::Q3500);
+    EXPECT_EQ(pDoc->Run().MethodParameters().m_standards.at(2).m_dConc, 4);
+}
+
+TEST_F(PhotometryWindow, HasThePanesThatItsResultsNeed)
+{
+    STestRun full;
+    full.Standards({{0, 0.004}, {5, 0.161}, {10, 0.309}, {20, 0.602}, {40, 1.118}}).Statistics(1);
+    full.TableSamples({{0.251, 0.253, 0.250}, {0.712, 0.709, 0.715}, {1.02, 1.03, 1.01}}).Quant().m_dHiLimit = 30;
+    full.Quant().m_iCalibType = CalibType::Second;
+    vOpen(full);
+    EXPECT_EQ(pDoc->Views().size(), 4u);
+    EXPECT_EQ(pDoc->pGetFrame()->GetActiveView(), pDoc->pGetSampleList());
+    EXPECT_TRUE(analyst.Enabled(Command::ConcCorrectionFactor));
+    Picture(MainFrame(), "four-panes");
+
+    vEdit(Pane<CUVCalibListView>(), "Calibration type", "Segmented");
+    EXPECT_EQ(pFindControl(Pane<CUVCalibListView>(), "R"), nullptr);
+    EXPECT_THAT(Table(Pane<CUVCalibListView>()).at(1), ElementsAre("2", "5.000", "10.000", "0.013", "0.0296"));
+    Picture(MainFrame(), "segmented");
+
+    vOpen(RatioRun());
+    EXPECT_TRUE(pDoc->Views().size() == 2 && pDoc->pFindView<CUVRatioCalibView>());
+    EXPECT_FALSE(analyst.Enabled(Command::EditStandardsConc) || analyst.Enabled(Command::ConcCorrectionFactor));
+    Picture(MainFrame(), "ratio");
+    vOpen(STestRun().WithoutStandards(CalibType::Second));
+    EXPECT_TRUE(pDoc->Views().size() == 2 && pDoc->pFindView<CUVManualCalibView>());
+    Picture(MainFrame(), "manual");
+    vOpen(STestRun().OnStage({{0.1, 0.2, 0.3}}));
+    EXPECT_EQ(pDoc->Views().size(), 1u);
+    vOpen(STestRun().Samples({}));
+    EXPECT_TRUE(pDoc->Views().size() == 4 && Results().empty());
+}
+
+TEST_F(PhotometryWindow, ACurveThroughOneStandardMustStayForced)
+{
+    STestRun run;
+    run.Standards({{2, 0.2}}).Quant().m_bForceZero = true;
+    vOpen(run);
+    vTick(Pane<CUVCalibListView>(), "Force curve through zero", false, ExpectMessage("not enough standards"));
+    EXPECT_TRUE(dynamic_cast<QCheckBox*>(pFindControl(Window(), "Force curve through zero"))->isChecked());
+    EXPECT_EQ(sFirstResult(), "1.600");
+}
+
+TEST_F(PhotometryWindow, ApplyingConcentrationsRecalibratesAndCancelUndoesNothing)
+{
+    vOpen(STestRun().Standards({{1, 0.1}, {2, 0.2}}));
+    const auto applyIs = [](bool bEnabled) {
+        return Inspect([=](QWidget& dialog) { EXPECT_EQ(pFindControl(dialog, "Apply")->isEnabled(), bEnabled); });
+    };
+    analyst.Run(Command::EditStandardsConc, EnterCell(1, 1, "2"), applyIs(false), EnterCell(1, 1, "1"), applyIs(true),
+                Press("OK"), ExpectMessage("There are not enough standards."), EnterCell(1, 1, "3"), Press("Apply"),
+                applyIs(false), EnterCell(1, 1, "9"), Press("Cancel"));
+    EXPECT_EQ(sFirstResult(), "2.200");
+}
+
+TEST_F(PhotometryWindow, ManualCoefficientsTakeEffectWhenTheyAreValid)
+{
+    vOpen(STestRun().WithoutStandards(CalibType::First).Samples({0.16, 0.2}));
+    auto& pane = Pane<CUVManualCalibView>();
+    vEdit(pane, "A1", "0.04");
+    EXPECT_EQ(sFirstResult(), "4.000");
+    EXPECT_TRUE(pDoc->pGetGraph()->GetXRange().bContains(5));
+
+    vEdit(pane, "A1", "100001", ExpectMessage("100000"));
+    vEdit(pane, "Conc Unit", "ppm");
+    EXPECT_EQ(sFirstResult(), "4.000");
+    EXPECT_TRUE(pDoc->pGetSampleList()->sGetText().contains("Conc(ppm)"));
+    vEdit(pane, "A1", "0");
+    EXPECT_EQ(sFirstResult(), "*****");
+    vEdit(pane, "A1", "0.1");
+
+    vTick(pane, "Statistics", true);
+    EXPECT_EQ(Results().at(1).at(3), "1.800 [0.282843][15.7133]");
+    vEdit(pane, "Statistics Number", "1", ExpectMessage("between 2 and 100"));
+    vTick(pane, "Statistics", false);
+    EXPECT_EQ(Results().at(1).size(), 3);
+    EXPECT_EQ(pDoc->Run().m_settings.m_quant.m_iStatisticsNum, 2);
+
+    for (int iStep = 0; iStep < 3; ++iStep)
+        QTest::keyClick(pFindControl(pane, "Conc Digits"), Qt::Key_Up);
+    EXPECT_EQ(sFirstResult(), "1.6000");
+
+    analyst.Run(Command::Copy);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Manual calibration:\tYes\nA0:\t0\nA1:\t0.1\n"));
+}
+
+TEST_F(PhotometryWindow, KFactorsMayHaveEitherSignButNotBeZero)
+{
+    vOpen(RatioRun());
+    auto& pane = Pane<CUVRatioCalibView>();
+    const QString sRanges = "from -9999.0000 to -0.0001, or from 0.0001 to 9999.0000.";
+    for (const char* pText : {"0", "0.00005", "10000"})
+        vEdit(pane, "K-Factor 1", pText, ExpectMessage(sRanges));
+    EXPECT_EQ(Results().at(0).at(4), "2");
+    vEdit(pane, "K-Factor 1", "-0.0001");
+    vEdit(pane, "Operand", "Plus");
+    EXPECT_EQ(Results().at(0).at(4), "-19999");
+
+    analyst.Run(Command::Print, PrintInto(TempPath("ratio.pdf")));
+    EXPECT_THAT(PdfPages(TempPath("ratio.pdf")).join("").simplified(),
+                "Subtract background: Yes K-Factor 0: 1 K-Factor 1: -0.0001 K-Factor 2: 1 Operand: Plus");
+}
+
+TEST_F(PhotometryWindow, CorrectionFactorsGoToTheSamplesThatAreNotBlanks)
+{
+    STestRun run;
+    run.TableSamples({{0.010}, {0.160}, {0.110}}).numbers = {0, 1, 2};
+    vOpen(run);
+    analyst.Run(Command::ConcCorrectionFactor, Tick("Conc correction"), EnterCell(0, 3, "100"), Snapshot("correction"),
+                Press("Apply"), Inspect([&](QWidget&) { EXPECT_EQ(Results().at(1).at(2), "150.000"); }),
+                EnterCell(1, 2, "4"), EnterCell(1, 0, "Lake"), Press("OK"));
+    EXPECT_THAT(Results(), ElementsAre(ElementsAre("BLK A", "0.010", "0.000"), ElementsAre("1 B", "0.160", "150.000"),
+                                       ElementsAre("2 Lake", "0.110", "0.250")));
+}
+
+TEST_F(PhotometryWindow, EachPaneNamesItsOwnSeries)
+{
+    STestRun run;
+    run.method.m_instr.m_iSamplingDevice = SamplingDevice::Sipper;
+    vOpen(run);
+    analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK"));
+    analyst.Run(Command::EditSampleComment, Fill("Sample", "Cocoa"), Press("Cancel"));
+    EXPECT_EQ(pDoc->Run().m_settings.m_sName, "Coffee");
+
+    auto& standards = Pane<CUVStandardListView>();
+    analyst.Run(Command::Properties, Fill("Sample", "Water"), Fill("Standard No.", "3"), Fill("Sample", "Top"),
+                Snapshot("properties-info"), Tab("Instrument"), Snapshot("properties-instrument"), Tab("Options"),
+                Tab("Report"), Tick("Graph", false), Snapshot("properties-report"), Press("OK"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Water");
+    EXPECT_EQ(Table(standards).at(2).at(0), "3 Top");
+    EXPECT_FALSE(pDoc->Run().m_settings.m_report.m_bGraph);
+}
+
+TEST_F(PhotometryWindow, LoadsTheScanBehindARow)
+{
+    STestRun run;
+    run.Scanning(QuantType::Derivative).TableSamples({{0.1, 0.16, {}}}).Quant().m_standards[0].m_bManual = true;
+    run.standards[0].clear();
+    vOpen(run.sSave("Run1.UDQ"));
+    EXPECT_FALSE(analyst.Enabled(Command::LoadSpectrumFromQuantData));
+    pDoc->pGetSampleList()->vSelectRow(2);
+    EXPECT_FALSE(analyst.Enabled(Command::LoadSpectrumFromQuantData));
+    Pane<CUVStandardListView>().vSelectRow(0);
+    analyst.Run(Command::LoadSpectrumFromQuantData, ExpectMessage("This data does not include the spectrum."));
+
+    Pane<CUVUnknownListView>().vSelectRow(1);
+    analyst.Run(Command::LoadSpectrumFromQuantData);
+    EXPECT_THAT(WindowTitles(), ElementsAre("Run1.UDQ", "A - 2[Run1.UDQ]"));
+    auto& scan = dynamic_cast<CUVWaveDoc&>(*theApp().pGetWaveTemplate()->Documents().at(0));
+    EXPECT_NEAR(scan.DataAt(0).dGetDataByXValue(494), pDoc->pGetUnknownData()->dGetValue(0, 1), 1e-15);
+    Picture(MainFrame(), "loaded-spectrum");
+    analyst.Run(Command::Close);
+}
+
+TEST_F(PhotometryWindow, TheGraphHoldsStandardsOfAnySign)
+{
+    const struct
+    {
+        std::vector<CDoublePt> standards;
+        CDoubleRange y;
+    } cases[] = {
+        {{{1, 0.5}, {2, 1}}, {-0.1, 1.1}}, {{{1, -0.5}, {2, -1}}, {-1.1, 0.1}}, {{{1, 0}, {2, 0}}, {-0.1, 1.1}}};
+    for (const auto& [standards, y] : cases)
+    {
+        vOpen(STestRun().Standards(standards));
+        EXPECT_EQ(pDoc->pGetGraph()->Ranges(), (SAxisRanges{{-0.2, 2.2}, y}));
+        EXPECT_FALSE(Pane<CUVCalibGraphView>().grab().isNull());
+    }
+}

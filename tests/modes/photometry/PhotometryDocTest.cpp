@@ -1,0 +1,158 @@
+#include "framework/Clock.h"
+#include "modes/photometry/CalibViews.h"
+#include "support/legacy/OlderFiles.h"
+#include "support/photometry/PhotometryWindow.h"
+
+using testing::ElementsAre;
+
+namespace
+{
+using PhotometryDoc = CPhotometryWindow;
+
+QString sWrite(const QString& sName, const QByteArray& bytes)
+{
+    vWriteFile(TempPath(sName), bytes);
+    return TempPath(sName);
+}
+
+QByteArray UtqFile(int iCalibType, int iOrderType, bool bWithStandards)
+{
+    using Values = std::vector<double>;
+    return OlderFile(LegacyLine::Q86X, {.wavelengths = {500, 600},
+                                        .concentrations = bWithStandards ? Values{0, 1, 2} : Values{},
+                                        .standards = bWithStandards ? Values{0.01, 0, 0.11, 0, 0.31, 0} : Values{},
+                                        .sampleNumbers = {1},
+                                        .samples = {0.24, 0.08},
+                                        .iCalibType = iCalibType,
+                                        .iCalibOrder = iOrderType,
+                                        .coefficients = {0, 0.02, 5, 5}});
+}
+} // namespace
+
+TEST_F(PhotometryDoc, OpensTheBinaryFilesOfOlderInstruments)
+{
+    vOpen(sWrite("a.UDQ", OlderFile(LegacyLine::Q4700, SOlderQuant{})));
+    EXPECT_THAT(Results(), ElementsAre(ElementsAre("1", "0.250", "2.50"), ElementsAre("2", "0.750", "7.50")));
+
+    vOpen(sWrite(
+        "b.uv3",
+        OlderFile(LegacyLine::Q6900,
+                  {.iReplicates = 2, .concentrations = {0, 5}, .standards = {0, 0, 0.4, 0.6}, .sampleNumbers = {7}})));
+    ASSERT_TRUE(pDoc->bSaveFileAs(TempPath("b.UDQ")));
+    vOpen(TempPath("b.UDQ"));
+    EXPECT_THAT(Results(), ElementsAre(ElementsAre("7", "1", "0.250", "2.50"), ElementsAre("", "2", "0.750", "7.50")));
+    EXPECT_EQ(pDoc->Run().m_settings.GetInstModelForSelectType(), "Q-6900/Q-2300");
+    EXPECT_TRUE(pDoc->pGetStandardData()->Measurement(1, 0).m_bManual);
+}
+
+TEST_F(PhotometryDoc, ReadsTheCalibrationCodesOfUtqFiles)
+{
+    const struct
+    {
+        QByteArray file;
+        QString sLastCell;
+        std::size_t uPanes;
+    } cases[] = {
+        {UtqFile(0, 1, false), "0.080", 1}, {UtqFile(2, 1, false), "3", 2},   {UtqFile(1, 4, false), "8.00", 2},
+        {UtqFile(1, 1, true), "1.11", 4},   {UtqFile(1, 4, true), "1.25", 4}, {UtqFile(0, 1, true), "0.080", 4},
+    };
+    for (int iCase = 0; const auto& [file, sLastCell, uPanes] : cases)
+    {
+        SCOPED_TRACE(iCase);
+        vOpen(sWrite(sFormat("old%d.utq", iCase++), file));
+        EXPECT_EQ(Results().at(0).first(), "1 old");
+        EXPECT_EQ(Results().at(0).last(), sLastCell);
+        EXPECT_EQ(pDoc->Views().size(), uPanes);
+    }
+    EXPECT_EQ(pDoc->Run().GetDateTime(), SOlderHeader().sDateTime);
+    EXPECT_THROW(vWriteFile(pDoc->GetPathName(), "x"), CFileException) << "the file is held";
+}
+
+TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)
+{
+    const QByteArray native = Bytes(STestRun().sSave());
+    for (const QString& sPath : {sWrite("native.UV3", native), sWrite("empty.UDQ", {}),
+                                 sWrite("cut.UDQ", native.chopped(9)), sWrite("text.UDQ", UtqFile(1, 1, true))})
+    {
+        CUVPhotometryDoc document;
+        analyst.Do([&] { EXPECT_FALSE(document.OnOpenDocument(sPath)); }, ExpectMessage("Unexpected file format"));
+        EXPECT_EQ(document.pGetStandardData()->iGetNumSamp(), 5);
+    }
+    CUVPhotometryDoc document;
+    EXPECT_FALSE(document.OnOpenDocument(TempPath("missing.UDQ"))) << "and without a message";
+    EXPECT_TRUE(document.OnOpenDocument(sWrite("native.utq", native)));
+}
+
+TEST_F(PhotometryDoc, FailedSavesKeepTheOldFileAndSaySo)
+{
+    vOpen(STestRun());
+    const QString sPath = pDoc->GetPathName();
+    const QByteArray before = Bytes(sPath);
+    FailWritesAfter(100);
+    analyst.Run(Command::SaveAs, ChooseFile(sPath), ExpectMessage("already exists", "Yes"), ExpectMessage("run.UDQ"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.WMF")), ExpectMessage("run.WMF : Problem to save"));
+    for (const char* pName : {"run.UDQ", "run.TXT", "run.WMF"})
+        EXPECT_FALSE(pDoc->bSaveFileAs(TempPath(pName))) << pName;
+    AllowWrites();
+    EXPECT_EQ(Bytes(sPath), before);
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.DX")), ExpectMessage("File name:run.DX is not correct."));
+    EXPECT_FALSE(pDoc->bSaveFileAs(TempPath("run.DX")));
+}
+
+TEST_F(PhotometryDoc, AnUnsavedRunAsksBeforeItCloses)
+{
+    vOpen(STestRun().sSave("v1.2.UDQ"));
+    pDoc->vDetachFromFile();
+    EXPECT_TRUE(pDoc->bDeleteDataFile());
+    EXPECT_FALSE(QFile::exists(TempPath("v1.2.UDQ")));
+    EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).contains("File Name:\t\n"));
+
+    pDoc->m_bReportRunning = true;
+    analyst.Run(Command::Close);
+    pDoc->m_bReportRunning = false;
+    const QString sQuestion = "v1.2 has not been saved.";
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Cancel"));
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("late.txt")));
+    ASSERT_THAT(WindowTitles(), ElementsAre("v1.2"));
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("late")));
+    EXPECT_THAT(WindowTitles(), ElementsAre());
+    vOpen(TempPath("late.UDQ"));
+}
+
+TEST_F(PhotometryDoc, ExportsWithoutAWindow)
+{
+    CClock::vSetRate(0);
+    CClock::vSetLocalTime({{2023, 7, 4}, {9, 5, 3}});
+    STestRun run;
+    run.method.m_instr.m_iSamplingDevice = SamplingDevice::Sipper;
+    run.method.m_sAccessory = "micro cell";
+    CUVPhotometryDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(run.sSave()));
+    document.SetTitle("run.UDQ");
+
+    ASSERT_TRUE(document.bSaveFileAs(TempPath("run.wmf")));
+    EXPECT_EQ(Bytes(TempPath("run.wmf")).mid(40, 4), " EMF");
+    ASSERT_TRUE(document.bSaveRunText(TempPath("run(UDQ).TXT")));
+    const QStringList blocks = QString(Bytes(TempPath("run(UDQ).TXT"))).split("\n\n");
+    ASSERT_EQ(blocks.size(), 9);
+    EXPECT_EQ(blocks[0], "Report Date:\t'09:05:03, 07/04/2023");
+    EXPECT_EQ(blocks[1], "Sample:\t'Tea\nFile Name:\trun.UDQ\nRun Date:\t'09:05:03, 07/04/2023\nOperator:\tAda\n"
+                         "Comment:\t'Second flush");
+    EXPECT_EQ(blocks[2], "Instrument\nModel:\tQ-4710 Spectrophotometer\nSerial Number:\t'0815-042\nROM Version:\t2.10\n"
+                         "Option:\tSipper micro cell");
+    for (int iBlock = 3; const char* pStart : {"Instrument Parameters\nMeasurement Type:\tPhotometry",
+                                               "Sipper\nSipping time:\t2.0 s", "Std.No./Name", "Calibration type:"})
+        EXPECT_TRUE(blocks[iBlock++].startsWith(pStart)) << pStart;
+    EXPECT_EQ(blocks[7], "Samp.No./Name\tAbs(500.00)\tConc(mg/l)\n1\t0.160\t1.500\t\t");
+
+    CMethodReportParam& report = document.Run().m_settings.m_report;
+    report.m_bReportDate = report.m_bRunDate = report.m_bInstrumentBlock = report.m_bAccessory = false;
+    report.m_bStandards = report.m_bCalibration = report.m_bResults = false;
+    EXPECT_EQ(document.sGetText(ResultForm::Export).count('\n'), 5);
+    document.vSetAllReportItems();
+    const QString sComplete = document.sGetText(ResultForm::RunText);
+    EXPECT_TRUE(sComplete.startsWith("Report Date:\t09:05:03"));
+    EXPECT_TRUE(sComplete.contains("Run Date:\t09:05:03") && !sComplete.contains("Sipping time"));
+    EXPECT_TRUE(sComplete.endsWith("1.500\t\t\nComment:\tSecond flush\n\n"));
+}

@@ -1,0 +1,176 @@
+#include "app/MainFrame.h"
+#include "framework/Clock.h"
+#include "libs/quantitation/PhotCheckResult.h"
+#include "modes/photometry/UVStandardListView.h"
+#include "support/photometry/PhotometryWindow.h"
+
+#include <QRegularExpression>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace
+{
+class PhotometryReport : public CPhotometryWindow
+{
+protected:
+    /// The pages of the automatic report, with single blanks between their words.
+    QStringList Pages(const QString& sName = "report")
+    {
+        UsePdfPrinter(TempPath(sName + ".pdf"));
+        pDoc->pGetSampleList()->vReportWithoutPreview();
+        return Simplified(sName);
+    }
+    QStringList PrintedPages()
+    {
+        analyst.Run(Command::Print, PrintInto(TempPath("printed.pdf")));
+        return Simplified("printed");
+    }
+
+private:
+    static QStringList Simplified(const QString& sName)
+    {
+        QStringList pages = PdfPages(TempPath(sName + ".pdf"));
+        for (QString& sPage : pages)
+            sPage = sPage.simplified();
+        return pages;
+    }
+};
+
+MATCHER_P(Says, pText, "")
+{
+    return arg.contains(pText);
+}
+
+STestRun ManySamples(int iCount)
+{
+    STestRun run;
+    run.TableSamples(std::vector(iCount, std::vector<std::optional<double>>{0.16}));
+    for (int iSample = 0; CUVSampleEntry & entry : run.table.m_entries)
+        entry = {.m_sName = sFormat("<%d>", iSample++), .m_sComment = "&c"};
+    return run;
+}
+
+struct SCheck : CPhotCheckResult
+{
+    STextTable ListTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"listed"}, {"spread"}}}; }
+    STextTable ReportTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"certified"}}}; }
+    QStringList Summary() const override { return {"Accuracy", "OK"}; }
+    QString sGetOptionName() const override { return "Holder"; }
+};
+} // namespace
+
+TEST_F(PhotometryReport, PrintsEveryRowOnceOnNumberedPages)
+{
+    constexpr int kSamples = 40;
+    STestRun run = ManySamples(kSamples);
+    run.method.m_report.m_bSampleComment = true;
+    run.method.m_report.m_bInstrumentBlock = false;
+    vOpen(run);
+    const QStringList pages = Pages("three-pages");
+    ASSERT_THAT(pages, ElementsAre(Says("1/3"), Says("2/3"), Says("3/3")));
+    EXPECT_THAT(pages.filter("Standard Calibration"), ElementsAre(pages[0]));
+    EXPECT_THAT(pages.filter("Samp.No./Name"), ElementsAre(pages[1])) << "a table that does not fit starts a page";
+    for (int iSample = 0; iSample < kSamples; ++iSample)
+        EXPECT_EQ(pages.join(' ').count(sFormat("%d <%d> 0.160 1.500", iSample + 1, iSample)), 1) << iSample;
+    EXPECT_EQ(pages.join(' ').count("Comment: &c"), kSamples);
+}
+
+TEST_F(PhotometryReport, ListsTheConditionsOfItsModelAndQuantitation)
+{
+    STestRun area(Model::Q3500);
+    area.Scanning(QuantType::PeakArea).method.m_sample.m_sComment = QString("long, ").repeated(40) + "end";
+    vOpen(area);
+    QString sText = Pages("peak-area").join(' ');
+    for (const char* pText :
+         {"--- NIR ---", "Lamp Change Mode:", "Peak Apex: 500.00 +/- 10.00 nm", "Integration Method: Trapezoid",
+          "Threshold: 0.0010", "long, end", "Min Conc (mg/l): 0.000"})
+        EXPECT_THAT(sText, Says(pText));
+
+    STestRun derivative(Model::Q2600);
+    derivative.Scanning(QuantType::Derivative).Quant().m_iCalibType = CalibType::Segmented;
+    derivative.method.m_instr.m_iSamplingDevice = SamplingDevice::SixCell;
+    derivative.method.m_instr.m_multiCell.m_iCellType = CMultiCellParam::CellType::Thermostatted;
+    vOpen(derivative);
+    sText = Pages("derivative").join(' ');
+    EXPECT_FALSE(sText.contains("Lamp Change") || sText.contains("NIR"));
+    EXPECT_THAT(sText, Says("Number of Points: 7 Cell Temperature: 25.0 C"));
+    EXPECT_THAT(sText, Says("Seg # Start (mg/l) End (mg/l) A0 A1"));
+}
+
+TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)
+{
+    STestRun manual;
+    manual.Scanning(QuantType::PeakHeight).WithoutStandards(CalibType::Second).Statistics(1);
+    manual.TableSamples({{0.11, 0.12, 0.13}, {0.51, 0.52, 0.53}}).Quant().m_coefficients = {0, 0.1, -0.002};
+    manual.Quant().m_dHiLimit = 5;
+    manual.table.m_bConcRevision = manual.method.m_report.m_bSampleTable = true;
+    manual.method.m_instr.m_iSamplingDevice = SamplingDevice::AutoSampler;
+    vOpen(manual);
+    QString sText = Pages("peak-height").join(' ');
+    for (const char* pText : {"Manual Calibration", "A2: -0.0020", "RT-900", "Conc correction factor", "] HIGH"})
+        EXPECT_THAT(sText, Says(pText));
+
+    STestRun ratio;
+    ratio.WithoutStandards().samples = {{{0.9, 0.5}}};
+    ratio.Quant().m_iQuantType = QuantType::Ratio;
+    ratio.Quant().m_wavelengths = {260, 280};
+    vOpen(ratio);
+    EXPECT_THAT(Pages("ratio"),
+                ElementsAre(AllOf(Says("K-Factor 2: 1.0000 Operand: Times"), Says("1 0.900 0.500 1.8"))));
+
+    vOpen(STestRun().OnStage({{0.1, 0.2, 0.3}}));
+    EXPECT_THAT(Pages("stage"), ElementsAre(AllOf(Says("30.0 20.0 0.300 Average 0.200"), Not(Says("Calibration")))));
+}
+
+TEST_F(PhotometryReport, PrintMeansTheReportForTwoSecondsAfterItsPreview)
+{
+    vOpen(STestRun());
+    CClock::vSetRate(0);
+    for (const double dSeconds : {1.9, 2.1})
+    {
+        Pane<CUVStandardListView>();
+        analyst.Run(Command::Report);
+        ASSERT_TRUE(pDoc->pGetFrame()->bIsPreviewing());
+        Picture(MainFrame(), "report-preview");
+        pDoc->pGetFrame()->vEndPreview();
+        CClock::vAdvance(CClock::Duration(dSeconds));
+        EXPECT_EQ(PrintedPages().first().contains("Report Date"), dSeconds < 2);
+        EXPECT_THAT(PrintedPages(), ElementsAre("Samp.No./Name Abs(500.00) Conc(mg/l) 1 0.160 1.500"));
+    }
+}
+
+TEST_F(PhotometryReport, TheSheetReportLeavesTheUsersFilesAndPrintAlone)
+{
+    STestRun run;
+    run.method.m_report.m_bExcelReport = true;
+    vOpen(run);
+    vWriteFile(TempPath("run.XLS"), "mine");
+    pDoc->pGetSampleList()->vReportWithoutPreview();
+    EXPECT_THAT(WindowTitles(), ElementsAre("run.UDQ", "run.UVR"));
+    EXPECT_EQ(Bytes(TempPath("run.XLS")), "mine");
+    EXPECT_TRUE(QDir(sFolder(Folder::Temp)).isEmpty());
+
+    pDoc->pGetFrame()->ActivateFrame();
+    EXPECT_THAT(PrintedPages(), ElementsAre(Not(Says("Report Date"))));
+}
+
+TEST_F(PhotometryReport, AValidationCheckStandsInForTheResults)
+{
+    vOpen(STestRun().WithoutStandards());
+    pDoc->Run().m_pCheck = std::make_shared<SCheck>();
+    pDoc->UpdateAllViews();
+    EXPECT_THAT(PrintedPages(), ElementsAre("Filter listed spread"));
+    EXPECT_THAT(Pages(), ElementsAre(AllOf(Says("Option: Holder"), Says("Filter certified Accuracy OK"))));
+    EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("Filter\ncertified\n\nAccuracy\tOK\n\n"));
+}
+
+TEST_F(PhotometryReport, HandlesAFullSampleTable)
+{
+    vOpen(ManySamples(CUVSampleTable::kMaxSamples));
+    pDoc->pGetSampleList()->vShowMeasurement(4999, 0);
+    pDoc->vRecalculate();
+    EXPECT_EQ(pDoc->pGetSampleList()->iSelectedRow(), 4999);
+    EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("5000 <4999>\t0.160\t1.500\t\t\n\n"));
+}
