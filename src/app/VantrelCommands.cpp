@@ -10,6 +10,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/PropertySheet.h"
+#include "libs/device/Strings.h"
 #include "libs/device/UVInstrument.h"
 #include "libs/utility/LogViewers.h"
 
@@ -61,7 +62,7 @@ int CVantrel::iGetNewMethodInstType(Model iModel) const
         return 0;
     if (m_pCurrentMonitor)
         return m_pCurrentMonitor->pGetInstrument()->bGetInstType();
-    return CProfile("USB/" + ModelInfo(iModel).sSettingsKey).iGet("UV Instrument Type");
+    return CProfile("USB/" + ModelInfo(iModel).sSettingsKey).iGet(IDS_INSTRUMENT_TYPE_KEY);
 }
 
 void CVantrel::OnToolsOptions()

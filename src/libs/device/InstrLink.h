@@ -77,5 +77,5 @@ protected:
     virtual void OnLinkLost() {}
 
 private:
-    std::unique_ptr<CLinkThread> m_pThread;
+    const std::unique_ptr<CLinkThread> m_pThread;
 };

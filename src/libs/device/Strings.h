@@ -2,6 +2,7 @@
 
 #include "framework/ResourceString.h"
 
+inline constexpr CResourceString IDS_INSTRUMENT_TYPE_KEY{25, "UV Instrument Type"};
 inline constexpr CResourceString IDS_MODEL_Q5210{1482, "Q-5210 Spectrophotometer"};
 inline constexpr CResourceString IDS_MODEL_Q4710{1483, "Q-4710 Spectrophotometer"};
 inline constexpr CResourceString IDS_MODEL_Q4710_TYPE_0{1728, "Q-4710 Spectrophotometer"};

@@ -4,6 +4,7 @@
 #include "libs/device/Readings.h"
 
 #include <atomic>
+#include <chrono>
 
 class CAutoSamplerInstrument;
 class CXYStageInstrument;

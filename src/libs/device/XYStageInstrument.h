@@ -30,6 +30,7 @@ class CXYStageInstrument : public CInstrLink
 public:
     /// How far it travels along each axis, in mm.
     static constexpr CDoubleRange kTravel{0, 300};
+    static constexpr int kBaudRate = 38400;
 
     /// Looks for the stage on all serial ports that are free.
     CXYStageInstrument();
@@ -66,6 +67,7 @@ private:
     void OnReport(const SReport& report) override;
     void OnLinkLost() override;
     void vSetStatus(const CDeviceStatus& status);
+    StageError iBind(Model iModel);
 
     mutable std::mutex m_mutex;
     CDeviceStatus m_status;
