@@ -1,5 +1,7 @@
 #include "libs/processing/Curve.h"
 
+#include "libs/utility/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,7 +20,7 @@ int iLowerBound(CValueSpan x, double dX)
 
 bool bAllFinite(CValueSpan values)
 {
-    return std::ranges::all_of(values, [](double dValue) { return std::isfinite(dValue); });
+    return std::ranges::all_of(values, [](double dValue) { return bIsComputed(dValue); });
 }
 
 bool bRisesOrFalls(CValueSpan x)
@@ -37,7 +39,7 @@ std::optional<CDoubleRange> ValueRange(CValueSpan values)
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     CDoubleRange range{kInfinity, -kInfinity};
     for (const double dValue : values)
-        if (std::isfinite(dValue))
+        if (bIsComputed(dValue))
             range = range.Union({dValue, dValue});
     return range.dLow <= range.dHigh ? std::optional(range) : std::nullopt;
 }

@@ -31,7 +31,7 @@ struct SCurve
     }
 };
 
-/// False when a value is not a number or infinite.
+/// False when a value is not a number, infinite, or as large as the mark of a result that was not computed.
 bool bAllFinite(CValueSpan values);
 
 /// True for finite values of which each is above the one before, or each below.

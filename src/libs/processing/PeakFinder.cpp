@@ -1,5 +1,7 @@
 #include "libs/processing/PeakFinder.h"
 
+#include "libs/utility/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -105,8 +107,7 @@ CPeakList CPeakFinder::Find(SCurve curve, const SPeakSettings& settings)
 
     for (int iFirst = 0; iFirst < curve.iSize();)
     {
-        const auto gap =
-            std::find_if(curve.y.begin() + iFirst, curve.y.end(), [](double y) { return !std::isfinite(y); });
+        const auto gap = std::find_if_not(curve.y.begin() + iFirst, curve.y.end(), bIsComputed);
         const int iEnd = static_cast<int>(gap - curve.y.begin());
         if (iEnd - iFirst >= 3)
             vFindInPiece(curve.Slice(iFirst, iEnd - 1), iFirst, settings, peaks);

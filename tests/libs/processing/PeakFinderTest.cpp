@@ -59,6 +59,9 @@ TEST(PeakFinder, AMaximumCountsWhenItClearsTheThresholdOnBothSides)
     EXPECT_THAT(Apexes({0, 1, 1, 1, 0}, 0.1), ElementsAre(2)) << "a flat top";
     EXPECT_THAT(Apexes({1, 1, 1, 1}, 0), IsEmpty());
     EXPECT_THAT(Apexes({0, 1, 0, NAN, 5, 0, 1, 0, INFINITY, 0}, 0.1), ElementsAre(1, 6));
+
+    const STestCurve huge{{1, 2, 3, 4, 5}, {0, 1e308, 1e308, 1e308, 0}};
+    EXPECT_THAT(Apexes(huge, {.iSensitivity = 1}), IsEmpty()) << "their sum overflows";
 }
 
 TEST(PeakFinder, AveragingSuppressesRippleThatTheFinestSearchLists)
