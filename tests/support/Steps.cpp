@@ -4,6 +4,7 @@
 #include "support/Analyst.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -63,6 +64,8 @@ SStep TypeFileName(const QString& sFolder, const QString& sTyped, const QString&
                 }
                 if (!sFolder.isEmpty())
                     pDialog->setDirectory(sFolder);
+                // Typing unselects the proposed file, which would otherwise win over the name.
+                pDialog->findChild<QAbstractItemView*>("listView")->clearSelection();
                 pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(sTyped);
                 static_cast<QDialog*>(pDialog)->accept();
             }};

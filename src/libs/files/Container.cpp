@@ -5,9 +5,16 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <bit>
+#include <future>
+#include <linux/mman.h>
+#include <map>
 #include <memory>
 #include <string_view>
+#include <sys/mman.h>
 #include <xxhash.h>
+#if defined(__x86_64__) && __has_include(<xxh_x86dispatch.h>)
+#include <xxh_x86dispatch.h> // The same sums, with the processor's widest vectors.
+#endif
 
 using namespace std::string_view_literals;
 
@@ -68,6 +75,37 @@ bool bIsModest(const QByteArray& section)
     return reader.lastError() == QCborError::NoError && reader.currentOffset() == section.size();
 }
 
+std::optional<QCborMap> Parse(const QByteArray& section)
+{
+    if (section.isEmpty() || !bIsModest(section))
+        return std::nullopt;
+    QCborParserError error;
+    const QCborValue value = QCborValue::fromCbor(section, &error);
+    return error.error == QCborError::NoError && value.isMap() ? std::optional(value.toMap()) : std::nullopt;
+}
+
+/// Taking fresh memory in small pages costs several times as much as reading a cached file into it, so neighbouring
+/// blocks are put on huge pages. It is only advice: where the system declines, reading is slower.
+void vUseHugePages(std::vector<std::vector<double>>& blocks)
+{
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    constexpr std::uintptr_t kAllocatorGap = 4096;
+
+    std::map<std::uintptr_t, std::uintptr_t> extents;
+    for (std::vector<double>& values : blocks)
+        extents[reinterpret_cast<std::uintptr_t>(values.data())] = values.capacity() * sizeof(double);
+
+    for (auto next = extents.begin(); next != extents.end();)
+    {
+        const std::uintptr_t iFirstPage = (next->first + kHugePage - 1) / kHugePage * kHugePage;
+        std::uintptr_t iEnd = next->first;
+        for (; next != extents.end() && next->first <= iEnd + kAllocatorGap; ++next)
+            iEnd = next->first + next->second;
+        if (iEnd >= iFirstPage + kHugePage)
+            madvise(reinterpret_cast<void*>(iFirstPage), (iEnd - iFirstPage) / kHugePage * kHugePage, MADV_COLLAPSE);
+    }
+}
+
 class CReader
 {
 public:
@@ -79,33 +117,39 @@ public:
         if (!m_file.isReadable() || !m_file.seek(0) || !bSkip(kMagic) || !bRead(version, sizeof version) ||
             version[0] != kMajorVersion || version[1] > kLargestOneByteNumber)
             return std::nullopt;
-        const auto header = Section();
+        const auto header = Parse(Section());
         return header ? std::optional(SHead{version[1], *header}) : std::nullopt;
     }
 
-    std::optional<QCborMap> Section()
+    /// Empty if there is none.
+    QByteArray Section()
     {
-        const auto iLength = Length(kSectionTag);
-        if (!iLength)
-            return std::nullopt;
-        QByteArray bytes(*iLength, Qt::Uninitialized);
-        if (!bRead(bytes.data(), *iLength) || !bytes.size() || !bIsModest(bytes))
-            return std::nullopt;
-
-        QCborParserError error;
-        const QCborValue value = QCborValue::fromCbor(bytes, &error);
-        return error.error == QCborError::NoError && value.isMap() ? std::optional(value.toMap()) : std::nullopt;
+        QByteArray bytes(Length(kSectionTag).value_or(0), Qt::Uninitialized);
+        return bRead(bytes.data(), bytes.size()) ? bytes : QByteArray();
     }
 
-    bool bIsAtBlock() { return m_file.peek(kBlockTag.size()) == QByteArrayView(kBlockTag); }
-
-    std::optional<std::vector<double>> Block()
+    std::optional<std::vector<std::vector<double>>> Blocks()
     {
-        const auto iLength = Length(kBlockTag);
-        if (!iLength || *iLength % sizeof(double) != 0)
-            return std::nullopt;
-        std::vector<double> values(*iLength / sizeof(double));
-        return bRead(values.data(), *iLength) ? std::optional(std::move(values)) : std::nullopt;
+        // The lengths are looked up first, so that room can be made for all blocks at once.
+        const qint64 iStart = m_file.pos();
+        std::vector<std::vector<double>> blocks;
+        for (CReader scout(m_file); m_file.peek(kBlockTag.size()) == QByteArrayView(kBlockTag);)
+        {
+            const auto iLength = scout.Length(kBlockTag);
+            if (!iLength || *iLength % sizeof(double) != 0 || !m_file.seek(m_file.pos() + *iLength))
+                return std::nullopt;
+            blocks.emplace_back().reserve(*iLength / sizeof(double));
+        }
+        vUseHugePages(blocks);
+
+        m_file.seek(iStart);
+        for (std::vector<double>& values : blocks)
+        {
+            values.resize(Length(kBlockTag).value_or(0) / sizeof(double));
+            if (!bRead(values.data(), std::ssize(values) * qint64(sizeof(double))))
+                return std::nullopt;
+        }
+        return blocks;
     }
 
     bool bEndsSoundly()
@@ -188,19 +232,19 @@ std::optional<SContents> Read(QIODevice& file)
 {
     CReader reader(file);
     const auto head = reader.Head();
-    const auto fields = head ? reader.Section() : std::nullopt;
-    if (!fields)
+    if (!head)
         return std::nullopt;
 
-    SContents contents{*head, *fields, {}};
-    while (reader.bIsAtBlock())
-    {
-        auto block = reader.Block();
-        if (!block)
-            return std::nullopt;
-        contents.blocks.push_back(std::move(*block));
-    }
-    return reader.bEndsSoundly() ? std::optional(std::move(contents)) : std::nullopt;
+    // The fields of many scans take about as long to parse as their blocks take to read.
+    constexpr int kWorthAThread = 1 << 15;
+    const QByteArray section = reader.Section();
+    auto parsing =
+        std::async(section.size() > kWorthAThread ? std::launch::async : std::launch::deferred, Parse, section);
+    auto blocks = reader.Blocks();
+    const auto fields = blocks && reader.bEndsSoundly() ? parsing.get() : std::nullopt;
+    if (!fields)
+        return std::nullopt;
+    return SContents{*head, *fields, std::move(*blocks)};
 }
 
 bool bWrite(QIODevice& file, const SHead& head, const QCborMap& fields, std::span<const std::span<const double>> blocks)

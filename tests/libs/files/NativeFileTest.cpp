@@ -98,6 +98,19 @@ TEST(NativeFile, ScansAndTablesComeBackWhole)
     EXPECT_EQ(CUVSampleTableFile(*CMemoryFile(NativeBytes(CUVSampleTableFile(Samples())))).m_table, Samples());
 }
 
+TEST(NativeFile, ALargeFileComesBackWholeOrNotAtAll)
+{
+    CUVProcScanFile written = TwoScans();
+    written.m_scans.resize(99, written.m_scans[0]);
+    for (double dValue = 0; SStoredScan & scan : written.m_scans | std::views::drop(2))
+        std::generate_n(std::back_inserter(scan.m_data.m_y), 10000, [&] { return ++dValue; });
+
+    QByteArray bytes = NativeBytes(written);
+    EXPECT_TRUE(CUVProcScanFile(*CMemoryFile(bytes)).m_scans == written.m_scans);
+    bytes[bytes.size() / 2] = char(~bytes.at(bytes.size() / 2));
+    EXPECT_FALSE(bReadsAs<CUVProcScanFile>(bytes));
+}
+
 TEST(NativeFile, ValuesComeBackBitForBit)
 {
     const std::vector<quint64> bits{0x7FF8'0000'0000'1234, 0x8000'0000'0000'0000, 1, 0xFFF0'0000'0000'0000};

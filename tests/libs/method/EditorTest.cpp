@@ -104,6 +104,7 @@ TEST_F(MethodEditor, LookingAtEveryPageOfEveryModelChangesNothing)
             CUVMethodPropSheet sheet(method);
             QObject::connect(&sheet, &CPropertySheet::changed, [] { ADD_FAILURE() << "marked as changed"; });
             EXPECT_LE(sheet.sizeHint().height(), 640) << "too tall for a small screen";
+            sheet.resize(sheet.sizeHint());
             sheet.show();
             for (CPropertyPage* pPage : sheet.Pages())
             {
