@@ -108,6 +108,5 @@ CAllPrintDlg::Outcome CAllPrintDlg::PrintFile(const QString& sPath)
         return Outcome::NotForPrinter;
 
     pDocument->SetTitle(sFileName(sPath));
-    pSpectra->vPrintDirect();
-    return Outcome::DealtWith;
+    return pSpectra->bPrintDirect() ? Outcome::DealtWith : Outcome::Aborted;
 }

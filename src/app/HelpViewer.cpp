@@ -78,6 +78,11 @@ void CHelpViewer::vLoadPage(const QString& sPage)
     document.setMarkdown(Guide().sMarkdown(sPage));
     vStyleTables(document, palette().color(QPalette::Mid));
 
+    // Room below the end, so that the last topic too can be brought to the top.
+    QTextFrameFormat page = document.rootFrame()->frameFormat();
+    page.setBottomMargin(height() * 3 / 4);
+    document.rootFrame()->setFrameFormat(page);
+
     m_headingBlocks.clear();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {

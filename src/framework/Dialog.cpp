@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace
 {
@@ -119,12 +118,8 @@ void CDialog::vAddHelpButton()
 
 void CDialog::vShowIcon(MessageIcon icon)
 {
-    static constexpr QStyle::StandardPixmap PICTURES[] = {QStyle::SP_MessageBoxInformation,
-                                                          QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
-                                                          QStyle::SP_MessageBoxCritical};
-    const int iSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
     auto* pPicture = new QLabel;
-    pPicture->setPixmap(style()->standardIcon(PICTURES[static_cast<int>(icon)]).pixmap(iSize));
+    pPicture->setPixmap(MessagePicture(icon));
 
     auto* pLayout = static_cast<QBoxLayout*>(layout());
     pLayout->removeWidget(m_pForm);

@@ -1,5 +1,6 @@
 #include "framework/MessageBox.h"
 
+#include "framework/Command.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/Strings.h"
 #include "framework/WinApp.h"
@@ -32,15 +33,21 @@ Answer Ask(const QString& sText, Buttons buttons)
     return ShowMessage(sText, MessageIcon::Question, buttons);
 }
 
+QPixmap MessagePicture(MessageIcon icon)
+{
+    static constexpr const char* NAMES[] = {"about", "help", "warning", "error"};
+    return Icon(NAMES[static_cast<int>(icon)]).pixmap(40);
+}
+
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
                                            const QString& sTitle)
 {
     using Box = QMessageBox;
-    static constexpr Box::Icon ICONS[] = {Box::Information, Box::Question, Box::Warning, Box::Critical};
     static constexpr Box::StandardButtons BUTTONS[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
                                                        Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
-    auto pBox = std::make_unique<Box>(ICONS[static_cast<int>(icon)], sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle,
-                                      sText, BUTTONS[static_cast<int>(buttons)], pDialogParent());
+    auto pBox = std::make_unique<Box>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle, sText,
+                                      BUTTONS[static_cast<int>(buttons)], pDialogParent());
+    pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
     return pBox;
 }

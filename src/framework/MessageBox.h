@@ -5,6 +5,7 @@
 #include <memory>
 
 class QDialog;
+class QPixmap;
 class QProgressDialog;
 class QWidget;
 
@@ -42,6 +43,8 @@ Answer ShowMessage(const QString& sText, MessageIcon icon = MessageIcon::Warning
 void vWarn(const QString& sText);
 void vInform(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
+
+QPixmap MessagePicture(MessageIcon icon);
 
 /// The box of ShowMessage, not yet shown, and what was answered in it.
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,

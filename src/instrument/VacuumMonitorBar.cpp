@@ -2,7 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "instrument/Strings.h"
-#include "libs/utility/Strings.h"
+#include "libs/device/Conditions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,15 +40,6 @@ QLabel* pCreateIndicator(const QString& sText)
     return pIndicator;
 }
 } // namespace
-
-QString sPressureText(double dPascal)
-{
-    if (dPascal == CUVInstrParameters::kNoPressure || !std::isfinite(dPascal))
-        return IDS_NO_VALUE;
-    const QString sText = QString::number(dPascal, 'e', 1);
-    const qsizetype iExponent = sText.indexOf('e') + 2;
-    return sText.left(iExponent) + sText.mid(iExponent).rightJustified(3, '0');
-}
 
 CVacuumMonitorBar::CVacuumMonitorBar(QWidget* pParent) : QWidget(pParent)
 {

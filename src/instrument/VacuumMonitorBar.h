@@ -47,6 +47,3 @@ private:
     int m_iState = 0;
     bool m_bMonitoring = false;
 };
-
-/// "2.5e-003", or asterisks for a pressure that is not measured.
-QString sPressureText(double dPascal);

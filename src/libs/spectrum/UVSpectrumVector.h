@@ -98,8 +98,8 @@ public:
     virtual bool bFileSaveAs(const QString& sPath) = 0;
     /// Asks for a name and saves a document that holds the result of a calculation.
     virtual void vFileSaveAs() = 0;
-    /// Prints the report without a window.
-    virtual void vPrintDirect() = 0;
+    /// Prints the report without a window. False, after telling the user, when nothing was printed.
+    virtual bool bPrintDirect() = 0;
     /// The table of the specified wavelengths; empty for time scans.
     virtual QString GetDataTableText(bool /*bTitle*/) const { return {}; }
     virtual CSpecifySpec* pGetSpecifySpec() { return nullptr; }

@@ -107,10 +107,10 @@ public:
     QString sGetReportText(const CScanDataList& spectra) const;
     /// The spectra that the Report command describes.
     CScanDataList ReportedData() const;
-    /// Draws one page of the upright report. That of vPrintDirect has no captions, and includes hidden spectra.
+    /// Draws one page of the upright report. That of bPrintDirect has no captions, and includes hidden spectra.
     virtual void vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirect);
     void vPrintLandscapePage(QPainter& painter, CPrintInfo& info);
-    void vPrintDirect() override;
+    bool bPrintDirect() override;
 
     /// The data were never saved under a name that the user chose, so closing asks.
     bool m_bUnsaved = false;

@@ -96,8 +96,8 @@ void CScanDoc::vPrintLandscapePage(QPainter& painter, CPrintInfo& info)
     vPrintPageHeader(painter, info, report, GetPathName());
 }
 
-void CScanDoc::vPrintDirect()
+bool CScanDoc::bPrintDirect()
 {
     CDirectReport pages(*this);
-    Print(pages, true);
+    return Print(pages, true) == PrintResult::Printed;
 }

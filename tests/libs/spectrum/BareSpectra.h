@@ -26,7 +26,7 @@ public:
     bool bFileSave(const QString&) override { vRefuse(); }
     bool bFileSaveAs(const QString&) override { vRefuse(); }
     void vFileSaveAs() override { vRefuse(); }
-    void vPrintDirect() override { vRefuse(); }
+    bool bPrintDirect() override { vRefuse(); }
 
 private:
     [[noreturn]] static void vRefuse() { throw std::logic_error("only the document of a mode can do this"); }

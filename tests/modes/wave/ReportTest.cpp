@@ -109,7 +109,7 @@ TEST_F(WaveReport, ADocumentWithoutAWindowPrintsAllItsSpectraUpright)
     doc.GetAt(2).vSetVisible(false);
 
     UsePdfPrinter(TempPath("direct.pdf"));
-    doc.vPrintDirect();
+    doc.bPrintDirect();
     const QStringList pages = PdfPages(TempPath("direct.pdf"));
     ASSERT_GT(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("1/" + QString::number(pages.size())));

@@ -1,0 +1,154 @@
+#include "app/Shell.h"
+
+#include "framework/ToolBar.h"
+
+namespace
+{
+using enum Command;
+using CCommands = std::vector<Command>;
+
+struct MainWindow : Shell
+{
+    std::vector<Bar> ShownBars() const
+    {
+        std::vector<Bar> bars{Bar::Standard, Bar::Spectrum, Bar::Instrument, Bar::Measurement, Bar::DataProcess};
+        std::erase_if(bars, [this](Bar bar) { return !MainFrame().ToolBar(bar).isVisible(); });
+        return bars;
+    }
+
+    CCommands Buttons(Bar bar) const { return MainFrame().ToolBar(bar).ShownCommands(); }
+};
+} // namespace
+
+TEST_F(MainWindow, ToolbarsComeAndGoWithTheActiveWindow)
+{
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
+    analyst.Open(Scan("a.uds"));
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard, Bar::Spectrum, Bar::DataProcess));
+    Picture(MainFrame(), "main-window");
+    analyst.Run(Close);
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
+}
+
+TEST_F(MainWindow, ToolbarChoicesPlacesAndSizeSurviveARestart)
+{
+    analyst.Open(Scan("a.uds"));
+    analyst.Run(SpectrumToolbar);
+    analyst.Run(LargeToolbar);
+    MainFrame().addToolBar(Qt::LeftToolBarArea, &MainFrame().ToolBar(Bar::DataProcess));
+    ASSERT_TRUE(bCloseMainWindow());
+
+    vRestart();
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
+    EXPECT_EQ(MainFrame().ToolBar(Bar::Standard).iconSize(), QSize(32, 32));
+    analyst.Open(TempPath("a.uds"));
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard, Bar::DataProcess));
+    EXPECT_EQ(MainFrame().toolBarArea(&MainFrame().ToolBar(Bar::DataProcess)), Qt::LeftToolBarArea);
+    EXPECT_FALSE(analyst.Checked(SpectrumToolbar));
+}
+
+TEST_F(MainWindow, ADamagedLayoutIsReportedAndIgnored)
+{
+    CProfile("Toolbars").vSet("Layout", QByteArray("rubbish"));
+    analyst.Do([this] { vRestart(); }, ExpectMessage("LoadBarState"));
+    EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
+}
+
+TEST_F(MainWindow, TheDataProcessBarHoldsTheCommandsOfTheMode)
+{
+    const auto Of = [this](DataType type) {
+        MainFrame().vOnChildActivate(true, type);
+        return Buttons(Bar::DataProcess);
+    };
+    EXPECT_EQ(Of(DataType::DNA).size(), 14);
+    EXPECT_EQ(Of(DataType::DNA).front(), NucleicAcidParameter);
+    EXPECT_THAT(Of(DataType::Photometry), ElementsAre(Properties, Report, EditStandardsConc, ConcCorrectionFactor));
+    EXPECT_THAT(Of(DataType::Time),
+                ElementsAre(Properties, Report, FindPeaks, Smooth, Derivative, Arithmetic, AreaCalculation,
+                            NormalizedSpectrum, HighAbsCorrection, AveragedSpectrum, SummarizedSpectrum, ResetData));
+}
+
+TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
+{
+    const std::tuple<DataType, bool, bool, CCommands> cases[] = {
+        {DataType::Wavelength, false, true, {EditMethod, EditSampleTable, XYPosition, RecordBaseline}},
+        {DataType::Time, true, true, {EditMethod, EditSampleTable, Zero}},
+        {DataType::GLP, false, true, {EditMethod, RecordBaseline}},
+        {DataType::Photometry, true, true, {EditMethod, EditSampleTable, XYPosition, RecordBaseline}},
+        {DataType::Photometry, false, false, {EditMethod, EditSampleTable, Zero}},
+    };
+    for (auto [mode, bQuant, bStage, expected] : cases)
+    {
+        MainFrame().vSetMeasurementToolbar(mode, EditSampleTable, bQuant, bStage);
+        expected.insert(expected.end(), {StartSeries, StopCommand});
+        EXPECT_EQ(Buttons(Bar::Measurement), expected);
+    }
+
+    using testing::AllOf, testing::Contains, testing::Not;
+    MainFrame().vSetInstrumentToolbar(Model::Q2600);
+    EXPECT_THAT(Buttons(Bar::Instrument), AllOf(Contains(CellMove), Not(Contains(MeasureAttenuator))));
+    MainFrame().vSetInstrumentToolbar(Model::Q3500);
+    EXPECT_THAT(Buttons(Bar::Instrument), AllOf(Contains(MeasureAttenuator), Not(Contains(MonitorMeasurement))));
+}
+
+TEST_F(MainWindow, CloseAllSparesTheMonitor)
+{
+    OpenTestMonitor().SetTitle("monitor");
+    analyst.Open(Scan("a.uds"));
+    analyst.Open(Scan("b.uds"))->SetModifiedFlag();
+    analyst.Run(CloseAll, ExpectMessage("b.uds", "No"));
+    EXPECT_THAT(WindowTitles(), ElementsAre("monitor"));
+}
+
+TEST_F(MainWindow, ACancelledSaveQuestionKeepsTheProgramRunning)
+{
+    analyst.Open(Scan("a.uds"))->SetModifiedFlag();
+    analyst.Open(Scan("b.uds"));
+    analyst.Do([this] { EXPECT_FALSE(bCloseMainWindow()); }, ExpectMessage("a.uds", "Cancel"));
+    EXPECT_THAT(WindowTitles(), ElementsAre("a.uds"));
+    EXPECT_FALSE(MainFrame().bIsClosing());
+    EXPECT_TRUE(settings.bContains("StandardToolBar"));
+
+    analyst.Do([this] { EXPECT_TRUE(bCloseMainWindow()); }, ExpectMessage("a.uds", "No"));
+}
+
+TEST_F(MainWindow, DataWindowsCloseBeforeTheMonitor)
+{
+    QStringList closed;
+    for (CDocument* pDocument : {static_cast<CDocument*>(&OpenTestMonitor()), analyst.Open(Scan("a.uds"))})
+        QObject::connect(pDocument, &CDocument::closing, [&, pDocument] {
+            EXPECT_TRUE(MainFrame().bIsClosing());
+            closed << pDocument->GetTitle();
+        });
+    EXPECT_TRUE(bCloseMainWindow());
+    EXPECT_THAT(closed, ElementsAre("a.uds", "UVMon1"));
+}
+
+TEST_F(MainWindow, ClosingWaitsUntilSixSecondsAfterTheStart)
+{
+    CClock::vSetRate(0);
+    vRestart();
+    const CClock::TimePoint start = CClock::Now();
+    std::optional<double> closedAfter;
+    QObject::connect(analyst.Open(Scan("a.uds")), &CDocument::closing,
+                     [&] { closedAfter = (CClock::Now() - start).count(); });
+
+    // The clock moves only if events are dispatched during the wait.
+    QTimer ticks;
+    ticks.callOnTimeout([] { CClock::vAdvance(std::chrono::milliseconds(700)); });
+    ticks.start(5);
+    EXPECT_TRUE(MainFrame().close());
+    EXPECT_THAT(closedAfter, testing::Optional(testing::DoubleNear(7, 1)));
+}
+
+TEST_F(MainWindow, ClosingDuringAPreviewEndsOnlyThePreview)
+{
+    analyst.Open(Scan("a.uds"));
+    MainFrame().GetActiveView()->OnFilePrintPreview();
+    EXPECT_TRUE(CMainFrame::bIsPrintPreviewActive());
+    EXPECT_FALSE(analyst.Enabled(Exit));
+
+    EXPECT_FALSE(bCloseMainWindow());
+    EXPECT_FALSE(CMainFrame::bIsPrintPreviewActive());
+    EXPECT_EQ(WindowTitles().size(), 1);
+}
