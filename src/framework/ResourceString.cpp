@@ -43,7 +43,7 @@ QString sConverted(const SFormatArgument& argument, const QString& sFlags, QChar
 QString sFormatList(const QString& sPattern, std::initializer_list<SFormatArgument> arguments)
 {
     static const QRegularExpression placeholder(
-        R"(%(?:(%)|([-+0#]*\d*(?:\.\d+)?)[lh]*([sdiuxXfeEgGc])|([1-9])|(?![A-Za-z])))");
+        R"(%(?:(%)|([-+0#]*\d*(?:\.\d+|\.(?=f))?)[lh]*([sdiuxXfeEgGc])|([1-9])|(?![A-Za-z])))");
 
     qsizetype iClaimed = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(sPattern))

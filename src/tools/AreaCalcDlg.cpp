@@ -4,6 +4,8 @@
 #include "libs/utility/Strings.h"
 #include "tools/Strings.h"
 
+#include <QLabel>
+
 CAreaCalcDlg::CAreaCalcDlg(CUVSpectrumVector& spectra, QWidget* pParent)
     : CRangeCalcDlg({"Area", 211, "AreaWithSpectrum", IDS_AREA_CALCULATION, 1}, spectra, pParent)
 {
@@ -24,7 +26,10 @@ CAreaCalcDlg::CAreaCalcDlg(CUVSpectrumVector& spectra, QWidget* pParent)
 
     CForm& results = Side().Group("Result");
     const auto addResult = [&](const QString& sLabel, double SAreaResult::*pValue) {
-        results.Value(sLabel, [=, this] { return sResult(pValue); }).Unit(Data().GetYXUnits());
+        results.Value(sLabel, [=, this] { return sResult(pValue); })
+            .Unit(Data().GetYXUnits())
+            .pWidget<QLabel>()
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
     addResult("S1 = ", &SAreaResult::dS1);
     addResult("S2 = ", &SAreaResult::dS2);

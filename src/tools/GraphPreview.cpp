@@ -3,10 +3,10 @@
 #include <QBoxLayout>
 #include <QPainter>
 
-CGraphPreview::CGraphPreview(GraphHost host, QSize size) : m_host(host), m_size(size)
+CGraphPreview::CGraphPreview(GraphHost host, QSize size) : m_host(host)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(size * 3 / 4);
+    setMinimumSize(size);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins({});
     // An empty layout must not shrink the place that the next graph will need.

@@ -42,6 +42,10 @@ void CHighAbsCorrectionDlg::OnApply()
         return;
     CUVSpectrumVector& preview = *m_pPreview->pGetDocument();
     const bool bApplied = preview.DataAt(0).bHighAbsCorrection(m_settings);
+    // The correction raises the highest values most, and they are what the user wants to see.
+    const bool bZoomed = preview.YAxis().iGetStackSize() > 1;
+    if (!bZoomed && preview.DataRanges().y.dHigh > std::max(preview.GetYRange().dLow, preview.GetYRange().dHigh))
+        preview.vResetYAxis();
     preview.UpdateAllViews();
     pOkButton()->setEnabled(bApplied);
     if (!bApplied)

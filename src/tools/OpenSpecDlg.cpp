@@ -13,6 +13,7 @@
 #include "tools/ToolSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -90,6 +91,7 @@ void COpenSpecDlg::vAddBrowser(SBrowser& browser, const QString& sLoadText)
 {
     browser.pList = new QListWidget;
     browser.pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    browser.pList->setMinimumWidth(200);
     browser.pPreview = new CGraphPreview(GraphHost::OpenSpec, {400, 230});
     browser.pPreview->vUseSmallFont();
     connect(browser.pList, &QListWidget::itemSelectionChanged, this, [this, &browser] { vShowPreview(browser); });
@@ -97,13 +99,12 @@ void COpenSpecDlg::vAddBrowser(SBrowser& browser, const QString& sLoadText)
     CForm& columns = Form().Columns(1);
     columns.Add(browser.pList, 1);
     columns.Add(browser.pPreview, 2);
-    CForm& facts = columns.Group({}, 1);
-    facts.setMinimumWidth(280);
+    CForm& facts = columns.Group();
     const auto addFact = [&](const QString& sLabel, const QString& sText) {
         // A long comment must not widen the dialog.
-        facts.Value(sLabel, [&sText] { return sText; })
-            .pWidget()
-            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* pText = facts.Value(sLabel, [&sText] { return sText; }).pWidget<QLabel>();
+        pText->setFixedWidth(fontMetrics().horizontalAdvance("00:00:00, 00/00/0000") * 5 / 4);
+        pText->setWordWrap(true);
     };
     addFact("File name:", browser.facts.sFileName);
     addFact("Sample:", browser.facts.sSample);

@@ -20,7 +20,7 @@ CRangeCalcDlg::CRangeCalcDlg(SKind kind, CUVSpectrumVector& spectra, QWidget* pP
     columns.Add(m_pPreview, 1);
     m_pSide = &columns.Group();
     m_pPreview->vShowCopyOf(spectra);
-    connect(m_pPreview, &CGraphPreview::picked, this, &CRangeCalcDlg::OnPicked);
+    connect(m_pPreview, &CGraphPreview::picked, this, &CRangeCalcDlg::vSetPickedX);
 
     m_pPrintButton = pAddButton("P&rint", [this] {
         Print(*this, true, this);
@@ -67,7 +67,7 @@ void CRangeCalcDlg::OnInitDialog()
     vShowState();
 }
 
-void CRangeCalcDlg::OnPicked(double dX)
+void CRangeCalcDlg::vSetPickedX(double dX)
 {
     for (const SPickField& pick : m_pickFields)
     {

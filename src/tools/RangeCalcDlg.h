@@ -54,7 +54,7 @@ protected:
     void OnOK() override;
 
 private:
-    void OnPicked(double dX);
+    void vSetPickedX(double dX);
 
     struct SPickField
     {

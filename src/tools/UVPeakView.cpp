@@ -8,6 +8,7 @@ CUVPeakView::CUVPeakView() : m_pChooser(new QComboBox)
 {
     m_pChooser->setAccessibleName("Spectrum");
     m_pChooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pChooser->setMinimumContentsLength(36);
     Form().Add(m_pChooser);
     connect(m_pChooser, &QComboBox::currentIndexChanged, this, &CUVPeakView::vShowChosen);
 }

@@ -10,6 +10,7 @@ TEST(Format, FillsEveryKindOfPlaceholder)
 {
     EXPECT_EQ(sFormat("File: %s is over %d characters.", "a.UDS", 255), "File: a.UDS is over 255 characters.");
     EXPECT_EQ(sFormat("%.1f nm, %02X, %5s|%-3d|, 100%%", 546.14, 10, "ab", 7), "546.1 nm, 0A,    ab|7  |, 100%");
+    EXPECT_EQ(sFormat("over %.fnm.", 10.0), "over 10nm.");
     EXPECT_EQ(sFormat("%2 before %1, %1 again", "a", 2.5), "2.5 before a, a again");
     EXPECT_EQ(sFormat("% is not responding.", "Q-1"), "Q-1 is not responding.");
     EXPECT_EQ(sFormat("Insert sample %.", 3), "Insert sample 3.");

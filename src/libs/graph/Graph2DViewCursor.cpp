@@ -141,6 +141,15 @@ void CGraph2DView::mouseReleaseEvent(QMouseEvent* pEvent)
     pGraphs->vHitTest(*this, iGraph, {plot.dMapRealX(drag.to.x()), plot.dMapRealY(drag.to.y())});
 }
 
+void CGraph2DView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    // These graphs have neither a menu nor a toolbar that leads out of a zoom.
+    if (bCursorFollowsMouse() && pEvent->button() == Qt::LeftButton)
+        vUndoAxes();
+    else
+        mousePressEvent(pEvent);
+}
+
 void CGraph2DView::keyPressEvent(QKeyEvent* pEvent)
 {
     if (pEvent->key() == Qt::Key_Escape && m_drag)

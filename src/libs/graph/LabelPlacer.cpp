@@ -73,7 +73,12 @@ std::optional<QRectF> CLabelPlacer::Place(QPointF anchor, QSizeF size)
     };
     for (const QPointF& offset : kOffsets)
     {
-        const QRectF box = at(offset);
+        // A far leader may cross other bands, and is only worth that for a point at the very top.
+        if (std::abs(offset.x()) > 1 && above.top() >= m_area.top())
+            break;
+        QRectF box = at(offset);
+        if (offset.y() < 0)
+            box.moveTop(std::max(box.top(), m_area.top() + m_dGap / 4));
         const QLineF leader = Leader(anchor, box);
         const QRectF path = QRectF(leader.p1(), leader.p2()).normalized().adjusted(-0.1, -0.1, 0.1, 0.1);
         if (!bIsFree(box) || bCoversTrace(box) || bMeetsLabel(path))

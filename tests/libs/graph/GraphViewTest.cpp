@@ -113,6 +113,11 @@ TEST_F(GraphView, InAPickingDialogTheCursorFollowsTheMouseAndARightClickPicksAPo
     QMouseEvent move(QEvent::MouseMove, PointOf(view, {444, 0.4}), QPointF(), Qt::NoButton, {}, {});
     QApplication::sendEvent(&view, &move);
     EXPECT_EQ(graphs.Trace().dGetXValue(), 444);
+
+    vDrag({444, 0.5}, {480, 1.5});
+    EXPECT_LT(graphs.GetXRange().dSpan(), 40);
+    QTest::mouseDClick(&view, Qt::LeftButton);
+    EXPECT_EQ(graphs.GetXRange().dSpan(), 200);
 }
 
 TEST_F(GraphView, StackingKeepsTheFirstTenVisibleTraces)
