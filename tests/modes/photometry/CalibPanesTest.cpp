@@ -205,9 +205,9 @@ TEST_F(PhotometryWindow, CorrectionFactorsGoToTheSamplesThatAreNotBlanks)
     STestRun run;
     run.TableSamples({{0.010}, {0.160}, {0.110}}).numbers = {0, 1, 2};
     vOpen(run);
-    analyst.Run(Command::ConcCorrectionFactor, Tick("Conc correction"), EnterCell(0, 3, "100"), Snapshot("correction"),
+    analyst.Run(Command::ConcCorrectionFactor, Tick("Conc correction"), EnterCell(0, 4, "100"), Snapshot("correction"),
                 Press("Apply"), Inspect([&](QWidget&) { EXPECT_EQ(Results().at(1).at(2), "150.000"); }),
-                EnterCell(1, 2, "4"), EnterCell(1, 0, "Lake"), Press("OK"));
+                EnterCell(1, 3, "4"), EnterCell(1, 1, "Lake"), Press("OK"));
     EXPECT_THAT(Results(), ElementsAre(ElementsAre("BLK A", "0.010", "0.000"), ElementsAre("1 B", "0.160", "150.000"),
                                        ElementsAre("2 Lake", "0.110", "0.250")));
 }
