@@ -91,6 +91,8 @@ void CFrameWnd::vEndPreview()
     CPreviewView* pPreview = std::exchange(m_pPreview, nullptr);
     m_pContent->removeWidget(pPreview);
     pPreview->deleteLater();
+    // The focus has just fallen to the first pane.
+    SetActiveView(&pPreview->View());
     pPreview->View().OnEndPrintPreview(pPreview->Info());
     if (m_bFrameActive)
         vActivateView();

@@ -7,7 +7,8 @@
 
 namespace
 {
-constexpr int kCurveSteps = 1000;
+/// Fewer than a plot has columns, so that it does not thin them out: a curve traced along Y may turn back in X.
+constexpr int kCurveSteps = 100;
 
 struct SPoints
 {
@@ -136,34 +137,20 @@ void CUVCalibGraphVector::vDraw(QPainter& painter, const CPlot& plot) const
     if (!m_bManual)
         vDrawGrid(painter, plot);
 
-    painter.setPen(QPen(plot.bPrinting ? Qt::black : Qt::gray, plot.dUnit, Qt::DotLine));
+    painter.setPen(plot.bPrinting ? QPen(Qt::black, plot.dUnit / 2, Qt::DotLine) : QPen(Qt::gray, plot.dUnit, Qt::DotLine));
     if (CDoubleRange::Ordered(plot.x.dLow, plot.x.dHigh).bContains(0))
         painter.drawLine(plot.Map({0, plot.y.dLow}), plot.Map({0, plot.y.dHigh}));
     if (CDoubleRange::Ordered(plot.y.dLow, plot.y.dHigh).bContains(0))
         painter.drawLine(plot.Map({plot.x.dLow, 0}), plot.Map({plot.x.dHigh, 0}));
 
+    const SGraphStyle& style = GetAt(0).Style();
     for (const CCalibSegment& segment : m_segments)
-        vDrawSegment(painter, plot, segment);
+    {
+        const SPoints points = PointsOf(segment);
+        style.vDrawLines(painter, plot.Lines(points.concs, points.values), plot.dUnit);
+    }
 
     for (int iPoint = 0; !m_bManual && iPoint < m_points.iGetNumPts(); ++iPoint)
         if (const CDoublePt point = m_points.GetValue(iPoint); plot.bContains(point))
-            GetAt(0).Style().vDrawPoint(painter, plot.Map(point), plot.dUnit);
-}
-
-void CUVCalibGraphVector::vDrawSegment(QPainter& painter, const CPlot& plot, const CCalibSegment& segment) const
-{
-    const SPoints points = PointsOf(segment);
-    SGraphStyle style = GetAt(0).Style();
-    style.drawMode = DrawMode::Lines;
-
-    // In short pieces, which the plot does not thin out: a curve traced along Y may turn back in X.
-    constexpr std::size_t kPiece = 50;
-    for (std::size_t uFirst = 0; uFirst + 1 < points.concs.size(); uFirst += kPiece)
-    {
-        const std::size_t uCount = std::min(kPiece + 1, points.concs.size() - uFirst);
-        style.vDrawLines(painter,
-                         plot.Lines(CValueSpan(points.concs).subspan(uFirst, uCount),
-                                    CValueSpan(points.values).subspan(uFirst, uCount)),
-                         plot.dUnit);
-    }
+            style.vDrawPoint(painter, plot.Map(point), plot.dUnit);
 }

@@ -29,8 +29,6 @@ protected:
     void vDraw(QPainter& painter, const CPlot& plot) const override;
 
 private:
-    void vDrawSegment(QPainter& painter, const CPlot& plot, const CCalibSegment& segment) const;
-
     CData2D m_points; ///< Of a manual calibration: points of its curve, which only give the axes their extent.
     std::vector<CCalibSegment> m_segments;
     bool m_bManual = false;

@@ -33,6 +33,7 @@ CManualStdDlg::CManualStdDlg(CPhotometryRun& run, std::function<void()> onApplie
     connect(m_pTable, &CTable::CellEdited, this, [this](int iRow) { vOnCellEdited(iRow); });
     Form().Add(m_pTable, 1);
     m_pApply->setEnabled(false);
+    vAddHelpButton();
 }
 
 void CManualStdDlg::vOnCellEdited(int iStandard)

@@ -51,13 +51,6 @@ QStringList CResultTable::Headings() const
     return headings;
 }
 
-std::vector<int> CResultTable::LeftColumns() const
-{
-    if (bHasStatistics())
-        return {0, static_cast<int>(Headings().size()) - 1};
-    return {0};
-}
-
 QStringList CResultTable::LeadingCells(const SPhotRow& row) const
 {
     QStringList cells{row.iIndex == 0 ? m_unknowns.sGetUnkSampName(row.iSample) : QString()};

@@ -22,7 +22,6 @@ public:
 
     QStringList Headings() const override;
     QStringList Cells(const SPhotRow& row) const override { return Cells(row, ResultForm::List); }
-    std::vector<int> LeftColumns() const override;
 
     /// For the printed report.
     STextTable Page() const;

@@ -52,6 +52,7 @@ CField& CCalibPane::Applied(CField& field)
 void CCalibPane::vAddConcFields(CForm& form)
 {
     auto* pUnit = form.Text("Conc &Unit:", m_quant.m_sConcUnit, CMethodQuantParam::kMaxUnitChars).pWidget<QLineEdit>();
+    pUnit->setMaximumWidth(pUnit->fontMetrics().horizontalAdvance('M') * (CMethodQuantParam::kMaxUnitChars + 1));
     connect(pUnit, &QLineEdit::editingFinished, this, &CCalibPane::vApplyConcUnit, Qt::QueuedConnection);
     Applied(form.Ranged("Conc Di&gits:", m_quant.m_iConcPrecision, CUVInstrParameters::iGetMinConcDecimalPlace(),
                         CUVInstrParameters::iGetMaxConcDecimalPlace()));

@@ -38,7 +38,7 @@ CUVCalibListView::CUVCalibListView() : CCalibPane(PhotSubject::Standards)
     vAddStatisticsFields(left);
 
     const auto figure = [this](auto text) {
-        return [this, text] { return m_polynomial ? text(*m_polynomial) : QString(); };
+        return [this, text] { return m_polynomial ? text(*m_polynomial) : IDS_NO_VALUE.sText(); };
     };
     const auto bIsPolynomial = [this] { return m_quant.m_iCalibType != CalibType::Segmented; };
     right.Note([this] { return m_sFormula; });

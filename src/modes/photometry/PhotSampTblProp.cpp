@@ -19,6 +19,8 @@ CUVSampleTable TableOf(const CPhotometryRun& run)
 CPhotSampTblProp::CPhotSampTblProp(CUVPhotometryDoc& document)
     : CSampleTablePropertyPage(Use::Correction, TableOf(document.Run())), m_document(document)
 {
+    // Room for the columns of the correction, which may be switched on later.
+    setMinimumSize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
 }
 
 bool CPhotSampTblProp::OnApply()

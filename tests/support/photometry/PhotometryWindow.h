@@ -22,7 +22,7 @@ protected:
     void vOpen(const QString& sPath)
     {
         theApp().pGetPhotometryTemplate()->CloseAllDocuments();
-        pDoc = dynamic_cast<CUVPhotometryDoc*>(analyst.Open(sPath));
+        pDoc = dynamic_cast<CUVPhotometryDoc*>(theApp().pOpenDocument(TemplateId::Photometry, sPath));
         if (!pDoc)
             throw std::runtime_error("the file did not open");
     }
