@@ -6,5 +6,6 @@ CSaveStandardDlg::CSaveStandardDlg(const QString& sCaption, QWidget* pParent) : 
 {
     vShowIcon(MessageIcon::Question);
     Form().Note("Standard data which is not saved exists.");
-    Form().Radios({}, m_iChoice, {"&Measure samples and save Standard data.", "&Delete Standard data and set up Method."});
+    Form().Radios({}, m_iChoice,
+                  {"&Measure samples and save Standard data.", "&Delete Standard data and set up Method."});
 }

@@ -8,7 +8,8 @@ TEST(SaveStandardDlg, DeletesTheStandardsOnlyWhenThatIsChosen)
 {
     CAnalyst analyst;
     CSaveStandardDlg untouched("Q-4710 on USB");
-    analyst.Do([&] { EXPECT_TRUE(untouched.DoModal()); }, Inspect([](QWidget& dialog) { Picture(dialog, "save-standards"); }), Press("OK"));
+    analyst.Do([&] { EXPECT_TRUE(untouched.DoModal()); },
+               Inspect([](QWidget& dialog) { Picture(dialog, "save-standards"); }), Press("OK"));
     EXPECT_EQ(untouched.m_iChoice, CSaveStandardDlg::Choice::MeasureSamples);
     EXPECT_EQ(untouched.windowTitle(), "Q-4710 on USB");
 
