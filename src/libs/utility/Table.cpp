@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace
@@ -280,8 +281,14 @@ void CTable::vFitColumns()
     for (const CColInfo& column : m_columns)
         dShares += column.dWidth;
 
+    // The columns whose titles need more than their share come first, so that the others can make up for them.
+    std::vector<int> order(m_columns.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [this](int i) { return horizontalHeader()->sectionSizeHint(i) / m_columns[i].dWidth; });
+
     int iRoom = viewport()->width();
-    for (int i = 0; i < std::ssize(m_columns); ++i)
+    for (const int i : order)
     {
         const int iWidth =
             std::max(int(iRoom * m_columns[i].dWidth / dShares + 0.5), horizontalHeader()->sectionSizeHint(i));
