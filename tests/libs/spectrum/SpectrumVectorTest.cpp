@@ -1,6 +1,7 @@
 #include "BareSpectra.h"
 #include "framework/File.h"
 #include "libs/files/DispParamObj.h"
+#include "libs/graph/Graph2DView.h"
 #include "libs/graph/Strip.h"
 #include "libs/spectrum/SpectrumProps.h"
 #include "support/Analyst.h"
@@ -139,6 +140,30 @@ TEST_F(Spectra, StandardLineFilesThatMakeNoSenseAreRefused)
                               "nm Abs\n1 1\n3 1\n2 1\n", "nm Abs\n1 1\n2 x\n", "nm Abs\n1 1\n2 0,5\n"})
         EXPECT_FALSE(CStdLineData().bLoadStdLineFile(sFileOf("bad.USD", pText))) << pText;
     EXPECT_FALSE(CStdLineData().bLoadFctFile(sFileOf("bad.UFA", "nm Abs\n1 1\n2 2\n")));
+}
+
+TEST_F(Spectra, SelectedPeakIsShadedAboveItsChordAndKineticsShowTheirLine)
+{
+    const auto course = STestCurve::Of([](double t) { return t / 100 + dBand(t, 30, 4); }, 0, 100);
+    auto& trace = dynamic_cast<CUVTimeSpec&>(spectra.AddSpectrum(pTestScan<CUVTimeData>("rate", course)));
+    spectra.vShowGrid(false);
+    CGraph2DView view;
+    view.vSetGraphs(&spectra);
+    view.vShowTrace(false);
+    view.resize(640, 400);
+    const auto ColourAt = [&](CDoublePt point) {
+        return view.grab().toImage().pixelColor(view.Plots().at(0).Map(point).toPoint());
+    };
+
+    const QColor paper = ColourAt({30, 0.8});
+    trace.vSetSelPeak(0);
+    EXPECT_NE(ColourAt({30, 0.8}), paper);
+    EXPECT_EQ(ColourAt({30, 0.15}), paper);
+
+    const QImage before = view.grab().toImage();
+    trace.vSetDrawKinetics(true);
+    EXPECT_NE(view.grab().toImage(), before);
+    Picture(view, "spectrum-marks");
 }
 
 TEST_F(Spectra, PrintedDataListHasEveryPointOnce)
