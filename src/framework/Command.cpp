@@ -160,7 +160,6 @@ constexpr SCommandInfo COMMANDS[] = {
      "Realtime Autoscale", "realtime-autoscale"},
     {Command::ClearSpectrum, "C&lear Spectrum", "Remove the measured curves from the graph"},
 
-    {Command::CancelEditContainer, "Cancel Editing", "Stop editing the sheet", "Esc"},
     {Command::CancelEditServer, "Cancel Editing", "Stop editing the graph", "Esc"},
     {Command::ObjectEdit, "&Edit", "Edit the current cell"},
     {Command::ObjectOpen, "&Open", "Open a copy of the sheet in the desktop's spreadsheet program"},

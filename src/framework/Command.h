@@ -142,7 +142,6 @@ enum class Command
     ClearSpectrum = 32903,
 
     // Embedded objects
-    CancelEditContainer = 32768,
     CancelEditServer = 32769,
     ObjectEdit = 57872,
     ObjectOpen = 57873,

@@ -12,7 +12,7 @@ namespace
 {
 constexpr char kTextFormat[] = "text/plain";
 constexpr int kSpareRows = 30;
-constexpr int kSpareColumns = 8;
+constexpr int kSpareColumns = 16;
 
 /// Marks as text what a spreadsheet would take for a formula.
 QString sWithoutFormula(const CSheet& sheet, int iRow, int iColumn)

@@ -47,6 +47,18 @@ QString CBusClient::Handle(const QString& sPath, const QString& sMethod, const Q
     return Call<QDBusObjectPath>(sPath, sMethod, arguments).path();
 }
 
+QString CBusClient::HandleOnceAccepted(const QString& sPath, const QString& sMethod, const QVariantList& arguments)
+{
+    QDBusMessage reply;
+    const auto bAccepted = [&] {
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            reply = Send(sPath, sMethod, arguments);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(bAccepted, kPatienceMs)) << qPrintable(reply.errorMessage());
+    return qdbus_cast<QDBusObjectPath>(reply.arguments().value(0)).path();
+}
+
 QString CBusClient::Error(const QString& sPath, const QString& sMethod, const QVariantList& arguments)
 {
     return Send(sPath, sMethod, arguments).errorMessage();

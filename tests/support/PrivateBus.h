@@ -45,6 +45,9 @@ public:
     /// The path of the object that a method returns; "/" for none.
     QString Handle(const QString& sPath, const QString& sMethod, const QVariantList& arguments = {});
 
+    /// The same for a method that is refused at first: it is tried until it succeeds.
+    QString HandleOnceAccepted(const QString& sPath, const QString& sMethod, const QVariantList& arguments);
+
     /// The message of the error that a method answers; empty if it succeeds.
     QString Error(const QString& sPath, const QString& sMethod, const QVariantList& arguments = {});
 

@@ -3,9 +3,10 @@
 #include "framework/Clock.h"
 #include "libs/quantitation/PhotLists.h"
 #include "modes/photometry/PhotometryReport.h"
+#include "report/DDEReport.h"
 
 /// The pane with the results of a photometry document. It prints either its list or, after Report, the run's report.
-class CUVUnknownListView : public CUVUnknownList
+class CUVUnknownListView : public CUVUnknownList, public CReportSource
 {
 public:
     CUVUnknownListView();
@@ -21,6 +22,8 @@ public:
     void vActivateAndReport();
     /// Pages go straight to the printer.
     void vReportWithoutPreview();
+    /// One record for the whole run.
+    void vWriteReportData(CDDEReportArray& array) override;
 
     bool OnPreparePrinting(CPrintInfo& info) override;
     void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;

@@ -2,14 +2,17 @@
 
 #include "modes/scan/ScanView.h"
 #include "modes/time/UVTimeDoc.h"
+#include "report/DDEReport.h"
 
 /// The graph of a time-scan window.
-class CUVTimeView : public CScanView
+class CUVTimeView : public CScanView, public CReportSource
 {
 public:
     explicit CUVTimeView(QWidget* pParent = nullptr) : CScanView(pParent) {}
 
     CUVTimeDoc& Document() const { return static_cast<CUVTimeDoc&>(CScanView::Document()); }
+
+    void vWriteReportData(CDDEReportArray& array) override;
 
 protected:
     void vMapCommands() override;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "modes/scan/ScanView.h"
+#include "report/DDEReport.h"
 
 /// The graph of every window of the wavelength family.
-class CUVWaveView : public CScanView
+class CUVWaveView : public CScanView, public CReportSource
 {
 public:
     explicit CUVWaveView(QWidget* pParent = nullptr) : CScanView(pParent) {}
+
+    void vWriteReportData(CDDEReportArray& array) override;
 
 protected:
     void vMapCommands() override;

@@ -1,0 +1,234 @@
+#include "report/ReportLink.h"
+
+#include "Desktop.h"
+#include "framework/Clock.h"
+#include "framework/Document.h"
+#include "report/DDEReport.h"
+#include "report/DDEServer.h"
+#include "report/MacroDocument.h"
+#include "support/Analyst.h"
+#include "support/PrivateBus.h"
+#include "support/report/DataSystem.h"
+
+#include <QTest>
+#include <sys/file.h>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+struct CSampleView : CView, CReportSource
+{
+    void vWriteReportData(CDDEReportArray& array) override
+    {
+        array.vBegin(mode, "/data/a.UDS");
+        for (const char* pName : {"tea", "coffee", "milk"})
+            array.Add()["SampleName"] = pName;
+    }
+    bool bReportsForDocument() const override { return mode != ReportMode::Wavelength; }
+
+    ReportMode mode = ReportMode::Wavelength;
+};
+
+struct ReportLink : testing::Test
+{
+    ReportLink() { pView->vAttach(pDocument.get()); }
+
+    void vStart(const QString& sMacro = sIdleMacro())
+    {
+        vStartDDEReport({sMacro, pView.get(), &bRunning, AfterReport::Nothing, [this] { ++iEnded; }});
+    }
+    QString sConnect(CBusClient& caller) { return caller.HandleOnceAccepted("/DDE", "Connect", {"VANTREL", "online"}); }
+    QString sRequest(const QString& sReport, const QString& sItem)
+    {
+        return client.Call<QString>(sReport, "Request", {sItem, kDDETextFormat});
+    }
+    void vAwaitEnd(int iCount = 1)
+    {
+        analyst.WaitUntil([&] { return iEnded == iCount; });
+    }
+
+    CAnalyst analyst;
+    CPrivateBus bus;
+    CBusClient client;
+    bool bRunning = false;
+    int iEnded = 0;
+    std::unique_ptr<CDocument> pDocument = std::make_unique<CDocument>();
+    std::unique_ptr<CSampleView> pView = std::make_unique<CSampleView>();
+    std::shared_ptr<void> pLink = pOpenReportLink();
+};
+
+void vWriteProgram(const QString& sPath, const QString& sText)
+{
+    vWriteFile(sPath, sText.toUtf8());
+    QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+} // namespace
+
+TEST_F(ReportLink, TheMacroDocumentPullsTheWholeReport)
+{
+    const QString sScript = SOURCE_FOLDER "/scripts/pull-report";
+    EXPECT_EQ(RunClient(sScript, {}), "The connection to Vantrel|OnLine was refused.\n");
+
+    const QString sOutput = TempPath("pulled");
+    vWriteProgram(sMacroDocumentPath("my $report"),
+                  QString("#!/bin/sh\n'%1' >'%2.part' && mv '%2.part' '%2'\n").arg(sScript, sOutput));
+    vStart("my $report");
+    EXPECT_TRUE(bRunning);
+    vAwaitEnd();
+    EXPECT_FALSE(bRunning);
+    analyst.WaitUntil([&] { return QFile::exists(sOutput); });
+    EXPECT_EQ(Bytes(sOutput), "REPORT_WLSCAN\na(UDS)\ttea\na(UDS)\tcoffee\na(UDS)\tmilk\n");
+}
+
+TEST_F(ReportLink, AnswersEachTransaction)
+{
+    EXPECT_EQ(client.Call<QStringList>("/DDE", "WildConnect", {"", "online"}), QStringList{"Vantrel|OnLine"});
+    EXPECT_EQ(client.Call<QStringList>("/DDE", "WildConnect", {"", ""}), QStringList());
+    EXPECT_EQ(client.Call<QStringList>("/DDE", "WildConnect", {"Other", "OnLine"}), QStringList());
+
+    vStart();
+    const QString sReport = sConnect(client);
+    EXPECT_NE(client.Error("/DDE", "Connect", {"Vantrel", "System"}), "");
+    const auto poke = [&](const QString& sItem, int iFormat = kDDETextFormat) {
+        return client.Call<int>(sReport, "Poke", {sItem, iFormat, ""});
+    };
+    EXPECT_EQ(poke("Open Report File"), 0);
+    EXPECT_EQ(poke("Next Report", 2), 0);
+    EXPECT_EQ(poke("Unknown"), 0x8000);
+    for (const char* pName : {"tea", "coffee", "milk", "tea"})
+    {
+        EXPECT_EQ(sRequest(sReport, "samplename"), pName);
+        EXPECT_EQ(poke("next report"), 0x8000);
+    }
+    EXPECT_EQ(sRequest(sReport, "Unknown"), "");
+    EXPECT_NE(client.Error(sReport, "Request", {"SampleName", 2}), "");
+    EXPECT_TRUE(client.Call<bool>(sReport, "AdviseStart", {"SampleName"}));
+    EXPECT_EQ(client.Call<int>(sReport, "Execute", {"[Quit]"}), 0);
+}
+
+TEST_F(ReportLink, AResultPaneReportsForItsDocumentAndASecondReportIsDropped)
+{
+    CSampleView results;
+    results.mode = ReportMode::Color;
+    results.vAttach(pDocument.get());
+    vStart();
+    vStart();
+    EXPECT_EQ(iEnded, 1);
+    EXPECT_TRUE(bRunning);
+    EXPECT_EQ(FetchReport().sType, "REPORT_COLORSCAN");
+    EXPECT_EQ(iEnded, 2);
+}
+
+TEST_F(ReportLink, ASilentClientIsCutOffAndTheNextReportWorks)
+{
+    vStart();
+    const QString sReport = sConnect(client);
+    for (int i = 0; i < 2; ++i)
+    {
+        CClock::vAdvance(150s);
+        QTest::qWait(150);
+        EXPECT_EQ(sRequest(sReport, "ReportType"), "REPORT_WLSCAN");
+    }
+    analyst.Do([] { CClock::vAdvance(200s); }, ExpectMessage("Recalc report query timed out."));
+    EXPECT_FALSE(bRunning);
+    EXPECT_NE(client.Error(sReport, "Request", {"ReportType", kDDETextFormat}), "");
+
+    vStart();
+    EXPECT_EQ(FetchReport().records.size(), 3);
+}
+
+TEST_F(ReportLink, AVanishedClientEndsOnlyItsOwnReport)
+{
+    vStart();
+    const QString sStale = sConnect(client);
+    {
+        CBusClient killed;
+        sConnect(killed);
+    }
+    vAwaitEnd();
+
+    vStart();
+    const QString sFresh = sConnect(client);
+    EXPECT_EQ(sRequest(sStale, "ReportType"), "NotAvailable");
+    client.Call(sStale, "Disconnect");
+    EXPECT_EQ(sRequest(sFresh, "ReportType"), "REPORT_WLSCAN");
+}
+
+TEST_F(ReportLink, OutlivesTheDocumentOnceConnected)
+{
+    vStart();
+    const QString sReport = sConnect(client);
+    pView.reset();
+    pDocument.reset();
+    EXPECT_EQ(sRequest(sReport, "SampleName"), "tea");
+    client.Call(sReport, "Disconnect");
+    vAwaitEnd();
+    EXPECT_TRUE(bRunning) << "the flag of a document that is gone must not be written";
+
+    pView = std::make_unique<CSampleView>();
+    vStart();
+    pView.reset();
+    vAwaitEnd(2);
+}
+
+TEST_F(ReportLink, WaitsForTheLockAsLongAsItsSettingSays)
+{
+    const QString sProgram = sFolder(Folder::Program);
+    const SStep refused = ExpectMessage("Error getting exclusive access");
+    vWriteFile(sProgram + "/WENDRIK.INI", "[DDE]\nOffLineReprocTimeOut=0\n");
+    analyst.Do([this] { vStart(); }, refused);
+
+    QFile lock(sProgram + "/RPT/MUTEXT");
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite) && flock(lock.handle(), LOCK_EX | LOCK_NB) == 0);
+    vWriteFile(sProgram + "/WENDRIK.INI", "[DDE]\nOffLineReprocTimeOut=-1000\n");
+    vStart();
+    CClock::vAdvance(150s);
+    QTest::qWait(250);
+    EXPECT_TRUE(bRunning);
+    analyst.Do([] { CClock::vAdvance(50s); }, refused);
+
+    vStart();
+    lock.close();
+    EXPECT_EQ(FetchReport().records.size(), 3);
+}
+
+TEST_F(ReportLink, AMissingMacroDocumentIsToldAndTraced)
+{
+    analyst.Do([this] { vStart("gone.xls"); },
+               ExpectMessage("Unable to execute DDE Program. Document: " + sFolder(Folder::Macros) + "/gone.xls"));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+    EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"), "Shell Execute Error, code = 2\n");
+}
+
+TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
+{
+    Automation::vStop();
+    analyst.Do([this] { vStart(); }, ExpectMessage("links to other programs are off"));
+    EXPECT_EQ(iEnded, 1);
+}
+
+TEST(MacroDocument, AFileFromElsewhereCannotRunAProgram)
+{
+    CDesktop desktop;
+    const QString sScript = "#!/bin/sh\n";
+    vWriteProgram(TempPath("script"), sScript);
+    vWriteProgram(TempPath("commands"), "true\n");
+    vWriteFile(TempPath("not-executable.sh"), sScript.toUtf8());
+    vWriteFile(TempPath("a.desktop"), "[Desktop Entry]\nType=Application\nExec=true\n");
+    vWriteFile(TempPath("sheet.csv"), "1,2\n");
+    QFile::link("/bin/true", TempPath("disguised.xls"));
+    QFile::link(TempPath("sheet.csv"), sMacroDocumentPath("link.csv"));
+
+    for (const QString& sName : {TempPath("script"), TempPath("commands"), TempPath("not-executable.sh"),
+                                 TempPath("a.desktop"), TempPath("disguised.xls"), QString("link.csv"),
+                                 sFolder(Folder::Macros) + QString("/..").repeated(20) + "/bin/true"})
+        EXPECT_EQ(LaunchDDEDocument(sName), LaunchResult::Refused) << qPrintable(sName);
+    for (const char* pName : {"", "..", "true; true"})
+        EXPECT_EQ(LaunchDDEDocument(pName), LaunchResult::NotFound) << pName;
+    EXPECT_EQ(desktop.Opened(), QStringList());
+
+    EXPECT_EQ(LaunchDDEDocument(TempPath("sheet.csv")), LaunchResult::Started);
+    EXPECT_EQ(desktop.Opened(), QStringList{TempPath("sheet.csv")});
+}

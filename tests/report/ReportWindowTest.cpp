@@ -1,0 +1,85 @@
+#include "Desktop.h"
+#include "app/MainFrame.h"
+#include "framework/Clipboard.h"
+#include "report/Install.h"
+#include "report/UVReportDoc.h"
+#include "report/UVReportView.h"
+#include "support/app/RunningApp.h"
+
+#include <QClipboard>
+#include <QTableView>
+#include <QTest>
+
+namespace
+{
+struct ReportWindow : CRunningApp
+{
+    ReportWindow() : CRunningApp({vInstallReport}) {}
+
+    QTableView& Show(const QByteArray& text)
+    {
+        vWriteFile(TempPath("a.XLS"), text);
+        EXPECT_TRUE(theApp().bOpenReportFile(TempPath("a.UDS"), TempPath("a.XLS")));
+        return dynamic_cast<CUVReportView&>(*MainFrame().GetActiveView()).TableView();
+    }
+    const CSheet& Sheet() const { return dynamic_cast<CUVReportDoc&>(*MainFrame().GetActiveDocument()).m_sheet; }
+};
+
+const QByteArray kReport = "Sample:\t'007\r\nComment:\t=1+1 <b>\r\n\r\nnm\tAbs\r\n500.0\t-0.120\r\n";
+} // namespace
+
+TEST(Sheet, TakesItsRangeFromTheWidestLine)
+{
+    const CSheet sheet = CSheet::FromText("a\t\n\n" + QString("1\t").repeated(28) + '\n' + QChar::Null);
+    EXPECT_EQ(sGetColumnLetters(sheet.iColumns()) + QString::number(sheet.iRows()), "AB3");
+    EXPECT_EQ(sheet.sEntry(0, 27), "");
+    EXPECT_EQ(sheet.sEntry(2, 27), "1");
+    EXPECT_EQ(sGetColumnLetters(26) + ' ' + sGetColumnLetters(52) + ' ' + sGetColumnLetters(703), "Z AZ AAA");
+}
+
+TEST_F(ReportWindow, IsEditedSavedReopenedAndPrinted)
+{
+    QTableView& grid = Show(kReport);
+    EXPECT_EQ(WindowTitles(), QStringList{"a.UVR"});
+    EXPECT_EQ(Table(*grid.model())[0].first(2), (QStringList{"Sample:", "007"}));
+
+    grid.model()->setData(grid.model()->index(4, 2), "checked");
+    grid.setCurrentIndex(grid.model()->index(5, 0));
+    vSetClipboardText("499.5\t0.130\n");
+    analyst.Run(Command::Paste);
+    Picture(MainFrame(), "report-window");
+    analyst.Run(Command::Close, ExpectMessage("Save changes", "Yes"));
+
+    ASSERT_TRUE(analyst.Open(TempPath("a.UVR")));
+    EXPECT_EQ(Sheet().sEntry(0, 1), "'007");
+    EXPECT_EQ(Sheet().iColumns(), 3);
+    analyst.Run(Command::Print, PrintInto(TempPath("sheet.pdf")));
+    EXPECT_EQ(PdfPages(TempPath("sheet.pdf")).join(' ').simplified(),
+              "Sample: 007 Comment: =1+1 <b> nm Abs 500.0 -0.120 checked 499.5 0.130");
+}
+
+TEST_F(ReportWindow, NothingThatLeavesItCanBeEvaluated)
+{
+    CDesktop desktop;
+    QTableView& grid = Show(kReport);
+    grid.selectAll();
+    analyst.Run(Command::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Sample:\t'007\nComment:\t'=1+1 <b>\n\t\nnm\tAbs\n500.0\t-0.120\n");
+
+    EXPECT_EQ(desktop.Opened(), QStringList());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(desktop.Opened().size(), 1);
+    const QByteArray copy = Bytes(desktop.Opened().front());
+    EXPECT_TRUE(copy.contains(R"(value-type="string"><text:p>007<)"));
+    EXPECT_TRUE(copy.contains(R"(value-type="string"><text:p>=1+1 &lt;b&gt;<)"));
+    EXPECT_TRUE(copy.contains(R"(value-type="float" office:value="-0.120")"));
+}
+
+TEST_F(ReportWindow, AnUnreadableFileIsReportedAndLeavesNoWindow)
+{
+    analyst.Do([] { EXPECT_FALSE(theApp().bOpenReportFile(TempPath("a.UDS"), TempPath("gone.XLS"))); },
+               ExpectMessage("gone.XLS"));
+    vWriteFile(TempPath("b.UVR"), kReport);
+    EXPECT_FALSE(analyst.Open(TempPath("b.UVR"), ExpectMessage("format")));
+    EXPECT_EQ(WindowTitles(), QStringList());
+}
