@@ -335,13 +335,13 @@ void CInstrumentStatusBar::vShowSample(const CInstrStatus& status)
     const bool bOwnCellRow = m_iModel == Model::Q2600;
 
     QString sNumber = sCount(m_iSampleNumber, "0");
-    if (m_sampleKind == SampleKind::Cell && !bOwnCellRow && status.m_iCell >= 1)
+    if (m_sampleKind == MeasuredKind::Cell && !bOwnCellRow && status.m_iCell >= 1)
         sNumber = QString::number(status.m_iCell);
     if (pParams && pParams->bHas(Feature::Vacuum) && pParams->m_bInstrumentNumbering)
         sNumber = sCount(status.m_iSampleNumber, IDS_BLANK);
     m_sample.vShow(true, sNumber);
     m_replicate.vShow(m_iReplicate >= 1, QString::number(m_iReplicate));
-    m_cell.vShow(bOwnCellRow && m_sampleKind >= SampleKind::StandardInCell, sCount(status.m_iCell, IDS_CELL_A));
+    m_cell.vShow(bOwnCellRow && m_sampleKind >= MeasuredKind::StandardInCell, sCount(status.m_iCell, IDS_CELL_A));
 
     const bool bOnStage = pParams && pParams->iGetSamplingDevice() == SamplingDevice::XYStage;
     const CDeviceStatus stage = m_pStage ? m_pStage->Status() : CDeviceStatus();
@@ -379,12 +379,12 @@ void CInstrumentStatusBar::vSetDataFormat(YMode eDataMode, const QString& sUnit,
     vRefresh();
 }
 
-void CInstrumentStatusBar::vSetSampleKind(SampleKind kind)
+void CInstrumentStatusBar::vSetSampleKind(MeasuredKind kind)
 {
     m_sampleKind = kind;
-    if (kind == SampleKind::Standard || kind == SampleKind::StandardInCell)
+    if (kind == MeasuredKind::Standard || kind == MeasuredKind::StandardInCell)
         m_sample.pCaption->setText(IDS_STANDARD.sText() + ':');
-    else if (kind != SampleKind::Cell)
+    else if (kind != MeasuredKind::Cell)
         m_sample.pCaption->setText(IDS_SAMPLE.sText() + ':');
     else if (m_iModel != Model::Q2600)
         m_sample.pCaption->setText(IDS_CELL.sText() + ':');

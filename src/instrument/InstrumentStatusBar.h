@@ -17,7 +17,7 @@ class QLabel;
 class QProgressBar;
 
 /// What is being measured.
-enum class SampleKind
+enum class MeasuredKind
 {
     Standard = 0,
     Sample = 1,
@@ -57,7 +57,7 @@ public:
     void vRefresh();
 
     void vSetDataFormat(YMode eDataMode, const QString& sUnit, int iDecimals, double dZeroAbsValue);
-    void vSetSampleKind(SampleKind kind);
+    void vSetSampleKind(MeasuredKind kind);
     /// A negative number is left blank.
     void vSetSampleNumber(int iNumber);
     /// Below 1 the row is hidden.
@@ -130,7 +130,7 @@ private:
 
     SReadingTexts m_texts;
     InstrState m_iLastState = InstrState::Idle;
-    SampleKind m_sampleKind = SampleKind::Sample;
+    MeasuredKind m_sampleKind = MeasuredKind::Sample;
     int m_iSampleNumber = 1;
     int m_iReplicate = 1;
     bool m_bOnline = true;
