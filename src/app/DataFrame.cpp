@@ -8,3 +8,10 @@ void CDataFrame::OnMDIActivate(bool bActivate)
     if (auto* pMainFrame = dynamic_cast<CMainFrame*>(&GetMDIFrame()))
         pMainFrame->vOnChildActivate(bActivate, m_dataType);
 }
+
+void CDataFrame::vSetContent(QWidget* pContent)
+{
+    CMDIChildWnd::vSetContent(pContent);
+    if (GetMDIFrame().isMinimized())
+        setGeometry(200, 200, 840, 600);
+}

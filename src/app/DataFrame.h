@@ -12,6 +12,8 @@ public:
 
 protected:
     void OnMDIActivate(bool bActivate) override;
+    /// A window that opens while the main window is minimised gets a fixed place.
+    void vSetContent(QWidget* pContent) override;
 
     /// A subclass for another kind of data sets this in its constructor.
     DataType m_dataType;

@@ -142,7 +142,7 @@ CField& CForm::Place(const QString& sLabel, std::unique_ptr<CField> pField, int 
         field.m_pLabel->setBuddy(pWidget);
     }
     const bool bNarrow = bIsNarrow(pWidget) && (field.m_pLabel || !qobject_cast<QLabel*>(pWidget));
-    if (bNarrow)
+    if (bNarrow || m_flow == Flow::Inline)
     {
         field.m_pUnit = new QLabel(this);
         field.m_pUnit->hide();

@@ -56,5 +56,5 @@ void CPreviewView::vLeave(bool bAndPrint)
     CView& view = m_view;
     view.GetParentFrame()->vEndPreview();
     if (bAndPrint)
-        QTimer::singleShot(0, &view, [&view] { view.OnFilePrint(); });
+        QTimer::singleShot(0, &view, [&view] { view.OnPrintFromPreview(); });
 }

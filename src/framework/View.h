@@ -39,6 +39,8 @@ public:
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     /// The preview has closed. Calls OnEndPrinting.
     virtual void OnEndPrintPreview(CPrintInfo& info);
+    /// Follows that when the preview was left by its Print button. A view with several printouts repeats the last.
+    virtual void OnPrintFromPreview() { OnFilePrint(); }
 
     /// This view, its document, its frame, the main frame, the application.
     std::vector<CCmdTarget*> Route() override;

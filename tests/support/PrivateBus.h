@@ -51,6 +51,12 @@ public:
     /// The message of the error that a method answers; empty if it succeeds.
     QString Error(const QString& sPath, const QString& sMethod, const QVariantList& arguments = {});
 
+    /// Calls a slot without arguments whenever the object sends the signal.
+    void vListen(const QString& sPath, const QString& sSignal, QObject* pReceiver, const char* pSlot)
+    {
+        EXPECT_TRUE(m_bus.connect({}, sPath, {}, sSignal, pReceiver, pSlot));
+    }
+
 private:
     QDBusMessage Send(const QString& sPath, const QString& sMethod, const QVariantList& arguments);
 

@@ -189,7 +189,7 @@ bool CScanDoc::OnSaveDocument(const QString& sPath)
 bool CScanDoc::DoSave(const QString& sPath, bool bReplace)
 {
     // Native data must not replace the file of an older instrument that the document was read from.
-    if (sPath.isEmpty() || (sPath == GetPathName() && !bHasNativeExtension(sPath)))
+    if (bReplace && (sPath.isEmpty() || (sPath == GetPathName() && !bHasNativeExtension(sPath))))
         return bSaveUnderChosenName();
     return CUVSpectrumVector::DoSave(sPath, bReplace);
 }

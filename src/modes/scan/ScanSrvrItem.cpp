@@ -3,7 +3,7 @@
 #include "framework/ToolBar.h"
 #include "modes/scan/ScanDoc.h"
 
-#include <QMimeData>
+#include <QApplication>
 
 std::unique_ptr<QMimeData> pGetClipboardData(CScanDoc& document)
 {
@@ -21,7 +21,7 @@ std::unique_ptr<QMimeData> pGetClipboardData(CScanDoc& document)
     return pData;
 }
 
-CScanIPFrame::CScanIPFrame()
+CScanIPFrame::CScanIPFrame(std::shared_ptr<CScanDoc> pDocument) : m_pDocument(std::move(pDocument))
 {
     using enum Command;
     SetMenu({{"&Edit", {Copy, Paste, Separator, Properties}},
@@ -32,6 +32,26 @@ CScanIPFrame::CScanIPFrame()
                  {Cut, Copy, Paste, Separator, About, ContextHelp, Separator, Properties, Separator, ResetAxes,
                   Autoscale, ResetData, Trace, Grid});
     resize(840, 600);
+    vLoadFrame(*m_pDocument);
+}
+
+CScanIPFrame::~CScanIPFrame()
+{
+    vDestroyViews();
+}
+
+bool CScanIPFrame::bIsBusy() const
+{
+    const QObject* pOwner = QApplication::activeModalWidget();
+    while (pOwner && pOwner != this)
+        pOwner = pOwner->parent();
+    return pOwner != nullptr;
+}
+
+void CScanIPFrame::DestroyWindow()
+{
+    CTopFrameWnd::DestroyWindow();
+    m_pDocument.reset();
 }
 
 void CScanIPFrame::vMapCommands()
@@ -74,7 +94,8 @@ CScanSrvrItem::CScanSrvrItem(CDocTemplate& docTemplate)
 
 CScanSrvrItem::~CScanSrvrItem()
 {
-    vClose();
+    if (m_pFrame && !m_pFrame->bIsBusy())
+        m_pFrame->DestroyWindow();
 }
 
 std::unique_ptr<CAutomationObject> CScanSrvrItem::pCreate(CDocTemplate& docTemplate)
@@ -93,17 +114,15 @@ void CScanSrvrItem::vLoad(const QByteArray& bytes)
 void CScanSrvrItem::vOpen()
 {
     if (!m_pFrame || !m_pFrame->GetActiveView())
-    {
-        m_pFrame = new CScanIPFrame;
-        m_pFrame->vLoadFrame(*m_pDocument);
-        m_pFrame->GetActiveView()->OnInitialUpdate();
-    }
+        m_pFrame = new CScanIPFrame(m_pDocument);
     m_pFrame->ActivateFrame();
 }
 
 void CScanSrvrItem::vClose()
 {
-    if (m_pFrame)
-        m_pFrame->DestroyWindow();
-    m_pFrame.clear();
+    if (!m_pFrame)
+        return;
+    if (m_pFrame->bIsBusy())
+        throw CAutomationError("The graph is being edited in a dialog.");
+    std::exchange(m_pFrame, nullptr)->DestroyWindow();
 }

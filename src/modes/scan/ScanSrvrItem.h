@@ -3,10 +3,10 @@
 #include "framework/Automation.h"
 #include "framework/TopFrameWnd.h"
 
+#include <QMimeData>
 #include <QTimer>
 
 class CScanDoc;
-class QMimeData;
 
 /// What a copy or a drag of the graph carries: the native data, the report text, and the picture without any
 /// selected peak.
@@ -16,11 +16,19 @@ std::unique_ptr<QMimeData> pGetClipboardData(CScanDoc& document);
 class CScanIPFrame : public CTopFrameWnd
 {
 public:
-    CScanIPFrame();
+    explicit CScanIPFrame(std::shared_ptr<CScanDoc> pDocument);
+    ~CScanIPFrame() override;
+
+    /// True while one of the window's dialogs is open, which neither the window nor the data may be taken from.
+    bool bIsBusy() const;
+    void DestroyWindow() override;
 
 protected:
     void vMapCommands() override;
     bool OnClose() override;
+
+private:
+    std::shared_ptr<CScanDoc> m_pDocument;
 };
 
 /// A graph that another program keeps in its own document; docs/automation.md lists its methods.
@@ -32,6 +40,7 @@ public:
 
     /// Starts as a new document of the template.
     explicit CScanSrvrItem(CDocTemplate& docTemplate);
+    /// A window that is busy stays until the analyst closes it.
     ~CScanSrvrItem() override;
 
     /// For CVantrel::vRegisterTemplate.
@@ -42,7 +51,7 @@ private:
     void vOpen();
     void vClose();
 
-    std::unique_ptr<CScanDoc> m_pDocument;
+    std::shared_ptr<CScanDoc> m_pDocument;
     QPointer<CScanIPFrame> m_pFrame;
     QTimer m_changed; ///< Gathers the changes of one command into one signal.
 };

@@ -35,6 +35,8 @@ void CScanView::vReport(PrintJob job)
         vWriteSheetReport();
     else
     {
+        if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->vEndPreview();
         m_printJob = job;
         job == PrintJob::DirectReport ? OnFilePrint() : OnFilePrintPreview();
     }
@@ -90,6 +92,12 @@ void CScanView::OnPrint(QPainter& painter, CPrintInfo& info)
 
 void CScanView::OnEndPrinting(CPrintInfo& info)
 {
-    m_printJob = PrintJob::Graph;
+    m_lastPrintJob = std::exchange(m_printJob, PrintJob::Graph);
     CUVSpectrumView::OnEndPrinting(info);
+}
+
+void CScanView::OnPrintFromPreview()
+{
+    m_printJob = m_lastPrintJob;
+    OnFilePrint();
 }

@@ -30,6 +30,11 @@ QString sCommon(const std::vector<CUVTimeData*>& curves, double CUVKineticData::
     return std::ranges::all_of(curves, bAgrees) ? format(dFirst) : QString();
 }
 
+QLineEdit& Edit(const CField& field)
+{
+    return *field.pWidget<QLineEdit>();
+}
+
 bool bRefuse(const CField& field, const QString& sMessage)
 {
     field.vRefuse(sMessage);
@@ -42,30 +47,37 @@ CUVKineticsView::CUVKineticsView()
     TableView().setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     CForm& row = Form().Inline().EnabledIf([this] { return iSelectedRow() >= 0; });
-    m_pStartTime = &AddTimeField(row, "Start time:", m_sStartTime);
-    m_pEndTime = &AddTimeField(row, "End time:", m_sEndTime);
-    m_pKFactor = &AddField(row, "K factor:", m_sKFactor, 10);
+    m_pStartTime = &AddTimeField(row, "Start time:");
+    m_pEndTime = &AddTimeField(row, "End time:");
+    m_pKFactor = &AddField(row, "K factor:", 10);
     row.Button("Update", [this] { vApplySettings(); }).EnabledIf([this] { return m_bEdited; });
 }
 
-CField& CUVKineticsView::AddField(CForm& row, const QString& sLabel, QString& sValue, int iMaxLength)
+CField& CUVKineticsView::AddField(CForm& row, const QString& sLabel, int iMaxLength)
 {
-    CField& field = row.Text(sLabel, sValue, iMaxLength).OnChange([this] { m_bEdited = true; });
-    auto* pEdit = field.pWidget<QLineEdit>();
+    auto* pEdit = new QLineEdit;
+    pEdit->setMaxLength(iMaxLength);
     pEdit->setAlignment(Qt::AlignRight);
+    pEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance("0") * 12);
+    connect(pEdit, &QLineEdit::textChanged, this, [this] { vSetEdited(true); });
     connect(pEdit, &QLineEdit::returnPressed, this, &CUVKineticsView::vApplySettings);
-    return field;
+    return row.Add(sLabel, pEdit);
 }
 
-CField& CUVKineticsView::AddTimeField(CForm& row, const QString& sLabel, QString& sValue)
+void CUVKineticsView::vSetEdited(bool bEdited)
 {
-    CField& field = AddField(row, sLabel, sValue, 27).Unit(IDS_SECONDS.sText());
-    const auto vTakeCursor = [this, &sValue] {
+    m_bEdited = bEdited;
+    Form().vRefresh();
+}
+
+CField& CUVKineticsView::AddTimeField(CForm& row, const QString& sLabel)
+{
+    CField& field = AddField(row, sLabel, 27).Unit(IDS_SECONDS.sText());
+    const auto vTakeCursor = [this, &field] {
         const double dTime = Document().Trace().dGetXValue();
-        sValue = bIsComputed(dTime) ? SelectedCurves().at(0)->sFormatX(dTime) : QString();
-        m_bEdited = true;
-        Form().vLoad();
+        Edit(field).setText(bIsComputed(dTime) ? SelectedCurves().at(0)->sFormatX(dTime) : QString());
+        vSetEdited(true);
     };
     const auto bHasCursor = [this] {
         const CScanView* pGraph = GetDocument() ? Document().pGetScanView() : nullptr;
@@ -135,19 +147,17 @@ void CUVKineticsView::vShowSelectedSettings()
 {
     const std::vector<CUVTimeData*> curves = SelectedCurves();
     const auto sTime = [&](double dTime) { return curves.front()->sFormatX(dTime); };
-    m_sStartTime = sCommon(curves, &CUVKineticData::dStartTime, sTime);
-    m_sEndTime = sCommon(curves, &CUVKineticData::dEndTime, sTime);
-    m_sKFactor = sCommon(curves, &CUVKineticData::dKFactor, sKFactorText);
-    m_bEdited = false;
-    Form().vLoad();
+    Edit(*m_pStartTime).setText(sCommon(curves, &CUVKineticData::dStartTime, sTime));
+    Edit(*m_pEndTime).setText(sCommon(curves, &CUVKineticData::dEndTime, sTime));
+    Edit(*m_pKFactor).setText(sCommon(curves, &CUVKineticData::dKFactor, sKFactorText));
+    vSetEdited(false);
 }
 
 void CUVKineticsView::vApplySettings()
 {
     if (iSelectedRow() >= 0 && bCheckAndApply())
         Document().UpdateAllViews();
-    m_bEdited = false;
-    Form().vRefresh();
+    vSetEdited(false);
 }
 
 bool CUVKineticsView::bCheckAndApply()
@@ -160,9 +170,9 @@ bool CUVKineticsView::bCheckAndApply()
     const CDoubleRange data = TimeRange();
     const CDoubleRange range = data.Union(
         {dRoundDecimals(data.dLow, first.iGetXPrecision()), dRoundDecimals(data.dHigh, first.iGetXPrecision())});
-    const std::optional<double> start = ParseNumber(m_sStartTime);
-    const std::optional<double> end = ParseNumber(m_sEndTime);
-    const std::optional<double> factor = ParseNumber(m_sKFactor);
+    const std::optional<double> start = ParseNumber(Edit(*m_pStartTime).text());
+    const std::optional<double> end = ParseNumber(Edit(*m_pEndTime).text());
+    const std::optional<double> factor = ParseNumber(Edit(*m_pKFactor).text());
 
     if (!start || *start < range.dLow)
         return bRefuse(*m_pStartTime, sBetween(range.dLow, range.dHigh - 1));

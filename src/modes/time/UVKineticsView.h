@@ -25,16 +25,14 @@ private:
     /// What the first curve and the visible ones cover together.
     CDoubleRange TimeRange() const;
 
-    CField& AddField(CForm& row, const QString& sLabel, QString& sValue, int iMaxLength);
-    CField& AddTimeField(CForm& row, const QString& sLabel, QString& sValue);
+    CField& AddField(CForm& row, const QString& sLabel, int iMaxLength);
+    CField& AddTimeField(CForm& row, const QString& sLabel);
+    void vSetEdited(bool bEdited);
     void vShowRanges();
     void vShowSelectedSettings();
     void vApplySettings();
     bool bCheckAndApply();
 
-    QString m_sStartTime;
-    QString m_sEndTime;
-    QString m_sKFactor;
     CField* m_pStartTime;
     CField* m_pEndTime;
     CField* m_pKFactor;

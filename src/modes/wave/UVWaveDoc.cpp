@@ -2,11 +2,9 @@
 
 #include "app/Vantrel.h"
 #include "framework/MessageBox.h"
-#include "libs/graph/Strip.h"
 #include "modes/scan/SaveData.h"
 #include "modes/wave/Strings.h"
 #include "modes/wave/UVWaveView.h"
-#include "tools/DataListing.h"
 
 namespace
 {
@@ -22,12 +20,6 @@ SScanMode WaveMode()
         .pIsNativeFile = CUVFile::bIsWavelengthFile,
         .olderFormats = {{Q6900, kind, {"UV1"}}, {Q4700, kind, {}}, {Q86X, kind, {"UTS"}}, {Q91, kind, {"WDT", "TXT"}}},
         .bJapaneseStepNames = true};
-}
-
-/// The names and some of the other cells of a line.
-QStringList Band(const QStringList& cells, int iFirst, int iCount)
-{
-    return cells.first(1) + cells.mid(iFirst, iCount);
 }
 } // namespace
 
@@ -91,37 +83,6 @@ bool CUVWaveDoc::bAddDerivative(const std::shared_ptr<const CFilterStep>& pStep)
         return false;
     vResetYAxis();
     return true;
-}
-
-QString CUVWaveDoc::GetDataTableText(bool bTitle) const
-{
-    const STextTable table = SpecifiedValuesTable(*this, m_SpecifySpec);
-    QString sText = bTitle ? IDS_WAVELENGTH_DATA_TABLE.sText() + '\n' : QString();
-    sText += table.headings.join('\t') + '\t';
-    // The apostrophe keeps a spreadsheet from converting the name.
-    for (QStringList row : table.rows)
-    {
-        row.front() = sAsCell(row.front());
-        sText += "\n'" + row.join('\t');
-    }
-    return sText + '\n';
-}
-
-void CUVWaveDoc::vPrintDataTable(CStrip& strip) const
-{
-    constexpr int kColumnsPerBand = 4;
-    const STextTable table = SpecifiedValuesTable(*this, m_SpecifySpec);
-    for (int iFirst = 1; iFirst == 1 || iFirst < table.headings.size(); iFirst += kColumnsPerBand)
-    {
-        STextTable band{.sTitle = iFirst == 1 ? IDS_WAVELENGTH_DATA_TABLE.sText() : QString(),
-                        .headings = Band(table.headings, iFirst, kColumnsPerBand),
-                        .leftColumns = {0}};
-        for (const QStringList& row : table.rows)
-            band.rows.push_back(Band(row, iFirst, kColumnsPerBand));
-        strip.vKeepTogether(static_cast<int>(band.rows.size()) + 2);
-        strip.vTable(band);
-        strip.vSkip();
-    }
 }
 
 short CUVWaveDoc::LoadDataFile(const QString& sPath)

@@ -205,7 +205,7 @@ TEST_F(TimeWindow, TheNoiseIsThatOfTheTimesShown)
     doc.bPushAxes({400, 700}, doc.GetYRange());
     analyst.Run(Command::NoiseCalculation, Inspect([](QWidget& dialog) {
                     const QString sShown = sVisibleText(dialog);
-                    EXPECT_TRUE(sShown.contains("400") && sShown.contains("600") && sShown.contains("0.010"))
+                    EXPECT_TRUE(sShown.contains("400") && sShown.contains("600") && sShown.contains("0.00999"))
                         << qPrintable(sShown);
                 }),
                 Escape());
@@ -225,7 +225,7 @@ TEST_F(TimeWindow, ACellByCellRunIsReportedInFourParts)
     const QString sReport = ReportPages("time-cell-report").join("");
     EXPECT_EQ(sReport.count("Ada"), 1);
     qsizetype iPlace = 0;
-    for (const char* pPart : {"Ada", "Kinetics", "Peak", "Data List"})
+    for (const char* pPart : {"Ada", "Kinetics", "Peak", "Data Points"})
         EXPECT_GT(iPlace = sReport.indexOf(pPart, iPlace, Qt::CaseInsensitive), 0) << pPart;
 
     EXPECT_FALSE(analyst.Enabled(Command::Paste) || analyst.Enabled(Command::OverlayData));

@@ -2,6 +2,9 @@
 #include "support/PrivateBus.h"
 #include "support/wave/WaveWindow.h"
 
+#include <QAction>
+#include <QSignalSpy>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -86,7 +89,12 @@ TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
     CScanIPFrame* pWindow = pEditingWindow();
     ASSERT_TRUE(pWindow);
     Picture(*pWindow, "wave-embedded");
+    client.Call(sGraph, "GetExtent");
+    QAction changed;
+    client.vListen(sGraph, "Changed", &changed, SLOT(hover()));
+    QSignalSpy changes(&changed, &QAction::hovered);
     analyst.Do([&] { pWindow->bRunCommand(Command::Derivative); }, Press("Calculate"));
+    EXPECT_TRUE(analyst.WaitUntil([&] { return !changes.isEmpty(); }, 5));
     pWindow->bRunCommand(Command::CancelEditServer);
     EXPECT_FALSE(pEditingWindow());
     EXPECT_THAT(WindowTitles(), IsEmpty());
@@ -99,4 +107,20 @@ TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
     client.Call(sGraph, "Open");
     client.Call(sGraph, "Release");
     EXPECT_FALSE(pEditingWindow());
+}
+
+TEST_F(WaveAutomation, AContainerCannotPullItsGraphFromUnderADialog)
+{
+    const QString sGraph = client.Handle("/", "CreateObject", {"UVWave"});
+    const QByteArray native = Bytes(Write("tea.UDS", *pTea()));
+    client.Call(sGraph, "Load", {native});
+    client.Call(sGraph, "Open");
+
+    const auto containerInterferes = Inspect([&](QWidget&) {
+        EXPECT_NE(client.Error(sGraph, "Load", {native}), "");
+        client.Call(sGraph, "Release");
+    });
+    analyst.Do([&] { pEditingWindow()->bRunCommand(Command::Smooth); }, containerInterferes, Press("Calculate"));
+    ASSERT_TRUE(pEditingWindow());
+    pEditingWindow()->close();
 }

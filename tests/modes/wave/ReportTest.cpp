@@ -31,7 +31,7 @@ TEST_F(WaveReport, TheDataTableIsWrittenForASpreadsheet)
     doc.GetAt(1).vSetVisible(false);
     vSpecify(doc, {450.5, 850, 400});
     EXPECT_EQ(doc.GetDataTableText(true), "Wavelength data table\n"
-                                          "Sample Name\t450.5nm(Abs)\t850.0nm(Abs)\t400.0nm(Abs)\t\n"
+                                          "Sample Name\t450.50nm(Abs)\t850.00nm(Abs)\t400.00nm(Abs)\t\n"
                                           "'ramp\t0.505\t\t0.000\n"
                                           "'=1\t2.000\t\t2.000\n");
     vSpecify(doc, {});
@@ -54,10 +54,10 @@ TEST_F(WaveReport, TheDateStandsOnTheFirstPageAndEveryPageIsNumbered)
     ASSERT_EQ(pages.size(), 3);
     EXPECT_THAT(pages.filter("Report Date: "), ElementsAre(pages[0]));
     EXPECT_TRUE(pages[1].contains("2/3"));
-    EXPECT_TRUE(pages[0].contains("550.0nm(Abs)"));
+    EXPECT_TRUE(pages[0].contains("550.00nm(Abs)"));
     EXPECT_EQ(pages.filter("tea.UDS").size(), 3);
     EXPECT_FALSE(pages.join("").contains("tea 2"));
-    EXPECT_TRUE(pages[2].contains("tea 4"));
+    EXPECT_EQ(pages.join("").count("Ada"), 3);
 
     // The next Print is a plain graph again, with its dialog.
     analyst.Run(Command::Print, PrintInto(TempPath("wave-graph.pdf")));

@@ -45,7 +45,10 @@ TEST_F(WaveWindow, TheLowerPaneFollowsTheOptionsAndTheViewMenu)
     CDataDisplayOptions options;
     options.m_iWaveLayout = CDataDisplayOptions::WaveLayout::DataTable;
     options.vSave();
+    MainFrame().showMinimized();
     Open(Write("other.UDS", *pTea()));
+    MainFrame().showNormal();
+    EXPECT_EQ(Frame().geometry(), QRect(200, 200, 840, 600));
     EXPECT_EQ(Frame().ShownPane(), Command::DataTable);
 }
 
@@ -113,9 +116,9 @@ TEST_F(WaveWindow, StackingShowsTenSpectraAndAClickChoosesThePeakTable)
 
     analyst.Run(Command::Stack);
     EXPECT_THAT(doc.VisibleGraphs(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
-    QTest::mouseClick(&View(), Qt::LeftButton, {}, View().Plots().at(2).rect.center().toPoint());
+    QTest::mouseClick(&View(), Qt::LeftButton, {}, View().Plots().at(2).area.center().toPoint());
     ASSERT_EQ(Table(*Frame().pGetLowerPane()).size(), 1);
-    EXPECT_THAT(Table(*Frame().pGetLowerPane())[0], Contains("610.0"));
+    EXPECT_THAT(Table(*Frame().pGetLowerPane())[0], Contains("610.00"));
 
     doc.bAppendFile(Write("more.UDS", *pTea()));
     EXPECT_EQ(doc.iGetNumberVisibleGraphs(), 10);
@@ -240,19 +243,19 @@ TEST_F(WaveWindow, TheCommandsFollowTheKindOfData)
         return disabled;
     };
 
-    Open(Write("one.UDS", *pTea()));
+    this->Open(Write("one.UDS", *pTea()));
     EXPECT_THAT(Disabled(), ElementsAre(VisibleSpectra, AveragedSpectrum, Stack));
     Doc().vSetModes(XMode::Energy, YMode::Absorbance);
     EXPECT_THAT(Disabled(), ElementsAre(HalfBandwidth, NormalizedSpectrum, VisibleSpectra, AveragedSpectrum, Stack));
 
-    Open(Write("two.UDS", Copies(*pTea(), 2)));
+    this->Open(Write("two.UDS", Copies(*pTea(), 2)));
     EXPECT_THAT(Disabled(), ElementsAre(AreaCalculation, HalfBandwidth, NormalizedSpectrum, HighAbsCorrection));
     Doc().GetAt(1).vSetVisible(false);
     EXPECT_FALSE(analyst.Enabled(AveragedSpectrum));
 
     const auto pPaint = pTea();
     pPaint->m_run.m_bSolarPaintScan = true;
-    Open(Write("paint.UDS", *pPaint));
+    this->Open(Write("paint.UDS", *pPaint));
     EXPECT_THAT(Disabled(),
                 ElementsAre(Smooth, Derivative, Arithmetic, AreaCalculation, HalfBandwidth, NormalizedSpectrum,
                             VisibleSpectra, AveragedSpectrum, Stack, HighAbsCorrection));
@@ -279,7 +282,7 @@ TEST_F(WaveWindow, PropertiesChangeTheUnitsOfTheWholeWindow)
                                              "Wavelength", "Report"));
         Picture(sheet, "wave-properties");
     });
-    analyst.Run(Command::Properties, hasAllPages, Tab("Axes"), Fill("Data mode", "%T"), Tab("Report"), Press("OK"));
+    analyst.Run(Command::Properties, hasAllPages, Tab("Axes"), Fill("Y axis mode", "%T"), Tab("Report"), Press("OK"));
     EXPECT_EQ(doc.DataAt(1).eGetYMode(), YMode::Transmittance);
 }
 
@@ -296,7 +299,7 @@ TEST_F(WaveWindow, TheCursorIsReadForEveryVisibleSpectrum)
     analyst.Run(Command::ReadCursorData);
     const CCells rows = Table(*theApp().pFindTakeDataView());
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_THAT(rows[1].last(3), ElementsAre("550.0nm", "0.800Abs", "tea 3"));
+    EXPECT_THAT(rows[1].last(3), ElementsAre("550.00nm", "0.800Abs", "tea 3"));
 
     analyst.Run(Command::Trace);
     EXPECT_FALSE(analyst.Enabled(Command::ReadCursorData));
@@ -318,7 +321,7 @@ TEST_F(WaveWindow, TheContextMenuOffersDerivedSpectraOnlyInAWindow)
         return items;
     };
     using enum Command;
-    CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
+    CScanDoc& doc = this->Open(Write("tea.UDS", *pTea()));
     doc.GetAt(0).vSetSelPeak(0);
     EXPECT_THAT(Items(View()), ElementsAre(NormalizedSpectrum, Trace, Grid, Scale, ResetAxes, Autoscale, Properties));
     EXPECT_EQ(doc.GetAt(0).iGetSelPeak(), -1);

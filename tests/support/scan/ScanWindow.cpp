@@ -1,6 +1,5 @@
 #include "support/scan/ScanWindow.h"
 
-#include "app/MainFrame.h"
 #include "libs/processing/StepText.h"
 #include "modes/scan/Install.h"
 #include "report/Install.h"

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/MainFrame.h"
 #include "modes/scan/RunFile.h"
 #include "modes/scan/ScanFrame.h"
 #include "modes/scan/ScanView.h"
 #include "support/app/RunningApp.h"
 #include "support/spectrum/TestScans.h"
+
+#include <QMimeData>
 
 /// A test of scan windows. The program runs with the tools and the modes that the test names.
 class CScanWindowTest : public CRunningApp
