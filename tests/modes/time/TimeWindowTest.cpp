@@ -233,6 +233,15 @@ TEST_F(TimeWindow, ACellByCellRunIsReportedInFourParts)
     EXPECT_EQ(doc.GetSize(), 13);
 }
 
+TEST_F(TimeWindow, TheCurvesOfSixCellsHaveOneMethodToReflect)
+{
+    vOpenIdleMonitor();
+    Open(Write("six.UDT", CellRun(SamplingDevice::SixCell, 6)));
+    analyst.Run(Command::ReflectMethod, ExpectMessage("Does an analysis condition", "No"));
+    Open(Write("two.UDT", Copies(*pLine(), 2)));
+    analyst.Run(Command::ReflectMethod, ExpectMessage("the Data is overlaid"));
+}
+
 TEST_F(TimeWindow, TheGraphPastesIntoAnotherTimeWindowOnly)
 {
     Open(Write("a.UDT", *pLine()));

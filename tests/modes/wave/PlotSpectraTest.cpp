@@ -30,8 +30,8 @@ TEST_F(PlotSpectra, FilesArePrintedInNameOrderWithoutWindows)
                 ChooseFiles({Write("b.uds", *pFlat("water", 0)), Write("a.uds", *pTea())}),
                 ExpectListed({"a.uds", "b.uds"}, true), Press("Print"));
 
-    // Each job replaces the file of the one before.
-    EXPECT_TRUE(PdfPages(TempPath("out.pdf")).join(' ').contains("water"));
+    EXPECT_TRUE(PdfPages(TempPath("out.pdf")).join(' ').contains("tea"));
+    EXPECT_TRUE(PdfPages(TempPath("out (2).pdf")).join(' ').contains("water"));
     EXPECT_TRUE(WindowTitles().isEmpty());
     EXPECT_EQ(CFileDialogPath().sGetPath(DialogKind::Data, "a.uds"), TempPath("a.uds"));
 }

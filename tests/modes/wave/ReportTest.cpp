@@ -128,4 +128,9 @@ TEST_F(WaveReport, TheSheetReportLeavesFilesBesideTheDataAlone)
     EXPECT_EQ(Table(*MainFrame().GetActiveFrame()).at(0).at(0), "Report Date:");
     EXPECT_EQ(Bytes(sOwn), "the analyst's own");
     EXPECT_TRUE(QDir(sFolder(Folder::Temp)).isEmpty());
+
+    // An automatic report that is not printed leaves the next Print its dialog.
+    Open(Write("auto.UDS", *pData)).pGetScanView()->vReportWithoutPreview();
+    Open(TempPath("auto.UDS"));
+    analyst.Run(Command::Print, Escape());
 }

@@ -330,3 +330,16 @@ TEST_F(WaveWindow, TheContextMenuOffersDerivedSpectraOnlyInAWindow)
     pPreview->vSetHost(GraphHost::Arithmetic);
     EXPECT_THAT(Items(*pPreview), ElementsAre(Grid, Scale, ResetAxes, Autoscale));
 }
+
+TEST_F(WaveWindow, OnlyTheMethodOfOneSpectrumIsReflected)
+{
+    const QString sOne = Write("one.UDS", *pTea());
+    Open(sOne);
+    EXPECT_FALSE(analyst.Enabled(Command::ReflectMethod));
+    vOpenIdleMonitor();
+
+    Open(sOne);
+    analyst.Run(Command::ReflectMethod, ExpectMessage("Measurement data:" + sOne, "No"));
+    Doc().AddSpectrum(pTea());
+    analyst.Run(Command::ReflectMethod, ExpectMessage("Can not reflect method because the Data is overlaid."));
+}

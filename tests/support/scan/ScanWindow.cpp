@@ -3,6 +3,7 @@
 #include "libs/processing/StepText.h"
 #include "modes/scan/Install.h"
 #include "report/Install.h"
+#include "support/app/Doubles.h"
 #include "support/legacy/OlderFiles.h"
 #include "tools/Install.h"
 
@@ -10,9 +11,14 @@
 
 namespace
 {
+void vInstallMonitorDouble(CVantrel& app)
+{
+    app.vRegisterTemplate<CTestMonitorDoc, CMDIChildWnd, CTestMonitorView>(TemplateId::Monitor, {});
+}
+
 std::vector<CInstaller> WithBasics(std::vector<CInstaller> modes)
 {
-    modes.insert(modes.begin(), {vInstallReport, vInstallTools, vInstallScan});
+    modes.insert(modes.begin(), {vInstallMonitorDouble, vInstallReport, vInstallTools, vInstallScan});
     return modes;
 }
 } // namespace
@@ -51,6 +57,11 @@ CUVProcScanFile CScanWindowTest::ToProcess(const CScanDataList& scans, const QSt
 QByteArray CScanWindowTest::Older(LegacyLine line, LegacyKind kind, YMode eMode)
 {
     return OlderFile(line, kind, {.header{.iDataMode = static_cast<int>(eMode)}});
+}
+
+void CScanWindowTest::vOpenIdleMonitor()
+{
+    OpenTestMonitor();
 }
 
 CScanDoc& CScanWindowTest::Open(const QString& sPath)

@@ -28,6 +28,8 @@ protected:
     /// The file of an older instrument with the points (400, 0.1), (401, 1) and (402, 2).
     static QByteArray Older(LegacyLine line, LegacyKind kind, YMode eMode = YMode::Absorbance);
 
+    /// A stand-in for the monitor of an instrument that has nothing to do.
+    static void vOpenIdleMonitor();
     /// Throws if the file does not open.
     CScanDoc& Open(const QString& sPath);
     /// Those of the active window.
