@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Event.h"
-#include "libs/processing/ProcessStep.h"
+#include "libs/method/UVMethod.h"
 
 #include <QString>
 
@@ -16,17 +16,10 @@ struct COpenDocParams
     /// Signals m_pDoneEvent, whether the run was opened or the program ended first.
     virtual ~COpenDocParams();
 
-    CProcessList m_arSteps;
-    QString m_sPath; ///< Of the run's data file.
-    int m_iRunKind;
-
-    int m_iIntegParam1 = 0;
-    int m_iIntegParam2 = 0;
-    double m_dIntegParam = 0.01;
-    int m_iKineticParam1 = 0;
-    int m_iKineticParam2 = 0;
-    double m_dKineticParam = 1;
-
+    QString m_sPath; ///< Of the run's data file, which also holds its peak and kinetics settings.
+    int m_iRunKind;  ///< The TemplateId of the document that it becomes.
+    /// As it was when the run was measured: its processing steps, and the parameters of the derived modes.
+    CUVMethod m_method;
     /// Shared, so that whoever waits on it may give up first.
     std::shared_ptr<CEvent> m_pDoneEvent;
 };

@@ -149,6 +149,11 @@ constexpr SCommandInfo COMMANDS[] = {
      "xy-position"},
     {Command::StartSeries, "&Start Series", "Start measuring", "F4", "Start Series(F4)", "start"},
     {Command::StopCommand, "St&op Command", "Stop what the instrument is doing", "F6", "Stop Command(F6)", "stop"},
+    {Command::MeasureBlank, "&Blank", "Measure a blank for the samples that follow"},
+    {Command::Remeasure, "&Remeasure", "Measure the selected row again"},
+    {Command::Interrupt, "&Interrupt...", "Measure a sample out of turn"},
+    {Command::EndSeries, "&End", "End the series and save its results"},
+    {Command::ReadCurrentData, "Read C&urrent Data", "Add the present reading to the Read Data window"},
 
     {Command::ScaleYAxisUp, "Scale Y Axis &Up", "Enlarge the curves vertically", "", "Scale Y Axis Up", "scale-y-up"},
     {Command::ScaleYAxisDown, "Scale Y Axis &Down", "Shrink the curves vertically", "", "Scale Y Axis Down",

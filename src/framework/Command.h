@@ -132,6 +132,11 @@ enum class Command
     XYPosition = 32981,
     StartSeries = 32793,
     StopCommand = 32794,
+    MeasureBlank = 1192,
+    Remeasure = 1193,
+    Interrupt = 1194,
+    EndSeries = 1195,
+    ReadCurrentData = 32898,
 
     // The monitor's graph
     ScaleYAxisUp = 32850,

@@ -258,8 +258,6 @@ void CInstrumentStatusBar::vShowStatus(const CInstrStatus& status)
     if (m_pVacuumBar)
         m_pVacuumBar->vShowStatus(status);
 
-    if (m_iModel == Model::Q2600 && status.m_iState == InstrState::Idle)
-        emit MonitorMeasurementEnded();
     if (std::exchange(m_iLastState, status.m_iState) != status.m_iState)
         emit StateChanged();
     if (bAsksToStart(m_iModel, status, m_bRemoteStart))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instrument/StatusTexts.h"
+#include "instrument/VacuumMonitorBar.h"
 #include "libs/device/UVInstrument.h"
 
 #include <QFrame>
@@ -11,7 +12,6 @@
 
 class CMiniStatusFrame;
 class CMonitorDocBase;
-class CVacuumMonitorBar;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -91,8 +91,6 @@ signals:
     /// With every status that reports the start key.
     void StartRequested();
     void StateChanged();
-    /// With every status in which a Q-2600 is idle: a monitor measurement that was running has ended.
-    void MonitorMeasurementEnded();
     /// The user has switched a lamp's check box.
     void LampSwitched(Lamp lamp, bool bLit);
 

@@ -1,0 +1,178 @@
+#include "monitor/HandOver.h"
+
+#include "app/MainFrame.h"
+#include "app/Monitor.h"
+#include "app/Strings.h"
+#include "app/Vantrel.h"
+#include "framework/MessageBox.h"
+#include "modes/photometry/UVPhotometryDoc.h"
+#include "modes/photometry/UVUnknownListView.h"
+#include "modes/scan/ScanDoc.h"
+#include "modes/scan/ScanView.h"
+#include "monitor/Strings.h"
+
+namespace
+{
+using namespace RunOption;
+
+const QString kAccumulation = "Accumulation";
+
+QString sExtensionOf(TemplateId id)
+{
+    return std::ranges::find(DocTypeRows(), id, &SDocTypeRow::id)->pExtension;
+}
+
+/// "(UDS).DX"
+QString sExportEnding(TemplateId id, const char* pFormat)
+{
+    return sFormat("(%s).%s", sExtensionOf(id).mid(1), pFormat);
+}
+
+class CHandOver
+{
+public:
+    CHandOver(int iOptions, const COpenDocParams& run)
+        : m_iOptions(iOptions), m_run(run), m_id(static_cast<TemplateId>(run.m_iRunKind)),
+          m_template(*theApp().pGetTemplate(m_id)), m_sBase(sWithoutExtension(run.m_sPath))
+    {
+    }
+
+    void vRun()
+    {
+        // The report is made by a view, so it needs a window too.
+        const bool bWantsFrame = bWants(Window | Report);
+        const bool bHasFrame = bWantsFrame && bHasRoomForWindow();
+        std::unique_ptr<CDocument> pDetached = bHasFrame ? nullptr : m_template.pCreateDetached();
+        CDocument& document = bHasFrame ? *m_template.CreateNewDocument() : *pDetached;
+        if (!document.OnOpenDocument(m_run.m_sPath))
+        {
+            document.OnCloseDocument();
+            return;
+        }
+        const bool bKeepsFile = bWants(KeepFile) || !bHasFrame || !bWants(Window);
+        document.SetPathName(m_run.m_sPath, bKeepsFile);
+        if (bHasFrame)
+            m_template.pOpenFrame(document, bWants(Window));
+
+        if (auto* pScan = dynamic_cast<CScanDoc*>(&document))
+        {
+            vFinishScan(*pScan, bKeepsFile);
+            vFinish(*pScan, pScan->pGetScanView(), bKeepsFile);
+        }
+        else if (auto* pPhotometry = dynamic_cast<CUVPhotometryDoc*>(&document))
+        {
+            vExport(Text, "TXT", [&](const QString& sPath) { return pPhotometry->bSaveRunText(sPath); });
+            vExport(Metafile, "WMF",
+                    [&](const QString& sPath) { return !pPhotometry->pGetGraph() || pPhotometry->bSaveFileAs(sPath); });
+            vFinish(*pPhotometry, pPhotometry->pGetSampleList(), bKeepsFile);
+        }
+    }
+
+private:
+    bool bWants(int iOption) const { return (m_iOptions & iOption) != 0; }
+
+    bool bHasRoomForWindow() const
+    {
+        if (!theApp().bIsWindowLimitReached())
+            return true;
+        vWarn(IDS_WINDOW_LIMIT.sText() + "\n\nThe run is saved as " + m_run.m_sPath);
+        return false;
+    }
+
+    void vExport(int iOption, const char* pFormat, const std::function<bool(const QString&)>& save) const
+    {
+        if (const QString sPath = m_sBase + sExportEnding(m_id, pFormat); bWants(iOption) && !save(sPath))
+            vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+    }
+
+    void vFinishScan(CScanDoc& document, bool bKeepsFile) const
+    {
+        const CProcessList steps = m_run.m_method.m_process.ProcessList();
+        document.bApplyProcessSteps(steps);
+
+        // The raw data stay as they were measured; what is made of them goes into a file beside them.
+        const bool bIsDerivedMode = !bHasExtension(m_run.m_sPath, sExtensionOf(m_id));
+        if (bKeepsFile && (bIsDerivedMode || !steps.empty()))
+        {
+            const QString sPath = m_sBase + sExtensionOf(bIsDerivedMode ? m_id : TemplateId::Processed);
+            if (document.bFileSave(sPath))
+                document.SetPathName(sPath);
+            else
+                vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+        }
+        const auto save = [&](const QString& sPath) { return document.bFileSaveAs(sPath); };
+        vExport(Metafile, "WMF", save);
+        vExport(Jcamp, "DX", save);
+        vExport(Text, "TXT", save);
+        if (bWants(Accumulate))
+            vAccumulate(document);
+    }
+
+    void vAccumulate(CScanDoc& run) const
+    {
+        const auto documents = m_template.Documents();
+        if (const auto found = std::ranges::find(documents, kAccumulation, &CDocument::objectName);
+            found != documents.end())
+        {
+            static_cast<CScanDoc*>(*found)->bAccumulate(run);
+            return;
+        }
+        if (theApp().bIsWindowLimitReached())
+            return;
+        auto& accumulation = static_cast<CScanDoc&>(*m_template.CreateNewDocument());
+        accumulation.setObjectName(kAccumulation);
+        accumulation.SetTitle(sFormat("Overlay%d", theApp().iGetNextOverlayNo()));
+        accumulation.vCopyCurvesFrom(run);
+        m_template.pOpenFrame(accumulation);
+    }
+
+    void vFinish(auto& document, auto* pView, bool bKeepsFile) const
+    {
+        if (!bKeepsFile)
+        {
+            document.vDetachFromFile();
+            QFile::remove(m_run.m_sPath);
+        }
+        if (!pView)
+            return;
+        auto& frame = static_cast<CMDIChildWnd&>(*pView->GetParentFrame());
+        if (bWants(Report))
+            pView->vReportWithoutPreview();
+        if (!bWants(Window) && !document.m_bReportRunning)
+            document.OnCloseDocument();
+        else if (!bWants(Window) || bWants(Minimize))
+            theApp().vMinimizeFrame(frame);
+    }
+
+    int m_iOptions;
+    const COpenDocParams& m_run;
+    TemplateId m_id;
+    CDocTemplate& m_template;
+    QString m_sBase;
+};
+} // namespace
+
+QStringList RunFileEndings(const CUVMethod& method)
+{
+    const TemplateId result = ResultTemplateOf(method);
+    const TemplateId raw = method.iGetMeasMode() == MeasMode::WavelengthScan ? TemplateId::Wave : result;
+    QStringList endings{sExtensionOf(raw), sExtensionOf(raw == result ? TemplateId::Processed : result)};
+    for (const char* pFormat : {"WMF", "DX", "TXT"})
+        endings << sExportEnding(result, pFormat);
+    return endings;
+}
+
+void OnOpenRunFile(int iOptions, COpenDocParams& run)
+{
+    CMainFrame& mainFrame = *theApp().pGetMainFrame();
+    if (CMDIChildWnd* pActive = mainFrame.GetActiveFrame())
+        pActive->vEndPreview();
+    // Its file stays where it is.
+    if (mainFrame.bIsClosing())
+        return;
+
+    CHandOver(iOptions, run).vRun();
+    if (const CMonitorDocBase* pMonitor = theApp().pGetCurrentMonitor();
+        pMonitor && (iOptions & (BackToMonitor | Minimize)))
+        pMonitor->pGetMonitorFrame()->ActivateFrame();
+}

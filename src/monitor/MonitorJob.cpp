@@ -1,0 +1,184 @@
+#include "monitor/MonitorJob.h"
+
+#include "framework/Numbers.h"
+#include "instrument/Request.h"
+#include "instrument/Strings.h"
+#include "libs/device/XYStageInstrument.h"
+
+namespace
+{
+CUVInstrParameters MeasuringParameters(const CUVMethod& method)
+{
+    CUVInstrParameters params = method.ScanParameters();
+    // A photometry run corrects for the path length itself.
+    params.m_bPathCorrect &= !method.bIsPhotometry();
+    return params;
+}
+} // namespace
+
+bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::function<RequestStatus(CEvent&)>& request)
+{
+    if (bIsStopped())
+        return false;
+    const std::scoped_lock lock(m_context.requestMutex);
+    CEvent done;
+    SOutcome outcome{SOutcome::Failed, request(done)};
+    if (outcome.iStatus == 0)
+    {
+        vShowStep(sStep, link.dGetExpectedMs() / 1000);
+        // Set up only now, so that a Stop that came while the request was on its way still ends it.
+        const std::stop_callback stopRequest(m_stop, [&link] { link.vRequestStop(); });
+        done.bWait();
+        outcome = link.Outcome();
+    }
+    if (outcome.bSucceeded() || outcome.bStopped())
+        return outcome.bSucceeded();
+    if (&link == &Instrument())
+        return bFail(sRequestError(Instrument(), outcome.iStatus));
+    const QString sAccessory = sSamplingDeviceName(
+        &link == Instrument().m_pXYStage.load() ? SamplingDevice::XYStage : SamplingDevice::AutoSampler);
+    return bFail(outcome.bNotResponding() ? IDS_NOT_RESPONDING.Format(sAccessory)
+                                          : IDS_OPERATION_ERRORS.Format(sAccessory) + '\n' +
+                                                sStatusToText(link.iGetInstrAttached(), outcome.iStatus));
+}
+
+bool CMonitorJob::bInitialize()
+{
+    return bRequest(IDS_INITIALIZING, &CUVInstrument::iRequestInitialization);
+}
+
+bool CMonitorJob::bSendInstParams()
+{
+    return bRequest("Setting parameters", &CUVInstrument::iRequestParameters, Method().ScanParameters());
+}
+
+bool CMonitorJob::bGoToWavelength(double dWavelength)
+{
+    return bRequest("Wavelength", &CUVInstrument::iRequestGoToWavelength, dWavelength);
+}
+
+bool CMonitorJob::bAutoZero()
+{
+    return bRequest("Zeroing", &CUVInstrument::iRequestAutoZero);
+}
+
+bool CMonitorJob::bZeroForMethod()
+{
+    if (Method().bScansWavelengths())
+        return bAutoZero();
+    const auto wavelengths =
+        Method().bIsPhotometry() ? Method().m_quant.m_wavelengths : std::vector{Method().m_instr.m_dTimeWL};
+    return std::ranges::all_of(wavelengths,
+                               [this](double dWavelength) { return bGoToWavelength(dWavelength) && bAutoZero(); });
+}
+
+bool CMonitorJob::bScanZero()
+{
+    return bRequest("Zeroing", &CUVInstrument::iRequestScanZero);
+}
+
+bool CMonitorJob::bRecordBaseline(int iBaseline)
+{
+    return bRequest("Baseline", &CUVInstrument::iRequestBaseline, iBaseline);
+}
+
+bool CMonitorJob::bScanAttenuator(int iStep)
+{
+    return bRequest("Attenuator", &CUVInstrument::iRequestAttenuator, iStep);
+}
+
+bool CMonitorJob::bMoveCell(int iCell)
+{
+    return bRequest("Moving cell", &CUVInstrument::iRequestCell, iCell);
+}
+
+bool CMonitorJob::bMoveStage(const CStageMoveCmd& command)
+{
+    CXYStageInstrument* pStage = Instrument().m_pXYStage;
+    if (!pStage)
+        return bFail(IDS_NOT_RESPONDING.Format(sSamplingDeviceName(SamplingDevice::XYStage)));
+    if (command.m_iCommand != StageCommand::Initialize && !pStage->bIsInitialized() &&
+        !bMoveStage({StageCommand::Initialize}))
+        return false;
+    return bRequest(command.sStepName(), *pStage, [&](CEvent& done) { return command.iRequest(*pStage, done); });
+}
+
+bool CMonitorJob::bTimeDelay(CClock::Duration delay)
+{
+    if (delay.count() > 0)
+        vShowStep(IDS_TIME_DELAY, delay.count());
+    return bSleep(delay, m_stop);
+}
+
+bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
+{
+    const auto pReadings = std::make_shared<CReadings>();
+    Gate().bCall([&] {
+        CScans shown;
+        for (const auto& pCurve : curves)
+            shown.push_back(pCurve->pClone());
+        Doc().Graph().vBegin(std::move(shown), pReadings, bKeepEarlierCurves);
+    });
+    for (const auto& pCurve : curves)
+        pCurve->m_sDateTime = GetCurrentDateTimeString();
+
+    const auto request =
+        curves.front()->bIsTimeScan() ? &CUVInstrument::iRequestTimeScan : &CUVInstrument::iRequestScan;
+    const bool bDone = bRequest("Measuring", request, MeasuringParameters(Method()), pReadings);
+    vAppendReadings(curves, pReadings->From());
+    return bDone;
+}
+
+std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<double>& wavelengths,
+                                                           double dIntegrationSeconds)
+{
+    const auto pReadings = std::make_shared<CReadings>();
+    if (!bRequest("Measuring", &CUVInstrument::iRequestPhotometry, MeasuringParameters(Method()), wavelengths,
+                  dIntegrationSeconds, pReadings))
+        return std::nullopt;
+    std::vector<double> values;
+    for (const SReading& reading : pReadings->From())
+        values.push_back(reading.dValue);
+    return values;
+}
+
+void CMonitorJob::vShowCurrentSample(SampleKind kind, int iNumber, int iReplicate)
+{
+    Gate().vPost([=, &bar = m_context.statusBar] {
+        bar.vSetSampleKind(kind);
+        bar.vSetSampleNumber(iNumber);
+        bar.vSetReplicateCount(iReplicate);
+    });
+}
+
+void CMonitorJob::vShowStep(const QString& sStep, double dSeconds)
+{
+    Gate().vPost([=, &bar = m_context.statusBar] { bar.vStartProgress(sStep, dSeconds); });
+}
+
+bool CMonitorJob::bFail(const QString& sMessage)
+{
+    Doc().vLogEvent(sMessage);
+    m_sFailure = sMessage;
+    return false;
+}
+
+void CMonitorJob::vReportFailure()
+{
+    if (m_sFailure.isEmpty())
+        return;
+    Gate().vPost([&bar = m_context.statusBar] { bar.vEndProgress(); });
+    Gate().Ask(std::exchange(m_sFailure, {}));
+}
+
+std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)
+{
+    // Nothing is running while the analyst is asked.
+    m_context.statusBar.vEndProgress();
+    return [&gate = Gate(), pDialog = QPointer(&dialog)] {
+        gate.vPost([pDialog] {
+            if (pDialog)
+                pDialog->done(QDialog::Rejected);
+        });
+    };
+}

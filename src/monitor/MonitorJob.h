@@ -1,0 +1,105 @@
+#pragma once
+
+#include "framework/UiGate.h"
+#include "instrument/InstrumentStatusBar.h"
+#include "instrument/Prompts.h"
+#include "instrument/StageControlDlg.h"
+#include "libs/device/UVInstrument.h"
+#include "monitor/UVMonitorDoc.h"
+
+#include <mutex>
+
+/// The steps of which everything that a monitor's worker does is made. Each shows itself on the status bar, waits for
+/// its end and answers whether it was done. After Stop every step fails at once. A failure is logged at once but told
+/// to the user only by vReportFailure, so that what was measured can be saved first.
+class CMonitorJob
+{
+public:
+    /// What the window lends to its jobs.
+    struct SContext
+    {
+        CUVMonitorDoc& doc;
+        CInstrumentStatusBar& statusBar;
+        CUiGate& gate;
+        std::mutex& requestMutex; ///< Held during a request: the window's key watcher makes some too.
+    };
+
+    CMonitorJob(SContext context, std::stop_token stop) : m_context(context), m_stop(std::move(stop)) {}
+
+    CUVMonitorDoc& Doc() const { return m_context.doc; }
+    const CUVMethod& Method() const { return Doc().Method(); }
+    CUVInstrument& Instrument() const { return *Doc().pGetInstrument(); }
+    CUiGate& Gate() const { return m_context.gate; }
+    bool bIsStopped() const { return m_stop.stop_requested(); }
+
+    // The instrument
+
+    /// Any request, under the name that the status bar shows.
+    bool bRequest(const QString& sStep, CInstrLink& link, const std::function<RequestStatus(CEvent&)>& request);
+    /// One of the spectrophotometer: bRequest("Zeroing", &CUVInstrument::iRequestAutoZero).
+    template <class Request>
+    requires std::is_member_function_pointer_v<Request>
+    bool bRequest(const QString& sStep, Request request, const auto&... arguments)
+    {
+        return bRequest(sStep, Instrument(), [&](CEvent& done) { return (Instrument().*request)(done, arguments...); });
+    }
+
+    bool bInitialize();
+    bool bSendInstParams();
+    bool bGoToWavelength(double dWavelength);
+    bool bAutoZero();
+    /// At each fixed wavelength of the method; a scanning method has none, and is zeroed where it stands.
+    bool bZeroForMethod();
+    /// The detector's zero, with a beam blocked.
+    bool bScanZero();
+    bool bRecordBaseline(int iBaseline);
+    bool bScanAttenuator(int iStep);
+    bool bMoveCell(int iCell);
+    bool bMoveStage(const CStageMoveCmd& command);
+    bool bTimeDelay(CClock::Duration delay);
+
+    /// Measures a wavelength or time scan, as the method says, into curves from pMakeEmptyScan, and shows them growing.
+    /// They keep what has arrived also when it fails.
+    bool bScan(CScans& curves, bool bKeepEarlierCurves);
+    /// One value of the data mode for each wavelength.
+    std::optional<std::vector<double>> Photometry(const std::vector<double>& wavelengths, double dIntegrationSeconds);
+
+    // The analyst
+
+    /// Shows the dialog that make() returns; read(dialog) runs if it ends with OK. Stop closes it.
+    bool bAsk(auto make, auto read)
+    {
+        bool bAccepted = false;
+        std::optional<std::stop_callback<std::function<void()>>> closeOnStop;
+        const auto show = [&] {
+            auto pDialog = make();
+            closeOnStop.emplace(m_stop, CloserOf(*pDialog));
+            return pDialog;
+        };
+        return !bIsStopped() && Gate().bPrompt(show, [&](auto& dialog, bool bOk) {
+            if ((bAccepted = bOk))
+                read(dialog);
+        }) && bAccepted;
+    }
+    /// A prompt that only OK or the instrument's key answers. Its first argument, the title, is supplied.
+    template <class Prompt>
+    bool bConfirm(const auto&... arguments)
+    {
+        return bAsk([&] { return std::make_unique<Prompt>(Doc().GetTitle(), arguments...); }, [](Prompt&) {});
+    }
+
+    /// Numbers as they are shown; a replicate below 1 is left out.
+    void vShowCurrentSample(SampleKind kind, int iNumber, int iReplicate);
+    void vShowStep(const QString& sStep, double dSeconds = 0);
+    /// Fails the job for a reason of its own.
+    bool bFail(const QString& sMessage);
+    /// Tells the user why a step has failed, if one has since the last call. Stop is no failure.
+    void vReportFailure();
+
+private:
+    std::function<void()> CloserOf(QDialog& dialog);
+
+    SContext m_context;
+    std::stop_token m_stop;
+    QString m_sFailure;
+};

@@ -1,0 +1,108 @@
+#include "monitor/RunSaver.h"
+
+#include "app/QuerySaveDialog.h"
+#include "app/Vantrel.h"
+#include "monitor/HandOver.h"
+#include "monitor/Strings.h"
+#include "monitor/UVMonitorDoc.h"
+
+#include <QFileInfo>
+
+namespace
+{
+int iOptionsOf(const CUVMethod& method)
+{
+    using namespace RunOption;
+    const CUVSampleEntry& saving = method.m_sample;
+    const CMethodMonitorParam& monitor = method.m_monitor;
+    int iOptions = 0;
+    for (const auto& [bWanted, iBit] : {std::pair(monitor.m_bDataWindow, Window),
+                                        {saving.m_bAutoFile, KeepFile},
+                                        {monitor.m_bAutoReport, Report},
+                                        {monitor.m_bMinimize, Minimize},
+                                        {monitor.m_bAccumulate, Accumulate},
+                                        {saving.m_bAutoMeta, Metafile},
+                                        {saving.m_bAutoJcamp, Jcamp},
+                                        {saving.m_bAutoText, Text}})
+        iOptions |= bWanted ? iBit : 0;
+    return iOptions;
+}
+
+/// Made safe, because a sample's name is free text that may have come from a file.
+QString sNameOf(const CUVSampleEntry& saving, const QString& sSampleName)
+{
+    // Room is left for a suffix and an ending within the 255 bytes of a name.
+    constexpr int kMostBytes = 200;
+    const QString sChosen = saving.m_bAutoFile && !saving.m_bNameAsFile ? sFileName(saving.m_sFilePath) : QString();
+    QString sName = sSafeFileName(sChosen.isEmpty() ? sSampleName : sChosen);
+    while (sName.toUtf8().size() > kMostBytes)
+        sName.chop(1);
+    return sName.isEmpty() ? "Sample" : sName;
+}
+} // namespace
+
+std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
+                                           const QStringList& endings, const std::function<void(QIODevice&)>& write)
+{
+    const QString sDataFolder = sFolder(Folder::Data);
+    QString sPath;
+    for (;;)
+    {
+        if (sPath.isEmpty() || QFileInfo::exists(sPath))
+            sPath =
+                doc.sMakeUniqueFileName(sName, sTarget, endings, theApp().m_bFileNameSuffixSeqNum) + endings.front();
+        try
+        {
+            vWriteFile(sPath, write);
+            return sPath;
+        }
+        catch (const CException& error)
+        {
+            doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
+        }
+
+        SaveQuery answer = sTarget == sDataFolder ? SaveQuery::DontSave : SaveQuery::ApplicationFolder;
+        gate.bPrompt([] { return std::make_unique<CQuerySaveDialog>(); },
+                     [&](const CQuerySaveDialog& dialog, bool) { answer = dialog.m_nResult; });
+        if (answer == SaveQuery::DontSave)
+            return std::nullopt;
+        if (answer == SaveQuery::ApplicationFolder && std::exchange(sTarget, sDataFolder) != sDataFolder)
+            sPath.clear();
+    }
+}
+
+bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
+{
+    const CUVMethod& method = doc.Method();
+    const CUVSampleEntry& saving = method.m_sample;
+    const QString sChosenFolder = saving.m_bAutoFile ? sFolderOf(saving.m_sFilePath) : QString();
+    const auto path = SaveUnderUniqueName(doc, gate, sNameOf(saving, run.sSampleName),
+                                          sChosenFolder.isEmpty() ? sFolder(Folder::Data) : sChosenFolder,
+                                          RunFileEndings(method), run.write);
+    if (!path)
+        return false;
+    auto pRun = std::make_unique<COpenDocParams>(*path, static_cast<int>(ResultTemplateOf(method)));
+    pRun->m_method = method;
+    theApp().vSetOpenRunFile(iOptionsOf(method) | (run.bSeriesGoesOn ? RunOption::BackToMonitor : 0), std::move(pRun));
+    return true;
+}
+
+bool bSavePhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
+{
+    std::optional<CPhotParamsObj> record;
+    const auto take = [&] {
+        if (std::exchange(doc.m_bUnsavedPhotometry, false))
+            record = doc.PhotometryRun().ToRecord();
+    };
+    if (!gate.bCall(take) && bIsUiThread())
+        take();
+    if (!record)
+        return true;
+
+    // Skipped samples keep their rows; those that the series never came to are no part of it.
+    auto& samples = record->m_unknowns.m_samples;
+    while (!samples.empty() && std::ranges::none_of(samples.back().m_measurements, &SPhotMeasurement::bIsMeasured))
+        samples.pop_back();
+    const CPhotometryRun run(std::move(*record));
+    return bSaveRun(doc, gate, {run.m_settings.m_sName, [&](QIODevice& file) { run.vWrite(file); }});
+}

@@ -1,0 +1,103 @@
+#include "monitor/ScanSeries.h"
+
+#include "framework/ResourceString.h"
+#include "libs/spectrum/UVSpectrumVector.h"
+#include "modes/scan/RunFile.h"
+#include "monitor/RunSaver.h"
+
+using namespace std::chrono_literals;
+
+CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table) : CSeries(method)
+{
+    m_entries =
+        method.m_instr.m_bUseSampleTable ? table.m_entries : std::vector(std::max(1, iCellsInTurn()), method.m_sample);
+    for (int i = 0; i < std::ssize(m_entries); i += iCurvesPerScan())
+        m_queue.push_back({.entry = m_entries[i], .iRow = i, .iNumber = i + 1, .iPlace = i});
+}
+
+bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint)
+{
+    const CUVInstrParameters& instr = m_method.m_instr;
+    const CClock::TimePoint start = CClock::Now();
+    for (int iReplicate = 0; iReplicate < instr.m_iReplicates; ++iReplicate)
+    {
+        if (!job.bTimeDelay(start + iReplicate * instr.m_dCycleTime * 1min - CClock::Now()))
+            return false;
+        if (std::ssize(m_measured) + iCurvesPerScan() > CUVSpectrumVector::kMaxSpectra)
+            vSave(job, item, true);
+        job.vShowCurrentSample(instr.bIsMultiCellTimeScan() ? SampleKind::Cell : SampleKind::Sample, item.iNumber,
+                               instr.m_iReplicates > 1 ? iReplicate + 1 : 0);
+
+        CScans curves = EmptyCurves(job, item, iPoint);
+        for (const auto& pCurve : curves)
+            pCurve->m_iRepIndex = instr.m_iReplicates > 1 ? iReplicate + 1 : 0;
+        const bool bDone = job.bScan(curves, m_method.m_monitor.m_bOverlay || !m_measured.empty());
+        std::erase_if(curves, [](const auto& pCurve) { return pCurve->iGetNumPts() == 0; });
+        std::ranges::move(curves, std::back_inserter(m_measured));
+        if (!bDone)
+            return false;
+    }
+    return true;
+}
+
+void CScanSeries::vEndItem(CMonitorJob& job, const SSeriesItem& item, bool bCompleted)
+{
+    vSave(job, item, bCompleted && !m_queue.empty());
+}
+
+void CScanSeries::vInsert(CMonitorJob&, const CUVSampleEntry& entry)
+{
+    const SSeriesItem inserted{.entry = entry, .iRow = int(m_entries.size()), .iNumber = m_queue.front().iNumber};
+    m_entries.push_back(entry);
+    for (SSeriesItem& later : m_queue)
+        ++later.iNumber;
+    m_queue.push_front(inserted);
+}
+
+void CScanSeries::vOffer(SNextItem& prompt) const
+{
+    prompt.bShowInsert &= iCurvesPerScan() == 1;
+}
+
+int CScanSeries::iCurvesPerScan() const
+{
+    const CUVInstrParameters& instr = m_method.m_instr;
+    return instr.bIsMultiCellTimeScan() ? std::clamp(instr.m_multiCell.m_iCells, 1, instr.iGetCellCount()) : 1;
+}
+
+CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item, int iPoint) const
+{
+    CScans curves;
+    for (int i = 0; i < iCurvesPerScan(); ++i)
+    {
+        // The cells take the table's names in turn, as far as those go.
+        const CUVSampleEntry& entry =
+            item.iRow + i < std::ssize(m_entries) ? m_entries[item.iRow + i] : m_method.m_sample;
+        CUVScanData& curve = *curves.emplace_back(pMakeEmptyScan(m_method, job.Doc().RunConditions()));
+        curve.m_sName = entry.m_sName;
+        curve.m_sComment = entry.m_sComment;
+        curve.m_iCell = m_method.m_instr.bIsMultiCellTimeScan() ? i + 1 : 0;
+        if (bVisitsPoints())
+        {
+            const CDoublePt point = m_method.m_xyStage.m_coords[iPoint];
+            curve.m_sName = sFormat("%s (%.1f, %.1f)", entry.m_sName, point.x, point.y).trimmed();
+        }
+    }
+    return curves;
+}
+
+void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+{
+    const CScans scans = std::exchange(m_measured, {});
+    if (scans.empty())
+        return;
+    CScanDataList list;
+    for (const auto& pScan : scans)
+        list.push_back(pScan.get());
+    const CUVProcScanFile file = MakeRunFile(list);
+    const auto write = [&](QIODevice& out) {
+        if (!file.bWrite(out))
+            throw CException(out.errorString());
+    };
+    bSaveRun(job.Doc(), job.Gate(), {item.entry.m_sName, write, bSeriesGoesOn});
+}

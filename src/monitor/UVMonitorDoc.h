@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Monitor.h"
+#include "libs/device/Status.h"
+#include "libs/method/UVMethod.h"
+#include "libs/quantitation/CalibGraphVector.h"
+#include "libs/quantitation/PhotometryRun.h"
+#include "monitor/MonitorGraph.h"
+
+#include <set>
+
+/// What one spectrophotometer is set up to measure, and what it is measuring. The method and the sample table change
+/// only on the user-interface thread and while no job runs, so a job may read them; the graphs and the photometry run
+/// belong to that thread alone.
+class CUVMonitorDoc : public CMonitorDocBase
+{
+public:
+    /// Keeps the method for the next start.
+    ~CUVMonitorDoc() override;
+
+    void vInitInstrument(CUVInstrument& instrument) override;
+    bool SaveModified() override { return true; }
+
+    CUVMethod* pGetMethod() override { return &m_method; }
+    const CUVMethod& Method() const { return m_method; }
+    CUVSampleTable* pGetSampleTable() { return &m_sampleTable; }
+    /// The method's conditions with the identity and the present state of the instrument.
+    CRunConditions RunConditions() const;
+    /// The settings section of this instrument on this port.
+    QString sSettingsSection() const;
+
+    CMonitorGraph& Graph() { return m_graph; }
+    CUVCalibGraphVector& CalibGraph() { return m_calibGraph; }
+
+    /// Never null once the instrument is bound.
+    CPhotometryRun& PhotometryRun() { return *m_pPhotometry; }
+    /// Starts an unmeasured run of the method, with the standards of an earlier one if that is given.
+    void vNewPhotometryRun(std::optional<CPhotParamsObj> curve = {});
+    /// Recalculates the run and shows it.
+    void vShowPhotometry();
+    /// The run holds something that no file does.
+    bool m_bUnsavedPhotometry = false;
+
+    /// The path, without extension, of an automatic file. No file has it, with any of the endings, and it has not been
+    /// given out before; a name that is taken gets a number or the date and time. For the job that is running.
+    QString sMakeUniqueFileName(const QString& sName, const QString& sFolder, const QStringList& endings,
+                                bool bAllowSeqNum);
+
+    /// Writes into the event log, under the instrument's name. For any thread.
+    void vLogEvent(const QString& sText) const;
+
+private:
+    void vLoadStartupMethod();
+    void vLogNewErrors(const CInstrStatus& status);
+
+    CUVMethod m_method;
+    CUVSampleTable m_sampleTable;
+    CMonitorGraph m_graph;
+    CUVCalibGraphVector m_calibGraph;
+    std::unique_ptr<CPhotometryRun> m_pPhotometry;
+    std::set<QString> m_givenNames;
+    std::uint32_t m_iLoggedErrors = 0;
+};
