@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
-# Builds Vantrel and starts it.
+# Builds Vantrel and starts it beside a simulated instrument. The arguments go to the simulator:
+#   ./run.sh --model Q-9100 --sipper --speed 10      (--help lists them)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/build default Vantrel
+scripts/build default Vantrel vantrel-simulator
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
     echo "Vantrel is built, but there is no display to show it on." >&2
     exit 1
 fi
-exec build/bin/Vantrel
+
+bench=$(mktemp -d)
+trap 'kill ${simulator:-} ${program:-} 2>/dev/null || true; rm -rf "$bench"' EXIT
+exec 3< <(exec build/bin/vantrel-simulator --folder "$bench" "$@")
+simulator=$!
+
+# The simulator names its ports and says "ready"; or it prints its help, or fails, and ends.
+while IFS= read -r -u 3 line || { wait "$simulator"; exit; }; do
+    case $line in
+        ready) break ;;
+        VANTREL_*=*) export "${line?}" ;;
+        *) echo "$line" ;;
+    esac
+done
+
+build/bin/Vantrel 3<&- &
+program=$!
+wait "$program"
