@@ -66,7 +66,11 @@ bool CScanFrame::bShowPane(Command id)
         return false;
     if (std::exchange(m_shown, id) != id)
     {
-        m_pSplitter->pSetPane(1, pPane->create());
+        auto pView = pPane->create();
+        // In a small window the pane keeps to its share, and does not crowd out the graph.
+        pView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        pView->setMinimumSize(1, 1);
+        m_pSplitter->pSetPane(1, std::move(pView));
         SetActiveView(&GraphView());
         OnPaneChanged();
     }

@@ -6,6 +6,8 @@
 #include "modes/wave/Strings.h"
 #include "modes/wave/UVWaveView.h"
 
+#include <QApplication>
+
 namespace
 {
 SScanMode WaveMode()
@@ -89,9 +91,9 @@ short CUVWaveDoc::LoadDataFile(const QString& sPath)
 {
     theApp().OpenDocumentFile(sPath);
 
-    // A file that cannot be read leaves this document as it is.
-    if (!bSucceeds([&] { CUVWaveDoc().vLoadFile(sPath); }) || !OnOpenDocument(sPath))
-        return 0;
-    UpdateAllViews();
+    // The spectra stay if the file cannot be read, and while a dialog may be working on them.
+    const bool bReplaces = !QApplication::activeModalWidget() && bSucceeds([&] { CUVWaveDoc().vLoadFile(sPath); });
+    if (bReplaces && OnOpenDocument(sPath))
+        UpdateAllViews();
     return 0;
 }
