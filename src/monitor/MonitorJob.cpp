@@ -142,7 +142,7 @@ std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<dou
     return values;
 }
 
-void CMonitorJob::vShowCurrentSample(SampleKind kind, int iNumber, int iReplicate)
+void CMonitorJob::vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplicate)
 {
     Gate().vPost([=, &bar = m_context.statusBar] {
         bar.vSetSampleKind(kind);

@@ -89,7 +89,7 @@ public:
     }
 
     /// Numbers as they are shown; a replicate below 1 is left out.
-    void vShowCurrentSample(SampleKind kind, int iNumber, int iReplicate);
+    void vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplicate);
     void vShowStep(const QString& sStep, double dSeconds = 0);
     /// Fails the job for a reason of its own.
     bool bFail(const QString& sMessage);

@@ -25,7 +25,7 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
             return false;
         if (std::ssize(m_measured) + iCurvesPerScan() > CUVSpectrumVector::kMaxSpectra)
             vSave(job, item, true);
-        job.vShowCurrentSample(instr.bIsMultiCellTimeScan() ? SampleKind::Cell : SampleKind::Sample, item.iNumber,
+        job.vShowCurrentSample(instr.bIsMultiCellTimeScan() ? MeasuredKind::Cell : MeasuredKind::Sample, item.iNumber,
                                instr.m_iReplicates > 1 ? iReplicate + 1 : 0);
 
         CScans curves = EmptyCurves(job, item, iPoint);

@@ -42,8 +42,8 @@ bool CSeries::bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item)
 {
     const CUVInstrParameters& instr = m_method.m_instr;
     const bool bInCell = instr.m_iModel == Model::Q2600 && instr.iGetCellCount() > 0;
-    const SampleKind kind = item.bStandard ? (bInCell ? SampleKind::StandardInCell : SampleKind::Standard)
-                                           : (bInCell ? SampleKind::SampleInCell : SampleKind::Sample);
+    const MeasuredKind kind = item.bStandard ? (bInCell ? MeasuredKind::StandardInCell : MeasuredKind::Standard)
+                                             : (bInCell ? MeasuredKind::SampleInCell : MeasuredKind::Sample);
     job.vShowCurrentSample(kind, std::abs(item.iNumber), item.iReplicate + 1);
 
     bool bGoesOn = bLoad(job, item) &&
