@@ -38,7 +38,7 @@ struct ReportLink : testing::Test
     {
         vStartDDEReport({sMacro, pView.get(), &bRunning, AfterReport::Nothing, [this] { ++iEnded; }});
     }
-    QString sConnect(CBusClient& caller) { return caller.HandleOnceAccepted("/DDE", "Connect", {"VANTREL", "online"}); }
+    QString sConnect() { return client.HandleOnceAccepted("/DDE", "Connect", {"VANTREL", "online"}); }
     QString sRequest(const QString& sReport, const QString& sItem)
     {
         return client.Call<QString>(sReport, "Request", {sItem, kDDETextFormat});
@@ -88,7 +88,7 @@ TEST_F(ReportLink, AnswersEachTransaction)
     EXPECT_EQ(client.Call<QStringList>("/DDE", "WildConnect", {"Other", "OnLine"}), QStringList());
 
     vStart();
-    const QString sReport = sConnect(client);
+    const QString sReport = sConnect();
     EXPECT_NE(client.Error("/DDE", "Connect", {"Vantrel", "System"}), "");
     const auto poke = [&](const QString& sItem, int iFormat = kDDETextFormat) {
         return client.Call<int>(sReport, "Poke", {sItem, iFormat, ""});
@@ -123,7 +123,7 @@ TEST_F(ReportLink, AResultPaneReportsForItsDocumentAndASecondReportIsDropped)
 TEST_F(ReportLink, ASilentClientIsCutOffAndTheNextReportWorks)
 {
     vStart();
-    const QString sReport = sConnect(client);
+    const QString sReport = sConnect();
     for (int i = 0; i < 2; ++i)
     {
         CClock::vAdvance(150s);
@@ -138,18 +138,18 @@ TEST_F(ReportLink, ASilentClientIsCutOffAndTheNextReportWorks)
     EXPECT_EQ(FetchReport().records.size(), 3);
 }
 
-TEST_F(ReportLink, AVanishedClientEndsOnlyItsOwnReport)
+TEST_F(ReportLink, AKilledClientEndsOnlyItsOwnReport)
 {
     vStart();
-    const QString sStale = sConnect(client);
-    {
-        CBusClient killed;
-        sConnect(killed);
-    }
+    const QString sStale = sConnect();
+    RunClient("/usr/bin/python3", {"-c", "import dbus, os\n"
+                                         "server = dbus.SessionBus().get_object('org.orvane.Vantrel', '/DDE')\n"
+                                         "server.Connect('Vantrel', 'OnLine')\n"
+                                         "os.kill(os.getpid(), 9)"});
     vAwaitEnd();
 
     vStart();
-    const QString sFresh = sConnect(client);
+    const QString sFresh = sConnect();
     EXPECT_EQ(sRequest(sStale, "ReportType"), "NotAvailable");
     client.Call(sStale, "Disconnect");
     EXPECT_EQ(sRequest(sFresh, "ReportType"), "REPORT_WLSCAN");
@@ -158,7 +158,7 @@ TEST_F(ReportLink, AVanishedClientEndsOnlyItsOwnReport)
 TEST_F(ReportLink, OutlivesTheDocumentOnceConnected)
 {
     vStart();
-    const QString sReport = sConnect(client);
+    const QString sReport = sConnect();
     pView.reset();
     pDocument.reset();
     EXPECT_EQ(sRequest(sReport, "SampleName"), "tea");
