@@ -3,6 +3,17 @@
 #include "framework/Numbers.h"
 #include "libs/quantitation/Reading.h"
 
+namespace
+{
+std::vector<double> ValuesAt(SCurve spectrum, CValueSpan wavelengths)
+{
+    std::vector<double> values;
+    for (const double dWavelength : wavelengths)
+        values.push_back(ValueAt(spectrum, dWavelength).value_or(kNoValue));
+    return values;
+}
+} // namespace
+
 CUVPhotometryData::CUVPhotometryData(const SPhotSettings& settings, SPhotSeries series)
     : m_settings(settings), m_series(std::move(series))
 {
@@ -58,14 +69,21 @@ void CUVPhotometryData::vSetReadings(int iSample, int iIndex, std::vector<double
 
 void CUVPhotometryData::vSetScan(int iSample, int iIndex, SCurve spectrum)
 {
-    std::vector<double>& wavelengths = m_series.m_scanWavelengths;
-    if (wavelengths.empty())
-        wavelengths.assign(spectrum.x.begin(), spectrum.x.end());
-
-    std::vector<double> readings;
-    for (const double dWavelength : wavelengths)
-        readings.push_back(ValueAt(spectrum, dWavelength).value_or(kNoValue));
-    vSetMeasurement(iSample, iIndex, {.m_readings = std::move(readings), .m_sDateTime = GetCurrentDateTimeString()});
+    if (spectrum.x.size() > m_series.m_scanWavelengths.size())
+    {
+        const std::vector<double> earlier =
+            std::exchange(m_series.m_scanWavelengths, {spectrum.x.begin(), spectrum.x.end()});
+        for (int iOther = 0; iOther < iGetNumSamp(); ++iOther)
+        {
+            for (SPhotMeasurement& other : m_series.m_samples[iOther].m_measurements)
+                if (!other.m_readings.empty())
+                    other.m_readings = ValuesAt({earlier, other.m_readings}, spectrum.x);
+            m_values[iOther] = ComputeValues(iOther);
+        }
+    }
+    vSetMeasurement(
+        iSample, iIndex,
+        {.m_readings = ValuesAt(spectrum, m_series.m_scanWavelengths), .m_sDateTime = GetCurrentDateTimeString()});
 }
 
 void CUVPhotometryData::vClearMeasurement(int iSample, int iIndex)

@@ -44,7 +44,7 @@ public:
 
     /// One reading for each of the method's wavelengths. Those still missing at the end count as not computed.
     void vSetReadings(int iSample, int iIndex, std::vector<double> readings);
-    /// The first scan of a series fixes the wavelengths; one that does not cover them leaves no value.
+    /// The longest scan of a series gives the wavelengths of all; one that was cut short has no value.
     void vSetScan(int iSample, int iIndex, SCurve spectrum);
     void vClearMeasurement(int iSample, int iIndex);
 

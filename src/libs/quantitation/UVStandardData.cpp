@@ -38,7 +38,8 @@ std::vector<SCalibStandard> CUVStandardData::CalibStandards() const
     {
         SCalibStandard& standard = standards.emplace_back(dGetConc(iStandard));
         for (int iRep = 0; iRep < iGetNumMeasurements(); ++iRep)
-            if (const double dValue = dGetValue(iStandard, iRep); std::isfinite(dValue))
+            if (const double dValue = dGetValue(iStandard, iRep);
+                std::isfinite(dValue) && std::isfinite(standard.dConc))
                 standard.values.push_back(dValue);
     }
     return standards;

@@ -2,6 +2,7 @@
 #include "libs/files/UVPhotFile.h"
 #include "libs/quantitation/ResultTable.h"
 #include "support/Analyst.h"
+#include "support/processing/TestCurve.h"
 #include "support/quantitation/TestRuns.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,20 @@ TEST(PhotometryRun, TakesValuesFromScans)
     STestRun elsewhere;
     elsewhere.Scanning(QuantType::PeakArea).Quant().m_dPeakApex = 520;
     EXPECT_TRUE(std::isnan(elsewhere.pRun()->m_unknowns.dGetValue(0, 0))) << "no peak is not an area of 0";
+}
+
+TEST(PhotometryRun, AScanThatWasCutShortCostsNoOtherItsValue)
+{
+    const auto pRun = STestRun().Scanning(QuantType::PeakHeight).TableSamples({{{}, {}, {}}}).pRun();
+    CUVUnknownData& unknowns = pRun->m_unknowns;
+    const auto scanTo = [](double dEnd) {
+        return STestCurve::Of([](double x) { return dBand(x, 500, 6, 0.5); }, 550, dEnd);
+    };
+    for (int iRep = 0; const double dEnd : {495, 450, 495})
+        unknowns.vSetScan(0, iRep++, scanTo(dEnd));
+    EXPECT_NEAR(unknowns.dGetValue(0, 1), 0.5, 1e-9);
+    EXPECT_TRUE(std::isnan(unknowns.dGetValue(0, 0)) && std::isnan(unknowns.dGetValue(0, 2)));
+    EXPECT_EQ(pReopened(sSaveRun(*pRun))->m_unknowns.ShownReadings(0, 0).at(50), 0.5);
 }
 
 TEST(PhotometryRun, ABlankCorrectsTheSamplesAfterIt)

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "libs/quantitation/ManualStdDlg.h"
 #include "libs/utility/Table.h"
 #include "modes/photometry/CalibViews.h"
 #include "modes/photometry/UVCalibGraphView.h"
@@ -142,14 +143,18 @@ TEST_F(PhotometryWindow, ACurveThroughOneStandardMustStayForced)
 
 TEST_F(PhotometryWindow, ApplyingConcentrationsRecalibratesAndCancelUndoesNothing)
 {
-    vOpen(STestRun().Standards({{1, 0.1}, {2, 0.2}}));
+    // Without a document, as in the monitor.
+    const auto pRun = STestRun().Standards({{1, 0.1}, {2, 0.2}}).pRun();
+    int iApplied = 0;
+    CManualStdDlg concs(*pRun, [&] { ++iApplied; });
     const auto applyIs = [](bool bEnabled) {
         return Inspect([=](QWidget& dialog) { EXPECT_EQ(pFindControl(dialog, "Apply")->isEnabled(), bEnabled); });
     };
-    analyst.Run(Command::EditStandardsConc, EnterCell(1, 1, "2"), applyIs(false), EnterCell(1, 1, "1"), applyIs(true),
-                Press("OK"), ExpectMessage("There are not enough standards."), EnterCell(1, 1, "3"), Press("Apply"),
-                applyIs(false), EnterCell(1, 1, "9"), Press("Cancel"));
-    EXPECT_EQ(sFirstResult(), "2.200");
+    analyst.Do([&] { concs.DoModal(); }, EnterCell(1, 1, "2"), applyIs(false), EnterCell(1, 1, "1"), applyIs(true),
+               Press("OK"), ExpectMessage("There are not enough standards."), EnterCell(1, 1, "3"), Press("Apply"),
+               applyIs(false), EnterCell(1, 1, "9"), Press("Cancel"));
+    EXPECT_EQ(iApplied, 1);
+    EXPECT_EQ(pRun->m_unknowns.dGetResult(0, 0), 2.2);
 }
 
 TEST_F(PhotometryWindow, ManualCoefficientsTakeEffectWhenTheyAreValid)

@@ -22,7 +22,9 @@ TEST_F(PhotometryRecord, TheDataSystemGetsTheCalibrationAndItsTables)
     run.method.m_report.m_sReportTemplate = sIdleMacro();
     vOpen(run);
     analyst.Run(Command::Report);
+    EXPECT_FALSE(pDoc->SaveModified()) << "the window stays while its report runs";
     const SFetchedReport report = FetchReport();
+    EXPECT_TRUE(pDoc->SaveModified());
 
     EXPECT_EQ(report.sType, "REPORT_PHOTOMETRY");
     ASSERT_EQ(report.records.size(), 1);
