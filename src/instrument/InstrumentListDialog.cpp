@@ -51,10 +51,8 @@ QTreeWidget* pCreateList(const QStringList& headings, int iRows)
     pList->setHeaderLabels(headings);
     pList->setRootIsDecorated(false);
     pList->setAllColumnsShowFocus(true);
-    pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pList->header()->setMinimumSectionSize(90);
-    pList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    pList->setMinimumSize(620, pList->fontMetrics().height() * (iRows + 3));
+    pList->setMinimumHeight(pList->fontMetrics().height() * (iRows + 3));
+    pList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     return pList;
 }
 
@@ -71,6 +69,17 @@ void vFill(QTreeWidget& list, const QList<QStringList>& rows, int iSelected)
     for (const QStringList& cells : rows)
         new QTreeWidgetItem(&list, cells.mid(0, list.columnCount()));
     list.setCurrentItem(list.topLevelItem(iSelected));
+
+    constexpr int kColumnGap = 16;
+    constexpr int kMostWidth = 1200;
+    list.header()->setStretchLastSection(false);
+    for (int iColumn = 0; iColumn < list.columnCount(); ++iColumn)
+    {
+        list.resizeColumnToContents(iColumn);
+        list.setColumnWidth(iColumn, list.columnWidth(iColumn) + kColumnGap);
+    }
+    list.setMinimumWidth(std::min(list.header()->length() + 2 * list.frameWidth(), kMostWidth));
+    list.header()->setStretchLastSection(true);
 }
 } // namespace
 

@@ -18,10 +18,13 @@
 namespace
 {
 constexpr int kPanelWidth = 236;
+constexpr int kValueWidth = 146;
+constexpr double kValueScale = 2.9;
 constexpr int kProgressSteps = 10000;
 constexpr QColor kReady(0, 255, 0);
 constexpr QColor kBusy(255, 255, 0);
 constexpr QColor kBaselineWarning(0, 255, 255);
+constexpr QColor kFault(0xC6, 0x28, 0x28);
 constexpr QColor kLampLit(255, 200, 50);
 
 /// An invalid colour removes the highlight.
@@ -109,7 +112,7 @@ CInstrumentStatusBar::CInstrumentStatusBar(QWidget* pParent)
     m_pProgress->hide();
     vKeepRoom(*m_pMessage);
     vKeepRoom(*m_pProgress);
-    vHighlight(*m_pWarnings, QColor(0xC6, 0x28, 0x28), Qt::white);
+    vHighlight(*m_pWarnings, kFault, Qt::white);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pCreateDisplay());
@@ -144,7 +147,8 @@ QWidget* CInstrumentStatusBar::pCreateDisplay()
         pGrid->addWidget(row.pValue, iRow, 1);
         return row;
     };
-    m_value = AddRow({}, 2.9);
+    m_value = AddRow({}, kValueScale);
+    m_value.pValue->setFixedHeight(m_value.pValue->sizeHint().height());
     m_wavelength = AddRow("nm:", 2);
     return pDisplay;
 }
@@ -363,7 +367,7 @@ void CInstrumentStatusBar::vShowWarnings(const CInstrStatus& status)
 void CInstrumentStatusBar::vShowMessage()
 {
     m_pMessage->setText(m_bOnline ? m_sMessage : IDS_OFF_LINE.sText());
-    vHighlight(*m_pMessage, m_bOnline && !m_bBusy ? kReady : kBusy);
+    vHighlight(*m_pMessage, m_bOnline && !m_bBusy ? kReady : kBusy, m_bOnline ? Qt::black : kFault);
     m_pMessage->setVisible(!m_pMessage->text().isEmpty());
     m_pProgress->setVisible(m_bOnline && m_progressTimer.isActive());
 }
@@ -374,6 +378,13 @@ void CInstrumentStatusBar::vSetDataFormat(YMode eDataMode, const QString& sUnit,
         const std::scoped_lock lock(m_mutex);
         m_format = {eDataMode, sUnit, iDecimals, m_format.iSlitDecimals, dZeroAbsValue};
     }
+    // Sized for the longest value of the format, so that no digit is cut off and the figures never change size.
+    const QString sLongest = UVDATASTREX(eDataMode == YMode::Absorbance ? 10 : 100, iDecimals);
+    QFont valueFont = m_value.pValue->font();
+    valueFont.setPointSizeF(font().pointSizeF() * kValueScale);
+    const double dFit = std::min(1.0, kValueWidth / QFontMetricsF(valueFont).horizontalAdvance(sLongest));
+    valueFont.setPointSizeF(valueFont.pointSizeF() * dFit);
+    m_value.pValue->setFont(valueFont);
     vRefresh();
 }
 

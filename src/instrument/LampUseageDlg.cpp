@@ -37,13 +37,17 @@ CLampUseageDlg::CLampUseageDlg(CUVInstrument& instrument, QWidget* pParent)
 void CLampUseageDlg::vAddLamp(Lamp lamp, const QString& sName, const QString& sButton, const QString& sQuestion)
 {
     const SLamp& state = LampOf(lamp);
-    CForm& row = Form().Inline();
-    auto* pHours = row.Value(sName + ':', [&state] { return state.hours ? QString::number(*state.hours) : QString(); })
-                       .Unit("h")
-                       .pWidget<QLabel>();
+    CForm& row = Form().Inline(sName + ':');
+    auto* pHours =
+        row.Note([&state] { return state.hours ? QString::number(*state.hours) : QString(); }).pWidget<QLabel>();
     pHours->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pHours->setMinimumWidth(60);
-    row.Button(sButton, [=, this] { OnReset(lamp, sQuestion); }).EnabledIf([&state] { return state.bCanReset; });
+    pHours->setFixedWidth(60);
+    row.setFocusProxy(pHours);
+    row.Note("h");
+    row.Button(sButton, [=, this] { OnReset(lamp, sQuestion); })
+        .EnabledIf([&state] { return state.bCanReset; })
+        .pWidget()
+        ->setMinimumWidth(130);
 }
 
 void CLampUseageDlg::vSetLimits(bool bResetWI, bool bResetD2)

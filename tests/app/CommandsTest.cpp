@@ -96,8 +96,7 @@ TEST_F(Commands, TheSaveQueryHasThreeAnswers)
     {
         CQuerySaveDialog dialog;
         bool bSaves = false;
-        analyst.Do([&] { bSaves = dialog.DoModal(); }, Inspect([](QWidget& query) { Picture(query, "save-query"); }),
-                   answer);
+        analyst.Do([&] { bSaves = dialog.DoModal(); }, Photo("save-query"), answer);
         EXPECT_EQ(dialog.m_nResult, expected);
         EXPECT_EQ(bSaves, expected != SaveQuery::DontSave);
     }

@@ -138,8 +138,7 @@ TEST_F(Options, TheStartupFileMustSuitTheInstrument)
 
     OnStartupTab(Model::Q4710, Press("Auto Parameter File"), Press("OK"),
                  ExpectMessage("Method file is not specified."), choose, ChooseFile(sGood),
-                 Tick("Connect RT-900", false), Inspect([](QWidget& dialog) { Picture(dialog, "options-Startup"); }),
-                 Press("OK"));
+                 Tick("Connect RT-900", false), Photo("options-Startup"), Press("OK"));
     const std::pair<QString, QString> refusals[] = {
         {Scan("scan.uvm"), "No pertinent files are found."},
         {TempPath("cut.uvm"), "Unexpected file format."},

@@ -74,8 +74,8 @@ TEST_F(CoordinateDialog, TheLargestMatrixSurvivesSaveAndLoadUnderACommaLocale)
     });
 
     CSetCoordinateDlg saved({});
-    bRun(analyst, saved, Press("Set matrix"), elevenByEleven, Photograph("matrix"), Press("OK"),
-         ExpectAvailable({"Delete"}, {"Insert", "Add"}), Photograph("coordinates"), Press("Save"),
+    bRun(analyst, saved, Press("Set matrix"), elevenByEleven, Photo("matrix"), Press("OK"),
+         ExpectAvailable({"Delete"}, {"Insert", "Add"}), Photo("coordinates"), Press("Save"),
          ChooseFile(TempPath("points.txt")), Press("OK"));
     EXPECT_EQ(saved.m_stage.m_coords.size(), 121);
     EXPECT_TRUE(Bytes(TempPath("points.txt")).startsWith("10.5\t10.0\r\n10.5\t38.0\r\n"));

@@ -13,11 +13,6 @@ bool bRun(CAnalyst& analyst, CDialog& dialog, auto... steps)
     return bOk;
 }
 
-inline SStep Photograph(const QString& sName)
-{
-    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
-}
-
 inline SStep ExpectText(const QString& sText)
 {
     return Inspect([=](QWidget& dialog) {

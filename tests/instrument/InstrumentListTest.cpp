@@ -87,9 +87,9 @@ TEST_F(InstrumentList, SomeModelsAreListedOnlyWhileTheyAreAttached)
 TEST_F(InstrumentList, PairingFollowsTheButtonAndEndsWithTheLink)
 {
     vStartWith({.iModel = Model::Q9100, .bAutoSampler = true});
-    InTheDialog(Photograph("instruments-sampler"), Press("Break"), ExpectDevice(SamplingDevice::None),
-                ExpectCell(5, ""), Press("Associate"), ExpectDevice(SamplingDevice::AutoSampler),
-                Press("Close Monitor"), Press("Associate"), Press("Close"));
+    InTheDialog(Photo("instruments-sampler"), Press("Break"), ExpectDevice(SamplingDevice::None), ExpectCell(5, ""),
+                Press("Associate"), ExpectDevice(SamplingDevice::AutoSampler), Press("Close Monitor"),
+                Press("Associate"), Press("Close"));
     EXPECT_EQ(theApp().m_aAutoSamplers.at(0)->m_pInstrument, nullptr);
 }
 
@@ -98,8 +98,8 @@ TEST_F(InstrumentList, TheStageChangesOnlyWithTheMonitorsConsent)
     vStartWith({.iModel = Model::Q8800, .bXYStage = true});
     const auto Busy = [](bool bBusy) { return Inspect([=](QWidget&) { ViewOf(Monitor()).m_bIdle = !bBusy; }); };
     const SStep manual = Press("XY stage manual mode");
-    InTheDialog(Photograph("instruments-stage"), Busy(true), Press("Break"), ExpectDevice(SamplingDevice::XYStage),
-                manual, Busy(false), Press("Break"), ExpectDevice(SamplingDevice::None), Press("Associate"),
+    InTheDialog(Photo("instruments-stage"), Busy(true), Press("Break"), ExpectDevice(SamplingDevice::XYStage), manual,
+                Busy(false), Press("Break"), ExpectDevice(SamplingDevice::None), Press("Associate"),
                 ExpectDevice(SamplingDevice::XYStage), Inspect([](QWidget&) {
                     EXPECT_FALSE(Monitor().m_method.m_bXYStageManual);
                     EXPECT_EQ(ViewOf(Monitor()).m_pStage, theApp().m_pXYStage.get());
@@ -128,7 +128,7 @@ TEST_F(InstrumentList, ServiceOfTheQ8800NeedsThePasswordAndTheInstrumentsConsent
                 Press("Instrument Name"), password, Press("OK"), Fill("Instrument", "Q-8800 Spectrophotometer"),
                 Press("OK"), ExpectMessage("Tolerance", "Yes"),
                 ExpectMessage("Operation of the Q-8800H Spectrophotometer on USB cannot continue"),
-                ExpectCell(0, "Q-8800H Spectrophotometer"), Photograph("instruments"), Press("Open Monitor"));
+                ExpectCell(0, "Q-8800H Spectrophotometer"), Photo("instruments"), Press("Open Monitor"));
     EXPECT_EQ(Instrument().bGetInstType(), 1);
 }
 

@@ -27,7 +27,7 @@ TEST_F(LampUsage, HoursAreShownAndResetWhateverTheModelCountsIn)
     for (const Model iModel : {Model::Q6400, Model::Q8800, Model::QH3550})
     {
         vStartWith({.iModel = iModel});
-        InTheDialog(ExpectHours("312", "187"), Photograph("lamp-usage"), Press("Reset WI Lamp"),
+        InTheDialog(ExpectHours("312", "187"), Photo("lamp-usage"), Press("Reset WI Lamp"),
                     ExpectMessage("Wi lamp?", "No"), Press("Reset D2 Lamp"), ExpectMessage("D2 lamp?", "Yes"),
                     ExpectHours("0", "187"), Press("Close"));
     }

@@ -32,7 +32,7 @@ SStep PressKey(bool bIsTaken)
 TEST_F(Prompts, TheMessageNamesWhatComesNext)
 {
     const auto vExpect = [this](CDialog&& prompt, const QString& sText) {
-        bRun(analyst, prompt, ExpectText(sText), Photograph("prompt-" + sText.left(12)), PressKey(true));
+        bRun(analyst, prompt, ExpectText(sText), Photo("prompt-" + sText.left(12)), PressKey(true));
     };
     vExpect(CNextStandardDlg({}), "The next standard for analysis is standard 1.\n\nWould you like to:");
     vExpect(CNextSampleDlgNoSampTbl("Q", "Milk", -3, false), "is Interrupt Sample 3: \"Milk\".");

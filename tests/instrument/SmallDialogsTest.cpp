@@ -49,7 +49,7 @@ TEST_F(SmallDialogs, TheBaselineIsChosenOnlyWhereThereIsAChoice)
 TEST_F(SmallDialogs, TheWavelengthIsRoundedAndKeptInTheModelsRange)
 {
     CWavelengthDlg dialog(method.m_instr);
-    bRun(analyst, dialog, Photograph("wavelength"), Fill("Wavelength", "2000"), Press("OK"), ExpectMessage("between"),
+    bRun(analyst, dialog, Photo("wavelength"), Fill("Wavelength", "2000"), Press("OK"), ExpectMessage("between"),
          Fill("Wavelength", "500.004"), Press("OK"));
     EXPECT_EQ(dialog.m_dWavelength, 500);
 }
@@ -63,7 +63,7 @@ TEST_F(SmallDialogs, TheVacuumModelSleepsWhereOthersKeepTheirLampsLit)
 
     CCloseLampsDlg vacuum(Model::Q3800, "Q-3800 on COM1");
     EXPECT_EQ(vacuum.m_iChoice, LampChoice::Close);
-    bRun(analyst, vacuum, ExpectAvailable({"Sleep"}, {sKeep}), Photograph("close-lamps"), Press("Sleep"), Press("Yes"));
+    bRun(analyst, vacuum, ExpectAvailable({"Sleep"}, {sKeep}), Photo("close-lamps"), Press("Sleep"), Press("Yes"));
     EXPECT_EQ(vacuum.m_iChoice, LampChoice::Sleep);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SmallDialogs, AFileWithoutAFolderGoesToTheDataFolder)
     CSampleDialog dialog(method);
     EXPECT_EQ(dialog.Entry().m_sFilePath, sJoinPath(sFolder(Folder::Data), "run"));
 
-    bRun(analyst, dialog, ExpectAvailable({"Auto Text file"}, {"Auto JCAMP-DX file"}), Photograph("sample-comment"),
+    bRun(analyst, dialog, ExpectAvailable({"Auto Text file"}, {"Auto JCAMP-DX file"}), Photo("sample-comment"),
          Press("Select File"), ChooseFile(TempPath("v1.2.UDQ")), Press("OK"));
     EXPECT_EQ(dialog.Entry().m_sFilePath, TempPath("v1.2"));
     EXPECT_FALSE(dialog.Entry().m_bAutoJcamp);
@@ -115,8 +115,7 @@ TEST_F(SmallDialogs, AppliedSampleNamesStayWhenTheRestIsCancelled)
     int iRefreshes = 0;
     CEditSampNameDlg dialog(run.m_unknowns, [&] { ++iRefreshes; });
     EXPECT_EQ(Table(dialog), (CCells{{"BLK", "old"}, {"3", "old"}}));
-    EXPECT_TRUE(
-        bRun(analyst, dialog, Rename(0), Press("Apply"), Rename(1), Photograph("sample-names"), Press("Cancel")));
+    EXPECT_TRUE(bRun(analyst, dialog, Rename(0), Press("Apply"), Rename(1), Photo("sample-names"), Press("Cancel")));
     EXPECT_EQ(run.m_unknowns.Sample(0).m_sName, "new");
     EXPECT_EQ(run.m_unknowns.Sample(1).m_sName, "old");
     EXPECT_EQ(iRefreshes, 1);

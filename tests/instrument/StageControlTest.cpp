@@ -34,7 +34,7 @@ TEST_F(StageControl, AStageIsInitialisedBeforeItMovesAndStaysWithinTheHolder)
 {
     vStartWith({.bXYStage = true, .bInitialized = false});
     InTheDialog(ExpectAvailable({"Initialize", "Set"}, {"Start moving", "STOP", "Move to origin"}), Press("Initialize"),
-                atRest, Photograph("stage-control"), Type(0, "5"), Press("Start moving"),
+                atRest, Photo("stage-control"), Type(0, "5"), Press("Start moving"),
                 ExpectMessage("between 10.0 and 290.0"), Type(0, "20"), Type(1, "30.5"), Type(2, "bad"),
                 Press("Start moving"), atRest, Press("Close"));
     EXPECT_EQ(Stage().Status().Position(), CDoublePt(20, 30.5));

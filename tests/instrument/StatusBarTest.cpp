@@ -78,6 +78,19 @@ TEST_F(StatusBar, TheReadingIsConvertedOnceHoweverOftenItIsShown)
     EXPECT_EQ(bar.sGetCurrentDataText() + bar.sFormatWavelength(), "");
 }
 
+TEST_F(StatusBar, NoDigitOfTheReadingIsCutOff)
+{
+    bar.show();
+    for (const int iDecimals : {1, 4, 9})
+    {
+        bar.vSetDataFormat(YMode::Transmittance, "E(R)", iDecimals, 10);
+        bar.vShowStatus({.m_bInitialized = true, .m_dWavelength = 500, .m_dRatio = 1});
+        QCoreApplication::processEvents();
+        const QWidget& value = *pFindControl(bar, "E(R)");
+        EXPECT_LE(value.fontMetrics().horizontalAdvance(sFieldText(bar, "E(R)")), value.width()) << iDecimals;
+    }
+}
+
 TEST_F(StatusBar, RowsFollowTheMethodAndWhatIsMeasured)
 {
     vShowFor({.iModel = Model::Q3500, .bXYStage = true});

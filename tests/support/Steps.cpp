@@ -164,6 +164,11 @@ SStep Inspect(std::function<void(QWidget& dialog)> inspect)
     return {"inspect", std::move(inspect)};
 }
 
+SStep Photo(const QString& sName)
+{
+    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
+}
+
 SStep Until(std::function<bool()> condition)
 {
     return {.sDescription = "a condition", .ready = std::move(condition)};

@@ -68,9 +68,3 @@ inline void vClickAt(CGraph2DView& view, CDoublePt value, Qt::MouseButton button
 {
     QTest::mouseClick(&view, button, {}, PointOf(view, value, iPlot));
 }
-
-/// Takes a Picture of the dialog in front.
-inline SStep Photo(const QString& sName)
-{
-    return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
-}
