@@ -9,6 +9,7 @@ constexpr double kAirIsOpaqueBelow = 185;
 constexpr int kEvacuated = 5;
 constexpr int kMaxAttenuator = 4;
 constexpr int kMaxWavelengths = 100;
+constexpr CDoubleRange kIntegrationTimes{0, 1000};
 constexpr double kSettlingSeconds = 0.5; ///< For each wavelength of a photometry.
 
 } // namespace
@@ -86,24 +87,33 @@ CSimulatedDevice::Decision CSimulatedSpectrophotometer::Correct(const SCommand& 
                  }};
 }
 
-CSimulatedDevice::Decision CSimulatedSpectrophotometer::Measure(const SCommand& request)
+RequestStatus CSimulatedSpectrophotometer::iCheckMeasurement(const SCommand& request) const
 {
-    if (const RequestStatus iRefusal = iAdopt(request.params))
-        return iRefusal;
     const CUVInstrParameters& params = Parameters();
-
     std::vector aWavelengths{params.m_dStartWL, params.m_dEndWL};
     if (request.iOperation == Operation::TimeScan)
         aWavelengths = {params.m_dTimeWL};
     else if (request.iOperation == Operation::Photometry)
         aWavelengths = request.aValues;
-    if (aWavelengths.empty() || aWavelengths.size() > kMaxWavelengths ||
-        !CDoubleRange{0, 1000}.bContains(request.dNumber))
+
+    if (aWavelengths.empty() || aWavelengths.size() > kMaxWavelengths || !kIntegrationTimes.bContains(request.dNumber))
         return Reason::BadParameter;
     if (params.bIsMultiCellTimeScan() && request.iCurves() > iCells())
         return Reason::NotSupported;
-    if (const RequestStatus iRefusal = iCheckLight(aWavelengths))
+    return iCheckLight(aWavelengths);
+}
+
+CSimulatedDevice::Decision CSimulatedSpectrophotometer::Measure(const SCommand& request)
+{
+    const CUVInstrParameters former = Parameters();
+    RequestStatus iRefusal = iAdopt(request.params);
+    if (iRefusal == 0)
+        iRefusal = iCheckMeasurement(request);
+    if (iRefusal != 0)
+    {
+        iAdopt(former);
         return iRefusal;
+    }
 
     m_iKeys = 0;
     m_status.m_iXeFlashes += bHas(Feature::XenonLamp) ? request.iReadings() : 0;

@@ -45,6 +45,7 @@ private:
     Decision Correct(const SCommand& request);
     Decision Measure(const SCommand& request);
     RequestStatus iCheckLight(std::span<const double> aWavelengths) const;
+    RequestStatus iCheckMeasurement(const SCommand& request) const;
     std::vector<double> ScanTimes() const;
     SPlan Scan(const SCommand& request);
     SPlan TimeScan(const SCommand& request);

@@ -84,6 +84,8 @@ private:
 
     bool bIsMultiScan() const { return p.bIsMultiScan() && !m_bTime && !m_pPhotometry; }
 
+    bool bListsVacuumSettings() const { return !m_pPhotometry || m_bFilePage; }
+
     void vSpeed(const QString& sKey, Setting iSetting)
     {
         const QString sSpeed = bIsMultiScan() ? "Multi-scan" : p.sChoiceText(iSetting);
@@ -151,6 +153,8 @@ private:
         else
             vRow("SlitValue", Setting::SlitWidth, sFixed(p.m_dSlitWidth, 2), kNm);
 
+        if (p.bHas(Feature::Vacuum) && !bListsVacuumSettings())
+            return;
         if (p.m_bAutoPMT)
             vRow("PMTVoltage", Setting::PMTVoltage, p.GetPMTModeTxt());
         else if (p.bHas(Setting::SeparatePMT) && p.m_bSeparatePMT)
@@ -216,7 +220,7 @@ private:
 
     void vVacuum()
     {
-        if (!p.bHas(Feature::Vacuum) || (m_pPhotometry && !m_bFilePage))
+        if (!p.bHas(Feature::Vacuum) || !bListsVacuumSettings())
             return;
         if (m_bScans && !m_pPhotometry)
             vChoice("WaveScanSamplingMode", Setting::SamplingMode);

@@ -1,0 +1,68 @@
+#include "libs/device/Protocol.h"
+
+#include <gmock/gmock.h>
+#include <random>
+
+using namespace testing;
+
+namespace
+{
+
+/// The number and the readings are full of the bytes that frame and escape.
+const SFrame<SReport> kReport{0x7E7D,
+                              {.iPhase = SReport::Phase::Running,
+                               .aRatios = {std::bit_cast<double>(0x3F7E7D7E7D5E5D7EULL), 0.25},
+                               .status = CInstrStatus{.m_iStatusBits = 0x7E7E7E}}};
+
+} // namespace
+
+TEST(Frames, ArriveWholeWhereverTheStreamIsCut)
+{
+    const QByteArray wire = EncodeFrame(kReport);
+    for (qsizetype iCut = 0; iCut < wire.size(); ++iCut)
+    {
+        CFrameReader<SReport> reader;
+        EXPECT_THAT(reader.Feed(wire.first(iCut)), IsEmpty());
+        const auto aFrames = reader.Feed(wire.sliced(iCut) + wire);
+        ASSERT_THAT(aFrames, SizeIs(2));
+        EXPECT_EQ(aFrames[0].iSequence, 0x7E7D);
+        EXPECT_EQ(aFrames[0].message.aRatios, kReport.message.aRatios);
+        EXPECT_EQ(aFrames[0].message.status, kReport.message.status);
+    }
+}
+
+TEST(Frames, DamageCostsOnlyTheFrameThatItHits)
+{
+    const QByteArray wire = EncodeFrame(kReport);
+    CFrameReader<SReport> reader;
+    for (qsizetype iBit = 8; iBit < 8 * wire.size(); ++iBit)
+    {
+        QByteArray damaged = wire;
+        damaged[iBit / 8] = char(damaged[iBit / 8] ^ (1 << iBit % 8));
+        ASSERT_THAT(reader.Feed(damaged + wire), SizeIs(1)) << iBit;
+    }
+
+    std::mt19937 random(1);
+    QByteArray noise(1 << 20, 0);
+    std::ranges::generate(noise, [&] { return char(random()); });
+    EXPECT_THAT(reader.Feed(noise), IsEmpty());
+    EXPECT_THAT(reader.Feed(QByteArray(1 << 20, 'R')), IsEmpty());
+    EXPECT_THAT(reader.Feed(wire), SizeIs(1));
+}
+
+TEST(Frames, AnEchoOrAReadingThatIsNoNumberIsNoReport)
+{
+    CFrameReader<SReport> reader;
+    EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SCommand>{})), IsEmpty());
+    EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.aRatios = {std::nan("")}}})), IsEmpty());
+    EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.iPhase = SReport::Phase{9}}})), IsEmpty());
+}
+
+TEST(StatusText, NamesEachConditionInTheModelsOwnWords)
+{
+    EXPECT_EQ(sStatusToText(Model::Q8800, 0), "");
+    EXPECT_EQ(sStatusToText(Model::Q8800, Reason::LampOff | 0x40001),
+              "A lamp that is needed is not lit.\nThe D2 lamp does not light.\nEEPROM (4) error.");
+    EXPECT_EQ(sStatusToText(Model::Q2600, 0x40001), "The Xe lamp does not flash.\nThe serial number is damaged.");
+    EXPECT_EQ(sStatusToText(Model::Q9100, 0x40000), "Error 40000.");
+}
