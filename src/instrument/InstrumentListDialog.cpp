@@ -51,8 +51,7 @@ QTreeWidget* pCreateList(const QStringList& headings, int iRows)
     pList->setHeaderLabels(headings);
     pList->setRootIsDecorated(false);
     pList->setAllColumnsShowFocus(true);
-    pList->setMinimumHeight(pList->fontMetrics().height() * (iRows + 3));
-    pList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    pList->setFixedHeight(pList->fontMetrics().height() * (iRows + 3));
     return pList;
 }
 
@@ -100,7 +99,7 @@ CInstrumentListDialog::CInstrumentListDialog(QWidget* pParent)
         if (bCanOpenMonitor())
             OnOpenMonitor();
     });
-    Form().Add(m_pInstrumentList, 1);
+    Form().Add(m_pInstrumentList);
     vAddInstrumentButtons();
     if (bHasAccessories)
         vAddAccessoryPanel();
