@@ -104,7 +104,7 @@ bool CVantrel::InitInstance()
 
     SetMainWnd(std::make_unique<CMainFrame>());
     CMainFrame& frame = *pGetMainFrame();
-    frame.resize(frame.screen()->availableSize() * 0.9);
+    frame.resize(frame.screen()->availableSize());
     frame.showMaximized();
     if (m_commandLine.bShowSplash)
         CSplashWnd::ShowSplashScreen(frame);

@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "libs/files/UVPhotFile.h"
+#include "support/legacy/OlderFiles.h"
 
 #include <QFileDialog>
 
@@ -44,6 +45,27 @@ TEST_F(Opening, TheExtensionAndTheContentChooseTheTemplate)
         ASSERT_TRUE(analyst.Open(Write(pName, ScanFile(sType)))) << pName;
         EXPECT_EQ(ActiveTemplate(), id) << pName;
     }
+}
+
+TEST_F(Opening, TextFilesOfTheQ9100OpenByWhatTheyHold)
+{
+    // A time scan is never taken for a wavelength file, whatever those are to open as.
+    theApp().m_iWaveFileOpenType = WaveOpenType::Color;
+    const std::tuple<const char*, LegacyKind, TemplateId> cases[] = {
+        {"w.txt", LegacyKind::Wavelength, TemplateId::Q91Wave},
+        {"t.TXT", LegacyKind::Time, TemplateId::Q91Time},
+        {"w.wdt", LegacyKind::Wavelength, TemplateId::Color},
+        {"t.tdt", LegacyKind::Time, TemplateId::Q91Time},
+    };
+    for (const auto& [pName, kind, id] : cases)
+    {
+        vWriteFile(TempPath(pName), OlderFile(LegacyLine::Q91, kind));
+        analyst.Run(Command::Open, ChooseFile(TempPath(pName)));
+        EXPECT_EQ(ActiveTemplate(), id) << pName;
+    }
+    theApp().OnOpenRecentFile(3);
+    EXPECT_EQ(ActiveTemplate(), TemplateId::Q91Wave);
+    EXPECT_EQ(theApp().RecentFiles().size(), 4);
 }
 
 TEST_F(Opening, UnusableFilesAreRefusedWithOneMessage)

@@ -52,3 +52,12 @@ TEST_F(LampUsage, TheVacuumModelResetsEachLampOnce)
     InTheDialog(Press("Reset MIP Lamp"), ExpectMessage("MIP lamp?", "Yes"), ExpectAvailable({}, {"Reset MIP Lamp"}),
                 Inspect([](QWidget& dialog) { EXPECT_EQ(sFieldText(dialog, "MIP Lamp"), "0"); }), Press("Close"));
 }
+
+// The simulator's lamp has flashed 96,000 times.
+TEST_F(LampUsage, EveryBegunPercentOfAXenonLampCounts)
+{
+    vStartWith({.iModel = Model::Q2600});
+    InTheDialog(ExpectText("12"), Press("Close"));
+    Measure(Instrument(), Instrument().DefaultParameters());
+    InTheDialog(ExpectText("13"), ExpectAvailable({}, {"Reset D2 Lamp", "Reset WI Lamp"}), Press("Close"));
+}
