@@ -48,6 +48,7 @@ inline constexpr CResourceString IDS_NEW_METHOD_TITLE{1569, "UVMethod"};
 inline constexpr CResourceString IDS_NEW_SAMPLE_TABLE_TITLE{1654, "SampleTable"};
 inline constexpr CResourceString IDS_SAVE_NEW_METHOD{2022, "Would you like to save the new method now?"};
 inline constexpr CResourceString IDS_SAVE_NEW_SAMPLE_TABLE{2024, "Would you like to save the new sample table now?"};
+inline constexpr CResourceString IDS_BAD_CONSTANTS_FILE{362, "Invalid ASCII CIE File.( Color or Applied )"};
 inline constexpr CResourceString IDS_BAD_GLP_METHODS{3052, "Invalid GLP/GMP Method Files."};
 inline constexpr CResourceString IDS_BAD_SOLAR_PAINT_METHODS{
     3079, "Failed to reading the method files(Solar radiation reflectance (Paint))."};

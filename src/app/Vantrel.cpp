@@ -42,10 +42,13 @@ bool bNeedsClasses(const SDocTypeRow& row)
     return row.id == TemplateId::TakeData || (*row.pName && row.id != TemplateId::Processed);
 }
 
-void vLoadBuiltInMethods()
+void vLoadCalcData(CColorCalcProc& color)
 {
     CCalcDataLoader loader;
+    loader.vLoadConstants(color);
     loader.vLoad();
+    if (loader.bIsConstFileError())
+        vWarn(IDS_BAD_CONSTANTS_FILE);
     if (loader.bIsSolarPaintMethodError())
         vWarn(IDS_BAD_SOLAR_PAINT_METHODS);
     if (loader.bIsGLPMethodError())
@@ -99,7 +102,7 @@ bool CVantrel::InitInstance()
 {
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
-    vLoadBuiltInMethods();
+    vLoadCalcData(m_ColorCalcProc);
     vCreateTemplates();
 
     SetMainWnd(std::make_unique<CMainFrame>());

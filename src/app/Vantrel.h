@@ -5,6 +5,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/WinApp.h"
 #include "libs/device/Models.h"
+#include "libs/processing/ColorCalcProc.h"
 
 #include <QPointer>
 
@@ -150,6 +151,8 @@ public:
     WaveOpenType m_iWaveFileOpenType = WaveOpenType::Wavelength;
     /// An automatic file name that is taken gets a number, not the date and time.
     bool m_bFileNameSuffixSeqNum = false;
+
+    CColorCalcProc m_ColorCalcProc;
 
     /// Whether the results of these calculations warn of unsuitable data. Cleared while a run is handed over.
     bool m_bColorCalcWarning = true;

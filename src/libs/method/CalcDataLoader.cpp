@@ -3,6 +3,7 @@
 #include "framework/Fields.h"
 #include "libs/method/MethodFileDialogs.h"
 #include "libs/method/ProtectedMethods.h"
+#include "libs/processing/ColorCalcProc.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -57,6 +58,26 @@ void CCalcDataLoader::vLoad()
 {
     m_bSolarPaintError = !bLoadFolder(sSolarPaintMethodFolder());
     m_bGLPError = !bLoadFolder(sGLPMethodFolder());
+}
+
+void CCalcDataLoader::vLoadConstants(CColorCalcProc& color)
+{
+    try
+    {
+        const QString sPath = sColorConstantsPath();
+        if (!QFile::exists(sPath))
+            vWriteFile(sPath, CColorCalcProc::ShippedConstants());
+        m_bConstFileError = !color.bLoadConstants(ReadFile(sPath));
+    }
+    catch (const CException&)
+    {
+        m_bConstFileError = true;
+    }
+}
+
+QString CCalcDataLoader::sColorConstantsPath()
+{
+    return sJoinPath(sFolder(Folder::Program), "ColorConstants.txt");
 }
 
 std::optional<CUVMethod> CCalcDataLoader::SolarPaintMethod(Model iModel, int iSetting)

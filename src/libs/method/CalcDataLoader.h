@@ -4,13 +4,21 @@
 
 #include <optional>
 
-/// Puts the built-in methods in place at start-up, and finds out whether they can be used.
+class CColorCalcProc;
+
+/// Puts the constants file and the built-in methods in place at start-up, and finds out whether they can be used.
 class CCalcDataLoader
 {
 public:
     /// Writes each method of data/method/ that has no file yet, then reads all the files.
     void vLoad();
 
+    /// Writes the constants file if there is none, then hands it to the engine, which keeps the shipped tables if
+    /// the file has a fault.
+    void vLoadConstants(CColorCalcProc& color);
+    static QString sColorConstantsPath();
+
+    bool bIsConstFileError() const { return m_bConstFileError; }
     bool bIsSolarPaintMethodError() const { return m_bSolarPaintError; }
     bool bIsGLPMethodError() const { return m_bGLPError; }
 
@@ -18,6 +26,7 @@ public:
     static std::optional<CUVMethod> SolarPaintMethod(Model iModel, int iSetting);
 
 private:
+    bool m_bConstFileError = false;
     bool m_bSolarPaintError = false;
     bool m_bGLPError = false;
 };

@@ -20,3 +20,12 @@ inline constexpr const char* kHighAbsStepName = "High Abs Correction";
 inline constexpr const char* kNormalizedStepName = "Normalized Spectrum";
 
 inline constexpr CResourceString IDS_HALF_BANDWIDTH_RESULT{4358, "Result of half bandwidth calculation"};
+
+inline constexpr CResourceString IDS_COLOR_X{307, "X  ="};
+inline constexpr CResourceString IDS_COLOR_Y{308, "Y  ="};
+inline constexpr CResourceString IDS_COLOR_Z{309, "Z  ="};
+inline constexpr CResourceString IDS_COLOR_L_STAR{310, "L* ="};
+inline constexpr CResourceString IDS_COLOR_A_STAR{311, "a* ="};
+inline constexpr CResourceString IDS_COLOR_B_STAR{312, "b* ="};
+inline constexpr CResourceString IDS_OBSERVER_2{328, "2  deg."};
+inline constexpr CResourceString IDS_OBSERVER_10{329, "10 deg."};
