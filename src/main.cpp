@@ -5,6 +5,7 @@
 #include "modes/scan/Install.h"
 #include "modes/time/Install.h"
 #include "modes/wave/Install.h"
+#include "monitor/Install.h"
 #include "report/Install.h"
 #include "tools/Install.h"
 
@@ -28,5 +29,6 @@ int main(int argc, char* argv[])
     vInstallTime(app);
     vInstallPhotometry(app);
     vInstallInstrument(app);
+    vInstallMonitor(app);
     return app.Run();
 }

@@ -32,6 +32,9 @@ public:
 
     /// Starts a job unless one is running. A step that failed in it is reported when it has ended.
     bool bStartJob(Job job);
+    bool bIsJobRunning() const { return m_bJobRunning; }
+    /// Sets the window and the instrument up for another method. No job may be running.
+    void vSetMethod(CUVMethod method);
     /// Why the method and the sample table cannot be measured; empty if they can.
     QString sCheckSeries() const;
     void OnStartSeries() { vStartSeries(false); }
@@ -51,7 +54,6 @@ private:
     CUVInstrument& Instrument() const { return *Doc().pGetInstrument(); }
     CUVMethod& Method() const { return *Doc().pGetMethod(); }
     CMonitorJob::SContext JobContext();
-    bool bIsJobRunning() const { return m_bJobRunning; }
 
     // UVMonitorView.cpp: the window, and its jobs
     void vCreateButtons();
@@ -82,7 +84,6 @@ private:
     bool bCanChangeMethod();
     bool bCheckUnsavedStandards();
     bool bOfferToSavePhotometry();
-    void vSetMethod(CUVMethod method);
     bool bTakeConditions(CUVMethod& method, const CRunConditions& conditions) const;
     void OnEditMethod();
     void OnSampleComment();

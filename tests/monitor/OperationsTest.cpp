@@ -1,0 +1,103 @@
+#include "support/PrivateBus.h"
+#include "support/monitor/MonitorWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+using Operations = CMonitorWindow;
+
+class Automating : public CMonitorWindow
+{
+protected:
+    CPrivateBus bus;
+};
+
+struct EveryModel : CMonitorWindow, testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+TEST_P(EveryModel, IsReadyAtTheStartAndAnswersEveryOperationThatItOffers)
+{
+    vAttach({.iModel = static_cast<Model>(GetParam())});
+    bench->vInsert({});
+    const auto operate = [this](Command id, auto... steps) {
+        if (View().CommandState(id).bEnabled)
+            vOperate(id, steps...);
+    };
+    operate(Command::Initialize);
+    operate(Command::GreenWavelength);
+    operate(Command::Zero);
+    operate(Command::MeasureAttenuator, Press("OK"));
+    operate(Command::SampleZero, Insert(SampleKind::Shutter), Press("Continue"));
+    bench->vInsert({});
+    operate(Command::LampUsage, Press("Close"));
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::Range(1, 14));
+
+TEST_F(Operations, ZeroAndBaselineCancelWhatIsInTheBeam)
+{
+    vAttach();
+    bench->vInsert({SampleKind::NeutralFilter, 0.4});
+    analyst.Run(Command::ReadData);
+    vOperate(Command::SetWavelength, Fill("Wavelength", "432.1"), Press("OK"));
+    vOperate(Command::ReadCurrentData);
+    vOperate(Command::Zero);
+    vOperate(Command::ReadCurrentData);
+    const CCells rows = Table(*theApp().pFindTakeDataView());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_THAT(rows[0].join(' ').toStdString(), testing::ContainsRegex("432.10nm 0.(40|39)"));
+    EXPECT_THAT(rows[1].join(' ').toStdString(), testing::ContainsRegex("0.00[01]Abs"));
+
+    bench->vInsert(SampleKind::Holmium);
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iBaseline = 1; });
+    vOperate(Command::RecordBaseline, Press("OK"));
+    vOperate(Command::StartSeries);
+    EXPECT_NEAR(Results<CScanDoc>().at(0)->DataAt(0).dGetDataByXValue(451.3), 0, 0.01);
+}
+
+TEST_F(Automating, AClientMeasuresProcessesAndExports)
+{
+    vAttach();
+    CBusClient client;
+    const QString sOle = "/UVOle";
+    EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.DX")}), "No data window is open.");
+
+    CClock::vSetRate(0);
+    client.Call(sOle, "StartSeries");
+    EXPECT_FALSE(client.Call<bool>(sOle, "IsIdle"));
+    EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("busy"));
+    CClock::vSetRate(CBench::kClockRate);
+    analyst.WaitUntil([&] { return client.Call<bool>(sOle, "IsIdle"); });
+
+    EXPECT_THAT(client.Error(sOle, "LetSmooth", {0, 3, 1, 1}).toStdString(), testing::HasSubstr("between 5 and 101"));
+    client.Call(sOle, "LetSmooth", {0, 3, 5, 1});
+    EXPECT_THAT(client.Call<QList<double>>(sOle, "LetPeak", {1, 0.05, 0}),
+                testing::Contains(testing::DoubleNear(536.6, 0.5)));
+    client.Call(sOle, "LetPane", {"none"});
+    client.Call(sOle, "SaveData", {TempPath("a.DX")});
+    EXPECT_TRUE(Bytes(TempPath("a.DX")).contains("##JCAMP-DX"));
+    EXPECT_THAT(client.Error(sOle, "SaveData", {TempPath("a.doc")}).toStdString(),
+                testing::HasSubstr("Could not save"));
+
+    client.Call(sOle, "LetDerivative", {1, 3, 7});
+    EXPECT_TRUE(Results<CScanDoc>().at(0)->DataAt(0).bIsDerivative());
+    UsePdfPrinter(TempPath("a.pdf"));
+    client.Call(sOle, "LetPrintReport");
+    EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+}
+
+TEST_F(Automating, StopClosesAnOpenPrompt)
+{
+    vAttach();
+    vUseTable({"a"});
+    CBusClient client;
+    analyst.Do([&] { client.Call("/UVOle", "StartSeries"); },
+               Inspect([&](QWidget&) { client.Call("/UVOle", "StopSeries"); }));
+    vAwaitRest();
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
+}

@@ -1,0 +1,154 @@
+#include "libs/device/XYStageInstrument.h"
+#include "support/monitor/MonitorWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class PhotometrySeries : public CMonitorWindow
+{
+protected:
+    void vCalibrateWith(std::vector<double> concentrations, QuantType iType = QuantType::Wavelength)
+    {
+        vSetUp([&](CUVMethod& method) {
+            method.vSetMeasurementType({{}, MeasMode::Photometry});
+            method.m_instr.m_dStartWL = 420;
+            method.m_instr.m_dEndWL = 300;
+            CMethodQuantParam& quant = method.m_quant;
+            quant.m_iQuantType = iType;
+            quant.m_wavelengths = {350};
+            quant.m_dPeakApex = 350;
+            quant.m_dDerivWL = 385;
+            quant.m_iDerivWindow = 41;
+            quant.m_iCalibType = concentrations.empty() ? CalibType::None : CalibType::First;
+            quant.m_standards.clear();
+            for (const double dConc : concentrations)
+                quant.m_standards.push_back({.m_dConc = dConc});
+        });
+    }
+    /// Answers a prompt with that much dichromate in the beam.
+    SStep Give(double dConc, const QString& sButton = "Yes")
+    {
+        return Inspect([=, this](QWidget& prompt) {
+            bench->vInsert({SampleKind::Dichromate, dConc});
+            Press(sButton).act(prompt);
+        });
+    }
+    const CUVUnknownData& Samples() const { return Results<CUVPhotometryDoc>().back()->Run().m_unknowns; }
+    void vExpectConcentrations(std::vector<double> expected, double dTolerance = 0.01) const
+    {
+        ASSERT_FALSE(Results<CUVPhotometryDoc>().empty());
+        ASSERT_EQ(Samples().iGetNumSamp(), std::ssize(expected));
+        for (int i = 0; i < Samples().iGetNumSamp(); ++i)
+            EXPECT_NEAR(Samples().dGetResult(i, 0), expected[i], dTolerance * std::max(expected[i], 10.0))
+                << "sample " << i;
+    }
+};
+} // namespace
+
+TEST_F(PhotometrySeries, FiveStandardsGiveTheTrueConcentrationsAndTheCurveServesAgain)
+{
+    vAttach();
+    vCalibrateWith({0, 20, 40, 60, 80});
+    vUseTable({"a", "b", "c"});
+    vOperate(Command::StartSeries, Give(0), Give(20), Give(40), Give(60), Give(5), Press("Repeat the last measurement"),
+             Give(80, "OK"), Press("OK"), Give(15), Give(33),
+             Inspect([this](QWidget&) { Picture(MainFrame(), "monitor-photometry"); }), Give(70));
+    vExpectConcentrations({15, 33, 70});
+
+    vUseTable({"d"});
+    vOperate(Command::StartSeries, Press("Go to measure samples."), Press("OK"), Give(50));
+    vExpectConcentrations({50});
+}
+
+TEST_F(PhotometrySeries, ValuesTakenFromScansAreCalibratedToo)
+{
+    vAttach();
+    vUseTable({"a"});
+    for (const QuantType iType : {QuantType::PeakArea, QuantType::PeakHeight, QuantType::Derivative})
+    {
+        vCalibrateWith({30, 90}, iType);
+        vOperate(Command::StartSeries, Give(30), Give(90), Press("OK"), Give(60));
+        vExpectConcentrations({60}, 0.05);
+    }
+}
+
+TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Give(99), Press("No"));
+    EXPECT_THAT(Results<CUVPhotometryDoc>(), testing::IsEmpty());
+    analyst.Run(Command::EditMethod, ExpectMessage("clicking End button"));
+    analyst.Run(Command::Close, ExpectMessage("clicking End button"));
+
+    vOperate(Command::Remeasure, Give(10, "OK"));
+    vOperate(Command::Interrupt, Fill("Sample Number", "7"), Press("OK"), Give(20, "OK"));
+    vOperate(Command::MeasureBlank, Give(5, "OK"));
+    vOperate(Command::StartSeries, Give(35), Press("No"));
+    vOperate(Command::EndSeries);
+
+    vExpectConcentrations({10, 20, 0, 30});
+    std::vector<int> numbers;
+    for (const SPhotSample& sample : Samples().Series().m_samples)
+        numbers.push_back(sample.m_iNumber);
+    EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
+}
+
+TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasured)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vSetUp([](CUVMethod& method) { method.m_quant.m_iSampleReplicates = 2; });
+    vUseTable({"a", "b", "c"});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Give(10), Give(11), Give(20),
+             Inspect([this](QWidget&) { bench->vPullCable(); }), Press("Yes"), ExpectMessage("is not responding"));
+    vExpectConcentrations({10, 20});
+    EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
+    EXPECT_FALSE(Samples().bIsMeasured(1, 1));
+}
+
+TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a"});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    vOperate(Command::EditMethod, Press("Measure samples and save Standard data."), Press("OK"), Give(25));
+    vExpectConcentrations({25});
+    ASSERT_TRUE(Results<CUVPhotometryDoc>().back()->bSaveFileAs(TempPath("curve.UDQ")));
+
+    vCalibrateWith({});
+    vOperate(Command::LoadCurve, ChooseFile(TempPath("curve.UDQ")));
+    vOperate(Command::StartSeries, Press("Go to measure samples."), Press("OK"), Give(40));
+    vExpectConcentrations({40});
+}
+
+TEST_F(PhotometrySeries, TheAutosamplerWorksThroughItsRackUnasked)
+{
+    vAttach({.iModel = Model::Q9100, .bAutoSampler = true});
+    vCalibrateWith({10, 50});
+    vUseTable({"a", "b"});
+    vSetUp([](CUVMethod& method) { method.m_instr.m_rt900.m_iFirstVial = 5; });
+    for (int iVial = 5; const double dConc : {10, 50, 22, 44})
+        bench->vPutInVial(iVial++, {SampleKind::Dichromate, dConc});
+    vOperate(Command::StartSeries);
+    vExpectConcentrations({22, 44});
+}
+
+TEST_F(PhotometrySeries, TheStageVisitsEveryPointOfASample)
+{
+    vAttach({.iModel = Model::QH3550, .bXYStage = true});
+    ASSERT_EQ(Doc().Method().m_instr.m_iSamplingDevice, SamplingDevice::XYStage);
+    vSetUp([](CUVMethod& method) { method.vSetMeasurementType({{}, MeasMode::XYPhotometry}); });
+    vUseTable({"wafer"});
+    analyst.Run(Command::StartSeries, ExpectMessage("No positions"));
+    const SSamplefolder holder = CXYStageParam::GetSamplefolder(0);
+    const CDoublePt first{holder.rangeX.dLow, holder.rangeY.dLow};
+    const CDoublePt second{first.x + 5, first.y + 2};
+    vSetUp([&](CUVMethod& method) { method.vSetXYStageParam({0, {first, second}}); });
+    vOperate(Command::StartSeries, Insert({SampleKind::NeutralFilter, 0.5}), Press("Yes"), Press("OK"));
+    ASSERT_EQ(Samples().iGetNumMeasurements(), 2);
+    EXPECT_NEAR(Samples().dGetAbs(0, 1, 0), 0.5, 0.01);
+    EXPECT_EQ(theApp().m_pXYStage->Status().Position(), second);
+}

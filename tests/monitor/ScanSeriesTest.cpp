@@ -1,0 +1,251 @@
+#include "libs/spectrum/UVTimeData.h"
+#include "libs/utility/LogDatabase.h"
+#include "support/monitor/MonitorWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace
+{
+class ScanSeries : public CMonitorWindow
+{
+protected:
+    void vSaveUnderSampleNames()
+    {
+        theApp().m_bFileNameSuffixSeqNum = true;
+        vSetUp([](CUVMethod& method) {
+            method.m_sample.m_sFilePath = TempPath("run");
+            method.m_sample.m_bAutoFile = method.m_sample.m_bNameAsFile = true;
+            method.m_instr.m_dStartWL = 400;
+            method.m_instr.m_dEndWL = 300;
+        });
+    }
+    /// Starts a scan and lets it run until some points have arrived, then holds it there.
+    void vStartAndHold()
+    {
+        CClock::vSetRate(0);
+        analyst.Run(Command::StartSeries);
+        analyst.WaitUntil([this] {
+            CClock::vAdvance(2ms);
+            return Doc().Graph().bHasPoints();
+        });
+    }
+    const CUVScanData& LastScan() const { return Results<CScanDoc>().back()->DataAt(0); }
+};
+
+SStep Asks(const QString& sText)
+{
+    return Inspect([=](QWidget& prompt) {
+        EXPECT_THAT(sVisibleText(prompt).toStdString(), testing::HasSubstr(sText.toStdString()));
+    });
+}
+} // namespace
+
+TEST_F(ScanSeries, TheDefaultMethodGivesTheHolmiumBandsWithoutAQuestion)
+{
+    vAttach({.bInitialized = false});
+    vOperate(Command::StartSeries);
+
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    CScanDoc& result = *Results<CScanDoc>().front();
+    EXPECT_EQ(MainFrame().GetActiveDocument(), &result);
+    for (const double dBand : kHolmiumBands)
+        EXPECT_THAT(result.GetAt(0).Labels(),
+                    testing::Contains(testing::Field(&CDoublePt::x, testing::DoubleNear(dBand, 0.5))));
+    EXPECT_TRUE(LastScan().m_run.m_sSerialNumber.startsWith("SIM"));
+
+    // The data are in the window alone, which therefore asks.
+    EXPECT_THAT(Files(), testing::IsEmpty());
+    analyst.Run(Command::Close, ExpectMessage("has not been saved", "Cancel"));
+}
+
+TEST_F(ScanSeries, SkipRepeatAndInsertGiveExactlyTheirFiles)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vUseTable({"Tea", "Milk", "../Wine"});
+    vOperate(Command::StartSeries, Asks("sample 1: \"Tea\""), Press("Yes"), Asks("sample 2"),
+             Press("Repeat the last measurement?"), Press("Yes"), Asks("sample 2"), Press("Skip this sample?"),
+             Press("Yes"), Asks("sample 3"), Press("Insert a new sample into the sequence?"), Press("Yes"),
+             Fill("Name", "Beer"), Press("OK"), Asks("sample 3: \"Beer\""), Press("Yes"), Asks("sample 4"),
+             Press("Yes"));
+    EXPECT_THAT(Files(TempPath({})), ElementsAre("Beer.UDS", "Tea.UDS", "Tea_001.UDS", "_._Wine.UDS"));
+    EXPECT_EQ(LastScan().m_sName, "../Wine");
+}
+
+TEST_F(ScanSeries, ProcessingExportsAndTheReportLeaveTheRawFileAsMeasured)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vWriteFile(TempPath("a(uds).dx"), "someone else's");
+    UsePdfPrinter(TempPath("report.pdf"));
+    vSetUp([](CUVMethod& method) {
+        method.m_sample.m_sName = "a";
+        method.m_sample.m_bAutoJcamp = method.m_sample.m_bAutoMeta = method.m_sample.m_bAutoText = true;
+        method.m_instr.m_iReplicates = 2;
+        method.m_process.m_steps = {{.m_iKind = SMethodStep::Kind::Mean}};
+        method.m_monitor.m_bAutoReport = true;
+        method.m_monitor.m_bDataWindow = false;
+    });
+    vOperate(Command::StartSeries);
+
+    EXPECT_THAT(Files(TempPath({})), ElementsAre("a(uds).dx", "a_001(UDS).DX", "a_001(UDS).TXT", "a_001(UDS).WMF",
+                                                 "a_001.UDP", "a_001.UDS", "report.pdf"));
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
+    EXPECT_TRUE(PdfPages(TempPath("report.pdf")).join("").contains("Mean"));
+    const auto* pRaw = static_cast<CScanDoc*>(analyst.Open(TempPath("a_001.UDS")));
+    EXPECT_EQ(pRaw->GetSize(), 2);
+    EXPECT_FALSE(pRaw->DataAt(1).pGetProcessStep<CFilterStep>());
+    EXPECT_TRUE(static_cast<CScanDoc*>(analyst.Open(TempPath("a_001.UDP")))->DataAt(1).pGetProcessStep<CFilterStep>());
+}
+
+TEST_F(ScanSeries, TheCellsAreMeasuredInTurnAndGatheredInOneWindow)
+{
+    vAttach({.iModel = Model::Q4710, .iAccessory = Accessory::SixCell});
+    vSetUp([](CUVMethod& method) {
+        method.m_instr.m_dStartWL = 360;
+        method.m_instr.m_dEndWL = 340;
+        method.m_instr.m_multiCell.m_iCells = 3;
+        method.m_monitor.m_bDataWindow = false;
+        method.m_monitor.m_bAccumulate = true;
+    });
+    for (const int iCell : {1, 2, 3})
+        bench->vPutInCell(iCell, {SampleKind::NeutralFilter, iCell * 0.25});
+    vOperate(Command::StartSeries, Press("Yes"));
+
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    const CScanDoc& gathered = *Results<CScanDoc>().front();
+    ASSERT_EQ(gathered.GetSize(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(gathered.DataAt(i).dGetDataByXValue(350), (i + 1) * 0.25, 0.01);
+    // That window drops its oldest curves in time, so the files stay.
+    EXPECT_EQ(Files().size(), 3);
+}
+
+TEST_F(ScanSeries, ATimeScanGivesTheInitialRate)
+{
+    vAttach();
+    vSetUp([](CUVMethod& method) {
+        method.m_instr.m_iMeasMode = MeasMode::TimeScan;
+        method.m_instr.m_iScanTime = 20;
+        method.m_process.m_iKineticEnd = 4;
+    });
+    bench->vInsert({SampleKind::Reaction, 1});
+    vOperate(Command::StartSeries);
+    const double dPerMinute = 60 * kReactionRate * std::exp(-kReactionRate * 2);
+    EXPECT_NEAR(static_cast<const CUVTimeData&>(LastScan()).KineticData().dSlope, dPerMinute, 0.02 * dPerMinute);
+}
+
+TEST_F(ScanSeries, AMultiCellTimeScanGivesOneCurveForEachCell)
+{
+    vAttach({.iModel = Model::Q4710, .iAccessory = Accessory::TwelveCell});
+    vSetUp([](CUVMethod& method) {
+        method.m_instr.m_iMeasMode = MeasMode::TimeScan;
+        method.m_instr.m_multiCell.m_bTimeScan = true;
+        method.m_instr.m_multiCell.m_iCells = 4;
+    });
+    bench->vPutInCell(3, {SampleKind::NeutralFilter, 0.7});
+    vOperate(Command::StartSeries, Press("Yes"));
+    const CScanDoc& result = *Results<CScanDoc>().at(0);
+    ASSERT_EQ(result.GetSize(), 4);
+    EXPECT_EQ(result.DataAt(2).m_iCell, 3);
+    EXPECT_NEAR(*result.DataAt(2).CalcData(), 0.7, 0.01);
+}
+
+TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
+{
+    vAttach();
+    vStartAndHold();
+    Picture(MainFrame(), "monitor-scanning");
+    EXPECT_FALSE(analyst.Enabled(Command::StartSeries));
+    EXPECT_FALSE(analyst.Enabled(Command::EditMethod));
+    analyst.Run(Command::Close, Asks("currently busy"), Press("OK"));
+    vOperate(Command::StopCommand);
+    EXPECT_GT(LastScan().iGetNumPts(), 0);
+    EXPECT_LT(LastScan().iGetNumPts(), Doc().Method().ScanParameters().iGetNumberOfSamples());
+}
+
+TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
+{
+    vAttach();
+    vStartAndHold();
+    vEnd();
+    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+}
+
+TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_sample.m_sFilePath = TempPath("gone/run"); });
+    vOperate(Command::StartSeries, Press("Check target disk and retry to save"),
+             Press("Save to application directory"));
+    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+    vOperate(Command::StartSeries, Press("Don't save"));
+    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+    vOperate(Command::StartSeries, Inspect([](QWidget&) { QDir().mkdir(TempPath("gone")); }),
+             Press("Check target disk and retry to save"));
+    EXPECT_EQ(Files(TempPath("gone")).size(), 1);
+}
+
+TEST_F(ScanSeries, ACablePulledAtAnyStepIsReportedAndMeasuringGoesOn)
+{
+    vAttach({.iAccessory = Accessory::Sipper});
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_bZeroInst = true; });
+    // After the prompt come the sip, the move, the zero and the scan.
+    for (int iStep = 1; iStep <= 4; ++iStep)
+    {
+        vOperate(Command::StartSeries, Inspect([&](QWidget&) { bench->vPullCableAtRequest(iStep); }), Press("Yes"),
+                 ExpectMessage("is not responding"));
+        EXPECT_FALSE(View().bCanExecute());
+        bench->vPlugIn();
+        analyst.WaitUntil([this] { return View().bCanExecute(); });
+    }
+    vOperate(Command::StartSeries, Press("Yes"));
+    EXPECT_EQ(LastScan().GetXValueRange(), (CDoubleRange{300, 400}));
+
+    CUVEventDatabase log;
+    ASSERT_TRUE(log.bInit());
+    EXPECT_EQ(
+        std::ranges::count_if(log.Records(),
+                              [](const CUVEventRecord& record) { return record.m_sText.contains("not responding"); }),
+        4);
+}
+
+TEST_F(ScanSeries, OnePressOfTheKeyStartsTheSeriesOrAnswersOnePrompt)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vUseTable({"a", "b"});
+    const auto secondIsAsked = [] {
+        return QApplication::activeModalWidget() &&
+               sVisibleText(*QApplication::activeModalWidget()).contains("sample 2");
+    };
+    analyst.Do([this] { bench->vPressStartKey(); }, Asks("sample 1"),
+               Inspect([this](QWidget&) { bench->vPressStartKey(); }), Until(secondIsAsked), Press("No"));
+    vAwaitRest();
+    EXPECT_THAT(Files(TempPath({})), ElementsAre("a.UDS"));
+}
+
+TEST_F(ScanSeries, TheMethodSurvivesARestartAndComesBackFromItsData)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vOperate(Command::StartSeries);
+    vSetUp([](CUVMethod& method) { method.m_instr.m_dStartWL = 650; });
+    analyst.Do([this] { EXPECT_TRUE(bCloseMainWindow()); }, Press("Close the lamps, then close the monitor window?"),
+               Press("Yes"));
+    EXPECT_FALSE(bench->Status().m_bD2LampLit);
+
+    vRestart();
+    vAwaitRest();
+    EXPECT_EQ(Doc().Method().m_instr.m_dStartWL, 650);
+    analyst.Open(TempPath("Sample.UDS"));
+    analyst.Run(Command::ReflectMethod, ExpectMessage("analysis condition", "Yes"));
+    EXPECT_EQ(Doc().Method().m_instr.m_dStartWL, 400);
+}

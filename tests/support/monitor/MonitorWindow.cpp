@@ -1,0 +1,72 @@
+#include "support/monitor/MonitorWindow.h"
+
+#include "framework/Profile.h"
+#include "framework/ResourceString.h"
+#include "instrument/Install.h"
+#include "modes/photometry/Install.h"
+#include "modes/scan/Install.h"
+#include "modes/time/Install.h"
+#include "modes/wave/Install.h"
+#include "monitor/Install.h"
+#include "report/Install.h"
+#include "tools/Install.h"
+
+#include <QDir>
+
+namespace
+{
+std::vector<CInstaller> AfterMonitor(std::vector<CInstaller> installers)
+{
+    installers.insert(installers.begin(), {vInstallReport, vInstallTools, vInstallScan, vInstallWave, vInstallTime,
+                                           vInstallPhotometry, vInstallInstrument, vInstallMonitor});
+    return installers;
+}
+} // namespace
+
+CMonitorWindow::CMonitorWindow(std::vector<CInstaller> installers) : CRunningApp(AfterMonitor(std::move(installers))) {}
+
+void CMonitorWindow::vAttach(const SBenchSetup& setup)
+{
+    for (const char* pMode : {"WL", "Time", "Quant"})
+        CProfile("Default").vSet(sFormat("Sample Confirmation Dialog For %s Scan", pMode), false);
+    bench.emplace(setup);
+    vStart();
+    ASSERT_TRUE(theApp().pGetCurrentMonitor());
+    analyst.WaitUntil([this] { return View().bCanExecute(); });
+}
+
+void CMonitorWindow::vSetUp(const std::function<void(CUVMethod&)>& change)
+{
+    CUVMethod method = Doc().Method();
+    change(method);
+    View().vSetMethod(method);
+    vAwaitRest();
+}
+
+void CMonitorWindow::vUseTable(const QStringList& names)
+{
+    Doc().pGetSampleTable()->m_entries.clear();
+    for (const QString& sName : names)
+        Doc().pGetSampleTable()->m_entries.push_back({sName});
+    vSetUp([](CUVMethod& method) { method.m_instr.m_bUseSampleTable = true; });
+}
+
+void CMonitorWindow::vAwaitRest()
+{
+    analyst.WaitUntil([this] { return !View().bIsJobRunning() && !theApp().bHasPendingRun(); }, 120);
+}
+
+SStep CMonitorWindow::Insert(SSample sample)
+{
+    return Inspect([=, this](QWidget&) { bench->vInsert(sample); });
+}
+
+CUVMonitorDoc& CMonitorWindow::Doc() const
+{
+    return static_cast<CUVMonitorDoc&>(*theApp().pGetCurrentMonitor());
+}
+
+QStringList CMonitorWindow::Files(const QString& sIn)
+{
+    return QDir(sIn.isEmpty() ? sFolder(Folder::Data) : sIn).entryList(QDir::Files, QDir::Name);
+}
