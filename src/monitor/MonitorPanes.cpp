@@ -16,7 +16,10 @@ CMonitorPanes::CMonitorPanes(CUVMonitorDoc& doc)
     m_pCalibration->vSetGraphs(&doc.CalibGraph());
     m_pScan->vSetGraphs(&doc.Graph());
     for (CGraph2DView* pGraph : {m_pCalibration, m_pScan})
+    {
         pGraph->vSetHost(GraphHost::Plain);
+        pGraph->vShowTrace(false);
+    }
     for (const PhotSubject subject : {PhotSubject::Standards, PhotSubject::Samples})
         connect(ListOf(subject).findChild<QAbstractItemView*>(), &QAbstractItemView::pressed, this,
                 [this, subject] { m_current = subject; });

@@ -74,13 +74,13 @@ CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item,
         const CUVSampleEntry& entry =
             item.iRow + i < std::ssize(m_entries) ? m_entries[item.iRow + i] : m_method.m_sample;
         CUVScanData& curve = *curves.emplace_back(pMakeEmptyScan(m_method, job.Doc().RunConditions()));
-        curve.m_sName = entry.m_sName;
+        curve.m_sName = entry.m_sName.isEmpty() ? sFormat("Sample %d", item.iNumber + i) : entry.m_sName;
         curve.m_sComment = entry.m_sComment;
         curve.m_iCell = m_method.m_instr.bIsMultiCellTimeScan() ? i + 1 : 0;
         if (bVisitsPoints())
         {
             const CDoublePt point = m_method.m_xyStage.m_coords[iPoint];
-            curve.m_sName = sFormat("%s (%.1f, %.1f)", entry.m_sName, point.x, point.y).trimmed();
+            curve.m_sName = sFormat("%s (%.1f, %.1f)", curve.m_sName, point.x, point.y);
         }
     }
     return curves;

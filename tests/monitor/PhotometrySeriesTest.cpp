@@ -149,6 +149,6 @@ TEST_F(PhotometrySeries, TheStageVisitsEveryPointOfASample)
     vSetUp([&](CUVMethod& method) { method.vSetXYStageParam({0, {first, second}}); });
     vOperate(Command::StartSeries, Insert({SampleKind::NeutralFilter, 0.5}), Press("Yes"), Press("OK"));
     ASSERT_EQ(Samples().iGetNumMeasurements(), 2);
-    EXPECT_NEAR(Samples().dGetAbs(0, 1, 0), 0.5, 0.01);
+    EXPECT_NEAR(Samples().dGetAbs(0, 1, 0), 0.5, 0.05); // The simulated sample is not even.
     EXPECT_EQ(theApp().m_pXYStage->Status().Position(), second);
 }
