@@ -11,6 +11,8 @@
 #include "modes/scan/ScanView.h"
 #include "monitor/Strings.h"
 
+#include <QScopedValueRollback>
+
 namespace
 {
 using namespace RunOption;
@@ -49,6 +51,8 @@ public:
             document.OnCloseDocument();
             return;
         }
+        if (auto* pScan = dynamic_cast<CScanDoc*>(&document))
+            pScan->vTakeCalcParam(m_run.m_method);
         const bool bKeepsFile = bWants(KeepFile) || !bHasFrame || !bWants(Window);
         document.SetPathName(m_run.m_sPath, bKeepsFile);
         if (bHasFrame)
@@ -171,6 +175,10 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run)
     if (mainFrame.bIsClosing())
         return;
 
+    // Nobody may be there to answer a result pane's warning.
+    const QScopedValueRollback quietColor(theApp().m_bColorCalcWarning, false);
+    const QScopedValueRollback quietAppli(theApp().m_bAppliCalcWarning, false);
+    const QScopedValueRollback quietDNA(theApp().m_bDNACalcWarning, false);
     CHandOver(iOptions, run).vRun();
     if (const CMonitorDocBase* pMonitor = theApp().pGetCurrentMonitor();
         pMonitor && (iOptions & (BackToMonitor | Minimize)))

@@ -62,6 +62,7 @@ bool CUVMonitorView::bApplyDataMethod(CDocument& data)
         // A spectrum may have come from a photometry run.
         method.m_instr.m_iMeasMode = scan.bIsTimeScan() ? MeasMode::TimeScan : MeasMode::WavelengthScan;
         method.m_iOptionMode = OptionModeOf(pScans->Mode().type);
+        pScans->vGiveCalcParam(method);
         if (scan.eGetYMode() == method.m_instr.m_iDataMode)
             method.m_process.m_peak = scan.PeakSettings();
         if (const auto* pCourse = dynamic_cast<const CUVTimeData*>(&scan))

@@ -88,7 +88,16 @@ void CDataY::vResetData(bool bFixYMode)
     m_steps = m_savedSteps;
     vFixYMode(bFixYMode || bIsDerivative());
     if (auto unprocessed = std::exchange(m_unprocessed, std::nullopt))
+    {
         ExchangeY(std::move(unprocessed->y), unprocessed->eYMode);
+        m_corrections = unprocessed->corrections;
+    }
+}
+
+void CDataY::vSetCorrected(CValueSpan y, YMode eYMode, QCborMap corrections)
+{
+    vSetProcessed(ConvertY(y, eYMode, eGetYMode(), dConcTimesPath()), nullptr);
+    m_corrections = std::move(corrections);
 }
 
 void CDataY::vSetProcessed(std::vector<double> y, CStepPtr pStep)
@@ -97,6 +106,7 @@ void CDataY::vSetProcessed(std::vector<double> y, CStepPtr pStep)
         vAddProcessStep(std::move(pStep));
     vStoreProcessed(std::move(y));
     m_unprocessed->bRepeatable = false;
+    m_corrections.clear();
 }
 
 void CDataY::vStoreProcessed(std::vector<double> y)
@@ -104,7 +114,7 @@ void CDataY::vStoreProcessed(std::vector<double> y)
     const YMode eOldMode = eGetStoredYMode();
     std::vector<double> old = ExchangeY(std::move(y), eGetYMode());
     if (!m_unprocessed)
-        m_unprocessed = {std::move(old), eOldMode};
+        m_unprocessed = {std::move(old), eOldMode, m_corrections};
 }
 
 void CDataY::vCommitProcessing()
@@ -116,5 +126,6 @@ void CDataY::vCommitProcessing()
 void CDataY::vOnPointsReplaced()
 {
     m_unprocessed.reset();
+    m_corrections.clear();
     vSetSavedSteps({});
 }

@@ -3,6 +3,8 @@
 #include "libs/data/Data2D.h"
 #include "libs/processing/HighAbsorbance.h"
 
+#include <QCborMap>
+
 /// A data set whose Y values can be processed, and that keeps the values from before for a reset.
 ///
 /// Processing works on the values as they are shown. An operation that fails changes nothing.
@@ -37,18 +39,31 @@ public:
     CValueSpan UnprocessedY() const { return m_unprocessed ? CValueSpan(m_unprocessed->y) : StoredCurve().y; }
     YMode eGetUnprocessedYMode() const { return m_unprocessed ? m_unprocessed->eYMode : eGetStoredYMode(); }
 
+    /// The corrections of the calculation modes that the values hold and that can be undone, each under its mode's
+    /// key; or those that the values from before the processing held.
+    const QCborMap& Corrections(bool bProcessed = true) const
+    {
+        return m_unprocessed && !bProcessed ? m_unprocessed->corrections : m_corrections;
+    }
+    /// Replaces the values by others, given in any mode, that hold these corrections.
+    void vSetCorrected(CValueSpan y, YMode eYMode, QCborMap corrections);
+
 protected:
-    /// Replaces the values by processed ones in the current mode, and records the step if there is one.
+    /// Replaces the values by processed ones in the current mode, and records the step if there is one. No
+    /// correction can be taken out of them any more.
     void vSetProcessed(std::vector<double> y, CStepPtr pStep);
     /// Makes the present values and steps the ones that a reset goes back to.
     void vCommitProcessing();
     void vOnPointsReplaced() override;
+
+    QCborMap m_corrections;
 
 private:
     struct SUnprocessed
     {
         std::vector<double> y;
         YMode eYMode;
+        QCborMap corrections;
         bool bRepeatable = true; ///< the steps alone lead from these values to the present ones
     };
 

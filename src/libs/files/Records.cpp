@@ -60,6 +60,7 @@ void CScanDataObj::vFields(CFields& f)
     f("YMode", m_iYMode);
     f("FirstX", m_dFirstX);
     f("StepX", m_dStepX);
+    f("Corrections", m_corrections);
 }
 
 void CDispParamObj::vFields(CFields& f)

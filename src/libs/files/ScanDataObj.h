@@ -2,6 +2,7 @@
 
 #include "libs/files/RunObj.h"
 
+#include <QCborMap>
 #include <QString>
 #include <vector>
 
@@ -28,4 +29,5 @@ struct CScanDataObj
     double m_dStepX = 1;     ///< Negative for a falling axis.
     std::vector<double> m_x; ///< Empty when the points are evenly spaced, else as long as m_y.
     std::vector<double> m_y;
+    QCborMap m_corrections; ///< Those of the calculation modes that m_y holds.
 };

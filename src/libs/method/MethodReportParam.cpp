@@ -82,6 +82,7 @@ void CMethodReportParam::vSetFixedItems()
 {
     m_bReportDate = m_bRunDate = m_bInstrumentBlock = m_bAccessory = true;
     m_bProcessing = m_bPeakTable = m_bKinetics = m_bDataList = true;
+    m_bCalcResults = m_bCalcConditions = true;
     m_iDataListing = DataListing::AllPoints;
 }
 
@@ -122,6 +123,9 @@ void CMethodReportParam::vFields(CFields& f)
     f("ListInterval", m_dListInterval, kMinListInterval, kMaxListX);
     f("Wavelengths", m_wavelengths);
     f("Times", m_times);
+
+    f("CalcResults", m_bCalcResults);
+    f("CalcConditions", m_bCalcConditions);
 
     f("Standards", m_bStandards);
     f("StandardComment", m_bStandardComment);

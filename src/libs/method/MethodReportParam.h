@@ -91,6 +91,10 @@ struct CMethodReportParam
     SSpecifiedValues m_wavelengths;
     SSpecifiedValues m_times;
 
+    // Of an applied, colour or nucleic-acid scan.
+    bool m_bCalcResults = true;
+    bool m_bCalcConditions = true;
+
     // Of a photometry run.
     bool m_bStandards = true;
     bool m_bStandardComment = false;

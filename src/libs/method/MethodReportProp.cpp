@@ -59,14 +59,17 @@ void vAddCaption(CForm& form, const QString& sPlace, SReportCaption& caption)
 } // namespace
 
 CMethodReportProp::CMethodReportProp(const CMethodReportParam& report, const CUVInstrParameters& instr,
-                                     std::function<void(const CMethodReportParam&)> apply, bool bGLP)
-    : CEditorPage("Report", kPageID), m_ownReport(report), m_ownInstr(instr), m_apply(std::move(apply))
+                                     std::function<void(const CMethodReportParam&)> apply, bool bGLP,
+                                     OptionMode iOptionMode)
+    : CEditorPage("Report", kPageID), m_ownReport(report), m_ownInstr(instr), m_iOwnOptionMode(iOptionMode),
+      m_apply(std::move(apply))
 {
     vBuild(bGLP);
 }
 
 CMethodReportProp::CMethodReportProp(CUVMethod& method)
-    : CEditorPage("Report", kPageID), m_report(method.m_report), m_instr(method.m_instr)
+    : CEditorPage("Report", kPageID), m_iOptionMode(method.m_iOptionMode), m_report(method.m_report),
+      m_instr(method.m_instr)
 {
     vBuild(false);
 }
@@ -146,6 +149,11 @@ void CMethodReportProp::vAddItems(CForm& form, bool bGLP)
     scan.Check("P&eak table", m_report.m_bPeakTable);
     scan.Check("&Kinetics", m_report.m_bKinetics).VisibleIf([this] { return bIsTime(); });
     scan.Check("&Wavelength data table", m_report.m_bDataTable).VisibleIf([this] { return !bIsTime(); });
+
+    CForm& calculation = form.Group().VisibleIf(
+        [this] { return m_iOptionMode != OptionMode::None && m_iOptionMode != OptionMode::GLP; });
+    calculation.Check("Calculation &results", m_report.m_bCalcResults);
+    calculation.Check("Calculation &conditions", m_report.m_bCalcConditions);
 
     CForm& photometry = form.Group().VisibleIf([this] { return !bIsScan(); });
     photometry.Check("Sta&ndards", m_report.m_bStandards);

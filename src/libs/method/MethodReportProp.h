@@ -6,6 +6,7 @@
 #include <functional>
 
 struct CUVMethod;
+enum class OptionMode;
 
 /// The page "Report". It offers the items of the measurement mode.
 class CMethodReportProp : public CEditorPage
@@ -14,7 +15,8 @@ public:
     /// For measured data: it edits a copy, and hands that to `apply` on OK. The reports of GLP/GMP data are always
     /// printed, and have no items to choose beyond the common ones.
     CMethodReportProp(const CMethodReportParam& report, const CUVInstrParameters& instr,
-                      std::function<void(const CMethodReportParam&)> apply, bool bGLP = false);
+                      std::function<void(const CMethodReportParam&)> apply, bool bGLP = false,
+                      OptionMode iOptionMode = {});
     /// For the method editor, whose working copy it changes as the user types.
     explicit CMethodReportProp(CUVMethod& method);
 
@@ -37,6 +39,8 @@ private:
 
     CMethodReportParam m_ownReport;
     CUVInstrParameters m_ownInstr;
+    OptionMode m_iOwnOptionMode{};
+    const OptionMode& m_iOptionMode = m_iOwnOptionMode;
     CMethodReportParam& m_report = m_ownReport;
     const CUVInstrParameters& m_instr = m_ownInstr;
     std::function<void(const CMethodReportParam&)> m_apply;

@@ -179,11 +179,11 @@ bool CStackedCellsProp::OnApply()
     return true;
 }
 
-void vAddSpectrumReptProp(CPropertySheet& sheet, CUVSpectrumVector& spectra)
+void vAddSpectrumReptProp(CPropertySheet& sheet, CUVSpectrumVector& spectra, OptionMode iOptionMode)
 {
     const CUVScanData& first = spectra.DataAt(0);
     const auto vApply = [&spectra](const CMethodReportParam& report) { spectra.vSetReportParam(report); };
-    sheet.AddPage<CMethodReportProp>(first.ReportParam(), first.InstParam(), vApply, spectra.bIsGLP());
+    sheet.AddPage<CMethodReportProp>(first.ReportParam(), first.InstParam(), vApply, spectra.bIsGLP(), iOptionMode);
 }
 
 bool bEditDataProperties(CUVSpectrumVector& spectra, QWidget* pParent)

@@ -7,6 +7,7 @@
 #include "libs/spectrum/UVSpectrumVector.h"
 
 class QListWidget;
+enum class OptionMode;
 
 /// "Information": the names and comments of the spectra, and when and by whom they were measured.
 class CSpectrumInfoProp : public CPropertyPage
@@ -86,8 +87,8 @@ private:
     QListWidget* m_pList;
 };
 
-/// Adds the page "Report", whose settings go to every spectrum.
-void vAddSpectrumReptProp(CPropertySheet& sheet, CUVSpectrumVector& spectra);
+/// Adds the page "Report", whose settings go to every spectrum. It also offers the items of a calculation mode.
+void vAddSpectrumReptProp(CPropertySheet& sheet, CUVSpectrumVector& spectra, OptionMode iOptionMode = {});
 
 // The sheets that the panes of a scan window share. They show nothing for data that are still being measured, and
 // answer true after OK.

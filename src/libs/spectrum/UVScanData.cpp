@@ -123,6 +123,7 @@ void CUVScanData::vInitScanData(const CScanDataObj& scan, const QString& sAbsUni
 
     vSetXPrecision(iDecimalsOf(x, bIsTimeScan() ? 1 : InstParam().iGetWavelengthPrecision()));
     vSetPoints(std::move(x), scan.m_y, *eYMode);
+    m_corrections = scan.m_corrections;
 }
 
 void CUVScanData::vInitFromFile(const CLegacyScanFile& file)
@@ -145,6 +146,7 @@ CScanDataObj CUVScanData::CreateScanObj(bool bProcessed) const
     const CValueSpan y = bProcessed ? YValues() : UnprocessedY();
     scan.m_y.assign(y.begin(), y.end());
     scan.m_iYMode = static_cast<int>(bProcessed ? eGetYMode() : eGetUnprocessedYMode());
+    scan.m_corrections = Corrections(bProcessed);
 
     const CValueSpan x = StoredCurve().x;
     const auto step = UniformStep(x);

@@ -7,6 +7,7 @@
 
 class CScanView;
 struct CPrintInfo;
+struct CUVMethod;
 
 /// The document of every scan mode: up to 99 spectra or time courses, their files, exports and printed report.
 ///
@@ -73,6 +74,13 @@ public:
                                    [](const CUVScanData* pData) { return pFindStep<TStep>(UnsavedSteps(*pData)); });
     }
     static CProcessList UnsavedSteps(const CUVScanData& data);
+
+    // The calculation of a mode that has one
+
+    /// Takes the parameters of the method that the spectra were measured with, and corrects them if those say so.
+    virtual void vTakeCalcParam(const CUVMethod& /*method*/) {}
+    /// Puts the document's parameters into a method.
+    virtual void vGiveCalcParam(CUVMethod& /*method*/) const {}
 
     // Native files
 

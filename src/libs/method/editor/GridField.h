@@ -73,6 +73,15 @@ public:
         vEdited();
     }
 
+    /// As if the user had entered them in place of all rows.
+    void vReplace(const std::vector<TRow>& rows)
+    {
+        if (!Table().bKillEditCtrl())
+            return;
+        m_rows.clear();
+        vInsert(0, rows);
+    }
+
     void vLoad() override
     {
         m_shown = m_columns();
