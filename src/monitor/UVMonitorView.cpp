@@ -93,6 +93,8 @@ void CUVMonitorView::vSetXYStageStatusEvent(CXYStageInstrument& stage)
 
 bool CUVMonitorView::bStartJob(Job job)
 {
+    // The link may have come back while a dialog was asking for the job's parameters.
+    vAwaitPreparation();
     if (m_bClosing || std::exchange(m_bJobRunning, true))
         return false;
     StatusBar().vDisableLampButtons();
@@ -112,6 +114,8 @@ void CUVMonitorView::OnStopCommand()
 
 bool CUVMonitorView::bQueryClose()
 {
+    if (m_bPreparing)
+        OnStopCommand();
     vAwaitPreparation();
     if (bIsJobRunning() && Instrument().bIsCommunicating())
         return CCloseInstrumentDlg(Doc().GetTitle()).DoModal();

@@ -56,7 +56,12 @@ void CUVMonitorView::vMapInstrumentCommands()
     vMapOperation(
         Command::StageControl, [this] { OnStageControl(); },
         [this] { return Instrument().m_pXYStage.load() && CXYStageParam::bControllable(); });
-    vMapOperation(Command::LampUsage, [this] { CLampUseageDlg(Instrument()).vRun(); });
+    for (const Command id : {Command::LampUsage, Command::LampUsageQ2600})
+        vMapOperation(id, [this] {
+            CLampUseageDlg dialog(Instrument());
+            dialog.vSetLimits(StatusBar().bIsLampChecked(Lamp::WI), StatusBar().bIsLampChecked(Lamp::D2));
+            dialog.vRun();
+        });
     vMapOperation(
         Command::MeasureAttenuator,
         [this] {

@@ -163,6 +163,7 @@ bool CUVMonitorView::bOfferToSavePhotometry()
 
 void CUVMonitorView::vSetMethod(CUVMethod method)
 {
+    vAwaitPreparation();
     // A curve holds for as long as the standards would be measured and evaluated in the same way.
     const CPhotometryRun& run = Doc().PhotometryRun();
     const bool bKeepsCurve =

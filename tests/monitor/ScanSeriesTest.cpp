@@ -177,6 +177,18 @@ TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
     EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
 }
 
+TEST_F(ScanSeries, AtTheWindowLimitARunKeepsItsFileAndNoOtherStarts)
+{
+    vAttach();
+    vStartAndHold();
+    while (!theApp().bIsWindowLimitReached())
+        theApp().pGetTemplate(TemplateId::SampleTable)->OpenDocumentFile({}, false);
+    analyst.Do([] { CClock::vSetRate(CBench::kClockRate); }, ExpectMessage("The run is saved as"));
+    vAwaitRest();
+    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+    vOperate(Command::StartSeries, ExpectMessage("maximum number of windows"));
+}
+
 TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
 {
     vAttach();
