@@ -1,13 +1,6 @@
 #include "app/Vantrel.h"
-#include "instrument/Install.h"
 #include "libs/utility/Service.h"
-#include "modes/photometry/Install.h"
-#include "modes/scan/Install.h"
-#include "modes/time/Install.h"
-#include "modes/wave/Install.h"
-#include "monitor/Install.h"
-#include "report/Install.h"
-#include "tools/Install.h"
+#include "program/Install.h"
 
 #include <QApplication>
 
@@ -22,13 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName("org.orvane.Vantrel");
 
     CVantrel app(SCommandLine::Parse(QApplication::arguments().mid(1)));
-    vInstallReport(app);
-    vInstallTools(app);
-    vInstallScan(app);
-    vInstallWave(app);
-    vInstallTime(app);
-    vInstallPhotometry(app);
-    vInstallInstrument(app);
-    vInstallMonitor(app);
+    vInstallProgram(app);
     return app.Run();
 }

@@ -91,6 +91,10 @@ void CAnalyst::vLook()
     while (!m_steps.empty() && m_steps.front().ready && m_steps.front().ready())
         m_steps.pop_front();
 
+    if (QWidget* pPopup = QApplication::activePopupWidget();
+        pPopup && m_improvise && !std::ranges::count(m_busy, pPopup))
+        return vAct(m_improvise, *pPopup);
+
     auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!pDialog || qobject_cast<QProgressDialog*>(pDialog) || std::ranges::count(m_busy, pDialog) > 0)
     {
@@ -103,11 +107,10 @@ void CAnalyst::vLook()
         const SStep step = std::move(m_steps.front());
         m_steps.pop_front();
         m_iLooksAtUnexpected = 0;
-        m_busy.push_back(pDialog);
-        step.act(*pDialog);
-        m_busy.pop_back();
-        return;
+        return vAct(step.act, *pDialog);
     }
+    if (m_improvise)
+        return vAct(m_improvise, *pDialog);
     const int iGrace = m_steps.empty() ? LOOKS_OF_GRACE : 10 * LOOKS_OF_GRACE;
     if (!bIsMessage && ++m_iLooksAtUnexpected < iGrace)
         return;
@@ -115,4 +118,11 @@ void CAnalyst::vLook()
     m_iLooksAtUnexpected = 0;
     m_steps.clear();
     pDialog->done(QDialog::Rejected);
+}
+
+void CAnalyst::vAct(const std::function<void(QWidget&)>& act, QWidget& window)
+{
+    m_busy.push_back(&window);
+    act(window);
+    m_busy.pop_back();
 }

@@ -71,6 +71,9 @@ public:
     }
     /// Steps for dialogs that will come by themselves, such as a worker's prompts.
     void Expect(std::convertible_to<SStep> auto... steps) { (m_steps.push_back(std::move(steps)), ...); }
+    /// From now on a dialog, message or pop-up menu that no step expects is no failure: it is given to this function,
+    /// again and again until it is closed.
+    void Improvise(std::function<void(QWidget&)> act) { m_improvise = std::move(act); }
     /// Dispatches events until all expected steps are taken.
     void vFinishSteps();
     /// Dispatches events until the condition holds; fails the test after that many real seconds.
@@ -83,8 +86,11 @@ private:
     static void vRun(Command id);
     static CDocument* pOpen(const QString& sPath);
     void vLook();
+    /// The window gets no further step meanwhile; one that it opens does.
+    void vAct(const std::function<void(QWidget&)>& act, QWidget& window);
 
     std::deque<SStep> m_steps;
+    std::function<void(QWidget&)> m_improvise;
     std::vector<QWidget*> m_busy;
     QTimer m_timer;
     int m_iLooksAtUnexpected = 0;

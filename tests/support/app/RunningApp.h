@@ -34,8 +34,8 @@ protected:
     QStringList WindowTitles() const;
 
     CAnalyst analyst;
+    std::vector<CInstaller> m_installers; ///< What the next start installs.
 
 private:
-    std::vector<CInstaller> m_installers;
     std::unique_ptr<CVantrel> m_pApp;
 };

@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
-#include <random>
 #include <xxhash.h>
 
 QByteArray NativeBytes(const CUVFile& file)
@@ -21,28 +20,30 @@ QByteArray Resealed(QByteArray bytes)
     return bytes;
 }
 
-void vForEachMutation(const QByteArray& bytes, int iCount, const std::function<void(const QByteArray&)>& visit)
+QByteArray Mutated(QByteArray bytes, std::mt19937& random)
 {
     // Heads of huge and of open-ended strings, lists and maps, and the ends of the number ranges.
     constexpr unsigned char kNasty[] = {0x00, 0x1B, 0x3B, 0x5A, 0x5F, 0x7B, 0x7F, 0x9A, 0x9F, 0xBB, 0xBF, 0xF6, 0xFF};
 
+    for (auto iEdits = 1 + random() % 3; iEdits > 0; --iEdits)
+    {
+        const qsizetype iAt = random() % bytes.size();
+        switch (random() % 8)
+        {
+        case 0: bytes.insert(iAt, char(random())); break;
+        case 1: bytes.remove(iAt, 1); break;
+        case 2:
+        case 3: bytes[iAt] = char(kNasty[random() % std::size(kNasty)]); break;
+        case 4: bytes[iAt] = char(random()); break;
+        default: bytes[iAt] = char(bytes.at(iAt) ^ (1 << random() % 8));
+        }
+    }
+    return bytes;
+}
+
+void vForEachMutation(const QByteArray& bytes, int iCount, const std::function<void(const QByteArray&)>& visit)
+{
     std::mt19937 random(6);
     while (iCount-- > 0)
-    {
-        QByteArray mutant = bytes;
-        for (auto iEdits = 1 + random() % 3; iEdits > 0; --iEdits)
-        {
-            const qsizetype iAt = random() % mutant.size();
-            switch (random() % 8)
-            {
-            case 0: mutant.insert(iAt, char(random())); break;
-            case 1: mutant.remove(iAt, 1); break;
-            case 2:
-            case 3: mutant[iAt] = char(kNasty[random() % std::size(kNasty)]); break;
-            case 4: mutant[iAt] = char(random()); break;
-            default: mutant[iAt] = char(mutant.at(iAt) ^ (1 << random() % 8));
-            }
-        }
-        visit(mutant);
-    }
+        visit(Mutated(bytes, random));
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <functional>
+#include <random>
 
 /// A device that is open for reading these bytes.
 class CMemoryFile : public QBuffer
@@ -25,5 +26,8 @@ QByteArray NativeBytes(const CUVFile& file);
 /// A native file with its checksum made right again.
 QByteArray Resealed(QByteArray bytes);
 
-/// Visits copies with a few bytes overwritten, inserted or removed: the same ones in every run.
+/// A copy with a few bytes overwritten, inserted or removed.
+QByteArray Mutated(QByteArray bytes, std::mt19937& random);
+
+/// Visits such copies: the same ones in every run.
 void vForEachMutation(const QByteArray& bytes, int iCount, const std::function<void(const QByteArray&)>& visit);

@@ -1,0 +1,22 @@
+#include "program/Install.h"
+
+#include "instrument/Install.h"
+#include "modes/photometry/Install.h"
+#include "modes/scan/Install.h"
+#include "modes/time/Install.h"
+#include "modes/wave/Install.h"
+#include "monitor/Install.h"
+#include "report/Install.h"
+#include "tools/Install.h"
+
+void vInstallProgram(CVantrel& app)
+{
+    vInstallReport(app);
+    vInstallTools(app);
+    vInstallScan(app);
+    vInstallWave(app);
+    vInstallTime(app);
+    vInstallPhotometry(app);
+    vInstallInstrument(app);
+    vInstallMonitor(app);
+}
