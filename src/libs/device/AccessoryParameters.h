@@ -105,7 +105,6 @@ struct CMultiCellParam
     static QStringList CellTypes();
     QString GetCellMode() const { return CellModes().value(static_cast<int>(m_iCellMode)); }
     QString GetZeroMode() const { return ZeroModes().value(static_cast<int>(m_iZeroMode)); }
-    QString GetCellType() const { return CellTypes().value(static_cast<int>(m_iCellType)); }
 
     void vFields(CFields& f);
     bool operator==(const CMultiCellParam&) const = default;

@@ -27,7 +27,7 @@ public:
 
     ConditionRowList Conditions() &&
     {
-        vChoice("DataMode", Setting::DataMode);
+        vRow("DataMode", Setting::DataMode, p.GetDataModesTxt());
         if (m_bScans)
             vScanRange();
         else if (m_bTime)
@@ -69,8 +69,6 @@ private:
             vRow(sKey, p.GetMehodParamName(iSetting), sValue, sUnit);
     }
 
-    void vChoice(const QString& sKey, Setting iSetting) { vRow(sKey, iSetting, p.sChoiceText(iSetting)); }
-
     void vHeading(const QString& sText)
     {
         if (!m_bRecord)
@@ -86,9 +84,9 @@ private:
 
     bool bListsVacuumSettings() const { return !m_pPhotometry || m_bFilePage; }
 
-    void vSpeed(const QString& sKey, Setting iSetting)
+    void vSpeed(const QString& sKey, const QString& sChosen)
     {
-        const QString sSpeed = bIsMultiScan() ? "Multi-scan" : p.sChoiceText(iSetting);
+        const QString sSpeed = bIsMultiScan() ? "Multi-scan" : sChosen;
         vRow(sKey, "Scan Speed", sSpeed, sSpeed.toDouble() > 0 ? kSpeedUnit : QString());
     }
 
@@ -96,7 +94,7 @@ private:
     {
         vRow("StartWavelength", Setting::StartWL, sWavelength(p.m_dStartWL), kNm);
         vRow("EndWavelength", Setting::EndWL, sWavelength(p.m_dEndWL), kNm);
-        vSpeed("ScanSpeed", Setting::ScanSpeed);
+        vSpeed("ScanSpeed", p.GetScanSpeedTxt());
         vRow("WaveScanSamplingIntervals", Setting::SampleInt,
              m_bRecord ? sWavelength(p.m_dSampleInt) : sFixed(p.m_dSampleInt, 4), kNm);
     }
@@ -168,7 +166,7 @@ private:
 
     void vLampsAndBaseline()
     {
-        vChoice("SwitchingMode", Setting::LampChange);
+        vRow("SwitchingMode", Setting::LampChange, p.GetLightSrcSwitchingTxt());
         if (p.m_iLampChange == CUVInstrParameters::kAutoLampChange || p.m_iModel == Model::Q5210)
         {
             QString sChange = sWavelength(p.m_dLampChangeWL);
@@ -177,10 +175,10 @@ private:
             vRow("SwitchWavelength", Setting::LampChangeWL, sChange, kNm);
         }
         if (m_bScans || !p.bHas(Feature::OwnZero))
-            vChoice("BaselineMode", Setting::Baseline);
+            vRow("BaselineMode", Setting::Baseline, p.GetBaselineCorrectionTxt());
 
         if (!m_bFixed)
-            vChoice(m_bTime ? "TimeScanSmoothing" : "WaveScanSmoothing", Setting::Smoothing);
+            vRow(m_bTime ? "TimeScanSmoothing" : "WaveScanSmoothing", Setting::Smoothing, p.GetSmoothingTxt());
         else if (p.m_iModel == Model::Q8800)
             vRow("IntegrationTime", "Integration Time", sFixed(m_pPhotometry->dIntegrationTime, 1), "s");
 
@@ -200,13 +198,13 @@ private:
             return;
         vHeading("--- NIR ---");
         if (m_bScans && p.bHas(Setting::NirScanSpeed))
-            vSpeed("NirScanSpeed", Setting::NirScanSpeed);
+            vSpeed("NirScanSpeed", p.GetNirScanSpeedTxt());
         if (m_bRecord)
             vRow("NirSlitMode", "Slit Mode", p.GetNirSlitModeTxt());
         vRow("NirSlitValue", m_bFilePage ? "Slit Width" : "Slit",
              p.m_bAutoNirSlit ? p.GetNirSlitModeTxt() : sFixed(p.m_dNirSlitWidth, 1), p.m_bAutoNirSlit ? "" : kNm);
         vRow("Pbs", m_bFilePage ? "PbS Gain" : p.GetMehodParamName(Setting::PbsGain), p.GetPbsTxt());
-        vChoice("NirCorrect", Setting::NirCorrect);
+        vRow("NirCorrect", Setting::NirCorrect, p.GetNirCorrectTxt());
         vRow("DTChangeWave", Setting::DetectorChangeWL, sFixed(p.m_dDetectorChangeWL, 1), kNm);
         if (p.bHas(Setting::NirLampMode))
             vRow("NirLampMode", m_bFilePage ? "Light Control mode" : "Light control", p.GetNirLampModeTxt());
@@ -223,7 +221,7 @@ private:
         if (!p.bHas(Feature::Vacuum) || !bListsVacuumSettings())
             return;
         if (m_bScans && !m_pPhotometry)
-            vChoice("WaveScanSamplingMode", Setting::SamplingMode);
+            vRow("WaveScanSamplingMode", Setting::SamplingMode, p.GetSamplingModeTxt());
         vRow("VacuumInstrumentCompartment", "Instrument Compartment (Pa)", sPressureText(p.m_dInstrumentPressure));
         vRow("VacuumSampleCompartment", "Sample Compartment (Pa)", sPressureText(p.m_dSamplePressure));
     }
@@ -238,12 +236,12 @@ private:
                 vRow("PathLength", Setting::PathLength, sFixed(p.m_dPathLength, 1), "mm");
         }
         if (m_bScans || m_bFilePage)
-            vChoice("DataInterval", Setting::DataInterval);
+            vRow("DataInterval", Setting::DataInterval, p.GetInstDataIntervalTxt());
         if (m_bScans && p.bHas(Setting::UVSpeedChange) && p.m_bUVSpeedChange)
         {
             vHeading("--- UV Scan speed change function ---");
             vRow("SpeedChangeWavelength", Setting::SpeedChangeWL, sWavelength(p.m_dSpeedChangeWL), kNm);
-            vSpeed("UVScanSpeed", Setting::UVScanSpeed);
+            vSpeed("UVScanSpeed", p.GetUVScanSpeedTxt());
         }
     }
 

@@ -181,6 +181,35 @@ TEST_F(Link, EveryKindOfRequestEndsWhenTheCableIsPulled)
     check(&CUVInstrument::iRequestCell, 3);
 }
 
+TEST_F(Link, TheAccessoriesRequestsEndWhenTheCableIsPulled)
+{
+    vStart({.iModel = Model::Q3800,
+            .bUsb = true,
+            .iAccessory = Accessory::Sipper,
+            .bAutoSampler = true,
+            .bXYStage = true});
+    CAutoSamplerInstrument sampler(bench->sPort(BenchUnit::AutoSampler));
+    CXYStageInstrument stage;
+    CClock::vSetRate(0);
+
+    using enum BenchUnit;
+    const std::tuple<BenchUnit, CInstrLink*, std::function<RequestStatus(CEvent&)>> aCases[] = {
+        {Spectrophotometer, pInstrument.get(), [&](CEvent& event) { return pInstrument->iRequestSip(event, {}); }},
+        {Spectrophotometer, pInstrument.get(),
+         [&](CEvent& event) { return pInstrument->iRequestVacuum(event, VacuumOperation::SwitchSample); }},
+        {AutoSampler, &sampler, [&](CEvent& event) { return sampler.iRequestSample(event, {}, 1); }},
+        {XYStage, &stage, [&](CEvent& event) {
+             return stage.iRequestMove(event, {50, 50});
+         }}};
+    for (const auto& [iUnit, pLink, request] : aCases)
+    {
+        bench->vPullCableAtRequest(1, iUnit);
+        EXPECT_EQ(pLink->Await(request), kLost);
+        bench->vPlugIn(iUnit);
+        EXPECT_TRUE(bEventually(std::bind_front(&CInstrLink::bIsCommunicating, pLink)));
+    }
+}
+
 TEST_F(Link, SilenceOnASerialLineEndsTheRequestAndTheLinkComesBack)
 {
     vStart({.bUsb = false});
