@@ -28,8 +28,6 @@ public:
     /// While the windows are being closed for the program's end.
     bool bIsClosing() const { return m_bClosing; }
     void vSetClosing() { m_bClosing = true; }
-    /// No peak-finding values are ever remembered here: callers use their own defaults.
-    static bool bHasPeakFindParam() { return false; }
 
     CToolBar& ToolBar(Bar bar) const { return *m_bars[static_cast<int>(bar)].pBar; }
 

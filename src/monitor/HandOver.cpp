@@ -118,7 +118,7 @@ private:
         if (const auto found = std::ranges::find(documents, kAccumulation, &CDocument::objectName);
             found != documents.end())
         {
-            static_cast<CScanDoc*>(*found)->bAccumulate(run);
+            static_cast<CScanDoc*>(*found)->vAccumulate(run);
             return;
         }
         if (theApp().bIsWindowLimitReached())

@@ -14,7 +14,8 @@ CAreaCalcDlg::CAreaCalcDlg(CUVSpectrumVector& spectra, QWidget* pParent)
     if (pStored && pStored->m_sXUnits.compare(Data().GetXUnits(), Qt::CaseInsensitive) == 0 &&
         pStored->m_sYXUnits.compare(Data().GetYXUnits(), Qt::CaseInsensitive) == 0)
     {
-        m_pStep = std::make_shared<CAreaCalcStep>(*pStored);
+        if (bIsUpToDate(*pStored))
+            m_pStep = std::make_shared<CAreaCalcStep>(*pStored);
         m_start = XLimits().dClamp(pStored->m_dStart);
         m_end = XLimits().dClamp(pStored->m_dEnd);
     }

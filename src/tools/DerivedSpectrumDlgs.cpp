@@ -114,7 +114,7 @@ CInputStdConditionDlg::CInputStdConditionDlg(const CUVSpectrumVector& spectra, b
 
     m_pPositionField = &Form().Ranged(m_data.bIsTimeScan() ? IDS_NORMALIZED_TIME : IDS_NORMALIZED_WL, m_dStdPosition,
                                       limits.dLow, limits.dHigh, iDecimals);
-    LimitLength(m_pPositionField->Unit(m_data.GetXUnits()).Step(0), limits, iDecimals);
+    LimitLength(m_pPositionField->Unit(m_data.GetXUnits()).UnitInToolTip().Step(0), limits, iDecimals);
     CField& value =
         Form().Ranged("Normalization:", m_dStdValue, kNormalValues.dLow, kNormalValues.dHigh, kNormalDecimals);
     LimitLength(value.Step(0), kNormalValues, kNormalDecimals);

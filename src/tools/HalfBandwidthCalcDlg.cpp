@@ -15,14 +15,15 @@ CHalfBandwidthCalcDlg::CHalfBandwidthCalcDlg(CUVSpectrumVector& spectra, QWidget
                     pParent)
 {
     const CDoubleRange limits = XLimits();
-    const bool bFalling = Data().iGetNumPts() > 1 && Data().XValues().front() > Data().XValues().back();
+    const bool bFalling = bFalls(Data().XValues());
     m_start = bFalling ? limits.dHigh : limits.dLow;
     m_end = bFalling ? limits.dLow : limits.dHigh;
     const auto* pStored = Data().pGetProcessStep<CHalfBandwidthStep>();
     if (pStored && pStored->m_sXUnits.compare(Data().GetXUnits(), Qt::CaseInsensitive) == 0 &&
         pStored->m_sYUnits.compare(Data().GetYUnits(), Qt::CaseInsensitive) == 0)
     {
-        m_pStep = std::make_shared<CHalfBandwidthStep>(*pStored);
+        if (bIsUpToDate(*pStored))
+            m_pStep = std::make_shared<CHalfBandwidthStep>(*pStored);
         m_start = limits.dClamp(pStored->m_band.dStart);
         m_end = limits.dClamp(pStored->m_band.dEnd);
         m_peak = limits.dClamp(pStored->m_band.dPeak);

@@ -56,6 +56,9 @@ void COverlayDlg::OnDelete()
         m_spectra.vRemoveSpectrum(iRow);
         m_bChanged = true;
     }
+    // Nothing else could show a lone spectrum again.
+    if (m_spectra.iGetNumberVisibleGraphs() == 0)
+        m_spectra.GetAt(0).vSetVisible(true);
     m_spectra.UpdateAllViews();
     vRefillList();
 }

@@ -34,6 +34,13 @@ CDoubleRange CRangeCalcDlg::XLimits() const
     return RoundedXRange(Data());
 }
 
+bool CRangeCalcDlg::bIsUpToDate(const CSpectrumProcessStep& result) const
+{
+    const CProcessList& steps = Data().ProcessList();
+    const auto later = std::ranges::subrange(std::ranges::find(steps, &result, &CStepPtr::get), steps.end());
+    return std::ranges::all_of(later, &CSpectrumProcessStep::bIsResult);
+}
+
 CField& CRangeCalcDlg::AddPickField(CForm& form, const QString& sButton, std::optional<double>& value)
 {
     auto* pButton = new QPushButton(sButton);

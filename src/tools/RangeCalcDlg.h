@@ -33,6 +33,9 @@ protected:
     /// The X of the nearest point.
     double dSnapped(double dX) const { return Data().GetPointFromX(dX).x; }
 
+    /// False when the values have been processed since this result was recorded.
+    bool bIsUpToDate(const CSpectrumProcessStep& result) const;
+
     /// The column beside the graph, which the subclass fills.
     CForm& Side() const { return *m_pSide; }
     /// Adds a field with a latching button before it. While that is down, a right click on the graph fills the field.

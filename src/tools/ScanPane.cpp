@@ -8,6 +8,17 @@ void CScanPane::OnUpdate(CView*, int)
     vFill();
 }
 
+QString CScanPane::sGetText() const
+{
+    QStringList texts;
+    for (STextTable table : Tables())
+    {
+        table.headings << QString();
+        texts << table.sText();
+    }
+    return texts.join('\n');
+}
+
 CUVSpectrumView* CScanPane::pGetGraphView() const
 {
     return Spectra().pFindView<CUVSpectrumView>();

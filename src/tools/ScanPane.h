@@ -12,6 +12,8 @@ public:
 
     /// Follows the font and calls vFill.
     void OnUpdate(CView* pSender, int iHint) override;
+    /// Unlike the rows, a line of headings ends with a tab.
+    QString sGetText() const override;
 
 protected:
     /// Shows the document as it is now.

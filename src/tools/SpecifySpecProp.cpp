@@ -13,9 +13,8 @@ constexpr int kDecimals = 2;
 
 CDoubleRange Limits(XMode xMode)
 {
-    constexpr CDoubleRange kNanometres{175, 3300};
-    return CDoubleRange::Ordered(dRoundDigits(dCalcX(kNanometres.dLow, xMode), kDecimals),
-                                 dRoundDigits(dCalcX(kNanometres.dHigh, xMode), kDecimals));
+    return CDoubleRange::Ordered(dRoundDigits(dCalcX(kAllWavelengths.dLow, xMode), kDecimals),
+                                 dRoundDigits(dCalcX(kAllWavelengths.dHigh, xMode), kDecimals));
 }
 
 } // namespace

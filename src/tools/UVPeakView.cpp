@@ -54,9 +54,7 @@ bool CUVPeakView::vSelectPeak(int iSpectrum, int iPeak)
 void CUVPeakView::OnSelectionChanged()
 {
     // Among overlaid spectra a shaded peak could not be told from its neighbours'.
-    const Presentation presentation = Spectra().eGetPresentation();
-    const bool bApart =
-        Spectra().GetSize() == 1 || presentation == Presentation::Stack || presentation == Presentation::Tile;
+    const bool bApart = Spectra().GetSize() == 1 || Spectra().bIsArranged();
     if (CUVSpectrumView* pGraph = pGetGraphView(); pGraph && iShownSpectrum() >= 0)
         pGraph->bSelectPeak(iShownSpectrum(), bApart ? iSelectedRow() : -1);
 }
@@ -73,13 +71,4 @@ std::vector<STextTable> CUVPeakView::Tables() const
     for (const CUVScanData* pData : Spectra().AllData())
         tables.emplace_back(PeakTable(*pData)).sTitle = pData->GetNameForGraph();
     return tables;
-}
-
-QString CUVPeakView::sGetText() const
-{
-    // Unlike the rows, the line of headings ends with a tab.
-    QStringList blocks;
-    for (const STextTable& table : Tables())
-        blocks << table.sTitle + '\n' + table.headings.join('\t') + "\t\n" + STextTable{.rows = table.rows}.sText();
-    return blocks.join('\n');
 }

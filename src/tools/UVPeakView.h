@@ -16,7 +16,6 @@ public:
     bool vSelectPeak(int iSpectrum, int iPeak);
 
     std::vector<STextTable> Tables() const override;
-    QString sGetText() const override;
 
 protected:
     void vFill() override;

@@ -11,7 +11,7 @@ void CUVSpySpecView::vFill()
 
 QString CUVSpySpecView::sGetText() const
 {
-    QString sText = CScanPane::sGetText();
+    QString sText = CTablePane::sGetText();
     sText.chop(1);
     return sText;
 }

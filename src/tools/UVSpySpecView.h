@@ -6,7 +6,7 @@
 class CUVSpySpecView : public CScanPane
 {
 public:
-    /// Has no line feed after the last row.
+    /// Has no tab after the headings, and no line feed after the last row.
     QString sGetText() const override;
 
 protected:

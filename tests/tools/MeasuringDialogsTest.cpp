@@ -53,6 +53,22 @@ TEST_F(Tools, AnAreaStaysWithTheRangeThatItWasCalculatedFor)
     EXPECT_EQ(std::tuple(step.m_dStart, step.m_dEnd, step.m_area.dS3), std::tuple(10, 30, 40));
 }
 
+TEST_F(Tools, AResultIsNotShownAgainForValuesThatHaveChangedSince)
+{
+    OpenCurve("triangle", Triangle());
+    analyst.Run(Command::AreaCalculation, Fill("End value", "450"), Press("Calculate"), Press("OK"));
+    analyst.Run(Command::HalfBandwidth, Fill("Peak value", "500"), Press("Calculation"), Press("OK"));
+    analyst.Run(Command::AreaCalculation, Shows("S1 = ", "20.000"), Press("Cancel"));
+
+    analyst.Run(Command::HighAbsCorrection, Press("Apply"), Press("OK"));
+    analyst.Run(Command::Save);
+    analyst.Run(Command::AreaCalculation, Shows("End value", "450.00"), Shows("S1 = ", "*****"),
+                IsEnabled("Print", false), Press("Cancel"));
+    analyst.Run(Command::HalfBandwidth, Shows("Peak value", "500.00"), IsEnabled("Print", false), Press("Calculation"),
+                Press("OK"));
+    analyst.Run(Command::HalfBandwidth, IsEnabled("Print", true), Press("Cancel"));
+}
+
 TEST_F(Tools, TheResultPageHasTheGraphIfAskedAndTheResultIsKeptWithoutAPrinter)
 {
     OpenCurve("triangle", Triangle());

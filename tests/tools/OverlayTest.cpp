@@ -9,11 +9,12 @@ namespace
 
 TEST_F(Tools, DeletingFromAnOverlayAlwaysLeavesOneSpectrumAndKeepsTheName)
 {
-    Open(Write("run.UDS", Copies(*pTestScan("tea", TwoBands()), 3)));
+    Open(Write("run.UDS", Copies(*pTestScan("tea", TwoBands()), 3))).GetAt(1).vSetVisible(false);
     analyst.Run(Command::OverlayData, IsEnabled("Delete", false), SelectRows(0, {0, 1, 2}), Photo("overlay"),
                 Press("Delete"), ExpectMessage("at least one spectrum"), SelectRows(0, {0, 2}), Press("Delete"),
                 SelectRows(0, {0}), IsEnabled("Delete", false), Press("Close"));
     EXPECT_EQ(Names(Doc()), QStringList{"tea 2"});
+    EXPECT_TRUE(Doc().GetAt(0).bIsVisible());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetTitle(), "run.UDS");
 }

@@ -1,7 +1,6 @@
 #include "tools/ToolWindow.h"
 
 #include "libs/processing/FilterSteps.h"
-#include "tools/SpecCompWnd.h"
 
 namespace
 {
@@ -77,15 +76,6 @@ TEST_F(Tools, ThePeakThresholdIsInTheUnitShownAndComesBackAsItWasEntered)
     analyst.Run(Command::FindPeaks, Fill("Threshold", "0.00004"), Press("Calculate"),
                 ExpectMessage("between 0.0001 and 1"), Fill("Threshold", "0.5"), Press("Calculate"));
     EXPECT_EQ(Doc().DataAt(0).PeakSettings(), (SPeakSettings{IntegMethod::Rectangular, 0, 0.5}));
-}
-
-TEST(SpecCompWnd, TheYRangeReachesDownToZeroAndSurvivesAFlatCurve)
-{
-    CSpecCompWnd window;
-    window.vSetPoints(std::array{1.0, 2.0}, std::array{5.0, 5.0});
-    EXPECT_EQ(window.GetYRange(), (CDoubleRange{-0.1, 1.1}));
-    window.vSetPoints(std::array{1.0, 2.0}, std::array{10.0, 30.0});
-    EXPECT_EQ(window.GetYRange(), (CDoubleRange{-2, 32}));
 }
 
 } // namespace

@@ -216,7 +216,7 @@ void CData2D::vSetConc(double dConc)
 QString CData2D::GetXModeUnits(XMode eMode) const
 {
     if (m_eXQuantity != XQuantity::Wavelength)
-        return m_eXQuantity == XQuantity::Time ? "s" : m_sXUnits;
+        return m_eXQuantity == XQuantity::Time ? "s" : "";
     return eMode == XMode::Wavenumber ? "cm-1" : eMode == XMode::Energy ? "eV" : "nm";
 }
 

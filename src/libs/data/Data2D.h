@@ -14,7 +14,7 @@ enum class XQuantity
 {
     Wavelength, ///< stored in nm, shown in any X mode
     Time,       ///< in seconds
-    Other       ///< in the unit given to vSetXUnits
+    Other       ///< without a unit of its own
 };
 
 /// How Y values are shown.
@@ -62,7 +62,6 @@ public:
     std::vector<double> YValuesIn(YMode eMode) const;
 
     int iGetNumPts() const { return static_cast<int>(m_storedX.size()); }
-    int iGetFirstPt() const { return 0; }
     int iGetLastPt() const { return iGetNumPts() - 1; }
     CDoublePt GetValue(int iPoint) const { return Curve().At(iPoint); }
     /// The index of the point nearest to the X; -1 without points.
@@ -104,7 +103,6 @@ public:
     /// of an instrument as the one in which they will be stored.
     bool bSetXMode(XMode eMode);
     bool bSetYMode(YMode eMode);
-    bool bIsXModeFixed() const { return m_bXModeFixed; }
     bool bIsYModeFixed() const { return m_bYModeFixed; }
     void vFixXMode(bool bFixed) { m_bXModeFixed = bFixed; }
     void vFixYMode(bool bFixed) { m_bYModeFixed = bFixed; }
@@ -125,7 +123,6 @@ public:
     QString GetYXUnits() const;
     QString GetXModeUnits(XMode eMode) const;
     QString GetYModeUnits(YMode eMode) const { return sYModeName(eMode, m_display.sAbsUnit); }
-    void vSetXUnits(const QString& sUnits) { m_sXUnits = sUnits; }
 
     int iGetXPrecision() const;
     /// A derivative has more decimals than its source, since its values are so much smaller.
@@ -207,7 +204,6 @@ private:
     bool m_bXModeFixed = false;
     bool m_bYModeFixed = false;
     std::optional<SScale> m_scale;
-    QString m_sXUnits;
     int m_iXDecimals = 1;
     double m_dConc = 0;
     std::uint64_t m_uRevision = 0;

@@ -47,9 +47,10 @@ bool CDataY::IsHighAbsCorrection() const
 
 bool CDataY::bHighAbsCorrection(SHighAbsSettings settings)
 {
-    if (const auto* pSaved = pFindStep<CHighAbsCorrectionStep>(m_savedSteps))
-        return pSaved->m_settings == settings;
-    if (pFindStep<CDerivativeStep>(m_savedSteps) || (m_unprocessed && !m_unprocessed->bRepeatable))
+    if (const auto* pPresent = pGetProcessStep<CHighAbsCorrectionStep>(); pPresent && pPresent->m_settings == settings)
+        return true;
+    if (pFindStep<CHighAbsCorrectionStep>(m_savedSteps) || pFindStep<CDerivativeStep>(m_savedSteps) ||
+        (m_unprocessed && !m_unprocessed->bRepeatable))
         return false;
 
     const auto absorbances = ConvertY(UnprocessedY(), eGetUnprocessedYMode(), YMode::Absorbance, dConcTimesPath());
@@ -59,20 +60,22 @@ bool CDataY::bHighAbsCorrection(SHighAbsSettings settings)
     y = ConvertY(*y, YMode::Absorbance, eGetYMode(), dConcTimesPath());
 
     // The history tells the order in which the values are computed: saved steps, the correction, the others.
+    // A result stays only if the values that it was measured on are still among them.
     CProcessList steps;
     CProcessList later;
     for (const CStepPtr& pStep : m_steps)
     {
-        if (std::ranges::find(m_savedSteps, pStep) != m_savedSteps.end())
-            steps.push_back(pStep);
-        else if (!dynamic_cast<const CHighAbsCorrectionStep*>(pStep.get()))
-            later.push_back(pStep);
+        const bool bOfUnprocessed =
+            std::ranges::count(m_savedSteps, pStep) > 0 || (pStep->bIsResult() && later.empty());
+        (bOfUnprocessed ? steps : later).push_back(pStep);
     }
     steps.push_back(std::make_shared<CHighAbsCorrectionStep>(settings));
     for (const CStepPtr& pStep : later)
     {
-        if (const auto* pFilter = dynamic_cast<const CFilterStep*>(pStep.get()))
-            y = pFilter->Apply({XValues(), *y});
+        const auto* pFilter = dynamic_cast<const CFilterStep*>(pStep.get());
+        if (!pFilter)
+            continue;
+        y = pFilter->Apply({XValues(), *y});
         if (!y)
             return false;
         steps.push_back(pStep);

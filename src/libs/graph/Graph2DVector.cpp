@@ -93,8 +93,7 @@ void CGraph2DVector::vSetPresentation(Presentation presentation)
 
 bool CGraph2DVector::bHasOnePlot() const
 {
-    return m_presentation == Presentation::Overlay || m_presentation == Presentation::Arithmetic ||
-           iGetNumberVisibleGraphs() <= 1;
+    return !bIsArranged() || iGetNumberVisibleGraphs() <= 1;
 }
 
 bool CGraph2DVector::bFitsHalfPage() const

@@ -122,6 +122,8 @@ public:
 
     Presentation eGetPresentation() const { return m_presentation; }
     void vSetPresentation(Presentation presentation);
+    /// True for a stack and for tiles.
+    bool bIsArranged() const { return m_presentation == Presentation::Stack || m_presentation == Presentation::Tile; }
     /// True when the visible traces share one plot.
     bool bHasOnePlot() const;
     /// False for a stack, and for more than four tiles, which need a whole page.

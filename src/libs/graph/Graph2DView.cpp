@@ -12,11 +12,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-} // namespace
-
 CGraph2DView::CGraph2DView(QWidget* pParent) : CView(pParent), m_bShowTrace(CGraphViewOptions().m_bShowTrace)
 {
     setFocusPolicy(Qt::StrongFocus);

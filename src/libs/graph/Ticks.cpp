@@ -1,5 +1,6 @@
 #include "libs/graph/Ticks.h"
 
+#include "libs/processing/Curve.h"
 #include "libs/utility/NumberText.h"
 
 #include <algorithm>
@@ -103,10 +104,6 @@ CDoubleRange RoomyRange(CDoubleRange range)
 
 void vExtend(std::optional<CDoubleRange>& range, std::span<const double> values)
 {
-    CDoubleRange wider = range.value_or(CDoubleRange{kLargest, -kLargest});
-    for (const double dValue : values)
-        if (bIsComputed(dValue))
-            wider = wider.Union({dValue, dValue});
-    if (wider.dLow <= wider.dHigh)
-        range = wider;
+    if (const auto own = ValueRange(values))
+        range = range.value_or(*own).Union(*own);
 }

@@ -29,10 +29,8 @@ public:
     virtual QString GetSaveFullParamString() const;
     /// False for settings that are kept as a step but are no part of the spectrum's history.
     virtual bool IsOutput() const { return true; }
-
-    int iGetNumbParam() const { return static_cast<int>(Params().size()); }
-    QString GetParamName(int iParam) const { return Params().at(iParam).sName; }
-    QString GetParamValueString(int iParam) const { return Params().at(iParam).sValue; }
+    /// True for something measured on the values as they were then, which it left unchanged.
+    virtual bool bIsResult() const { return false; }
 
     /// The name and the parameters as one text, such as "Mean Smoothed, 7, 2".
     QString GetSaveText() const;

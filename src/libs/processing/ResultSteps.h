@@ -51,6 +51,7 @@ public:
     QString GetProcName() const override;
     std::vector<SStepParam> Params() const override;
     QString GetSaveFullParamString() const override;
+    bool bIsResult() const override { return true; }
 
     const double m_dStart;
     const double m_dEnd;
@@ -68,6 +69,7 @@ public:
     QString GetProcNameforPrint() const override;
     std::vector<SStepParam> Params() const override;
     QString GetSaveFullParamString() const override;
+    bool bIsResult() const override { return true; }
 
     const SHalfBandwidth m_band;
     const int m_iXPrecision;

@@ -45,6 +45,8 @@ STextTable AccessoryFields(const CUVScanData& data);
 /// Each step's name as a heading with its parameters, and last the peak settings.
 STextTable ProcessFields(const CUVScanData& data);
 
+/// True when the curves are the cells of one run: then one set of conditions describes them all.
+bool bAreCellsOfOneRun(const CScanDataList& spectra);
 /// The report of a cell-by-cell time scan: the conditions once, then the kinetics of all cells, their peaks, and
 /// the data list with the cells side by side.
 CScanReport MultiCellReport(const CScanDataList& curves);

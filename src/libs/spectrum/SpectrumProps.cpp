@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr int kMaxNameLength = 255;
-constexpr int kMaxPlots = 10;
 
 QString sListName(const CUVSpectrumVector& spectra, int iIndex)
 {
@@ -161,12 +160,10 @@ bool CStackedCellsProp::OnKillActive()
     for (int i = 0; i < m_pList->count(); ++i)
         iChecked += m_pList->item(i)->checkState() == Qt::Checked ? 1 : 0;
 
-    const Presentation ePresentation = m_spectra.eGetPresentation();
-    const bool bTooMany =
-        iChecked > kMaxPlots && (ePresentation == Presentation::Stack || ePresentation == Presentation::Tile);
+    const bool bTooMany = iChecked > kMostArrangedPlots && m_spectra.bIsArranged();
     if (iChecked > 0 && !bTooMany)
         return true;
-    vWarn(bTooMany ? sFormat("At most %d spectra can be stacked or tiled.", kMaxPlots)
+    vWarn(bTooMany ? sFormat("At most %d spectra can be stacked or tiled.", kMostArrangedPlots)
                    : "Select at least one spectrum.");
     return false;
 }

@@ -78,6 +78,16 @@ CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList) 
     return report;
 }
 
+bool bAreCellsOfOneRun(const CScanDataList& spectra)
+{
+    return spectra.size() > 1 &&
+           std::ranges::adjacent_find(spectra, std::greater_equal{}, &CUVScanData::m_iCell) == spectra.end() &&
+           std::ranges::all_of(spectra, [&first = *spectra.front()](const CUVScanData* pData) {
+               return pData->m_iCell > 0 && pData->m_sDateTime == first.m_sDateTime &&
+                      pData->InstParam() == first.InstParam();
+           });
+}
+
 CScanReport MultiCellReport(const CScanDataList& curves)
 {
     if (curves.empty())

@@ -3,6 +3,7 @@
 #include "framework/Numbers.h"
 #include "libs/files/DispParamObj.h"
 #include "libs/method/SpecifySpec.h"
+#include "libs/processing/FilterSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,6 @@
 
 namespace
 {
-
-/// What any of the instruments can reach, in nm.
-constexpr CDoubleRange kAllWavelengths{175, 3300};
 
 bool bIsAxisRange(CDoubleRange range)
 {
@@ -181,8 +179,12 @@ std::unique_ptr<CUVScanData> CUVSpectrumVector::pCreateCalcSpec(CalcKind eKind, 
 
     std::unique_ptr<CUVScanData> pResult = first.pClone();
     pResult->vSetPoints({x.begin(), x.end()}, std::move(*y), first.eGetYMode());
-    pResult->vSetSavedSteps({std::make_shared<CCalcSpectrumStep>(eKind, first.GetValue(iLow).x, first.GetValue(iHigh).x,
-                                                                 first.GetXUnits(), names)});
+    CProcessList steps{std::make_shared<CCalcSpectrumStep>(eKind, first.GetValue(iLow).x, first.GetValue(iHigh).x,
+                                                           first.GetXUnits(), names)};
+    // What is made of derivatives is one too, and must not pass for an absorbance or lose its decimals.
+    if (std::ranges::all_of(sources, &CUVScanData::bIsDerivative))
+        steps.push_back(std::make_shared<CDerivativeStep>(*first.pGetProcessStep<CDerivativeStep>()));
+    pResult->vSetSavedSteps(std::move(steps));
     pResult->vFixYMode(true);
     pResult->m_sName = sName;
     pResult->m_sFileName.clear();

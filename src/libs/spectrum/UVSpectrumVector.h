@@ -9,6 +9,9 @@ class CSpecifySpec;
 class CUVSpectrumVector;
 class CUVSpectrumView;
 
+/// What any of the instruments can reach, in nm.
+inline constexpr CDoubleRange kAllWavelengths{175, 3300};
+
 /// A trace with the collection that holds it.
 struct SOwnedSpectrum
 {

@@ -12,17 +12,6 @@
 namespace
 {
 
-/// True when the curves are the cells of one run: then one set of conditions describes them all.
-bool bAreCellsOfOneRun(const CScanDataList& spectra)
-{
-    return spectra.size() > 1 &&
-           std::ranges::adjacent_find(spectra, std::greater_equal{}, &CUVScanData::m_iCell) == spectra.end() &&
-           std::ranges::all_of(spectra, [&first = *spectra.front()](const CUVScanData* pData) {
-               return pData->m_iCell > 0 && pData->m_sDateTime == first.m_sDateTime &&
-                      pData->InstParam() == first.InstParam();
-           });
-}
-
 /// The labelled values that a landscape page has room for: no tables, and no empty ones.
 std::vector<QStringList> LandscapeFields(const CUVScanData& data)
 {

@@ -1,7 +1,5 @@
 #include "modes/scan/RunFile.h"
 
-#include "framework/File.h"
-
 CUVProcScanFile MakeRunFile(const CScanDataList& scans)
 {
     CUVProcScanFile file(CMasterDirObj(scans.at(0)->bIsTimeScan() ? FileType::TimeScan : FileType::Wavelength));
@@ -21,12 +19,4 @@ CUVProcScanFile MakeRunFile(const CScanDataList& scans)
         file.m_scans.push_back({pData->CreateScanObj(false), display, {}});
     }
     return file;
-}
-
-void vWriteRunFile(const QString& sPath, const CUVProcScanFile& file)
-{
-    vWriteFile(sPath, [&](QIODevice& out) {
-        if (!file.bWrite(out))
-            throw CFileException(CFileException::Cause::WriteFailed, sPath, out.errorString());
-    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Measured scans as a native file. Neither function needs a document, so any thread may call them.
+// Measured scans as a native file. No document is needed for that, so any thread may do it.
 
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVScanData.h"
@@ -8,6 +8,3 @@
 /// The raw values of one or more scans of the same kind, with their conditions, measurement scale, peak settings
 /// and range of the kinetics.
 CUVProcScanFile MakeRunFile(const CScanDataList& scans);
-
-/// Writes safely. Throws CFileException.
-void vWriteRunFile(const QString& sPath, const CUVProcScanFile& file);

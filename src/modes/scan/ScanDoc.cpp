@@ -6,7 +6,11 @@
 #include "libs/processing/Strings.h"
 #include "modes/scan/ScanView.h"
 #include "modes/scan/Strings.h"
+#include "tools/ToolSupport.h"
 #include "tools/UVPeakView.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace
 {
@@ -143,21 +147,38 @@ bool CScanDoc::bCopySpectrum(const SOwnedSpectrum& source)
     return bAppendBytes(pOwner ? NativeBytes(pOwner->ScanFile(source.pSpectrum)) : QByteArray());
 }
 
-bool CScanDoc::bAccumulate(CScanDoc& run)
+void CScanDoc::vAccumulate(CScanDoc& run)
 {
-    std::vector<SOwnedSpectrum> spectra;
-    for (CScanDoc* pOwner : {this, &run})
-        for (int i = 0; i < pOwner->GetSize(); ++i)
-            spectra.push_back({&pOwner->GetAt(i), pOwner});
+    if (m_waitingRuns.empty() && !bMustWaitWith(run))
+        return vTakeRun(run);
 
-    const bool bCopied = bOverlaySpectra(std::span(spectra).last(std::min<std::size_t>(spectra.size(), kMaxSpectra)));
-    UpdateAllViews();
-    return bCopied;
+    m_waitingRuns.emplace_back(run.pCreateEmpty())->vCopyCurvesFrom(run);
+    if (m_waitingRuns.size() == 1)
+        vTakeWaitingRuns();
 }
 
-bool CScanDoc::bIsArranged() const
+/// An open dialog may be listing the spectra that would have to make room.
+bool CScanDoc::bMustWaitWith(const CUVSpectrumVector& run) const
 {
-    return eGetPresentation() == Presentation::Stack || eGetPresentation() == Presentation::Tile;
+    return GetSize() + run.GetSize() > kMaxSpectra && QApplication::activeModalWidget();
+}
+
+void CScanDoc::vTakeWaitingRuns()
+{
+    for (; !m_waitingRuns.empty(); m_waitingRuns.pop_front())
+    {
+        if (bMustWaitWith(*m_waitingRuns.front()))
+            return QTimer::singleShot(std::chrono::milliseconds(250), this, &CScanDoc::vTakeWaitingRuns);
+        vTakeRun(*m_waitingRuns.front());
+    }
+}
+
+void CScanDoc::vTakeRun(CUVSpectrumVector& run)
+{
+    std::vector<SOwnedSpectrum> spectra = SpectraOf(*this);
+    std::ranges::copy(SpectraOf(run), std::back_inserter(spectra));
+    bOverlaySpectra(std::span(spectra).last(std::min<std::size_t>(spectra.size(), kMaxSpectra)));
+    UpdateAllViews();
 }
 
 void CScanDoc::vHitTest(CGraph2DView& /*view*/, int iGraph, CDoublePt /*point*/)

@@ -5,6 +5,8 @@
 #include "modes/scan/ScanDataVector.h"
 #include "modes/scan/ScanMode.h"
 
+#include <deque>
+
 class CScanView;
 struct CPrintInfo;
 struct CUVMethod;
@@ -13,12 +15,12 @@ struct CUVMethod;
 ///
 /// A mode describes its files in an SScanMode and overrides the protected hooks. A finished run becomes a window so:
 ///
-///     vWriteRunFile(sPath, MakeRunFile(scans));
+///     MakeRunFile(scans).bWrite(file);
 ///     auto* pDoc = static_cast<CScanDoc*>(docTemplate.OpenDocumentFile(sPath));
 ///     pDoc->bApplyProcessSteps(steps);
 ///     pDoc->bFileSave(sPath);                          // or vDetachFromFile() and bDeleteDataFile()
 ///     pDoc->bFileSaveAs(sBase + "(UDS).DX");           // or .TXT, .WMF
-///     accumulation.bAccumulate(*pDoc);
+///     accumulation.vAccumulate(*pDoc);
 ///     pDoc->pGetScanView()->vReportWithoutPreview();   // template, sheet or printer, as the method says
 ///
 /// All but the last line also work on a document without a window.
@@ -44,8 +46,9 @@ public:
     void vRemoveAllSpectra() override;
     void vCopyCurvesFrom(const CUVSpectrumVector& source) override;
     bool bOverlaySpectra(std::span<const SOwnedSpectrum> spectra) override;
-    /// Appends copies of a run's spectra and drops the oldest beyond 99. True when one was copied.
-    bool bAccumulate(CScanDoc& run);
+    /// Appends copies of a run's spectra and drops the oldest beyond 99. None is dropped while a dialog is open: the
+    /// copies then wait until it closes.
+    void vAccumulate(CScanDoc& run);
     /// True when the last file was added to spectra that were already there.
     bool bIsOverlay() const override { return m_bAppended; }
     /// Whether new spectra and band results may be calculated from these.
@@ -171,8 +174,10 @@ private:
     };
 
     bool bIsTimeMode() const { return m_mode.type == DataType::Time; }
-    bool bIsArranged() const;
     bool bCopySpectrum(const SOwnedSpectrum& source);
+    bool bMustWaitWith(const CUVSpectrumVector& run) const;
+    void vTakeWaitingRuns();
+    void vTakeRun(CUVSpectrumVector& run);
 
     void vLoadAnyFormat(CArchive& archive);
     bool bHasRoom(bool bFullStop) const;
@@ -198,6 +203,7 @@ private:
 
     CScanDataVector m_DataVector;
     CFileHold m_DataFile;
+    std::deque<std::unique_ptr<CUVSpectrumVector>> m_waitingRuns;
     const CUVScanData* m_pAddedDerivative = nullptr;
     bool m_bAppended = false;
 };

@@ -5,6 +5,7 @@
 #include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/ScanTables.h"
 #include "modes/scan/ScanDoc.h"
 
 namespace
@@ -81,7 +82,8 @@ void CScanDoc::vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirec
     }
     if (bWantsDataTable())
         vPrintDataTable(strip);
-    vPrintReports(strip, bDirect ? AllData() : ReportedData());
+    // A run through a positioner is reported whole, although a stack can show only ten of its cells.
+    vPrintReports(strip, bDirect || bAreCellsOfOneRun(AllData()) ? AllData() : ReportedData());
     strip.vFinish();
     vPrintPageHeader(painter, info, report, GetPathName());
 }

@@ -80,6 +80,18 @@ TEST_F(Spectra, AverageAndSumTakeTheVisibleSpectraOverTheirCommonRange)
     EXPECT_FALSE(spectra.bSaveProcData());
 }
 
+TEST_F(Spectra, TheAverageOfDerivativesIsADerivative)
+{
+    for (const double dSlope : {0.0001, 0.0003})
+    {
+        const auto line = STestCurve::Of([=](double dX) { return dSlope * dX; }, 500, 400);
+        ASSERT_TRUE(Add(pTestScan("line", line)).bSmoothSGGen(1, 5, 2, 1));
+    }
+    const auto pAverage = spectra.pCreateCalcSpec(CalcKind::Average, 0, 100, "Average 1");
+    EXPECT_TRUE(pAverage->bIsDerivative());
+    EXPECT_EQ(pAverage->sFormatY(pAverage->dGetDataByXValue(450)), "0.00020");
+}
+
 TEST_F(Spectra, ARecordedResultOnAnySpectrumMustBeSaved)
 {
     Add(pTestScan("A", TwoBands()));

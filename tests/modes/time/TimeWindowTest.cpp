@@ -86,7 +86,9 @@ TEST_F(TimeWindow, TheKFactorScalesOnlyTheActivity)
 
     Frame().SetActiveView(&Pane());
     analyst.Run(Command::Copy);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("rate\nStart (s)\t"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "rate\nStart (s)\tEnd (s)\tK factor\tSlope (Abs/min)\tActivity\tR\tR2\t\n"
+              "100.0\t500.0\t2.000000\t0.06\t0.12\t1\t1\n");
     EXPECT_FALSE(analyst.Enabled(Command::Save));
 }
 
@@ -222,7 +224,9 @@ TEST_F(TimeWindow, ACellByCellRunIsReportedInFourParts)
     EXPECT_EQ(Table(Pane()).size(), 12);
     Picture(MainFrame(), "time-cells");
 
+    analyst.Run(Command::Stack);
     const QString sReport = ReportPages("time-cell-report").join("");
+    EXPECT_TRUE(sReport.contains("Cell 12 (Abs)")) << "the stack hides that cell";
     EXPECT_EQ(sReport.count("Ada"), 1);
     qsizetype iPlace = 0;
     for (const char* pPart : {"Ada", "Kinetics", "Peak", "Data Points"})

@@ -46,7 +46,7 @@ TEST_F(WaveWindow, ADerivedModeSuppliesItsExtensionItsRecordAndItsModes)
     EXPECT_EQ(reopened.m_iSetting, 42);
 
     CScanDoc& plain = Open(Write("tea.UDS", *pTea()));
-    plain.bAccumulate(reopened);
+    plain.vAccumulate(reopened);
     EXPECT_THAT(Names(plain), ElementsAre("tea", "dna"));
 }
 

@@ -220,13 +220,21 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
 {
     CScanDoc& run = Open(Write("run.UDS", Copies(*pFlat("new", 2), 3)));
     CScanDoc& all = Open(Write("all.UDS", Copies(*pFlat("old", 1), 98)));
-    EXPECT_TRUE(all.bAccumulate(run));
+    all.vAccumulate(run);
     ASSERT_EQ(all.GetSize(), 99);
     EXPECT_EQ(Names(all).first(), "old 3");
     EXPECT_THAT(Names(all).last(4), ElementsAre("old 98", "new 1", "new 2", "new 3"));
 
+    const SStep runArrives = Inspect([&](QWidget&) {
+        all.vAccumulate(run);
+        EXPECT_EQ(Names(all).first(), "old 3") << "the dialog lists it";
+    });
+    analyst.Run(Command::Arithmetic, runArrives, runArrives, Press("Cancel"));
+    analyst.WaitUntil([&] { return Names(all).first() == "old 9"; });
+    EXPECT_EQ(Names(all).last(), "new 3");
+
     CUVWaveDoc empty;
-    EXPECT_TRUE(empty.bAccumulate(run));
+    empty.vAccumulate(run);
     EXPECT_EQ(Names(empty), Names(run));
 }
 

@@ -33,7 +33,7 @@ QString CScanWindowTest::Write(const QString& sName, const QByteArray& bytes)
 
 QString CScanWindowTest::Write(const QString& sName, const CUVProcScanFile& file)
 {
-    vWriteRunFile(TempPath(sName), file);
+    vWriteFile(TempPath(sName), [&](QIODevice& out) { EXPECT_TRUE(file.bWrite(out)); });
     return TempPath(sName);
 }
 
