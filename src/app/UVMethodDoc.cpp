@@ -1,6 +1,7 @@
 #include "app/UVMethodDoc.h"
 
 #include "app/Strings.h"
+#include "app/Vantrel.h"
 #include "libs/method/MethodFileDialogs.h"
 #include "libs/method/UVMethodPropSheet.h"
 #include "libs/spectrum/ScanTables.h"
@@ -26,5 +27,8 @@ void CUVMethodDoc::Serialize(CArchive& archive)
 CPropertySheet* CUVMethodView::pCreateSheet()
 {
     return new CUVMethodPropSheet(static_cast<CUVMethodDoc*>(GetDocument())->m_method,
-                                  {.bEmbedded = true, .bPeakArea = CPeakTableOptions().m_bPeakArea}, this);
+                                  {.bEmbedded = true,
+                                   .bPeakArea = CPeakTableOptions().m_bPeakArea,
+                                   .illuminantNames = theApp().m_ColorCalcProc.IllumiNames()},
+                                  this);
 }

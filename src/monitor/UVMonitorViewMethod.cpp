@@ -192,7 +192,10 @@ void CUVMonitorView::OnEditMethod()
     if (!bCanChangeMethod())
         return;
     CUVMethod method = Method();
-    if (CUVMethodPropSheet(method, {.bAttached = true, .pSampleTable = Doc().pGetSampleTable()}).DoModal())
+    const SMethodEditing editing{.bAttached = true,
+                                 .pSampleTable = Doc().pGetSampleTable(),
+                                 .illuminantNames = theApp().m_ColorCalcProc.IllumiNames()};
+    if (CUVMethodPropSheet(method, editing).DoModal())
         vSetMethod(std::move(method));
 }
 

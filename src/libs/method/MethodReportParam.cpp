@@ -82,7 +82,7 @@ void CMethodReportParam::vSetFixedItems()
 {
     m_bReportDate = m_bRunDate = m_bInstrumentBlock = m_bAccessory = true;
     m_bProcessing = m_bPeakTable = m_bKinetics = m_bDataList = true;
-    m_bCalcResults = m_bCalcConditions = true;
+    m_bCalcResults = m_bCalcConditions = m_bColorDifference = true;
     m_iDataListing = DataListing::AllPoints;
 }
 
@@ -126,6 +126,7 @@ void CMethodReportParam::vFields(CFields& f)
 
     f("CalcResults", m_bCalcResults);
     f("CalcConditions", m_bCalcConditions);
+    f("ColorDifference", m_bColorDifference);
 
     f("Standards", m_bStandards);
     f("StandardComment", m_bStandardComment);

@@ -94,6 +94,7 @@ struct CMethodReportParam
     // Of an applied, colour or nucleic-acid scan.
     bool m_bCalcResults = true;
     bool m_bCalcConditions = true;
+    bool m_bColorDifference = true; ///< If the colour parameters ask for it.
 
     // Of a photometry run.
     bool m_bStandards = true;

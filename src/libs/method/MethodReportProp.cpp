@@ -154,6 +154,9 @@ void CMethodReportProp::vAddItems(CForm& form, bool bGLP)
         [this] { return m_iOptionMode != OptionMode::None && m_iOptionMode != OptionMode::GLP; });
     calculation.Check("Calculation &results", m_report.m_bCalcResults);
     calculation.Check("Calculation &conditions", m_report.m_bCalcConditions);
+    calculation.Check("Color difference", m_report.m_bColorDifference).VisibleIf([this] {
+        return m_iOptionMode == OptionMode::Color;
+    });
 
     CForm& photometry = form.Group().VisibleIf([this] { return !bIsScan(); });
     photometry.Check("Sta&ndards", m_report.m_bStandards);

@@ -3,6 +3,7 @@
 #include "framework/Fields.h"
 #include "libs/method/MethodOptions.h"
 #include "libs/method/Strings.h"
+#include "libs/processing/ColorCalcProc.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -32,6 +33,8 @@ std::vector<SMeasurementType> MeasurementTypes(Model iModel)
     };
     if (bModelHas(iModel, Feature::XYStage))
         types.push_back({"XY Photometry", MeasMode::XYPhotometry});
+    types.push_back({"Color Calculation", MeasMode::WavelengthScan, OptionMode::Color});
+    types.push_back({"Nucleic Acid Measurement", MeasMode::WavelengthScan, OptionMode::DNA});
     return types;
 }
 
@@ -91,6 +94,31 @@ void CUVMethod::vSetSamplingDevice(SamplingDevice iDevice)
     {
         m_quant.m_iQuantType = QuantType::Wavelength;
         m_quant.m_iCalibType = CalibType::None;
+    }
+}
+
+void CUVMethod::vSetUsualScan()
+{
+    const bool bColor = m_iOptionMode == OptionMode::Color;
+    if (!bColor && m_iOptionMode != OptionMode::DNA)
+        return;
+
+    if (bColor ? !bIsPercentMode(m_instr.m_iDataMode) : m_instr.m_iDataMode != YMode::Absorbance)
+    {
+        m_instr.m_iDataMode = bColor ? YMode::Transmittance : YMode::Absorbance;
+        m_monitor.m_yRange = CMethodMonitorParam::DefaultYRange(m_instr.m_iDataMode);
+    }
+
+    const CDoubleRange usual = bColor ? CDoubleRange{kColorFirstWL, kColorLastWL} : CDoubleRange{220, 350};
+    const CDoubleRange possible{m_instr.dGetMinWL(), m_instr.dGetMaxWL()};
+    const auto bIsWithin = [&](CDoubleRange range) {
+        return range.bContains(usual.dLow) && range.bContains(usual.dHigh);
+    };
+    if (bIsWithin(possible) && !bIsWithin(CDoubleRange::Ordered(m_instr.m_dEndWL, m_instr.m_dStartWL)))
+    {
+        m_instr.m_dStartWL = usual.dHigh;
+        m_instr.m_dEndWL = usual.dLow;
+        m_report.vSetListRange(usual);
     }
 }
 
@@ -178,6 +206,8 @@ void CUVMethod::vFields(CFields& f)
     f("Processing", m_process);
     f("Monitor", m_monitor);
     f("Report", m_report);
+    f("Color", m_color);
+    f("DNA", m_dna);
     f("XYStage", m_xyStage);
     f("XYStageManual", m_bXYStageManual);
 }

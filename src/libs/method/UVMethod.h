@@ -7,6 +7,8 @@
 #include "libs/method/MethodProcessParam.h"
 #include "libs/method/MethodQuantParam.h"
 #include "libs/method/RunConditions.h"
+#include "libs/method/UVColorCalcParam.h"
+#include "libs/method/UVDNACalcParam.h"
 #include "libs/method/XYStageParam.h"
 
 #include <optional>
@@ -54,6 +56,8 @@ struct CUVMethod
     /// These two keep each other, and the use of a sample table, in step: photometry on the stage is a mode of its own.
     void vSetMeasurementType(const SMeasurementType& type);
     void vSetSamplingDevice(SamplingDevice iDevice);
+    /// Changes the data mode and the range of the scan, if the calculation of the option mode cannot use them.
+    void vSetUsualScan();
     /// The autosampler and the stage always work through a sample table.
     bool bNeedsSampleTable() const;
     /// After a load: takes over the variant, revision and sampling device of the instrument that is to measure.
@@ -103,6 +107,8 @@ struct CUVMethod
     CMethodProcessParam m_process;
     CMethodMonitorParam m_monitor;
     CMethodReportParam m_report;
+    CUVColorCalcParam m_color;
+    CUVDNACalcParam m_dna;
     CXYStageParam m_xyStage;
     bool m_bXYStageManual = false; ///< The analyst moves the stage, not the series.
 };

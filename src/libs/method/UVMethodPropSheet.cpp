@@ -5,17 +5,28 @@
 #include "libs/method/MethodFileDialogs.h"
 #include "libs/method/MethodReportProp.h"
 #include "libs/method/SampleTablePropertyPage.h"
+#include "libs/method/editor/ColorPages.h"
+#include "libs/method/editor/DNAPages.h"
 #include "libs/method/editor/MethodPages.h"
+#include "libs/processing/ColorCalcProc.h"
 
 CUVMethodPropSheet::CUVMethodPropSheet(CUVMethod& method, SMethodEditing editing, QWidget* pParent)
     : CPropertySheet(editing.sTitle, pParent), m_target(method), m_method(method), m_editing(std::move(editing))
 {
+    if (m_editing.illuminantNames.isEmpty())
+        m_editing.illuminantNames = CColorCalcProc().IllumiNames();
+
     Add<CMethodGeneralProp>(m_method, *this);
     Add<CMethodInstrumentProp>(m_method);
     if (m_method.m_instr.bHas(Feature::NearInfrared))
         Add<CMethodNirProp>(m_method);
     Add<CMethodQuantProp>(m_method);
     Add<CMethodStandardsProp>(m_method);
+    AddFor<CColorParamProp>(OptionMode::Color, m_method.m_color, m_editing.illuminantNames);
+    AddFor<CColorThicknessProp>(OptionMode::Color, m_method.m_color.m_correction);
+    AddFor<CColorWplateProp>(OptionMode::Color, m_method.m_color);
+    AddFor<CDNAParamProp>(OptionMode::DNA, m_method.m_dna);
+    AddFor<CDNAConcProp>(OptionMode::DNA, m_method.m_dna);
     if (m_editing.pSampleTable)
         m_pSamples = &Add<CSampleTablePropertyPage>(CSampleTablePropertyPage::Use::Monitor, *m_editing.pSampleTable,
                                                     [this] { return m_method.m_instr.m_bUseSampleTable; });
@@ -89,5 +100,9 @@ bool CUVMethodPropSheet::bCheck()
 void CUVMethodPropSheet::vShowPagesThatApply()
 {
     for (CEditorPage* pPage : m_pages)
-        vShowPage(*pPage, pPage->bApplies());
+    {
+        const auto option = m_optionPages.find(pPage);
+        vShowPage(*pPage,
+                  pPage->bApplies() && (option == m_optionPages.end() || option->second == m_method.m_iOptionMode));
+    }
 }

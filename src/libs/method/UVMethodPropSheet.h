@@ -3,6 +3,8 @@
 #include "framework/PropertySheet.h"
 #include "libs/method/UVMethod.h"
 
+#include <map>
+
 class CEditorPage;
 class CSampleTablePropertyPage;
 
@@ -18,6 +20,8 @@ struct SMethodEditing
     CUVSampleTable* pSampleTable = nullptr;
     /// Whether peak tables show areas, so that the integration method matters.
     bool bPeakArea = true;
+    /// As the colour engine has them; the shipped ones when empty.
+    QStringList illuminantNames{};
 };
 
 /// The method editor, for a view or for DoModal. It shows the pages and fields that the model, the measurement mode
@@ -46,6 +50,13 @@ private:
         return page;
     }
 
+    /// A page that shows only while the method is of this option mode.
+    template <class Page>
+    void AddFor(OptionMode iOptionMode, auto&&... arguments)
+    {
+        m_optionPages[&Add<Page>(std::forward<decltype(arguments)>(arguments)...)] = iOptionMode;
+    }
+
     bool bCheck();
     void vShowPagesThatApply();
 
@@ -53,5 +64,6 @@ private:
     CUVMethod m_method;
     SMethodEditing m_editing;
     std::vector<CEditorPage*> m_pages;
+    std::map<const CEditorPage*, OptionMode> m_optionPages;
     CSampleTablePropertyPage* m_pSamples = nullptr;
 };

@@ -188,6 +188,11 @@ QString sObserverName(Observer iObserver)
     return iObserver == Observer::TwoDegrees ? IDS_OBSERVER_2 : IDS_OBSERVER_10;
 }
 
+QStringList ObserverNames()
+{
+    return {IDS_OBSERVER_2, IDS_OBSERVER_10};
+}
+
 CColorCalcProc::CColorCalcProc() : m_constants(ParseConstants(ShippedConstants()).value()) {}
 
 QByteArray CColorCalcProc::ShippedConstants()

@@ -23,6 +23,7 @@ std::optional<CColorSpectrum> ColorSpectrum(SCurve curve);
 
 /// "2  deg." or "10 deg."
 QString sObserverName(Observer iObserver);
+QStringList ObserverNames();
 
 /// The tables of the constants file.
 struct colorval_rec

@@ -1,5 +1,7 @@
 #include "libs/processing/ColorValues.h"
 
+#include "framework/Fields.h"
+
 #include <cmath>
 
 namespace
@@ -48,6 +50,13 @@ double dLength(double a, double b, double c)
     return bIsComputed(a) && bIsComputed(b) && bIsComputed(c) ? std::hypot(a, b, c) : kNotComputed;
 }
 } // namespace
+
+void STristimulus::vFields(CFields& f)
+{
+    f("X", X);
+    f("Y", Y);
+    f("Z", Z);
+}
 
 cresult_rec ColorValues(const STristimulus& color, const STristimulus& white)
 {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CFields;
+
 /// Files hold these numbers, and lists show the illuminants in this order. U1 to U4 are the user's own.
 enum class Illuminant
 {
@@ -61,6 +63,8 @@ struct STristimulus
     double Z = kNotComputed;
 
     bool bIsKnown() const { return bIsComputed(X) && bIsComputed(Y) && bIsComputed(Z); }
+
+    void vFields(CFields& f);
     bool operator==(const STristimulus&) const = default;
 };
 

@@ -12,7 +12,7 @@ struct SFactor
     void vFields(CFields& f);
     bool operator==(const SFactor&) const = default;
 
-    double dWavelength = 0; ///< In nm.
+    double dWavelength = kWavelengths.dLow; ///< In nm.
     double dFactor = 1;
 };
 

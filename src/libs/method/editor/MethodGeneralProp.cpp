@@ -73,5 +73,6 @@ void CMethodGeneralProp::OnTypeChosen()
         m_method.m_report.vSetListRange(bTime ? CDoubleRange{0, double(instr.m_iScanTime)}
                                               : CDoubleRange::Ordered(instr.m_dEndWL, instr.m_dStartWL));
     }
+    m_method.vSetUsualScan();
     UpdateData(false);
 }

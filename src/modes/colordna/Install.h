@@ -1,0 +1,6 @@
+#pragma once
+
+class CVantrel;
+
+/// Registers the colour and nucleic-acid windows, and their embedded graphs.
+void vInstallColorDNA(CVantrel& app);
