@@ -1,5 +1,6 @@
 #include "app/AllPrintDlg.h"
 
+#include "app/BatchFileList.h"
 #include "app/DataFiles.h"
 #include "app/Strings.h"
 #include "app/Vantrel.h"
@@ -8,14 +9,10 @@
 #include "libs/method/FileDialogPath.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 namespace
 {
-constexpr int kMaxFiles = 100;
-constexpr int kPathRole = Qt::ToolTipRole;
-
 SFileTypes PrintableTypes()
 {
     using enum TemplateId;
@@ -23,11 +20,9 @@ SFileTypes PrintableTypes()
 }
 } // namespace
 
-CAllPrintDlg::CAllPrintDlg(QWidget* pParent) : CDialog("Plot Spectra[Plural]", pParent, 20041), m_pList(new QListWidget)
+CAllPrintDlg::CAllPrintDlg(QWidget* pParent)
+    : CDialog("Plot Spectra[Plural]", pParent, 20041), m_pList(new CBatchFileList)
 {
-    m_pList->setSortingEnabled(true);
-    m_pList->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pList->setMinimumSize(380, 240);
     Form().Note("Print file list");
     Form().Add(m_pList, 1);
 
@@ -46,20 +41,7 @@ void CAllPrintDlg::OnSelectFile()
     if (!choice)
         return;
 
-    m_pList->clear();
-    for (const QString& sPath : choice->paths)
-    {
-        if (!bCheckNotEmpty(sPath))
-            continue;
-        if (m_pList->count() == kMaxFiles)
-        {
-            vInform(IDS_TOO_MANY_PRINT_FILES);
-            break;
-        }
-        if (m_pList->count() == 0)
-            CFileDialogPath::vRemember(DialogKind::Data, sPath);
-        (new QListWidgetItem(sFileName(sPath), m_pList))->setData(kPathRole, sPath);
-    }
+    m_pList->vSetFiles(choice->paths, [] { vInform(IDS_TOO_MANY_PRINT_FILES); });
     pOkButton()->setEnabled(m_pList->count() > 0);
 }
 
@@ -73,7 +55,7 @@ void CAllPrintDlg::OnOK()
     CProgress progress("Printing...", m_pList->count());
     for (int iRow = 0; iRow < m_pList->count(); progress.bStep())
     {
-        switch (PrintFile(m_pList->item(iRow)->data(kPathRole).toString()))
+        switch (PrintFile(m_pList->sPathAt(iRow)))
         {
         case Outcome::DealtWith: delete m_pList->takeItem(iRow); break;
         case Outcome::NotForPrinter: ++iRow; break;
@@ -90,13 +72,11 @@ CAllPrintDlg::Outcome CAllPrintDlg::PrintFile(const QString& sPath)
 {
     if (!bCheckDataFile(sPath))
         return Outcome::Aborted;
-    const std::vector<CDocTemplate*> templates = PrintableTypes().templates;
-    const auto found = std::ranges::find_if(
-        templates, [&](const CDocTemplate* pTemplate) { return bHasExtension(sPath, pTemplate->Type().sExtension); });
-    if (found == templates.end())
+    CDocTemplate* pTemplate = PrintableTypes().pFindFor(sPath);
+    if (!pTemplate)
         return Outcome::NotForPrinter;
 
-    const std::unique_ptr<CDocument> pDocument = (*found)->pCreateDetached();
+    const std::unique_ptr<CDocument> pDocument = pTemplate->pCreateDetached();
     if (!pDocument->OnOpenDocument(sPath))
         return Outcome::DealtWith; // The user has been told, and trying again would not help.
 

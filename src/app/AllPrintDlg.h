@@ -2,7 +2,7 @@
 
 #include "framework/Dialog.h"
 
-class QListWidget;
+class CBatchFileList;
 
 /// Plot Spectra: prints the reports of many scan files without opening their windows. Each file leaves the list when
 /// it has been dealt with, and the dialog ends with OK when the list is empty.
@@ -26,5 +26,5 @@ private:
     void OnSelectFile();
     static Outcome PrintFile(const QString& sPath);
 
-    QListWidget* m_pList;
+    CBatchFileList* m_pList;
 };

@@ -1,5 +1,6 @@
 #include "app/DocTypes.h"
 
+#include "framework/File.h"
 #include "libs/method/UVMethod.h"
 
 std::span<const SDocTypeRow> DocTypeRows()
@@ -93,4 +94,11 @@ std::vector<SFileFilter> SFileTypes::Filters() const
     for (const CDocTemplate* pTemplate : templates)
         filters.push_back(pTemplate->Filter());
     return filters;
+}
+
+CDocTemplate* SFileTypes::pFindFor(const QString& sPath) const
+{
+    const auto found = std::ranges::find_if(
+        templates, [&](const CDocTemplate* pTemplate) { return bHasExtension(sPath, pTemplate->Type().sExtension); });
+    return found == templates.end() ? nullptr : *found;
 }

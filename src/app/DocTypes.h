@@ -96,6 +96,8 @@ TemplateId IdOf(const CDocTemplate& docTemplate);
 struct SFileTypes
 {
     std::vector<SFileFilter> Filters() const;
+    /// The first whose extension the file has, or null.
+    CDocTemplate* pFindFor(const QString& sPath) const;
 
     std::vector<CDocTemplate*> templates;
 };

@@ -40,6 +40,21 @@ inline constexpr CResourceString IDS_FILES_NOT_PRINTED{
 inline constexpr CResourceString IDS_TOO_MANY_PRINT_FILES{
     57351, "The maximum is 100 files can be printed out at once.Print out the top 100 files."};
 
+// Files Conversion
+inline constexpr CResourceString IDS_CONVERTED_NAME_TOO_LONG{
+    611, "File: %s is over 255 characters. Please appoint a destination folder again so that full path name after the "
+         "conversion does not exceed 255 characters."};
+inline constexpr CResourceString IDS_TOO_MANY_FILES_TO_CONVERT{
+    620, "The maximum is 100 files can be printed out at once.Print out the top 100 files."};
+inline constexpr CResourceString IDS_NO_FILE_TO_CONVERT{621, "File is not chosen."};
+inline constexpr CResourceString IDS_NO_DESTINATION{622, "Destination folder is not specified."};
+inline constexpr CResourceString IDS_NO_CONVERSION_METHOD{623, "Conversion method is not chosen."};
+inline constexpr CResourceString IDS_CONVERSION_COMPLETED{624, "File conversion was completed."};
+inline constexpr CResourceString IDS_CONVERSION_ABORTED{625, "File conversion was aborted by the error."};
+inline constexpr CResourceString IDS_ASK_CONVERT{
+    626, "File conversion is performed.\n"
+         "It is overwritten when the same file name in the destination folder exists. Continue?"};
+
 // Commands
 inline constexpr CResourceString IDS_ON{1467, "on"};
 inline constexpr CResourceString IDS_ASK_REFLECT_METHOD{

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AllPrintDlg.h"
+#include "app/FileConvertDlg.h"
 #include "app/FileNewDlg.h"
 #include "app/Monitor.h"
 #include "app/SampleTableDoc.h"
@@ -30,6 +31,7 @@ void CVantrel::vMapCommands()
     CWinApp::vMapCommands();
     On(Command::New, &CVantrel::OnFileNew);
     On(Command::PlotSpectra, [] { CAllPrintDlg().DoModal(); });
+    On(Command::FilesConversion, [] { CFileConvertDlg().DoModal(); });
     On(Command::Options, &CVantrel::OnToolsOptions);
     On(Command::EventLog, [] { CEventsPropertySheet().DoModal(); });
     On(Command::GLPLog, [] { CGLPPropertySheet().DoModal(); }).Enabled([this] {

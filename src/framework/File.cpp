@@ -116,6 +116,19 @@ void vWriteFile(const QString& sPath, const QByteArray& bytes)
     vWriteFile(sPath, [&](QIODevice& file) { file.write(bytes); });
 }
 
+bool bSucceeds(const std::function<void()>& operation)
+{
+    try
+    {
+        operation();
+        return true;
+    }
+    catch (const CException&)
+    {
+        return false;
+    }
+}
+
 bool bReportingErrors(const std::function<void()>& operation)
 {
     try

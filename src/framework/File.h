@@ -64,6 +64,8 @@ void vWriteFile(const QString& sPath, const QByteArray& bytes);
 
 /// Runs an operation and shows the message of a CException that ends it. False then.
 bool bReportingErrors(const std::function<void()>& operation);
+/// The same without the message.
+bool bSucceeds(const std::function<void()>& operation);
 
 /// While it lasts, vWriteFile refuses the file, in this process and in others.
 class CFileHold

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include <limits>
+
 Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
 {
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
@@ -87,15 +89,23 @@ CProgress::CProgress(const QString& sText, int iSteps, bool bCancellable)
 {
     m_pDialog->setWindowTitle(IDS_APP_TITLE);
     m_pDialog->setWindowModality(Qt::ApplicationModal);
-    m_pDialog->setMinimumDuration(200);
+    // Only a step shows it. Left to its own timer, it would come up over a message of the work and block that.
+    m_pDialog->setMinimumDuration(std::numeric_limits<int>::max());
     m_pDialog->setValue(0);
+    m_age.start();
 }
 
 CProgress::~CProgress() = default;
 
 bool CProgress::bStep()
 {
+    constexpr int kPatienceMs = 200;
     m_pDialog->setValue(++m_iDone);
+    if (m_iDone < m_pDialog->maximum() && m_age.hasExpired(kPatienceMs) && !m_pDialog->wasCanceled())
+    {
+        m_pDialog->show();
+        QCoreApplication::processEvents();
+    }
     return !m_pDialog->wasCanceled();
 }
 

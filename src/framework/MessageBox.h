@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -76,5 +77,6 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> m_pDialog;
+    QElapsedTimer m_age;
     int m_iDone = 0;
 };

@@ -66,7 +66,10 @@ SStep TypeFileName(const QString& sFolder, const QString& sTyped, const QString&
                     pDialog->setDirectory(sFolder);
                 // Typing unselects the proposed file, which would otherwise win over the name.
                 pDialog->findChild<QAbstractItemView*>("listView")->clearSelection();
-                pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(sTyped);
+                // Quietly, or the dialog would select those of the names that its filter shows, and drop the others.
+                auto* pName = pDialog->findChild<QLineEdit*>("fileNameEdit");
+                const QSignalBlocker quiet(pName);
+                pName->setText(sTyped);
                 static_cast<QDialog*>(pDialog)->accept();
             }};
 }

@@ -36,6 +36,8 @@ ConditionRowList CMethodQuantParam::ConditionRows(const CUVInstrParameters& inst
             rows.push_back({"IntegMethod", "Integration Method", CPeakFinder::GetIntegMethodName(int(m_peak.eMethod))});
         rows.push_back({"Threshold", "Threshold", sFixed(m_peak.dThreshold, 4)});
         rows.push_back({"Sensitivity", "Sensitivity", CPeakFinder::GetSensitivityString(m_peak.iSensitivity)});
+        if (bFilePage)
+            rows.back().sValue.prepend(' ');
     }
     return rows;
 }

@@ -173,6 +173,20 @@ bool CUVPhotometryDoc::bSaveRunText(const QString& sPath)
     return bSucceeds([&] { vSaveText(sPath, bWithTable ? ResultForm::RunText : ResultForm::Export); });
 }
 
+void CUVPhotometryDoc::vConvert(ExchangeFormat format, const QString& sPath)
+{
+    switch (format)
+    {
+    case ExchangeFormat::JcampDx: break;
+    case ExchangeFormat::FixedText: vSetAllReportItems(); [[fallthrough]];
+    case ExchangeFormat::ReportText: vSaveText(sPath, ResultForm::RunText); break;
+    case ExchangeFormat::Metafile:
+        if (m_pRun->bHasStandards())
+            m_graph.vSaveMatefile(sPath);
+        break;
+    }
+}
+
 bool CUVPhotometryDoc::bSaveChosenFile(const QString& sPath)
 {
     CFileDialogPath::vRemember(DialogKind::Data, sPath);

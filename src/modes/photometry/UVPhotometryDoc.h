@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Convertible.h"
 #include "framework/Document.h"
 #include "libs/quantitation/CalibGraphVector.h"
 #include "libs/quantitation/PhotometryRun.h"
@@ -17,7 +18,7 @@ class CUVUnknownListView;
 ///     pDoc->bSaveFileAs(sBase + "(UDQ).WMF");          // if pGetGraph()
 ///     pDoc->vDetachFromFile();                         // and bDeleteDataFile(), for a run that is not to be kept
 ///     pDoc->pGetSampleList()->vReportWithoutPreview(); // template, sheet or printer, as the method says
-class CUVPhotometryDoc : public CDocument
+class CUVPhotometryDoc : public CDocument, public CConvertible
 {
 public:
     /// Holds a placeholder until a file is loaded.
@@ -51,6 +52,8 @@ public:
     virtual bool bSaveFileAs(const QString& sPath);
     /// The same for the text beside a run's data file, whose form depends on the use of a sample table.
     bool bSaveRunText(const QString& sPath);
+    /// There is no JCAMP-DX form, and a metafile only of measured standards.
+    void vConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose run has no file of its own: its path loses the extension.
     void vDetachFromFile();
     /// Deletes the file of the document's path, with ".UDQ" if the path has lost it.

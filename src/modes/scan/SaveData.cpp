@@ -40,16 +40,3 @@ bool bDeleteFileOf(const CDocument& document, DataType type)
         pApp->vRemoveRecentFile(sPath);
     return true;
 }
-
-bool bSucceeds(const std::function<void()>& operation)
-{
-    try
-    {
-        operation();
-        return true;
-    }
-    catch (const CException&)
-    {
-        return false;
-    }
-}

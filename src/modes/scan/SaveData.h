@@ -15,6 +15,3 @@ bool bCheckPathLength(const QString& sPath);
 
 /// Deletes the file of a document's path, with the extension of its kind if the path has lost it.
 bool bDeleteFileOf(const CDocument& document, DataType type);
-
-/// Runs an operation, and answers false without a message if a CException ends it.
-bool bSucceeds(const std::function<void()>& operation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Convertible.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/ScanDataVector.h"
@@ -24,7 +25,7 @@ struct CUVMethod;
 ///     pDoc->pGetScanView()->vReportWithoutPreview();   // template, sheet or printer, as the method says
 ///
 /// All but the last line also work on a document without a window.
-class CScanDoc : public CUVSpectrumVector
+class CScanDoc : public CUVSpectrumVector, public CConvertible
 {
 public:
     /// The hint of UpdateAllViews after the analyst has changed the spectra, when a result pane may warn of data
@@ -107,6 +108,7 @@ public:
     bool bFileSave(const QString& sPath) override;
     bool bFileSaveAs(const QString& sPath) override;
     void vFileSaveAs() override;
+    void vConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
     void vDetachFromFile();
     /// Deletes the file of the document's path, with the native extension if the path has lost it.

@@ -94,6 +94,21 @@ bool CScanDoc::bExport(const QString& sPath)
     return true;
 }
 
+void CScanDoc::vConvert(ExchangeFormat format, const QString& sPath)
+{
+    if (format == ExchangeFormat::FixedText)
+    {
+        for (CUVScanData* pData : DataSets())
+        {
+            pData->ReportParam().vSetFixedItems();
+            pData->ReportParam().m_bDataTable = false;
+        }
+    }
+    if (format == ExchangeFormat::Metafile && m_mode.type == DataType::Wavelength)
+        vSetStdLine(false);
+    bExport(sPath);
+}
+
 bool CScanDoc::bFileSave(const QString& sPath)
 {
     return bSucceeds([&] { vSaveAndReload(sPath, Naming::None); });

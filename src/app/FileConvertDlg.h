@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Convertible.h"
+#include "framework/Dialog.h"
+
+class CBatchFileList;
+
+/// Files Conversion: writes many data files into one folder as JCAMP-DX, text and metafiles, without opening their
+/// windows. "tea.uds" gives "tea(UDS).DX", "tea(UDS).TXT" and "tea(UDS).WMF". The list stays for another run.
+class CFileConvertDlg : public CDialog
+{
+public:
+    explicit CFileConvertDlg(QWidget* pParent = nullptr);
+
+protected:
+    void OnOK() override { OnConvertFiles(); }
+
+private:
+    void OnSelectFile();
+    void OnBrowse();
+    void OnCreateFolder();
+    void OnConvertFiles();
+
+    void vSetDestination(const QString& sFolder);
+    std::vector<ExchangeFormat> ChosenFormats() const;
+    QString sOutputPath(const QString& sSource, const QString& sKind, ExchangeFormat format) const;
+    /// Why the conversion cannot begin, or an empty text.
+    QString sRefusal() const;
+    bool bConvertAll() const;
+    bool bConvertFile(const QString& sSource, CProgress& progress) const;
+
+    CBatchFileList* m_pList;
+    QString m_sDestination;
+    bool m_bJcampOffered = true;
+    bool m_bJcamp = false;
+    bool m_bAscii = true;
+    ExchangeFormat m_iAsciiFormat = ExchangeFormat::FixedText;
+    bool m_bMetafile = false;
+};
