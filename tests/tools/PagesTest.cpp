@@ -83,6 +83,21 @@ TEST_F(Tools, AStandardLineNeedsAReadableFileAndIsDrawnWithItsFactor)
     EXPECT_FALSE(document.GetAtStd(1).pGetData());
 }
 
+TEST_F(Tools, ApplyIsOfferedAfterAChangeAndOutlastsCancel)
+{
+    CScanDoc& document = Open(Write("run.UDS", Copies(*pTestScan("tea", TwoBands()), 2)));
+    const double dFirstWavelength = document.pGetSpecifySpec()->m_entries[0].dValue;
+    analyst.Run(Command::Properties, Tab("Information"), Fill("Spectrum", "2: tea 2"), Tab("Wavelength"), Tab("Report"),
+                Tab("Standard lines/points"), Fill("Graph", "3"), IsEnabled("Apply", false),
+                Fill("Line pattern", "Solid"), Press("Apply"), IsEnabled("Apply", false), Tab("Axes"),
+                Fill("X axis mode", "cm-1"), Press("Apply"), Photo("properties-apply"), Fill("X axis mode", "nm"),
+                Press("Apply"), Tab("Information"), Fill("Sample", "coffee"), Press("Cancel"));
+    EXPECT_EQ(document.GetAtStd(2).Style().lineStyle, LineStyle::Solid);
+    EXPECT_EQ(Names(document), (QStringList{"tea 1", "tea 2"}));
+    EXPECT_EQ(document.DataAt(1).ReportParam().m_iXMode, XMode::Wavelength);
+    EXPECT_NEAR(document.pGetSpecifySpec()->m_entries[0].dValue, dFirstWavelength, 0.01);
+}
+
 TEST_F(Tools, TheSavedStandardLinesServeNewWindows)
 {
     analyst.Run(Command::Options, Tab("Standard line"), InRow(2, "No."), InRow(2, "Select"),

@@ -161,6 +161,7 @@ void CGraph2DView::vArrange(Presentation presentation)
 void CGraph2DView::OnScale()
 {
     CPropertySheet sheet(IDS_SCALE);
+    sheet.vOfferApply();
     sheet.AddPage<CGraphAxesProp>(*pGetGraphs());
     sheet.DoModal(window());
 }

@@ -125,6 +125,14 @@ std::vector<SGraphStyle> TraceStyles(const CGraph2DVector& graphs)
 
 } // namespace
 
+void vAddChooser(CForm& form, const QString& sLabel, const QStringList& names, std::function<void(int)> onChosen)
+{
+    auto* pList = new QComboBox;
+    pList->addItems(names);
+    QObject::connect(pList, &QComboBox::currentIndexChanged, pList, std::move(onChosen));
+    form.Add(sLabel, pList);
+}
+
 // General
 
 CGraphGeneralProp::CGraphGeneralProp(CGraph2DView& view)
@@ -251,9 +259,9 @@ CGraphLineProp::CGraphLineProp(const QString& sTitle, int iID, const QStringList
     if (m_styles.empty())
         return;
     m_shownStyle = m_styles.front();
-    Form().Choice("&Graph:", m_iChosen, names).OnChange([this] {
+    vAddChooser(Form(), "&Graph:", names, [this](int iChosen) {
         m_styles = Styles();
-        m_iShown = m_iChosen;
+        m_iShown = iChosen;
         m_shownStyle = m_styles[m_iShown];
         UpdateData(false);
     });
@@ -302,6 +310,7 @@ void vAddFontGroup(CForm& form, const QString& sTitle, CLogFont& font, bool bFor
             return;
         pSample->setFont(font.Font());
         form.vRefresh();
+        emit form.changed();
     });
 }
 

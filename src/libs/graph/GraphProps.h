@@ -67,7 +67,6 @@ protected:
 private:
     CGraph2DVector* m_pGraphs = nullptr;
     std::vector<SGraphStyle> m_styles;
-    int m_iChosen = 0;
     int m_iShown = 0;
     SGraphStyle m_shownStyle;
 };
@@ -86,6 +85,9 @@ private:
     CLogFont m_font;
     CLogFont m_printFont;
 };
+
+/// Adds a list that chooses which of several things a page shows. Choosing is no change that could be applied.
+void vAddChooser(CForm& form, const QString& sLabel, const QStringList& names, std::function<void(int)> onChosen);
 
 /// Adds a group that shows a font and has a button to choose another.
 void vAddFontGroup(CForm& form, const QString& sTitle, CLogFont& font, bool bForPrinter);

@@ -21,14 +21,14 @@ QString sListName(const CUVSpectrumVector& spectra, int iIndex)
 }
 
 /// The list of spectra at the top of a page; a lone spectrum needs none.
-void vAddChooser(CForm& form, const CUVSpectrumVector& spectra, int& iChosen, std::function<void()> onChosen)
+void vAddSpectrumChooser(CForm& form, const CUVSpectrumVector& spectra, std::function<void(int)> onChosen)
 {
     if (spectra.GetSize() < 2)
         return;
     QStringList names;
     for (int i = 0; i < spectra.GetSize(); ++i)
         names << sListName(spectra, i);
-    form.Choice("S&pectrum:", iChosen, names).OnChange(std::move(onChosen));
+    vAddChooser(form, "S&pectrum:", names, std::move(onChosen));
 }
 
 QIcon TraceIcon(const CGraph2D& trace, const QWidget& widget)
@@ -49,6 +49,7 @@ bool bRunPage(const QString& sTitle, CUVSpectrumVector& spectra, QWidget* pParen
     if (!spectra.bHasFinishedData())
         return false;
     CPropertySheet sheet(sTitle);
+    sheet.vOfferApply();
     sheet.AddPage<TPage>(spectra);
     return sheet.DoModal(pParent);
 }
@@ -62,7 +63,7 @@ CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra) : CPropertyPage
     m_shown = m_entries.at(0);
     const auto Data = [this]() -> const CUVScanData& { return m_spectra.DataAt(m_iShown); };
 
-    vAddChooser(Form(), spectra, m_iChosen, [this] { vShowChosen(); });
+    vAddSpectrumChooser(Form(), spectra, [this](int iChosen) { vShow(iChosen); });
     Form().Text("&Sample:", m_shown.sName, kMaxNameLength);
     Form().MultiLine("&Comment:", m_shown.sComment);
     Form()
@@ -76,10 +77,10 @@ CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra) : CPropertyPage
     Form().Value("Operator:", [Data] { return Data().m_run.m_sOperator; });
 }
 
-void CSpectrumInfoProp::vShowChosen()
+void CSpectrumInfoProp::vShow(int iSpectrum)
 {
     m_entries[m_iShown] = m_shown;
-    m_iShown = m_iChosen;
+    m_iShown = iSpectrum;
     m_shown = m_entries[m_iShown];
     UpdateData(false);
 }
@@ -106,10 +107,10 @@ CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVec
     : CPropertyPage(sTitle)
 {
     auto* pFields = new CFieldList;
-    const auto vShow = [this, pFields, &spectra, list] { pFields->vShow(list(spectra.DataAt(m_iChosen))); };
-    vAddChooser(Form(), spectra, m_iChosen, vShow);
+    const auto vShow = [pFields, &spectra, list](int iChosen) { pFields->vShow(list(spectra.DataAt(iChosen))); };
+    vAddSpectrumChooser(Form(), spectra, vShow);
     Form().Add(pFields, 1);
-    vShow();
+    vShow(0);
 }
 
 CSpectrumInstProp::CSpectrumInstProp(const CUVSpectrumVector& spectra)
@@ -188,6 +189,7 @@ bool bEditDataProperties(CUVSpectrumVector& spectra, QWidget* pParent)
     if (!spectra.bHasFinishedData())
         return false;
     CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CGraphFontProp>(spectra);
     sheet.AddPage<CSpectrumInfoProp>(spectra);
     sheet.AddPage<CSpectrumInstProp>(spectra);

@@ -29,13 +29,12 @@ private:
     };
 
     static SEntry EntryOf(const CUVScanData& data) { return {data.m_sName, data.m_sComment, data.dGetConc()}; }
-    void vShowChosen();
+    void vShow(int iSpectrum);
 
     CUVSpectrumVector& m_spectra;
     std::vector<SEntry> m_entries;
     SEntry m_shown;
     int m_iShown = 0;
-    int m_iChosen = 0;
 };
 
 /// A page that lists facts about the chosen spectrum.
@@ -44,9 +43,6 @@ class CSpectrumListProp : public CPropertyPage
 protected:
     CSpectrumListProp(const QString& sTitle, const CUVSpectrumVector& spectra,
                       std::function<STextTable(const CUVScanData&)> list);
-
-private:
-    int m_iChosen = 0;
 };
 
 /// "Instrument": the instrument and the measuring conditions.

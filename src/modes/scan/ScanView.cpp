@@ -115,6 +115,7 @@ void CScanView::OnEditProperties()
     const bool bOwnData = !document.bIsViewOnly();
 
     CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CGraphGeneralProp>(*this);
     const CGraphAxesProp& axes = sheet.AddPage<CGraphAxesProp>(document);
     sheet.AddPage<CGraphFontProp>(document);
@@ -136,8 +137,9 @@ void CScanView::OnEditProperties()
             vAddSpectrumReptProp(sheet, document);
     }
 
-    if (sheet.DoModal(this))
-        document.UpdateAllViews();
+    // What Apply has done stays after Cancel.
+    sheet.DoModal(this);
+    document.UpdateAllViews();
 }
 
 void CScanView::OnReflectMethod()

@@ -64,6 +64,7 @@ void CScanView::dropEvent(QDropEvent* pEvent)
 
 bool CScanView::bPaste(const QByteArray& bytes)
 {
+    const CWaitCursor wait;
     Document().vClearSelPeaks();
     if (!Document().bAppendBytes(bytes))
         return false;
