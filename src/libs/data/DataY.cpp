@@ -101,6 +101,8 @@ void CDataY::vSetCorrected(CValueSpan y, YMode eYMode, QCborMap corrections)
 {
     vSetProcessed(ConvertY(y, eYMode, eGetYMode(), dConcTimesPath()), nullptr);
     m_corrections = std::move(corrections);
+    // No step tells of the correction, so results of the earlier values would pass for those of the new ones.
+    std::erase_if(m_steps, [](const CStepPtr& pStep) { return pStep->bIsResult(); });
 }
 
 void CDataY::vSetProcessed(std::vector<double> y, CStepPtr pStep)

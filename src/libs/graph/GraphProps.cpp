@@ -151,7 +151,7 @@ CGraphGeneralProp::CGraphGeneralProp(CGraph2DView& view)
     });
 
     CForm& peaks = Form().Group("Peak labels");
-    peaks.Choice("L&abel:", m_display.labelType, {"X value", "Y value", "X and Y values", "Peak number", "None"});
+    peaks.Choice("La&bel:", m_display.labelType, {"X value", "Y value", "X and Y values", "Peak number", "None"});
     peaks.Choice("&Direction:", m_display.annotationMode, {"Horizontal", "Vertical"}).EnabledIf([this] {
         return m_display.labelType != LabelType::None;
     });

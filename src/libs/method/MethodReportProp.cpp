@@ -140,7 +140,7 @@ void CMethodReportProp::vAddItems(CForm& form, bool bGLP)
     form.Check("&Graph", m_report.m_bGraph);
     form.Check("R&un date", m_report.m_bRunDate);
     form.Check("&Instrument and parameters", m_report.m_bInstrumentBlock);
-    form.Check("&Accessory", m_report.m_bAccessory);
+    form.Check("Accessor&y", m_report.m_bAccessory);
     if (bGLP)
         return;
 

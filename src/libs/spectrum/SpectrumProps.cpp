@@ -145,7 +145,7 @@ CStackedCellsProp::CStackedCellsProp(CUVSpectrumVector& spectra)
 
     Form().Add(m_pList, 1);
     CForm& buttons = Form().Inline();
-    buttons.Button("Select &All", [this] { vCheckAll(true); });
+    buttons.Button("&Select All", [this] { vCheckAll(true); });
     buttons.Button("C&lear All", [this] { vCheckAll(false); });
 }
 

@@ -44,6 +44,7 @@ void CResultView::OnEditProperties()
     if (!Spectra().bHasFinishedData())
         return;
     CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CGraphFontProp>(Spectra());
     sheet.AddPage<CSpectrumInfoProp>(Spectra());
     sheet.AddPage<CSpectrumProcessProp>(Spectra());

@@ -52,7 +52,7 @@ void CScanView::vMapCommands()
     On(Command::EditSampleComment, [this] { bEditSampleComment(Document(), this); }).Enabled([this] {
         return Document().bHasFinishedData() && !Document().bIsViewOnly();
     });
-    On(Command::VisibleSpectra, [this] { bEditVisibleSpectra(Document(), this); }).Enabled([this] {
+    On(Command::VisibleSpectra, &CScanView::OnVisibleSpectra).Enabled([this] {
         return Document().bHasFinishedData() && Document().GetSize() > 1 && !Document().bIsArithGraph();
     });
     On(Command::ReflectMethod, &CScanView::OnReflectMethod).Enabled([this] {
@@ -140,6 +140,12 @@ void CScanView::OnEditProperties()
     // What Apply has done stays after Cancel.
     sheet.DoModal(this);
     document.UpdateAllViews();
+}
+
+void CScanView::OnVisibleSpectra()
+{
+    if (bEditVisibleSpectra(Document(), this))
+        Document().UpdateAllViews(nullptr, CScanDoc::kHintProcessed);
 }
 
 void CScanView::OnReflectMethod()

@@ -79,6 +79,7 @@ private:
     void vMapExchangeCommands();
 
     void OnEditProperties();
+    void OnVisibleSpectra();
     void OnReflectMethod();
     void OnReadCursorData();
 

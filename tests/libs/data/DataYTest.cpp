@@ -120,6 +120,23 @@ TEST(DataProcessing, ADerivativeKeepsItsModeUntilResetWhichKeepsTheSavedSteps)
     EXPECT_EQ(StoreSteps(data.ProcessList()).texts, QStringList{"Mean Smoothed, 5, 1"});
 }
 
+TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)
+{
+    const auto pArea = std::make_shared<CAreaCalcStep>(500, 450, SAreaResult{}, "nm", "Abs*nm", 3);
+    CDataY smoothed = NoisyBand();
+    ASSERT_TRUE(smoothed.bSmoothMean(1, 5));
+    smoothed.vReplaceProcessStep(pArea);
+    CDataY corrected = smoothed;
+
+    ASSERT_TRUE(smoothed.bHighAbsCorrection({40, false}));
+    corrected.vSetCorrected(Copied(smoothed.YValues()), YMode::Absorbance, {});
+    for (const CDataY& data : {smoothed, corrected})
+    {
+        EXPECT_FALSE(data.pGetProcessStep<CAreaCalcStep>());
+        EXPECT_TRUE(data.pGetProcessStep<CMeanSmoothStep>());
+    }
+}
+
 TEST(DataProcessing, ANewHighAbsCorrectionReplacesTheEarlierOne)
 {
     CDataY once = NoisyBand();
