@@ -42,9 +42,10 @@ bool bNeedsClasses(const SDocTypeRow& row)
     return row.id == TemplateId::TakeData || (*row.pName && row.id != TemplateId::Processed);
 }
 
-void vLoadCalcData(CColorCalcProc& color)
+void vLoadCalcData(CAppliCalcProc& applied, CColorCalcProc& color)
 {
     CCalcDataLoader loader;
+    loader.vLoadConstants(applied);
     loader.vLoadConstants(color);
     loader.vLoad();
     if (loader.bIsConstFileError())
@@ -102,7 +103,7 @@ bool CVantrel::InitInstance()
 {
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
-    vLoadCalcData(m_ColorCalcProc);
+    vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
     vCreateTemplates();
 
     SetMainWnd(std::make_unique<CMainFrame>());

@@ -5,6 +5,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/WinApp.h"
 #include "libs/device/Models.h"
+#include "libs/processing/AppliCalcProc.h"
 #include "libs/processing/ColorCalcProc.h"
 
 #include <QPointer>
@@ -152,6 +153,7 @@ public:
     /// An automatic file name that is taken gets a number, not the date and time.
     bool m_bFileNameSuffixSeqNum = false;
 
+    CAppliCalcProc m_AppliCalcProc;
     CColorCalcProc m_ColorCalcProc;
 
     /// Whether the results of these calculations warn of unsuitable data. Cleared while a run is handed over.

@@ -1,6 +1,7 @@
 #include "program/Install.h"
 
 #include "instrument/Install.h"
+#include "modes/appli/Install.h"
 #include "modes/colordna/Install.h"
 #include "modes/photometry/Install.h"
 #include "modes/scan/Install.h"
@@ -18,6 +19,7 @@ void vInstallProgram(CVantrel& app)
     vInstallWave(app);
     vInstallTime(app);
     vInstallPhotometry(app);
+    vInstallAppli(app);
     vInstallColorDNA(app);
     vInstallInstrument(app);
     vInstallMonitor(app);

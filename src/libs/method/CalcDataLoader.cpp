@@ -52,6 +52,21 @@ bool bLoadFolder(const QString& sMethodFolder)
                                [](const QFileInfo& file) { return CUVMethod().bLoadMethodFile(file.filePath()); });
 }
 
+template <class Engine>
+bool bLoadConstants(Engine& engine, const QString& sPath)
+{
+    try
+    {
+        if (!QFile::exists(sPath))
+            vWriteFile(sPath, Engine::ShippedConstants());
+        return engine.bLoadConstants(ReadFile(sPath));
+    }
+    catch (const CException&)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 void CCalcDataLoader::vLoad()
@@ -62,17 +77,17 @@ void CCalcDataLoader::vLoad()
 
 void CCalcDataLoader::vLoadConstants(CColorCalcProc& color)
 {
-    try
-    {
-        const QString sPath = sColorConstantsPath();
-        if (!QFile::exists(sPath))
-            vWriteFile(sPath, CColorCalcProc::ShippedConstants());
-        m_bConstFileError = !color.bLoadConstants(ReadFile(sPath));
-    }
-    catch (const CException&)
-    {
-        m_bConstFileError = true;
-    }
+    m_bConstFileError |= !bLoadConstants(color, sColorConstantsPath());
+}
+
+void CCalcDataLoader::vLoadConstants(CAppliCalcProc& applied)
+{
+    m_bConstFileError |= !bLoadConstants(applied, sAppliConstantsPath());
+}
+
+QString CCalcDataLoader::sAppliConstantsPath()
+{
+    return sJoinPath(sFolder(Folder::Program), "AppliConstants.txt");
 }
 
 QString CCalcDataLoader::sColorConstantsPath()

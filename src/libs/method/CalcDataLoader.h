@@ -4,9 +4,10 @@
 
 #include <optional>
 
+class CAppliCalcProc;
 class CColorCalcProc;
 
-/// Puts the constants file and the built-in methods in place at start-up, and finds out whether they can be used.
+/// Puts the constants files and the built-in methods in place at start-up, and finds out whether they can be used.
 class CCalcDataLoader
 {
 public:
@@ -16,12 +17,15 @@ public:
     /// Writes the constants file if there is none, then hands it to the engine, which keeps the shipped tables if
     /// the file has a fault.
     void vLoadConstants(CColorCalcProc& color);
+    void vLoadConstants(CAppliCalcProc& applied);
     static QString sColorConstantsPath();
+    static QString sAppliConstantsPath();
 
     bool bIsConstFileError() const { return m_bConstFileError; }
     bool bIsSolarPaintMethodError() const { return m_bSolarPaintError; }
     bool bIsGLPMethodError() const { return m_bGLPError; }
 
+    static bool bHasSolarPaintMethods(Model iModel) { return iModel == Model::Q3500 || iModel == Model::QH3550; }
     /// The first (0) or second (1) solar-reflectance method of a model; nothing for a model that has none.
     static std::optional<CUVMethod> SolarPaintMethod(Model iModel, int iSetting);
 

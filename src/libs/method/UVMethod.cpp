@@ -34,6 +34,7 @@ std::vector<SMeasurementType> MeasurementTypes(Model iModel)
     if (bModelHas(iModel, Feature::XYStage))
         types.push_back({"XY Photometry", MeasMode::XYPhotometry});
     types.push_back({"Color Calculation", MeasMode::WavelengthScan, OptionMode::Color});
+    types.push_back({"Applied Measurement", MeasMode::WavelengthScan, OptionMode::Appli});
     types.push_back({"Nucleic Acid Measurement", MeasMode::WavelengthScan, OptionMode::DNA});
     return types;
 }
@@ -75,6 +76,7 @@ void CUVMethod::vSetMeasurementType(const SMeasurementType& type)
 {
     m_instr.m_iMeasMode = type.iMeasMode;
     m_iOptionMode = type.iOptionMode;
+    m_bSolarPaintScan &= m_iOptionMode == OptionMode::Appli;
     if (type.iMeasMode == MeasMode::XYPhotometry)
         vSetSamplingDevice(SamplingDevice::XYStage);
     else if (type.iMeasMode == MeasMode::Photometry && m_instr.m_iSamplingDevice == SamplingDevice::XYStage)
@@ -99,17 +101,17 @@ void CUVMethod::vSetSamplingDevice(SamplingDevice iDevice)
 
 void CUVMethod::vSetUsualScan()
 {
-    const bool bColor = m_iOptionMode == OptionMode::Color;
-    if (!bColor && m_iOptionMode != OptionMode::DNA)
+    const bool bVisible = m_iOptionMode == OptionMode::Color || m_iOptionMode == OptionMode::Appli;
+    if (!bVisible && m_iOptionMode != OptionMode::DNA)
         return;
 
-    if (bColor ? !bIsPercentMode(m_instr.m_iDataMode) : m_instr.m_iDataMode != YMode::Absorbance)
+    if (bVisible ? !bIsPercentMode(m_instr.m_iDataMode) : m_instr.m_iDataMode != YMode::Absorbance)
     {
-        m_instr.m_iDataMode = bColor ? YMode::Transmittance : YMode::Absorbance;
+        m_instr.m_iDataMode = bVisible ? YMode::Transmittance : YMode::Absorbance;
         m_monitor.m_yRange = CMethodMonitorParam::DefaultYRange(m_instr.m_iDataMode);
     }
 
-    const CDoubleRange usual = bColor ? CDoubleRange{kColorFirstWL, kColorLastWL} : CDoubleRange{220, 350};
+    const CDoubleRange usual = bVisible ? CDoubleRange{kColorFirstWL, kColorLastWL} : CDoubleRange{220, 350};
     const CDoubleRange possible{m_instr.dGetMinWL(), m_instr.dGetMaxWL()};
     const auto bIsWithin = [&](CDoubleRange range) {
         return range.bContains(usual.dLow) && range.bContains(usual.dHigh);
@@ -188,6 +190,8 @@ CMethodCheck CUVMethod::Check() const
     const CUVInstrParameters instr = ScanParameters();
     if (const auto fault = instr.Check())
         return SMethodFault{fault->iSetting, fault->sMessage};
+    if (m_bSolarPaintScan && instr.m_iDataMode != YMode::Reflectance)
+        return SMethodFault{Setting::DataMode, "A paint scan is measured in %R."};
     if (auto fault = bIsPhotometry() ? m_quant.Check(instr) : m_process.Check(instr))
         return fault;
     if (!(m_monitor.m_yRange.dSpan() > 0))
@@ -206,6 +210,7 @@ void CUVMethod::vFields(CFields& f)
     f("Processing", m_process);
     f("Monitor", m_monitor);
     f("Report", m_report);
+    f("Applied", m_appli);
     f("Color", m_color);
     f("DNA", m_dna);
     f("XYStage", m_xyStage);

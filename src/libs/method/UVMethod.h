@@ -7,6 +7,7 @@
 #include "libs/method/MethodProcessParam.h"
 #include "libs/method/MethodQuantParam.h"
 #include "libs/method/RunConditions.h"
+#include "libs/method/UVAppliCalcParam.h"
 #include "libs/method/UVColorCalcParam.h"
 #include "libs/method/UVDNACalcParam.h"
 #include "libs/method/XYStageParam.h"
@@ -107,6 +108,7 @@ struct CUVMethod
     CMethodProcessParam m_process;
     CMethodMonitorParam m_monitor;
     CMethodReportParam m_report;
+    CUVAppliCalcParam m_appli;
     CUVColorCalcParam m_color;
     CUVDNACalcParam m_dna;
     CXYStageParam m_xyStage;

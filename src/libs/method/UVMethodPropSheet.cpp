@@ -2,9 +2,11 @@
 
 #include "framework/File.h"
 #include "framework/MessageBox.h"
+#include "libs/method/CalcDataLoader.h"
 #include "libs/method/MethodFileDialogs.h"
 #include "libs/method/MethodReportProp.h"
 #include "libs/method/SampleTablePropertyPage.h"
+#include "libs/method/editor/AppliPages.h"
 #include "libs/method/editor/ColorPages.h"
 #include "libs/method/editor/DNAPages.h"
 #include "libs/method/editor/MethodPages.h"
@@ -25,6 +27,7 @@ CUVMethodPropSheet::CUVMethodPropSheet(CUVMethod& method, SMethodEditing editing
     AddFor<CColorParamProp>(OptionMode::Color, m_method.m_color, m_editing.illuminantNames);
     AddFor<CColorThicknessProp>(OptionMode::Color, m_method.m_color.m_correction);
     AddFor<CColorWplateProp>(OptionMode::Color, m_method.m_color);
+    vAddAppliPages();
     AddFor<CDNAParamProp>(OptionMode::DNA, m_method.m_dna);
     AddFor<CDNAConcProp>(OptionMode::DNA, m_method.m_dna);
     if (m_editing.pSampleTable)
@@ -42,6 +45,26 @@ CUVMethodPropSheet::CUVMethodPropSheet(CUVMethod& method, SMethodEditing editing
     connect(this, &CPropertySheet::changed, this, &CUVMethodPropSheet::vShowPagesThatApply);
 }
 
+void CUVMethodPropSheet::vAddAppliPages()
+{
+    auto pages = AppliPages({m_method.m_appli, m_method.iGetModel(), m_editing.illuminantNames,
+                             [this] { return m_method.m_bSolarPaintScan; }});
+    if (CCalcDataLoader::bHasSolarPaintMethods(m_method.iGetModel()))
+    {
+        CForm& paint = pages.front()->Form().Group("Solar reflectance of paint");
+        paint.Check("P&aint scan", m_method.m_bSolarPaintScan);
+        CForm& row = paint.Inline("Load a built-in method:");
+        for (const int iSetting : {0, 1})
+            row.Button(QString("Paint Method &%1").arg(iSetting + 1), [this, iSetting] { OnPaintMethod(iSetting); });
+    }
+    for (auto& pPage : pages)
+    {
+        m_pages.push_back(pPage.get());
+        m_optionPages[pPage.get()] = OptionMode::Appli;
+        AddPage(std::move(pPage));
+    }
+}
+
 bool CUVMethodPropSheet::bApply()
 {
     if (!bCheck())
@@ -54,13 +77,30 @@ bool CUVMethodPropSheet::bApply()
 
 void CUVMethodPropSheet::OnLoad()
 {
-    const CUVInstrParameters before = m_method.m_instr;
-    const auto instType = m_editing.bAttached ? std::optional(before.m_iInstType) : std::nullopt;
-    const auto chosen = AskMethodFile(before.m_iModel, instType, this);
-    if (!chosen)
-        return;
+    const auto instType = m_editing.bAttached ? std::optional(m_method.m_instr.m_iInstType) : std::nullopt;
+    if (const auto chosen = AskMethodFile(m_method.iGetModel(), instType, this))
+        vReplaceMethod(chosen->method);
+}
 
-    m_method = chosen->method;
+void CUVMethodPropSheet::OnPaintMethod(int iSetting)
+{
+    auto method = CCalcDataLoader::SolarPaintMethod(m_method.iGetModel(), iSetting);
+    if (!method)
+        return vWarn("The built-in method cannot be read.");
+
+    // Who measures what, and on which plate, is no part of a built-in method.
+    method->m_instr.m_iInstType = m_method.m_instr.m_iInstType;
+    method->m_sOperator = m_method.m_sOperator;
+    method->m_sAccessory = m_method.m_sAccessory;
+    method->m_sample = m_method.m_sample;
+    method->m_appli.m_paint.m_bWhitePlate = m_method.m_appli.m_paint.m_bWhitePlate;
+    method->m_appli.m_paint.m_whitePlate = m_method.m_appli.m_paint.m_whitePlate;
+    vReplaceMethod(*method);
+}
+
+void CUVMethodPropSheet::vReplaceMethod(const CUVMethod& method)
+{
+    const CUVInstrParameters before = std::exchange(m_method, method).m_instr;
     if (m_editing.bAttached)
         m_method.vFitToInstrument(before);
     static_cast<CEditorPage*>(GetActivePage())->vReload();

@@ -57,6 +57,9 @@ private:
         m_optionPages[&Add<Page>(std::forward<decltype(arguments)>(arguments)...)] = iOptionMode;
     }
 
+    void vAddAppliPages();
+    void vReplaceMethod(const CUVMethod& method);
+    void OnPaintMethod(int iSetting);
     bool bCheck();
     void vShowPagesThatApply();
 

@@ -1,0 +1,63 @@
+#include "modes/appli/UVAppliFrame.h"
+
+#include "app/Vantrel.h"
+#include "framework/MessageBox.h"
+#include "libs/method/editor/AppliPages.h"
+#include "libs/spectrum/SpectrumProps.h"
+#include "modes/appli/Strings.h"
+#include "modes/appli/UVAppliView.h"
+
+CUVAppliFrame::CUVAppliFrame() : CResultFrame(DataType::Appli, Command::AppliResult, pMake<CUVAppliView>) {}
+
+CUVAppliDoc& CUVAppliFrame::AppliDoc() const
+{
+    return static_cast<CUVAppliDoc&>(Document());
+}
+
+void CUVAppliFrame::vMapCommands()
+{
+    CResultFrame::vMapCommands();
+    On(Command::AppliParameters, &CUVAppliFrame::OnDataAppliParam).Enabled([this] { return bShowsResults(); });
+    On(Command::SpectrumCorrect, &CUVAppliFrame::OnDataSpectrumCorrect).Enabled([this] {
+        return !Document().bHasSolarPaintScan();
+    });
+}
+
+SAppliEditing CUVAppliFrame::Editing(CUVAppliCalcParam& param) const
+{
+    return {param, Document().DataAt(0).InstParam().m_iModel, theApp().m_ColorCalcProc.IllumiNames(),
+            Document().bHasSolarPaintScan()};
+}
+
+void CUVAppliFrame::OnDataAppliParam()
+{
+    CUVAppliCalcParam param = *AppliDoc().pGetCalcParam();
+    CPropertySheet sheet(IDS_APPLI_PARAMETERS);
+    for (auto& pPage : AppliPages(Editing(param)))
+    {
+        pPage->vReload(); // So that hidden fields ask for no room.
+        if (pPage->bApplies())
+            sheet.AddPage(std::move(pPage));
+    }
+    vAddSpectrumReptProp(sheet, Document(), OptionMode::Appli);
+
+    const CHelpModeScope help(HelpMode::None);
+    if (sheet.DoModal(this))
+        vApply(param);
+}
+
+void CUVAppliFrame::OnDataSpectrumCorrect()
+{
+    CUVAppliCalcParam param = *AppliDoc().pGetCalcParam();
+    CPropertySheet sheet(IDS_SPECTRUM_CORRECT);
+    sheet.AddPage<CAppliCorrectProp>(Editing(param));
+    if (sheet.DoModal(this))
+        vApply(param);
+}
+
+void CUVAppliFrame::vApply(const CUVAppliCalcParam& param)
+{
+    if (!AppliDoc().bSetCalcParam(param))
+        vWarn("The correction of these spectra cannot be changed. They stay as they were.");
+    Document().UpdateAllViews(nullptr, CScanDoc::kHintProcessed);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "modes/appli/ResultFrame.h"
+
+class CUVAppliDoc;
+struct CUVAppliCalcParam;
+struct SAppliEditing;
+
+/// The window of an applied document, and the two sheets that edit its parameters.
+class CUVAppliFrame : public CResultFrame
+{
+public:
+    CUVAppliFrame();
+
+protected:
+    void vMapCommands() override;
+
+private:
+    CUVAppliDoc& AppliDoc() const;
+    SAppliEditing Editing(CUVAppliCalcParam& param) const;
+    void OnDataAppliParam();
+    void OnDataSpectrumCorrect();
+    void vApply(const CUVAppliCalcParam& param);
+};
