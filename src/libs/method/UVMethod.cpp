@@ -192,6 +192,8 @@ CMethodCheck CUVMethod::Check() const
         return SMethodFault{fault->iSetting, fault->sMessage};
     if (m_bSolarPaintScan && instr.m_iDataMode != YMode::Reflectance)
         return SMethodFault{Setting::DataMode, "A paint scan is measured in %R."};
+    if (m_bSolarPaintScan && !m_process.ProcessList().empty())
+        return SMethodFault{MethodField::Steps, "A paint scan cannot be processed."};
     if (auto fault = bIsPhotometry() ? m_quant.Check(instr) : m_process.Check(instr))
         return fault;
     if (!(m_monitor.m_yRange.dSpan() > 0))

@@ -77,7 +77,11 @@ public:
     void vResetAllSpectra() override
     {
         CCalcDoc<TParam>::vResetAllSpectra();
-        this->m_param.m_correction = m_read;
+        CCorrection& correction = this->m_param.m_correction;
+        correction = m_read;
+        correction.m_bOn = false;
+        for (const CUVScanData* pData : this->AllData())
+            correction = CorrectionOf(*pData).value_or(correction);
     }
 
 protected:
@@ -100,10 +104,7 @@ protected:
         if (bReplayed && correction.m_bOn)
             correction.m_bOn = bRecorrect(data, correction);
         if (this->GetSize() == 0)
-        {
             m_read = correction;
-            m_read.m_bOn &= !bReplayed;
-        }
     }
 
 private:
@@ -140,5 +141,5 @@ private:
         return !correction.m_bOn || (bSuitsCorrection(data) && bApply({data.eGetYMode(), correction}, false));
     }
 
-    CCorrection m_read; ///< What Reset goes back to.
+    CCorrection m_read; ///< The settings that Reset goes back to, if it leaves no spectrum corrected.
 };

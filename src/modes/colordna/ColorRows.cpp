@@ -1,6 +1,7 @@
 #include "modes/colordna/ColorRows.h"
 
 #include "libs/processing/Strings.h"
+#include "modes/appli/Strings.h"
 #include "modes/colordna/Strings.h"
 
 namespace

@@ -29,7 +29,6 @@ inline constexpr CResourceString IDS_WHITENESS{363, "W ="};
 inline constexpr CResourceString IDS_TINT{364, "TW ="};
 inline constexpr CResourceString IDS_DNA_MEASUREMENT{401, "Nucleic Acid Measurement"};
 inline constexpr CResourceString IDS_CORRECTION_OF_THICKNESS{402, "Correction Of Thickness"};
-inline constexpr CResourceString IDS_COLOR_RANGE{1742, "WL range is between 780nm and 380nm."};
 inline constexpr CResourceString IDS_BAD_COLOR_STANDARD{1743, "Error (Standard Sample Calculation)"};
 inline constexpr CResourceString IDS_COLOR_DATA_MODE{1771,
                                                      "The data mode of the Color calculation should be %T or %R."};

@@ -58,6 +58,11 @@ TEST_F(AppliWindow, EachSpectrumLosesTheCorrectionThatItHoldsInTheModeItWasMadeI
     ASSERT_TRUE(Doc().bSetCorrection({}));
     EXPECT_NEAR(dFirstValue(0), 50, 1e-9);
     EXPECT_NEAR(dFirstValue(1), 40, 1e-9);
+
+    // The appended spectrum was read with its correction, which can therefore be switched off again.
+    Doc().vResetAllSpectra();
+    EXPECT_NEAR(dFirstValue(1), 80, 1e-9);
+    EXPECT_TRUE(Param().m_correction == Times(2));
 }
 
 TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
@@ -171,13 +176,16 @@ TEST_F(AppliWindow, TheMethodEditorOffersThePagesOfTheScanAndTheBuiltInPaintMeth
     method.m_sOperator = "Ada";
     analyst.Do([&] { CUVMethodPropSheet(method).DoModal(); }, Offers({}),
                Fill("Measurement type", "Applied Measurement"),
-               Offers({"Calculation", "Thickness", "Factors", "Correction"}), Tab("Factors"),
+               Offers({"Calculation", "Thickness", "Summation", "Solar", "Correction"}), Tab("Solar"),
                Photo("appli-editor-factors"), Tab("Calculation"), Tick("Paint scan"), Press("OK"), ExpectMessage("%R"),
                Tab("Calculation"), Press("Paint Method 2"), Offers({"Calculation", "Judgement", "White Plate"}),
                Photo("appli-editor"), Press("OK"));
     EXPECT_TRUE(method.m_bSolarPaintScan && method.m_appli.m_paint.m_bNirByLightness);
     EXPECT_EQ(method.m_instr.m_dStartWL, 2500);
     EXPECT_EQ(method.m_sOperator, "Ada");
+    EXPECT_FALSE(method.Check());
+    method.m_process.m_steps = {{SMethodStep::Kind::Gaussian}};
+    EXPECT_TRUE(method.Check());
 
     analyst.Do([&] { CUVMethodPropSheet(method).DoModal(); }, Fill("Measurement type", "Wavelength Scan"), Offers({}),
                Press("OK"));

@@ -34,9 +34,8 @@ TEST_F(AppliWindow, OwnSolarFactorsReplaceTheBuiltInOnes)
     Show(*pScan("ramp", [](double x) { return (x - 300) / 22; }));
     vSwitch("Solar (Glass)");
     EXPECT_THAT(Rows(), ElementsAre("Solar radiation transmittance (Glass)|24.27 %"));
-    analyst.Run(Command::AppliParameters, Photo("appli-select"), Tab("Factors"), Photo("appli-factors"),
-                Press("Solar (Glass)"), Tick("Use these factors in place of the built-in solar weights"),
-                Fill("From", "300"), Fill("To", "2500"), Fill("Interval", "1"), Press("Fill"),
+    analyst.Run(Command::AppliParameters, Photo("appli-select"), Tab("Summation"), Photo("appli-factors"), Tab("Solar"),
+                Tick("Use these factors in place of the built-in solar weights"), Fill("Interval", "1"), Press("Fill"),
                 ExpectMessage("at most 501"), Fill("Interval", "100"), Press("Fill"), Photo("appli-solar"),
                 Tab("Report"), Photo("appli-report-page"), Press("OK"));
     EXPECT_THAT(Rows(), ElementsAre("Solar radiation transmittance (Glass)|50.00 %"));
@@ -186,4 +185,23 @@ TEST_F(AppliWindow, APaintRegionThatWasNotScannedIsLeftOut)
     Show(*pPaint(Flat(20), 1000));
     vSwitch("Color Calculation");
     EXPECT_THAT(Rows(), ElementsAre("Solar radiation reflectance (Paint)", "UV-Vis wavelength region|20.00 %"));
+}
+
+TEST_F(AppliWindow, AWavelengthFileOpensHereOnRequestButIsNotSavedOver)
+{
+    theApp().m_iWaveFileOpenType = WaveOpenType::Appli;
+    Open(Write("film.UDS", *pFilm()));
+    Frame().SetActiveView(&Pane());
+    EXPECT_FALSE(CAnalyst::Enabled(Command::Save));
+    EXPECT_TRUE(CAnalyst::Enabled(Command::SaveAs));
+}
+
+TEST_F(AppliWindow, TheEmptySpectrumOfANewDocumentGivesNoNumber)
+{
+    CUVAppliDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument() && doc.DataAt(0).bSetYMode(YMode::Transmittance));
+    doc.pGetCalcParam()->m_thickness.m_bLimitRange = true;
+    const CUVAppliData calculation = doc.AppliData(doc.DataAt(0));
+    EXPECT_FALSE(bIsComputed(calculation.dCalcDaylight()) || bIsComputed(calculation.dCalcThickness()));
+    EXPECT_FALSE(calculation.SolarPaintResult(PaintRegion::Whole));
 }

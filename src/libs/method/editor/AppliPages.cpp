@@ -5,6 +5,8 @@
 
 namespace
 {
+constexpr CDoubleRange kSolarRange{300, 2500};
+
 CField& Ranged(CForm& form, const QString& sLabel, auto& value, CDoubleRange range, int iDecimals)
 {
     return form.Ranged(sLabel, value, range.dLow, range.dHigh, iDecimals);
@@ -78,21 +80,17 @@ CAppliThicknessProp::CAppliThicknessProp(const SAppliEditing& editing)
         .EnabledIf(IsSet(film.m_bDifference));
 }
 
-CAppliFactorProp::CAppliFactorProp(const SAppliEditing& editing) : CAppliPage("Factors", 20303, Scans::Others, editing)
+CAppliFactorProp::CAppliFactorProp(const SAppliEditing& editing, bool bSolar)
+    : CAppliPage(bSolar ? "Solar" : "Summation", 20303, Scans::Others, editing)
 {
-    const bool bSolar = CUVAppliCalcParam::bOffersSolarGlass(editing.iModel);
-    if (bSolar)
-        Form().RadiosOf("Weights of:", m_bShowsSolar, {{"&Summation", false}, {"Solar (&Glass)", true}},
-                        Qt::Horizontal);
-    AddFactorGrid(Form().Group({}, 1).VisibleIf([this] { return !m_bShowsSolar; }), m_param.m_summationFactors)
-        .AlwaysChecked();
     if (!bSolar)
+    {
+        AddFactorGrid(Form(), m_param.m_summationFactors);
         return;
-
-    CForm& solar = Form().Group({}, 1).VisibleIf(IsSet(m_bShowsSolar));
-    solar.Check("&Use these factors in place of the built-in solar weights", m_param.m_bOwnSolarFactors);
-    AddFactorGrid(solar.Group({}, 1).EnabledIf(IsSet(m_param.m_bOwnSolarFactors)), m_param.m_solarFactors)
-        .AlwaysChecked();
+    }
+    Form().Check("&Use these factors in place of the built-in solar weights", m_param.m_bOwnSolarFactors);
+    AddFactorGrid(Form().Group({}, 1).EnabledIf(IsSet(m_param.m_bOwnSolarFactors)), m_param.m_solarFactors,
+                  {.wavelengths = kSolarRange});
 }
 
 CAppliCorrectProp::CAppliCorrectProp(const SAppliEditing& editing)
@@ -130,7 +128,11 @@ CAppliWplateProp::CAppliWplateProp(const SAppliEditing& editing)
     SPaintParam& paint = m_param.m_paint;
     Form().Check("&Correct for the reflectance of the white plate", paint.m_bWhitePlate);
     AddFactorGrid(Form().Group({}, 1).EnabledIf(IsSet(paint.m_bWhitePlate)), paint.m_whitePlate,
-                  {.sTitle = "Reflectance (%)", .range = SPaintParam::kPercentages, .iDecimals = 2, .dUsual = 100});
+                  {.sTitle = "Reflectance (%)",
+                   .range = SPaintParam::kPercentages,
+                   .iDecimals = 2,
+                   .dUsual = 100,
+                   .wavelengths = kSolarRange});
 }
 
 std::vector<std::unique_ptr<CEditorPage>> AppliPages(const SAppliEditing& editing)
@@ -138,7 +140,9 @@ std::vector<std::unique_ptr<CEditorPage>> AppliPages(const SAppliEditing& editin
     std::vector<std::unique_ptr<CEditorPage>> pages;
     pages.push_back(std::make_unique<CAppliSelectProp>(editing));
     pages.push_back(std::make_unique<CAppliThicknessProp>(editing));
-    pages.push_back(std::make_unique<CAppliFactorProp>(editing));
+    pages.push_back(std::make_unique<CAppliFactorProp>(editing, false));
+    if (CUVAppliCalcParam::bOffersSolarGlass(editing.iModel))
+        pages.push_back(std::make_unique<CAppliFactorProp>(editing, true));
     pages.push_back(std::make_unique<CAppliCorrectProp>(editing));
     pages.push_back(std::make_unique<CAppliJudgeConditionProp>(editing));
     pages.push_back(std::make_unique<CAppliWplateProp>(editing));

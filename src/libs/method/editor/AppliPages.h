@@ -49,14 +49,11 @@ public:
     explicit CAppliThicknessProp(const SAppliEditing& editing);
 };
 
-/// The weights of the summation and of the solar result of glass.
+/// The weights of the summation, or those of the solar result of glass.
 class CAppliFactorProp : public CAppliPage
 {
 public:
-    explicit CAppliFactorProp(const SAppliEditing& editing);
-
-private:
-    bool m_bShowsSolar = false;
+    CAppliFactorProp(const SAppliEditing& editing, bool bSolar);
 };
 
 class CAppliCorrectProp : public CAppliPage
@@ -77,5 +74,5 @@ public:
     explicit CAppliWplateProp(const SAppliEditing& editing);
 };
 
-/// All six, in the order of their tabs. Each says whether it applies.
+/// Those of the model, in the order of their tabs. Each says whether it applies.
 std::vector<std::unique_ptr<CEditorPage>> AppliPages(const SAppliEditing& editing);

@@ -10,17 +10,19 @@ using CGrid = CGridField<SFactor>;
 
 constexpr int kWavelengthDecimals = 2;
 
+constexpr double kUsualStep = 10;
+
 struct SFill
 {
-    CDoubleRange range{380, 780};
-    double dStep = 10;
-    double dFactor = 1;
+    CDoubleRange range;
+    double dStep;
+    double dFactor;
 };
 
 void vAddFill(CForm& form, CGrid& grid, const SFactorColumn& column)
 {
     // The button's handler keeps the variables alive for the fields.
-    const auto pFill = std::make_shared<SFill>(SFill{.dFactor = column.dUsual});
+    const auto pFill = std::make_shared<SFill>(SFill{column.wavelengths, kUsualStep, column.dUsual});
     const auto [dLowest, dHighest] = SFactor::kWavelengths;
     form.Ranged("Fr&om:", pFill->range.dLow, dLowest, dHighest, kWavelengthDecimals).Unit("nm").Step(10);
     form.Ranged("&To:", pFill->range.dHigh, dLowest, dHighest, kWavelengthDecimals).Unit("nm").Step(10);
@@ -46,7 +48,7 @@ CField& AddFactorGrid(CForm& form, CFactorTable& table, const SFactorColumn& col
     });
     grid.vAddButtons(left.Inline(), CFactorTable::kMaxRows, [&table, column] {
         const double dNext =
-            table.m_rows.empty() ? SFill().range.dLow : table.m_rows.back().dWavelength + SFill().dStep;
+            table.m_rows.empty() ? column.wavelengths.dLow : table.m_rows.back().dWavelength + kUsualStep;
         return SFactor{SFactor::kWavelengths.dClamp(dNext), column.dUsual};
     });
     vAddFill(columns.Group("New table"), grid, column);
