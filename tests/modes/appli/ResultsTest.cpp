@@ -190,7 +190,7 @@ TEST_F(AppliWindow, APaintRegionThatWasNotScannedIsLeftOut)
 TEST_F(AppliWindow, AWavelengthFileOpensHereOnRequestButIsNotSavedOver)
 {
     theApp().m_iWaveFileOpenType = WaveOpenType::Appli;
-    Open(Write("film.UDS", *pFilm()));
+    analyst.Run(Command::Open, ChooseFile(Write("film.UDS", *pFilm())));
     Frame().SetActiveView(&Pane());
     EXPECT_FALSE(CAnalyst::Enabled(Command::Save));
     EXPECT_TRUE(CAnalyst::Enabled(Command::SaveAs));
