@@ -105,11 +105,46 @@ CUVMethod EveryFieldChanged(Model iModel, const SMeasurementType& type)
                        wavelengths,
                        times,
                        false,
+                       false,
+                       false,
+                       false,
                        true,
                        false,
                        true,
                        false,
                        true};
+
+    method.m_color.m_viewing = {Illuminant::U2, Observer::TenDegrees};
+    method.m_color.m_iHVCOption = HVCOption::Neutral;
+    for (bool* pSwitch : {&method.m_color.m_bColorValues, &method.m_color.m_bDominantWL, &method.m_color.m_bHVC,
+                          &method.m_color.m_bYellowIndex, &method.m_color.m_bWhiteness,
+                          &method.m_color.m_bColorDifference, &method.m_color.m_bWhitePlate})
+        *pSwitch = !*pSwitch;
+    method.m_color.m_standard.m_values[{Illuminant::U4, Observer::TenDegrees}] = {1, 2, 3};
+    method.m_color.m_correction = {true, 2, 3, 8};
+    method.m_color.m_whitePlate.m_rows = {{400, 98.5}};
+    method.m_dna = {DNAMethod::RNA,
+                    1,
+                    4,
+                    {37,
+                     261,
+                     281,
+                     true,
+                     BackgroundMode::Value,
+                     330,
+                     0.1,
+                     true,
+                     2.1,
+                     80,
+                     120,
+                     true,
+                     {2, 3, 4},
+                     true,
+                     {5, 6, 7, 8},
+                     {1, 2, 3, 4},
+                     true,
+                     "ACGU"},
+                    {1, 2, 3, 550, 259, SDNAParam2::Unit::Nanomolar}};
     return method;
 }
 

@@ -1,5 +1,6 @@
 #include "libs/processing/ColorCalcProc.h"
 #include "libs/processing/Munsell.h"
+#include "libs/processing/ThicknessCorrection.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,7 @@ TEST(Munsell, GivesTheNotation)
 TEST(Munsell, InterpolatesBetweenTheTablesColours)
 {
     // The ColorChecker's published pairs: dark skin, foliage, orange, purple and cyan.
+    // Their Y is relative to magnesium oxide, which reflects 97.5 %.
     const std::pair<cresult_rec, SMunsell> chips[] = {{FromxyY(0.400, 0.350, 10.1 * 0.975), {13, 3.7, 3.2}},
                                                       {FromxyY(0.337, 0.422, 13.3 * 0.975), {36.7, 4.2, 4.1}},
                                                       {FromxyY(0.506, 0.407, 30.1 * 0.975), {15, 6, 11}},
@@ -184,4 +186,17 @@ TEST(Munsell, EveryFilterHasANotation)
                     Spectrum([&](double nm) { return (std::abs(nm - dCentre) < dWidth) == bPasses ? 90 : 2; });
                 EXPECT_TRUE(MunsellOf(engine.Calculate(filter, kC2))) << dCentre << ' ' << dWidth << ' ' << bPasses;
             }
+}
+
+TEST(Thickness, ConvertingBackRestoresEvenTheNoiseBelowZero)
+{
+    const SThicknessCorrection correction{.m_bOn = true, .m_dMeasured = 2, .m_dWanted = 5, .m_dSurfaceLoss = 8};
+    const std::vector x{400.0, 500.0, 600.0, 700.0, 800.0}, y{92.0, 23.0, 0.0, -0.02, 95.0};
+    const std::vector thicker = correction.Apply({x, y}, false).value();
+    EXPECT_NEAR(thicker[0], 92, 1e-12);
+    EXPECT_NEAR(thicker[1], 92 / 32.0, 1e-12);
+
+    const std::vector back = correction.Apply({x, thicker}, true).value();
+    for (size_t i = 0; i < y.size(); ++i)
+        EXPECT_NEAR(back[i], y[i], 1e-12);
 }
