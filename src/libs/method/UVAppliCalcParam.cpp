@@ -58,7 +58,8 @@ bool CUVAppliCalcParam::bOffersSolarGlass(Model iModel)
 
 QString CUVAppliCalcParam::sRegionName(PaintRegion iRegion)
 {
-    return QStringList{"Whole", "UV-Vis", "NIR"}.at(static_cast<int>(iRegion)) + " wavelength region";
+    constexpr std::array kNames{"Whole wavelength region", "UV-Vis wavelength region", "NIR wavelength region"};
+    return kNames.at(size_t(iRegion));
 }
 
 void CUVAppliCalcParam::vFields(CFields& f)
