@@ -9,9 +9,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
+
+namespace
+{
+bool g_bRunningCommand = false;
+
+/// Keys and clicks that have piled up are posted together. A later one must not run inside the dialog or the wait of an
+/// earlier one, whose window it could close.
+bool bIsBusy()
+{
+    return g_bRunningCommand || QApplication::activeModalWidget();
+}
+} // namespace
 
 CTopFrameWnd::CTopFrameWnd() : CFrameWnd(*static_cast<QWidget*>(this))
 {
@@ -70,8 +83,11 @@ void CTopFrameWnd::vPostCommand(Command id)
     QTimer::singleShot(0, this, [this, id, bForHelp] {
         if (bForHelp)
             CWinApp::pGet()->WinHelp(HELP_BASE_COMMAND + static_cast<int>(id));
-        else
+        else if (!bIsBusy())
+        {
+            const QScopedValueRollback running(g_bRunningCommand, true);
             bRunCommand(id);
+        }
     });
 }
 

@@ -178,6 +178,16 @@ TEST_F(Documents, CommandsMenusAndToolbarsFollowTheActivePane)
     EXPECT_EQ(Main().GetMenu().front().items, CMenuItems{Command::Open});
 }
 
+TEST_F(Documents, ACommandThatHadPiledUpDoesNotRunUnderTheDialogOfAnEarlierOne)
+{
+    analyst.Open(Note("a.not"));
+    Main().vPostCommand(Command::SaveAs);
+    Main().vPostCommand(Command::Close);
+    analyst.Expect(ChooseFile(TempPath("b")));
+    analyst.vFinishSteps();
+    EXPECT_TRUE(app.pFindOpenDocument(TempPath("b.NOT")));
+}
+
 TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
 {
     analyst.Open(Note("a.not", 25));

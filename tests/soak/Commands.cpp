@@ -117,6 +117,8 @@ protected:
                 return MainFrame().ChildFrames().empty() && !theApp().bHasPendingRun();
             },
             100);
+        // The guide's window is kept once it has been shown, so it belongs to every level.
+        theApp().WinHelp(0);
         for (QWidget* pWindow : QApplication::topLevelWidgets())
             if (pWindow != &MainFrame() && pWindow->isVisible())
                 pWindow->close();
@@ -136,7 +138,7 @@ protected:
 TEST_F(SoakCommands, LeaveNothingBehind)
 {
     // Qt keeps glyphs, icons and the like once it has used them.
-    constexpr qint64 kCacheBytes = 8 << 20;
+    constexpr qint64 kCacheBytes = 4 << 20;
     constexpr int kRounds = 4;
 
     for (const auto& [sExtension, paths] : m_corpus)

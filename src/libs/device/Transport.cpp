@@ -26,7 +26,9 @@ public:
     // The wait also sends what has been written.
     std::optional<QByteArray> Read(milliseconds wait) override
     {
-        if (!m_port.waitForReadyRead(int(wait.count())) && m_port.error() != QSerialPort::TimeoutError)
+        // Qt reports no error at all when the time runs out just as it has finished sending.
+        if (!m_port.waitForReadyRead(int(wait.count())) && m_port.error() != QSerialPort::TimeoutError &&
+            m_port.error() != QSerialPort::NoError)
             return std::nullopt;
         m_port.clearError();
         return m_port.readAll();

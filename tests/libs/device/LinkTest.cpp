@@ -3,6 +3,7 @@
 #include "libs/device/Conditions.h"
 #include "libs/device/InstrDetector.h"
 #include "libs/device/Ports.h"
+#include "libs/device/Transport.h"
 #include "libs/device/XYStageInstrument.h"
 #include "support/device/Bench.h"
 
@@ -46,6 +47,15 @@ TEST_P(EveryModel, IsDetectedAndScansHolmium)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryModel, Range(1, 14));
+
+TEST(SerialPort, AHostThatIsHeldUpWhileSendingKeepsItsLink)
+{
+    const CBench bench({.iModel = Model::Q9100, .bUsb = false});
+    const auto pPort = CTransport::pOpen(bench.sPort(), ModelInfo(Model::Q9100).iBaudRate);
+    ASSERT_TRUE(pPort);
+    pPort->vWrite("x");
+    EXPECT_TRUE(pPort->Read(std::chrono::milliseconds(0)).has_value());
+}
 
 /// An instrument on a bench of its own.
 class Link : public Test
