@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/File.h"
 #include "framework/FileDialog.h"
+#include "framework/LongWork.h"
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 
@@ -64,6 +65,7 @@ void vDrawPage(CPrintable& pages, QPainter& painter, CPrintInfo& info)
 {
     constexpr int MARGIN = PRINT_DPI / 2;
     info.m_rectDraw = info.m_rectPage.adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
+    vShowProgress(info.m_nCurPage, info.m_nMaxPage);
     painter.save();
     pages.OnPrint(painter, info);
     painter.restore();

@@ -1,5 +1,6 @@
 // What a graph collection draws inside its plots, and the pictures that it makes of itself.
 
+#include "framework/LongWork.h"
 #include "libs/graph/Graph2DVector.h"
 
 #include "framework/Metafile.h"
@@ -57,8 +58,7 @@ void CGraph2DVector::vDraw(QPainter& painter, const CPlot& plot) const
     if (m_display.bStdLines)
         for (const CGraph2D& line : m_stdGraphs)
             line.vDraw(painter, plot);
-    for (const int i : plot.graphs)
-        GetAt(i).vDraw(painter, plot.ForTrace(GetAt(i).bGetRescale()));
+    vInTurn(plot.graphs, [&](int i) { GetAt(i).vDraw(painter, plot.ForTrace(GetAt(i).bGetRescale())); });
     vDrawMarkers(painter, plot);
 }
 

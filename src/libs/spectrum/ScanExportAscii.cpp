@@ -1,4 +1,6 @@
 #include "libs/spectrum/ScanExport.h"
+
+#include "framework/LongWork.h"
 #include "libs/spectrum/TextWriter.h"
 
 #include <algorithm>
@@ -58,8 +60,10 @@ void vPutTable(CTextWriter& text, const CScanDataList& spectra, const QStringLis
         iXDecimals = std::max(iXDecimals, pData->iGetXPrecision());
     }
 
-    while (const auto x = NextX(columns, bFalling))
+    for (int iRow = 0; const auto x = NextX(columns, bFalling); ++iRow)
     {
+        if (columns.size() > 1)
+            vShowProgress(iRow, spectra.front()->iGetNumPts());
         text.vPutFixed(*x, iXDecimals);
         for (CColumn& column : columns)
         {
@@ -78,6 +82,7 @@ void vWriteASCII(QIODevice& out, AsciiLayout eLayout, const CScanDataList& spect
     QStringList headings;
     for (qsizetype i = 0; const CUVScanData* pData : spectra)
     {
+        vShowProgress(i, std::ssize(spectra));
         text.vPut(headers.value(i++));
         headings << sAsCell(pData->GetNameForGraph()) + " (" + pData->GetYUnits() + ')';
         if (eLayout == AsciiLayout::Type1)

@@ -2,6 +2,7 @@
 
 #include "framework/Automation.h"
 #include "framework/File.h"
+#include "framework/LongWork.h"
 #include "libs/device/Conditions.h"
 #include "libs/files/DispParamObj.h"
 #include "libs/files/ScanDataObj.h"
@@ -10,8 +11,6 @@
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/LineFit.h"
 #include "libs/processing/StepText.h"
-
-#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <atomic>
@@ -276,8 +275,8 @@ CAutomationObject* CUVScanData::pGetAutomationObject()
 bool bApplyToAll(const std::vector<CUVScanData*>& dataSets, const std::shared_ptr<const CFilterStep>& pStep)
 {
     std::atomic bAllDone = true;
-    QtConcurrent::blockingMap(dataSets.begin(), dataSets.end(), [&](CUVScanData* pData) {
-        if (!pData->bApplyStep(pStep))
+    vInParallel(std::ssize(dataSets), [&](qsizetype i) {
+        if (!dataSets[i]->bApplyStep(pStep))
             bAllDone = false;
     });
     return bAllDone;
@@ -285,6 +284,5 @@ bool bApplyToAll(const std::vector<CUVScanData*>& dataSets, const std::shared_pt
 
 void vIntegrateAll(const std::vector<CUVScanData*>& dataSets, const SPeakSettings& settings)
 {
-    QtConcurrent::blockingMap(dataSets.begin(), dataSets.end(),
-                              [&](CUVScanData* pData) { pData->iIntegrate(settings); });
+    vInParallel(std::ssize(dataSets), [&](qsizetype i) { dataSets[i]->iIntegrate(settings); });
 }

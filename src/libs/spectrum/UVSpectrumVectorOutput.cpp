@@ -1,6 +1,7 @@
 // The printed reports and the exports of a collection.
 
 #include "framework/File.h"
+#include "framework/LongWork.h"
 #include "libs/graph/Strip.h"
 #include "libs/spectrum/ScanTables.h"
 #include "libs/spectrum/UVSpectrumVector.h"
@@ -39,8 +40,7 @@ void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectr
     if (bAreCellsOfOneRun(spectra))
         vPrintReport(strip, MultiCellReport(spectra));
     else
-        for (const CUVScanData* pData : spectra)
-            vPrintReport(strip, Report(*pData));
+        vInTurn(spectra, [&](const CUVScanData* pData) { vPrintReport(strip, Report(*pData)); });
 }
 
 void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
@@ -81,15 +81,15 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const
 {
     vWriteFile(sPath, [this](QIODevice& out) {
-        for (const CUVScanData* pData : AllData())
-            vWriteJCAMP(out, *pData);
+        vInTurn(AllData(), [&](const CUVScanData* pData) { vWriteJCAMP(out, *pData); });
     });
 }
 
 void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) const
 {
     QStringList headers;
-    for (const CUVScanData* pData : AllData())
+    vInTurn(AllData(), [&](const CUVScanData* pData) {
         headers << sReportText(pData->Report(ModeResults(*pData), false), ReportText::Plain);
+    });
     vWriteFile(sPath, [&](QIODevice& out) { vWriteASCII(out, eLayout, AllData(), headers); });
 }

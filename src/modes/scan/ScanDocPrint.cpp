@@ -1,5 +1,6 @@
 // The report of a scan document, as text and on paper.
 
+#include "framework/LongWork.h"
 #include "framework/Numbers.h"
 #include "framework/Printing.h"
 #include "libs/graph/PageDecorations.h"
@@ -46,8 +47,7 @@ QString CScanDoc::sGetReportText(const CScanDataList& spectra) const
     QString sText = bWantsDataTable() ? GetDataTableText(true) : QString();
     if (!sText.isEmpty())
         sText += '\n';
-    for (const CUVScanData* pData : spectra)
-        sText += sReportText(Report(*pData));
+    vInTurn(spectra, [&](const CUVScanData* pData) { sText += sReportText(Report(*pData)); });
     return sText;
 }
 

@@ -1,5 +1,6 @@
 // Reading files of every format into a scan document.
 
+#include "framework/LongWork.h"
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 #include "libs/method/Strings.h"
@@ -199,6 +200,7 @@ std::vector<std::unique_ptr<CUVScanData>> CScanDoc::DecodeScans(const CUVProcSca
     std::vector<std::unique_ptr<CUVScanData>> scans;
     for (int i = 0; i < file.iGetNumScans(); ++i)
     {
+        vShowProgress(i, 2 * file.iGetNumScans());
         CUVScanData& data = *scans.emplace_back(pMakeScanData(bIsTimeMode()));
         data.vInitScanData(file.m_scans[i].m_data, sAbsUnit);
         if (data.m_sFileName.isEmpty())
@@ -250,6 +252,7 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
 
     for (int i = 0; i < std::ssize(scans) && bHasRoom(m_mode.bLimitEndsWithStop); ++i)
     {
+        vShowProgress(std::ssize(scans) + i, 2 * std::ssize(scans));
         CUVScanData& data = *scans[i];
         const CDispParamObj* pDisplay = pDisplayOf(file, i);
         const CProcessList steps = pDisplay && (bReplayed || bStoredProcessed)

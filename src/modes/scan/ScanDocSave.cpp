@@ -1,6 +1,7 @@
 // Saving, exporting and closing a scan document.
 
 #include "app/Vantrel.h"
+#include "framework/LongWork.h"
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 #include "libs/method/FileDialogPath.h"
@@ -32,6 +33,7 @@ CUVProcScanFile CScanDoc::ScanFile(const CUVSpectrum* pOnly) const
     const QCborMap modeRecords = ModeRecords();
     for (int i = 0; i < GetSize(); ++i)
     {
+        vShowProgress(i, GetSize());
         const CUVSpectrum& spectrum = GetAt(i);
         const bool bHiddenOperand = bIsArithGraph() && i == 1;
         if (pOnly ? pOnly == &spectrum : !bHiddenOperand)

@@ -1,0 +1,181 @@
+// The running program with the largest document open: how long each command leaves the window without a sign of life,
+// and how much memory the document takes.
+
+#include "app/MainFrame.h"
+#include "app/Vantrel.h"
+#include "framework/LongWork.h"
+#include "libs/method/UVMethod.h"
+#include "libs/spectrum/UVWaveData.h"
+#include "modes/scan/RunFile.h"
+#include "program/Install.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+constexpr int kSpectra = 99;
+constexpr int kPoints = 44000;
+
+void vWriteLargestFile(const QString& sPath)
+{
+    std::mt19937 random(1);
+    std::normal_distribution noise(0.0, 0.0005);
+    std::vector<CUVWaveData> spectra(kSpectra);
+    CScanDataList list;
+    for (CUVWaveData& spectrum : spectra)
+    {
+        std::vector<double> x(kPoints);
+        std::vector<double> y(kPoints);
+        for (int i = 0; i < kPoints; ++i)
+        {
+            x[i] = 1080 - i * 0.02;
+            y[i] = (0.2 + double(list.size()) / 120) * std::exp(-std::pow((i - 20000) / 6000.0, 2)) + noise(random);
+        }
+        spectrum.m_run = CUVMethod().RunConditions();
+        spectrum.m_sName = QString("Sample %1").arg(list.size() + 1);
+        spectrum.vSetXPrecision(2);
+        spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
+        list.push_back(&spectrum);
+    }
+    vWriteRunFile(sPath, MakeRunFile(list));
+}
+
+double dAllocatedMB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+class CRunningProgram
+{
+public:
+    CRunningProgram()
+    {
+        vInstallProgram(m_app);
+        m_app.m_hooks.connectInstruments = nullptr;
+        m_app.InitInstance();
+        m_app.pGetMainFrame()->showNormal();
+        m_app.pGetMainFrame()->resize(1500, 900);
+        Printer().setOutputFileName(m_folder.filePath("printed.pdf"));
+        vWriteLargestFile(sLargest());
+        vSettle();
+        QObject::connect(
+            &m_heartbeat, &QTimer::timeout, &m_heartbeat, [this] { vBeat(); }, Qt::QueuedConnection);
+        m_heartbeat.start(5);
+    }
+
+    QString sLargest() const { return m_folder.filePath("largest.UDS"); }
+
+    /// The longest time, in seconds, in which the action and the repaint after it neither dispatch nor show progress.
+    /// Every dialog is answered with its default button; a file dialog with the filter at that position.
+    double dLongestStall(const std::function<void()>& action, int iFilter = 0)
+    {
+        m_iFilter = iFilter;
+        std::chrono::duration<double> longest{};
+        {
+            const std::jthread watcher([&](std::stop_token stop) {
+                auto lastSign = std::chrono::steady_clock::now();
+                for (int iSigns = 0; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+                {
+                    const auto now = std::chrono::steady_clock::now();
+                    longest = std::max<decltype(longest)>(longest, now - lastSign);
+                    if (const int iNow = m_iBeats + iProgressFrames(); std::exchange(iSigns, iNow) != iNow)
+                        lastSign = now;
+                }
+            });
+            action();
+            vSettle();
+        }
+        return longest.count();
+    }
+
+private:
+    static void vSettle() { bSleep(100ms); }
+
+    void vBeat()
+    {
+        ++m_iBeats;
+        auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pDialog || pDialog->inherits("QProgressDialog") || pDialog->property("answered").toBool())
+            return;
+        pDialog->setProperty("answered", true);
+        if (qobject_cast<QFileDialog*>(pDialog))
+        {
+            auto* pFilters = pDialog->findChild<QComboBox*>("fileTypeCombo");
+            pFilters->setCurrentIndex(m_iFilter);
+            emit pFilters->activated(m_iFilter);
+            pDialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(m_folder.filePath(QString("saved%1").arg(m_iBeats.load())));
+        }
+        const QPointer pAlive(pDialog);
+        pDialog->inherits("QPrintDialog") ? pDialog->done(QDialog::Accepted) : pDialog->accept();
+        if (pAlive && pAlive->isVisible())
+            pAlive->reject();
+    }
+
+    QTemporaryDir m_folder;
+    CVantrel m_app;
+    QTimer m_heartbeat;
+    std::atomic<int> m_iBeats = 0;
+    int m_iFilter = 0;
+};
+
+void stall_open(benchmark::State& state)
+{
+    CRunningProgram program;
+    for ([[maybe_unused]] auto pass : state)
+    {
+        const double dBefore = dAllocatedMB();
+        state.SetIterationTime(program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); }));
+        state.counters["document_MB"] = dAllocatedMB() - dBefore;
+    }
+}
+
+void stall(benchmark::State& state, Command id, int iFilter = 0)
+{
+    CRunningProgram program;
+    program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); });
+    for ([[maybe_unused]] auto pass : state)
+    {
+        const auto run = [&] {
+            if (!theApp().pGetMainFrame()->bRunCommand(id))
+                state.SkipWithError("the command is disabled");
+        };
+        state.SetIterationTime(program.dLongestStall(run, iFilter));
+    }
+}
+
+void vRegister(const QString& sName, auto... arguments)
+{
+    benchmark::RegisterBenchmark(qPrintable("stall/" + sName), arguments...)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+[[maybe_unused]] const bool g_bRegistered = [] {
+    using enum Command;
+    vRegister("Open", stall_open);
+    for (const Command id :
+         {Save,           Copy,   Print,      PrintPreview, Report,     Properties,       EditSampleComment,
+          VisibleSpectra, Smooth, Derivative, FindPeaks,    Arithmetic, AveragedSpectrum, SummarizedSpectrum,
+          OverlayData,    Stack,  Tile,       Autoscale,    Grid,       DataTable,        PeakTable,
+          Close})
+        vRegister(QString(CommandInfo(id).pText).remove('&').remove("...").replace(' ', '_'), stall, id, 0);
+    for (int iFilter = 0; const char* pFormat : {"native", "JCAMP", "text", "Type1", "Type2", "metafile"})
+        vRegister(QString("Save_As_") + pFormat, stall, SaveAs, iFilter++);
+    return true;
+}();
+} // namespace
