@@ -164,8 +164,11 @@ bool CVantrel::bOpenReportFile(const QString& sDataPath, const QString& sTextPat
         return false;
     }
 
-    // Data that were never saved have a title but no folder.
-    const QString sName = sWithExtension(sDataPath, pTemplate->Type().sExtension);
+    // Data that were never saved may have no folder, and no extension either: "Tea 0.5" must not become "Tea 0".
+    const bool bHasType = QFileInfo::exists(sDataPath) || std::ranges::any_of(DocTypeRows(), [&](const auto& row) {
+                              return *row.pExtension && bHasExtension(sDataPath, row.pExtension);
+                          });
+    const QString sName = (bHasType ? sWithoutExtension(sDataPath) : sDataPath) + pTemplate->Type().sExtension;
     const QString sPath =
         QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName;
     if (!pReport->OnSaveDocument(sPath))

@@ -95,6 +95,9 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
             answered.SetEvent();
         };
         QObject::connect(pDialog, &QDialog::finished, finish);
+        // The worker would wait unseen behind a minimised window.
+        if (QWidget* pOwner = pDialog->parentWidget(); pOwner && pOwner->window()->isMinimized())
+            pOwner->window()->setWindowState(pOwner->window()->windowState() & ~Qt::WindowMinimized);
         pDialog->setWindowModality(Qt::ApplicationModal);
         pDialog->show();
     });

@@ -23,7 +23,7 @@ void vSetMonitorDevice(const CUVInstrument* pInstrument, SamplingDevice iDevice)
     if (CMonitorDocBase* pMonitor = theApp().pFindMonitor(pInstrument))
     {
         pMonitor->pGetMethod()->vSetSamplingDevice(iDevice);
-        pMonitor->UpdateAllViews();
+        pMonitor->pGetMonitorView()->vResetGraph();
     }
 }
 

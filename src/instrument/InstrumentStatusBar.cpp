@@ -356,10 +356,6 @@ void CInstrumentStatusBar::vShowWarnings(const CInstrStatus& status)
     QStringList warnings = StatusWarnings(m_iModel, status);
     if (const QString sFault = sHardwareMessage(m_iModel, status); !sFault.isEmpty())
         warnings.prepend(sFault);
-    if (m_iModel == Model::QH3550AD && m_bInGaAsFailed)
-        warnings << "InGaAs Detector calibration!";
-    if (m_iModel == Model::QH3550AD && m_bPMTFailed)
-        warnings << "PMT Detector calibration!";
     m_pWarnings->setText(warnings.join('\n'));
     m_pWarnings->setVisible(!warnings.isEmpty());
 }
@@ -409,12 +405,6 @@ void CInstrumentStatusBar::vSetSampleNumber(int iNumber)
 void CInstrumentStatusBar::vSetReplicateCount(int iReplicate)
 {
     m_iReplicate = iReplicate;
-    vRefresh();
-}
-
-void CInstrumentStatusBar::vSetDetectorCalibFlag(bool bInGaAs, bool bFailed)
-{
-    (bInGaAs ? m_bInGaAsFailed : m_bPMTFailed) = bFailed;
     vRefresh();
 }
 
@@ -485,10 +475,4 @@ QString CInstrumentStatusBar::sFormatPhotoValue(double dRatio) const
 {
     const std::scoped_lock lock(m_mutex);
     return UVDATASTREX(m_format.dDisplayed(dRatio), m_format.iPhotoDecimals) + m_format.sUnit;
-}
-
-QString CInstrumentStatusBar::sGetCurrentDataText() const
-{
-    const std::scoped_lock lock(m_mutex);
-    return m_status.m_dWavelength < 0 ? QString() : ReadingTexts(m_iModel, m_status, m_format).sValue + m_format.sUnit;
 }

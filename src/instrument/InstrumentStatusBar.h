@@ -62,7 +62,6 @@ public:
     void vSetSampleNumber(int iNumber);
     /// Below 1 the row is hidden.
     void vSetReplicateCount(int iReplicate);
-    void vSetDetectorCalibFlag(bool bInGaAs, bool bFailed);
     /// Whether the sipper lever and the autosampler ask for a start, as the start key does.
     void vSetRemoteStartEnable(bool bEnable) { m_bRemoteStart = bEnable; }
 
@@ -84,8 +83,6 @@ public:
     QString sFormatWavelength() const;
     /// "0.3010Abs", for a ratio of the beams.
     QString sFormatPhotoValue(double dRatio) const;
-    /// The same for the present reading; empty while there is no wavelength.
-    QString sGetCurrentDataText() const;
 
 signals:
     /// With every status that reports the start key.
@@ -133,8 +130,6 @@ private:
     int m_iReplicate = 1;
     bool m_bOnline = true;
     bool m_bRemoteStart = false;
-    bool m_bInGaAsFailed = false;
-    bool m_bPMTFailed = false;
     QString m_sMessage;
     bool m_bBusy = false;
     QTimer m_progressTimer;

@@ -70,6 +70,8 @@ const SFault kWarnings[] = {
     {0, 0x40000, "EEPROM(4)!", {Q8800}},
     {0, ErrorBit::Eeprom, "EEPROM(Calibrate)!", {QH3550, QH3550AD}},
     {0, 0x40000, "EEPROM(Lamp)!", {QH3550, QH3550AD}},
+    {0, 0x10000, "InGaAs Detector calibration!", {QH3550AD}},
+    {0, 0x20000, "PMT Detector calibration!", {QH3550AD}},
 };
 
 QStringList TextsThatHold(std::span<const SFault> faults, Model iModel, const CInstrStatus& status)

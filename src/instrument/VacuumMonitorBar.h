@@ -18,8 +18,6 @@ public:
 
     void vShowStatus(const CInstrStatus& status);
 
-    /// From OperationRequested until the vacuum state changes; the buttons are disabled meanwhile.
-    bool bIsMonitoring() const { return m_bMonitoring; }
     /// For an operation that was refused, failed or was stopped.
     void vStopMonitor();
 

@@ -10,6 +10,7 @@
 #include "modes/scan/ScanDoc.h"
 #include "modes/scan/ScanView.h"
 #include "monitor/Strings.h"
+#include "report/ReportLink.h"
 
 #include <QScopedValueRollback>
 
@@ -142,7 +143,7 @@ private:
         auto& frame = static_cast<CMDIChildWnd&>(*pView->GetParentFrame());
         if (bWants(Report))
             pView->vReportWithoutPreview();
-        if (!bWants(Window) && !document.m_bReportRunning)
+        if (!bWants(Window) && !bCloseAfterReport(*pView))
             document.OnCloseDocument();
         else if (!bWants(Window) || bWants(Minimize))
             theApp().vMinimizeFrame(frame);
@@ -163,7 +164,7 @@ QStringList RunFileEndings(const CUVMethod& method)
     QStringList endings{sExtensionOf(raw), sExtensionOf(raw == result ? TemplateId::Processed : result)};
     for (const char* pFormat : {"WMF", "DX", "TXT"})
         endings << sExportEnding(result, pFormat);
-    return endings;
+    return endings << sExtensionOf(TemplateId::Report);
 }
 
 void OnOpenRunFile(int iOptions, COpenDocParams& run)
@@ -171,9 +172,9 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run)
     CMainFrame& mainFrame = *theApp().pGetMainFrame();
     if (CMDIChildWnd* pActive = mainFrame.GetActiveFrame())
         pActive->vEndPreview();
-    // Its file stays where it is.
+    // With no window to hold it, the run keeps its file.
     if (mainFrame.bIsClosing())
-        return;
+        iOptions &= KeepFile | Metafile | Jcamp | Text;
 
     // Nobody may be there to answer a result pane's warning.
     const QScopedValueRollback quietColor(theApp().m_bColorCalcWarning, false);

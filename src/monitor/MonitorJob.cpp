@@ -5,17 +5,6 @@
 #include "instrument/Strings.h"
 #include "libs/device/XYStageInstrument.h"
 
-namespace
-{
-CUVInstrParameters MeasuringParameters(const CUVMethod& method)
-{
-    CUVInstrParameters params = method.ScanParameters();
-    // A photometry run corrects for the path length itself.
-    params.m_bPathCorrect &= !method.bIsPhotometry();
-    return params;
-}
-} // namespace
-
 bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::function<RequestStatus(CEvent&)>& request)
 {
     if (bIsStopped())
@@ -42,14 +31,21 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
                                                 sStatusToText(link.iGetInstrAttached(), outcome.iStatus));
 }
 
+bool CMonitorJob::bClearKeys()
+{
+    const std::scoped_lock lock(m_context.requestMutex);
+    return Instrument().bIsKeyDown() &&
+           Instrument().Await([this](CEvent& done) { return Instrument().iRequestClearStartBit(done); }).bSucceeded();
+}
+
 bool CMonitorJob::bInitialize()
 {
     return bRequest(IDS_INITIALIZING, &CUVInstrument::iRequestInitialization);
 }
 
-bool CMonitorJob::bSendInstParams()
+bool CMonitorJob::bSendInstParams(const CUVMethod& method)
 {
-    return bRequest("Setting parameters", &CUVInstrument::iRequestParameters, Method().ScanParameters());
+    return bRequest("Setting parameters", &CUVInstrument::iRequestParameters, method.ScanParameters());
 }
 
 bool CMonitorJob::bGoToWavelength(double dWavelength)
@@ -72,9 +68,9 @@ bool CMonitorJob::bZeroForMethod()
                                [this](double dWavelength) { return bGoToWavelength(dWavelength) && bAutoZero(); });
 }
 
-bool CMonitorJob::bScanZero()
+bool CMonitorJob::bScanZero(Beam beam)
 {
-    return bRequest("Zeroing", &CUVInstrument::iRequestScanZero);
+    return bRequest("Zeroing", &CUVInstrument::iRequestScanZero, beam);
 }
 
 bool CMonitorJob::bRecordBaseline(int iBaseline)
@@ -124,7 +120,7 @@ bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
 
     const auto request =
         curves.front()->bIsTimeScan() ? &CUVInstrument::iRequestTimeScan : &CUVInstrument::iRequestScan;
-    const bool bDone = bRequest("Measuring", request, MeasuringParameters(Method()), pReadings);
+    const bool bDone = bRequest("Measuring", request, Method().ScanParameters(), pReadings);
     vAppendReadings(curves, pReadings->From());
     return bDone;
 }
@@ -133,7 +129,7 @@ std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<dou
                                                            double dIntegrationSeconds)
 {
     const auto pReadings = std::make_shared<CReadings>();
-    if (!bRequest("Measuring", &CUVInstrument::iRequestPhotometry, MeasuringParameters(Method()), wavelengths,
+    if (!bRequest("Measuring", &CUVInstrument::iRequestPhotometry, Method().ScanParameters(), wavelengths,
                   dIntegrationSeconds, pReadings))
         return std::nullopt;
     std::vector<double> values;

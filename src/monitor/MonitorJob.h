@@ -44,14 +44,17 @@ public:
         return bRequest(sStep, Instrument(), [&](CEvent& done) { return (Instrument().*request)(done, arguments...); });
     }
 
+    /// True if a key was down, and is no longer. Also after Stop, and without a word if it fails.
+    bool bClearKeys();
     bool bInitialize();
-    bool bSendInstParams();
+    bool bSendInstParams() { return bSendInstParams(Method()); }
+    bool bSendInstParams(const CUVMethod& method);
     bool bGoToWavelength(double dWavelength);
     bool bAutoZero();
     /// At each fixed wavelength of the method; a scanning method has none, and is zeroed where it stands.
     bool bZeroForMethod();
     /// The detector's zero, with a beam blocked.
-    bool bScanZero();
+    bool bScanZero(Beam beam = Beam::Sample);
     bool bRecordBaseline(int iBaseline);
     bool bScanAttenuator(int iStep);
     bool bMoveCell(int iCell);
@@ -76,6 +79,7 @@ public:
             closeOnStop.emplace(m_stop, CloserOf(*pDialog));
             return pDialog;
         };
+        bClearKeys();
         return !bIsStopped() && Gate().bPrompt(show, [&](auto& dialog, bool bOk) {
             if ((bAccepted = bOk))
                 read(dialog);

@@ -56,9 +56,7 @@ bool CPhotometrySeries::bRemeasure(CMonitorJob& job, PhotSubject subject, int iR
     if (const auto found = m_places.find({bStandard, item.iNumber}); found != m_places.end())
         item.iPlace = found->second;
 
-    const bool bInPlace = bStandard ? job.bConfirm<CWaitStandardDlg>(item.entry.m_sName, item.iNumber - 1)
-                                    : job.bConfirm<CNextSampleDlgNoSampTbl>(item.entry.m_sName, item.iNumber, true);
-    return bInPlace ? bLoadAndMeasure(job, item) : !job.bIsStopped();
+    return bAskToInsert(job, item, true) ? bLoadAndMeasure(job, item) : !job.bIsStopped();
 }
 
 bool CPhotometrySeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint)
@@ -97,9 +95,10 @@ void CPhotometrySeries::vRefill(CMonitorJob& job)
         return;
     for (SSeriesItem item : AddSample(job, std::nullopt))
     {
-        item.iPlace = m_iNextPlace++;
+        item.iPlace = m_iNextPlace;
         m_queue.push_back(item);
     }
+    ++m_iNextPlace;
 }
 
 void CPhotometrySeries::vInsert(CMonitorJob& job, const CUVSampleEntry& entry)
@@ -146,7 +145,7 @@ std::vector<SSeriesItem> CPhotometrySeries::AddSample(CMonitorJob& job, std::opt
 
 bool CPhotometrySeries::bMeasureOutOfTurn(CMonitorJob& job, int iNumber)
 {
-    if (!job.bConfirm<CNextSampleDlgNoSampTbl>(QString(), iNumber, false))
+    if (!bAskToInsert(job, {.iNumber = iNumber}))
         return !job.bIsStopped();
     return std::ranges::all_of(AddSample(job, iNumber),
                                [&](const SSeriesItem& item) { return bLoadAndMeasure(job, item); });

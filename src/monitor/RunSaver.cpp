@@ -21,9 +21,9 @@ int iOptionsOf(const CUVMethod& method)
                                         {monitor.m_bAutoReport, Report},
                                         {monitor.m_bMinimize, Minimize},
                                         {monitor.m_bAccumulate, Accumulate},
-                                        {saving.m_bAutoMeta, Metafile},
-                                        {saving.m_bAutoJcamp, Jcamp},
-                                        {saving.m_bAutoText, Text}})
+                                        {saving.m_bAutoFile && saving.m_bAutoMeta, Metafile},
+                                        {saving.m_bAutoFile && saving.m_bAutoJcamp, Jcamp},
+                                        {saving.m_bAutoFile && saving.m_bAutoText, Text}})
         iOptions |= bWanted ? iBit : 0;
     return iOptions;
 }

@@ -2,6 +2,7 @@
 
 #include "instrument/Strings.h"
 #include "libs/device/AutoSamplerInstrument.h"
+#include "libs/files/PhotSeries.h"
 
 using namespace std::chrono_literals;
 
@@ -32,7 +33,6 @@ CSeries::End CSeries::Run(CMonitorJob& job, bool bFirstIsReady)
         m_queue.pop_front();
         if (!bLoadAndMeasure(job, item))
             return End::Interrupted;
-        m_last = item;
         if (!bEndStandards(job, item, true))
             return End::Interrupted;
     }
@@ -60,7 +60,23 @@ bool CSeries::bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item)
         bGoesOn = bGoesOn && bMeasure(job, item, i);
     }
     vEndItem(job, item, bGoesOn);
+    m_last = item;
     return bGoesOn;
+}
+
+bool CSeries::bAskToInsert(CMonitorJob& job, const SSeriesItem& item, bool bRemeasure) const
+{
+    QString sName = item.entry.m_sName;
+    if (iCellsInTurn() > 0 && (bRemeasure || item.iPlace < 0))
+    {
+        const QString sCell = iCellOf(item) == 0 ? IDS_CELL_A.sText() : QString::number(iCellOf(item));
+        sName += sFormat(sName.isEmpty() ? "%s %s" : ", %s %s", IDS_CELL, sCell);
+    }
+    if (item.bStandard)
+        return job.bConfirm<CWaitStandardDlg>(sName, item.iNumber - 1);
+    if (bRemeasure || item.iNumber <= 0)
+        return job.bConfirm<CNextSampleDlgNoSampTbl>(sName, item.iNumber, bRemeasure);
+    return job.bConfirm<CWaitSampleDlg>(sName, item.iNumber - 1);
 }
 
 int CSeries::iCellsInTurn() const
@@ -73,10 +89,11 @@ int CSeries::iCellsInTurn() const
     return std::max(0, std::min(instr.m_multiCell.m_iCells, iSampleCells));
 }
 
-bool CSeries::bVisitsPoints() const
+int CSeries::iCellOf(const SSeriesItem& item) const
 {
-    return m_method.m_instr.m_iSamplingDevice == SamplingDevice::XYStage && !m_method.m_xyStage.m_coords.empty() &&
-           m_method.iGetMeasMode() != MeasMode::TimeScan;
+    if (item.iPlace >= 0)
+        return 1 + item.iPlace % iCellsInTurn();
+    return item.iNumber == SPhotSample::kBlank && m_method.iGetModel() == Model::Q2600 ? 0 : 1;
 }
 
 bool CSeries::bMovesStage() const
@@ -134,9 +151,7 @@ CSeries::Next CSeries::Prompt(CMonitorJob& job)
     const Next next = Act(job, choice, iCell);
     if (next != Next::Measure || choice == PromptChoice::Key || !bConfirm)
         return next;
-    const SSeriesItem& chosen = m_queue.front();
-    if (chosen.bStandard ? job.bConfirm<CWaitStandardDlg>(chosen.entry.m_sName, chosen.iNumber - 1)
-                         : job.bConfirm<CWaitSampleDlg>(chosen.entry.m_sName, chosen.iNumber - 1))
+    if (bAskToInsert(job, m_queue.front()))
         return Next::Measure;
     if (choice == PromptChoice::Repeat)
         m_queue.pop_front();
@@ -201,11 +216,9 @@ bool CSeries::bLoad(CMonitorJob& job, const SSeriesItem& item)
     const CUVInstrParameters& instr = m_method.m_instr;
     if (instr.m_iSamplingDevice == SamplingDevice::Sipper)
         return job.bRequest(IDS_SIPPING, &CUVInstrument::iRequestSip, instr.m_sipper);
-    if (item.iPlace < 0)
-        return true;
     if (iCellsInTurn() > 0)
-        return job.bMoveCell(1 + item.iPlace % iCellsInTurn());
-    if (instr.m_iSamplingDevice != SamplingDevice::AutoSampler)
+        return job.bMoveCell(iCellOf(item));
+    if (item.iPlace < 0 || instr.m_iSamplingDevice != SamplingDevice::AutoSampler)
         return true;
 
     CAutoSamplerInstrument* pSampler = job.Instrument().m_pAutoSampler;

@@ -40,6 +40,8 @@ protected:
 
     /// Brings an item into the beam and measures it.
     bool bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item);
+    /// Asks for an item to be put in, and names its cell if that is not the next in turn.
+    bool bAskToInsert(CMonitorJob& job, const SSeriesItem& item, bool bRemeasure = false) const;
     /// Measures what is in the beam; iPoint counts the points on the stage.
     virtual bool bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint) = 0;
     /// After the item's last point, however it ended.
@@ -55,8 +57,7 @@ protected:
 
     /// The cells that are measured in turn; 0 unless the positioner does that.
     int iCellsInTurn() const;
-    /// Whether the series itself goes through the points on the stage.
-    bool bVisitsPoints() const;
+    bool bVisitsPoints() const { return m_method.bVisitsPoints(); }
 
     const CUVMethod m_method;
     std::deque<SSeriesItem> m_queue;
@@ -77,6 +78,8 @@ private:
     Next Act(CMonitorJob& job, PromptChoice choice, int iCell);
     bool bEndStandards(CMonitorJob& job, const SSeriesItem& last, bool bMeasured);
     bool bLoad(CMonitorJob& job, const SSeriesItem& item);
+    /// While the cells are measured in turn.
+    int iCellOf(const SSeriesItem& item) const;
     bool bMovesStage() const;
 
     std::optional<CClock::TimePoint> m_lastVial;

@@ -6,6 +6,7 @@
 #include "framework/Profile.h"
 #include "libs/device/UVInstrument.h"
 #include "monitor/Strings.h"
+#include "monitor/UVMonitorView.h"
 
 #include <QDir>
 
@@ -36,6 +37,12 @@ void CUVMonitorDoc::vInitInstrument(CUVInstrument& instrument)
     connect(&instrument, &CInstrLink::CommunicationChanged, this,
             [this](bool bOnline) { vLogEvent(bOnline ? "Communication restored." : "Communication lost."); });
     vLogNewErrors(instrument.Status());
+}
+
+bool CUVMonitorDoc::SaveModified()
+{
+    auto* pView = pFindView<CUVMonitorView>();
+    return !pView || pView->bSettleMeasurements();
 }
 
 CRunConditions CUVMonitorDoc::RunConditions() const
@@ -88,7 +95,9 @@ QString CUVMonitorDoc::sMakeUniqueFileName(const QString& sName, const QString& 
     const auto bIsFree = [&](const QString& sCandidate) {
         return !m_givenNames.contains(sJoinPath(sFolder, sCandidate)) &&
                std::ranges::none_of(endings, [&](const QString& sEnding) {
-                   return present.contains(sCandidate + sEnding, Qt::CaseInsensitive);
+                   // A folder may take files without letting itself be listed.
+                   return present.contains(sCandidate + sEnding, Qt::CaseInsensitive) ||
+                          QFileInfo::exists(sJoinPath(sFolder, sCandidate + sEnding));
                });
     };
 

@@ -19,7 +19,8 @@ public:
     ~CUVMonitorDoc() override;
 
     void vInitInstrument(CUVInstrument& instrument) override;
-    bool SaveModified() override { return true; }
+    /// Holds up the end of a desktop session while something is being measured or is unsaved.
+    bool SaveModified() override;
 
     CUVMethod* pGetMethod() override { return &m_method; }
     const CUVMethod& Method() const { return m_method; }

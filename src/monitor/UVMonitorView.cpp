@@ -1,6 +1,7 @@
 #include "monitor/UVMonitorView.h"
 
 #include "instrument/OperationDialogs.h"
+#include "instrument/Request.h"
 #include "instrument/VacuumMonitorBar.h"
 #include "libs/graph/Graph2DView.h"
 #include "monitor/MonitorPanes.h"
@@ -37,6 +38,12 @@ void CUVMonitorView::OnInitialUpdate()
     CInstrumentStatusBar& bar = StatusBar();
     bar.vSetDocument(Doc());
     connect(&bar, &CInstrumentStatusBar::StartRequested, this, &CUVMonitorView::OnStartKey);
+    // A key that starts nothing on this model still answers a prompt.
+    connect(&Instrument(), &CUVInstrument::StatusChanged, this, [this] {
+        if (m_gate.pGetPrompt())
+            OnStartKey();
+    });
+    connect(&bar, &CInstrumentStatusBar::StateChanged, this, [this] { Frame().vUpdateToolbars(); });
     connect(&bar, &CInstrumentStatusBar::LampSwitched, this, &CUVMonitorView::OnLampSwitched);
     connect(Frame().pGetVacuumBar(), &CVacuumMonitorBar::OperationRequested, this, [this](VacuumOperation operation) {
         const auto release = [this] { Frame().pGetVacuumBar()->vStopMonitor(); };
@@ -44,8 +51,10 @@ void CUVMonitorView::OnInitialUpdate()
             if (!job.bRequest("Vacuum", &CUVInstrument::iRequestVacuum, operation))
                 job.Gate().vPost(release);
         });
-        if (!bStarted)
-            release();
+        if (bStarted)
+            return;
+        release();
+        vWarn(sRequestError(Instrument(), Reason::Busy));
     });
     connect(&Instrument(), &CInstrLink::CommunicationChanged, this, [this](bool bOnline) {
         if (bOnline)
@@ -103,6 +112,8 @@ bool CUVMonitorView::bStartJob(Job job)
         CMonitorJob steps(context, std::move(stop));
         job(steps);
         steps.vReportFailure();
+        // A press in the middle of a baseline must not start a series when that is over.
+        steps.bClearKeys();
         m_gate.vPost([this] { vOnJobEnded(); });
     });
 }
@@ -114,6 +125,11 @@ void CUVMonitorView::OnStopCommand()
 
 bool CUVMonitorView::bQueryClose()
 {
+    return bSettleMeasurements() && bQueryLamps();
+}
+
+bool CUVMonitorView::bSettleMeasurements()
+{
     if (m_bPreparing)
         OnStopCommand();
     vAwaitPreparation();
@@ -124,7 +140,7 @@ bool CUVMonitorView::bQueryClose()
         vWarn(IDS_SERIES_IS_OPEN);
         return false;
     }
-    return bOfferToSavePhotometry() && bQueryLamps();
+    return bOfferToSavePhotometry();
 }
 
 void CUVMonitorView::vMapCommands()
@@ -216,11 +232,11 @@ void CUVMonitorView::vPrepareInstrument()
     m_bPrepareAfterJob = bIsJobRunning();
     if (!bIsIdle())
         return;
-    m_bPreparing = bStartJob([](CMonitorJob& job) {
-        const CUVMethod& method = job.Method();
+    // With a copy, since a dialog that is open, or an accessory that is found, may change the method meanwhile.
+    m_bPreparing = bStartJob([method = Method()](CMonitorJob& job) {
         // A method that cannot be measured is refused when it is started, not each time the instrument is met.
         if ((!job.Instrument().bIsInitialized() && !job.bInitialize()) || method.m_instr.Check() ||
-            !job.bSendInstParams())
+            !job.bSendInstParams(method))
             return;
         if (!method.bScansWavelengths())
             job.bGoToWavelength(method.bIsPhotometry() ? method.m_quant.m_wavelengths.front()
@@ -254,14 +270,12 @@ void CUVMonitorView::vOnJobEnded()
 
 void CUVMonitorView::OnStartKey()
 {
-    // The status that came with the signal may be old. While a job is at work, the instrument drops the key by itself.
-    const bool bIsPressed = Instrument().iGetInstStat() & StatusBit::Keys;
-    if (!bIsPressed || m_bClosing || (bIsJobRunning() && !m_gate.pGetPrompt()))
+    // The status that came with the signal may be old. A job drops what is pressed while it is at work.
+    if (!Instrument().bIsKeyDown() || m_bClosing || (bIsJobRunning() && !m_gate.pGetPrompt()))
         return;
     // The key stays down in the status until it is cleared, and only then is it acted on: one press, one answer.
-    m_keyWatcher.bStart([this, &instrument = Instrument()](std::stop_token) {
-        const std::scoped_lock lock(m_requestMutex);
-        if (!instrument.Await([&](CEvent& done) { return instrument.iRequestClearStartBit(done); }).bSucceeded())
+    m_keyWatcher.bStart([this, context = JobContext()](std::stop_token) {
+        if (!CMonitorJob(context, {}).bClearKeys())
             return;
         m_gate.vPost([this] {
             if (auto* pPrompt = dynamic_cast<CPromptDlg*>(m_gate.pGetPrompt()))

@@ -37,10 +37,11 @@ public:
     void vSetMethod(CUVMethod method);
     /// Why the method and the sample table cannot be measured; empty if they can.
     QString sCheckSeries() const;
-    void OnStartSeries() { vStartSeries(false); }
     void OnStopCommand();
     /// Settles what must be before the window closes, with the user. False keeps it open.
     bool bQueryClose();
+    /// The part of that which keeps measured values from being lost.
+    bool bSettleMeasurements();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, int iHint) override;
@@ -88,7 +89,7 @@ private:
     void OnEditMethod();
     void OnSampleComment();
     bool bEditSampleTable();
-    void OnXYPosition();
+    bool bEditPoints();
     void OnLoadCurve();
 
     // UVMonitorViewSeries.cpp: measuring

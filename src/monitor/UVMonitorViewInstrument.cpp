@@ -11,8 +11,6 @@
 #include "monitor/UVMonitorView.h"
 #include "tools/TakeDataView.h"
 
-#include <QScopedValueRollback>
-
 namespace
 {
 // Where the beam can be seen, for aligning a sample.
@@ -29,9 +27,9 @@ void CUVMonitorView::vMapInstrumentCommands()
             return Method().m_instr.dGetMinWL() <= dWavelength && dWavelength <= Method().m_instr.dGetMaxWL();
         };
     };
-    const auto zeroBlockedBeam = [this](CDialog&& question) {
+    const auto zeroBlockedBeam = [this](CDialog&& question, Beam beam) {
         if (question.DoModal())
-            bStartJob([](CMonitorJob& job) { job.bSendInstParams() && job.bScanZero(); });
+            bStartJob([beam](CMonitorJob& job) { job.bSendInstParams() && job.bScanZero(beam); });
     };
 
     On(Command::Initialize, [this] {
@@ -40,9 +38,10 @@ void CUVMonitorView::vMapInstrumentCommands()
     vMapOperation(Command::Zero,
                   [this] { bStartJob([](CMonitorJob& job) { job.bSendInstParams() && job.bZeroForMethod(); }); });
     vMapOperation(
-        Command::SampleZero, [=] { zeroBlockedBeam(CZeroSampleDlg()); }, has(Feature::Photomultiplier));
+        Command::SampleZero, [=] { zeroBlockedBeam(CZeroSampleDlg(), Beam::Sample); }, has(Feature::Photomultiplier));
     vMapOperation(
-        Command::ReferenceZero, [=] { zeroBlockedBeam(CZeroReferenceDlg()); }, has(Feature::Photomultiplier));
+        Command::ReferenceZero, [=] { zeroBlockedBeam(CZeroReferenceDlg(), Beam::Reference); },
+        has(Feature::Photomultiplier));
     vMapOperation(Command::RecordBaseline, [this] { OnRecordBaseline(); });
     vMapOperation(Command::SetWavelength, [this] { OnSetWavelength(); });
     vMapOperation(
@@ -153,7 +152,7 @@ void CUVMonitorView::OnReadCurrentData()
 void CUVMonitorView::OnStageControl()
 {
     // The dialog has a worker of its own, which stands in for this view's meanwhile.
-    const QScopedValueRollback running(m_bJobRunning, true);
+    m_bJobRunning = true;
     CStageControlDlg(*Instrument().m_pXYStage, Method().m_xyStage.m_iSampleHolder,
                      [context = JobContext()](const CStageMoveCmd& command) {
                          CMonitorJob job(context, {});
@@ -162,6 +161,7 @@ void CUVMonitorView::OnStageControl()
                          job.Gate().vPost([&bar = context.statusBar] { bar.vEndProgress(); });
                      })
         .DoModal();
+    vOnJobEnded();
 }
 
 void CUVMonitorView::OnLampSwitched(Lamp lamp, bool bLit)

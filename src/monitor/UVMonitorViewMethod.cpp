@@ -42,7 +42,7 @@ void CUVMonitorView::vMapMethodCommands()
     On(Command::EditSampleTable, &CUVMonitorView::bEditSampleTable).Enabled([=, this] {
         return betweenSeries() && Method().m_instr.m_bUseSampleTable;
     });
-    On(Command::XYPosition, &CUVMonitorView::OnXYPosition).Enabled([=, this] {
+    On(Command::XYPosition, &CUVMonitorView::bEditPoints).Enabled([=, this] {
         return betweenSeries() && Method().m_instr.m_iSamplingDevice == SamplingDevice::XYStage;
     });
     On(Command::LoadCurve, &CUVMonitorView::OnLoadCurve).Enabled([=, this] {
@@ -210,10 +210,13 @@ bool CUVMonitorView::bEditSampleTable()
     return CSampleTablePropSheet(*Doc().pGetSampleTable()).DoModal();
 }
 
-void CUVMonitorView::OnXYPosition()
+bool CUVMonitorView::bEditPoints()
 {
-    if (CSetCoordinateDlg dialog(Method().m_xyStage); dialog.DoModal())
-        Method().vSetXYStageParam(dialog.m_stage);
+    CSetCoordinateDlg dialog(Method().m_xyStage);
+    if (!dialog.DoModal())
+        return false;
+    Method().vSetXYStageParam(dialog.m_stage);
+    return true;
 }
 
 void CUVMonitorView::OnLoadCurve()

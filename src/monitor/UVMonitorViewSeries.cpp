@@ -18,7 +18,7 @@ void CUVMonitorView::vMapSeriesCommands()
         Doc().m_bUnsavedPhotometry = true;
         Doc().vShowPhotometry();
     };
-    vMapOperation(Command::StartSeries, [this] { OnStartSeries(); });
+    vMapOperation(Command::StartSeries, [this] { vStartSeries(false); });
     On(Command::StopCommand, &CUVMonitorView::OnStopCommand).Enabled(&CUVMonitorView::bIsJobRunning);
     vMapOperation(
         Command::Remeasure, [this] { OnRemeasure(); }, pauses);
@@ -51,7 +51,7 @@ QString CUVMonitorView::sCheckSeries() const
         return fault->sMessage;
     if (instr.m_bUseSampleTable && iSamples == 0)
         return IDS_NO_SAMPLES.sText().section('\n', 0, 0);
-    if (method.iGetMeasMode() == MeasMode::XYPhotometry && method.m_xyStage.m_coords.empty())
+    if (method.bVisitsPoints() && method.m_xyStage.m_coords.empty())
         return "No positions on the XY stage have been defined.";
     const auto iStandards =
         method.bIsPhotometry() && method.m_quant.bUsesStandards() ? std::ssize(method.m_quant.m_standards) : 0;
@@ -67,7 +67,8 @@ void CUVMonitorView::vStartSeries(bool bByKey)
 {
     if (!m_pOpenSeries)
     {
-        if (!bEnsureSamples())
+        const bool bLacksPoints = Method().bVisitsPoints() && Method().m_xyStage.m_coords.empty();
+        if (!bEnsureSamples() || (bLacksPoints && !bEditPoints()))
             return;
         if (const QString sFault = sCheckSeries(); !sFault.isEmpty())
         {

@@ -102,7 +102,8 @@ void OpenMonitor()
 
 bool IsIdle()
 {
-    return pCurrentMonitor() && pCurrentMonitor()->bCanExecute() && !theApp().bHasPendingRun();
+    return pCurrentMonitor() && pCurrentMonitor()->bCanExecute() && !theApp().bHasPendingRun() &&
+           !QApplication::activeModalWidget();
 }
 
 void StartSeries()
@@ -111,7 +112,9 @@ void StartSeries()
     CUVMonitorView& monitor = Monitor();
     vRequire(monitor.bCanExecute(), "The instrument is busy, off line or not initialised.");
     vRequire(monitor.sCheckSeries().isEmpty(), monitor.sCheckSeries());
-    monitor.OnStartSeries();
+    // After the reply, since a series may begin with a question to the analyst.
+    QMetaObject::invokeMethod(
+        &monitor, [&monitor] { monitor.bRunCommand(Command::StartSeries); }, Qt::QueuedConnection);
 }
 
 void StopSeries()

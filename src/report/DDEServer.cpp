@@ -21,14 +21,6 @@ void CDDEServerConv::vDisconnect()
     Automation::vRelease(*this);
 }
 
-void CDDEServerConv::vPostAdvise(const QString& sItem)
-{
-    if (!m_advisedItems.contains(sItem.toCaseFolded()))
-        return;
-    if (const auto sValue = pOnAdviseRequest(sItem))
-        vEmit("Advise", {sItem, *sValue});
-}
-
 QString CDDEServerConv::Request(const QString& sItem, int iFormat)
 {
     vOnActivity();
@@ -40,16 +32,12 @@ QString CDDEServerConv::Request(const QString& sItem, int iFormat)
 bool CDDEServerConv::AdviseStart(const QString& sItem)
 {
     vOnActivity();
-    if (!bOnAdviseStart(sItem))
-        return false;
-    m_advisedItems << sItem.toCaseFolded();
-    return true;
+    return bOnAdviseStart(sItem);
 }
 
 void CDDEServerConv::AdviseStop(const QString& sItem)
 {
     vOnActivity();
-    m_advisedItems.removeAll(sItem.toCaseFolded());
     vOnAdviseStop(sItem);
 }
 

@@ -29,15 +29,11 @@ public:
     /// Ends the conversation from this side: tells the client and destroys the object.
     void vDisconnect();
 
-    /// Sends the client the item's present value, if it has asked to be advised of it.
-    void vPostAdvise(const QString& sItem);
-
 protected:
     /// Precedes every transaction.
     virtual void vOnActivity() {}
 
     virtual std::optional<QString> pOnRequest(int /*iFormat*/, const QString& /*sItem*/) { return {}; }
-    virtual std::optional<QString> pOnAdviseRequest(const QString& /*sItem*/) { return {}; }
     virtual bool bOnAdviseStart(const QString& /*sItem*/) { return false; }
     virtual void vOnAdviseStop(const QString& /*sItem*/) {}
     virtual DDEAck iOnPoke(int /*iFormat*/, const QString& /*sItem*/, const QString& /*sData*/)
@@ -52,8 +48,6 @@ private:
     void AdviseStop(const QString& sItem);
     int Poke(const QString& sItem, int iFormat, const QString& sData);
     int Execute(const QString& sCommands);
-
-    QStringList m_advisedItems;
 };
 
 /// The program's one server, at "/DDE". It announces its service when it comes and when it goes.

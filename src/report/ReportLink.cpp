@@ -39,23 +39,6 @@ CMDIFrameWnd* pMainWindow()
     return CWinApp::pGet() ? CWinApp::pGet()->GetMainWnd() : nullptr;
 }
 
-/// Hands the view's window back to the user, and tells the starter.
-void vConclude(const SReportThreadParam& report)
-{
-    if (CFrameWnd* pFrame = report.pView ? report.pView->GetParentFrame() : nullptr)
-    {
-        switch (report.after)
-        {
-        case AfterReport::Nothing: break;
-        case AfterReport::Close: QTimer::singleShot(0, &pFrame->Window(), &QWidget::close); break;
-        case AfterReport::Raise: pFrame->ActivateFrame(); break;
-        case AfterReport::Minimise: pFrame->Window().showMinimized(); break;
-        }
-    }
-    if (report.onDone)
-        report.onDone();
-}
-
 /// One report, from the wait for the lock to its end.
 struct SRun
 {
@@ -80,6 +63,7 @@ struct SRun
     QFile lock;                                           ///< Closing it releases it.
     std::shared_ptr<SPendingReport> pPending;             ///< Null until the lock is held.
     bool bLaunchFailed = false;
+    bool bCloseWindow = false;
 };
 
 /// Takes a report through its stages. None of them blocks, so a timer does what would otherwise need a thread, and
@@ -94,6 +78,14 @@ public:
     }
 
     bool bIsBusy() const { return m_pRun != nullptr; }
+
+    bool bCloseAfter(const CView& view)
+    {
+        if (!m_pRun || m_pRun->report.pView != &view)
+            return false;
+        m_pRun->bCloseWindow = true;
+        return true;
+    }
 
     void vStart(SReportThreadParam report)
     {
@@ -158,7 +150,8 @@ private:
     void vEnd(const QString& sError = {})
     {
         m_timer.stop();
-        const SReportThreadParam report = m_pRun->report;
+        if (const CView* pView = m_pRun->report.pView; pView && m_pRun->bCloseWindow)
+            QTimer::singleShot(0, &pView->GetParentFrame()->Window(), &QWidget::close);
         const bool bLaunched = m_pRun->pPending != nullptr;
         m_pRun.reset();
         if (CMDIFrameWnd* pMain = pMainWindow(); pMain && bLaunched)
@@ -166,7 +159,6 @@ private:
             pMain->SetMessageText({});
             pMain->raise();
         }
-        vConclude(report);
         if (!sError.isEmpty())
             vShowError(sError);
     }
@@ -188,13 +180,10 @@ void vStartDDEReport(SReportThreadParam report)
     const auto pLink = TheLink().lock();
     if (!pLink || !Automation::bIsRunning())
     {
-        vConclude(report);
         vShowError("The report cannot be sent: the links to other programs are off.\n"
                    "They need a D-Bus session bus, and only one running copy of the program can have them.");
     }
-    else if (pLink->bIsBusy())
-        vConclude(report);
-    else
+    else if (!pLink->bIsBusy())
         pLink->vStart(std::move(report));
 }
 
@@ -202,6 +191,12 @@ bool bIsDDEReportRunning()
 {
     const auto pLink = TheLink().lock();
     return pLink && pLink->bIsBusy();
+}
+
+bool bCloseAfterReport(const CView& view)
+{
+    const auto pLink = TheLink().lock();
+    return pLink && pLink->bCloseAfter(view);
 }
 
 std::shared_ptr<void> pOpenReportLink()

@@ -3,16 +3,7 @@
 #include "framework/View.h"
 
 #include <QPointer>
-#include <functional>
-
-/// What becomes of the view's window when its report has ended.
-enum class AfterReport
-{
-    Nothing,
-    Close,
-    Raise,
-    Minimise,
-};
+#include <memory>
 
 struct SReportThreadParam
 {
@@ -20,9 +11,6 @@ struct SReportThreadParam
     QPointer<CView> pView; ///< It, or a result pane of its document, is a CReportSource.
     /// A member of the view's document, which is set for as long as the report runs; may be null.
     bool* pbReportRunning = nullptr;
-    AfterReport after = AfterReport::Nothing;
-    /// Called however the report ends, except at the program's exit.
-    std::function<void()> onDone;
 };
 
 /// Offers a report to the data system, and returns at once. The report takes the lock that it shares with the data
@@ -31,6 +19,10 @@ struct SReportThreadParam
 void vStartDDEReport(SReportThreadParam report);
 
 bool bIsDDEReportRunning();
+
+/// Closes the view's window when the report that is running for it has ended, however it ends.
+/// @return false, and does nothing, if no report is running for the view.
+bool bCloseAfterReport(const CView& view);
 
 /// The link is up for as long as the result is kept.
 std::shared_ptr<void> pOpenReportLink();

@@ -77,7 +77,7 @@ CSimulatedDevice::Decision CSimulatedSpectrophotometer::Correct(const SCommand& 
             return m_optics.bRecordBaseline(iNumber, Sample()) ? 0 : Reason::NoLight;
         if (iOperation == Operation::Attenuator)
             m_optics.vMeasureAttenuator(iNumber);
-        else
+        else if (static_cast<Beam>(iNumber) == Beam::Sample)
             m_optics.vMeasureDetectorZero();
         return 0;
     };

@@ -71,11 +71,11 @@ TEST_F(StatusBar, TheReadingIsConvertedOnceHoweverOftenItIsShown)
     bar.vSetSampleNumber(7);
     EXPECT_EQ(bar.Snapshot().status.m_dRatio, 0.5);
     EXPECT_DOUBLE_EQ(bar.Snapshot().dValue, std::log10(2));
-    EXPECT_EQ(bar.sGetCurrentDataText() + ' ' + bar.sFormatWavelength(), "0.301O.D. 546.10nm");
+    EXPECT_EQ(bar.sFormatPhotoValue(0.5) + ' ' + bar.sFormatWavelength(), "0.301O.D. 546.10nm");
 
     bar.vShowStatus({.m_bInitialized = true});
     EXPECT_EQ(sFieldText(bar, "O.D."), "0.301");
-    EXPECT_EQ(bar.sGetCurrentDataText() + bar.sFormatWavelength(), "");
+    EXPECT_EQ(bar.sFormatWavelength(), "");
 }
 
 TEST_F(StatusBar, NoDigitOfTheReadingIsCutOff)

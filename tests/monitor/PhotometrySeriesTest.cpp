@@ -95,6 +95,67 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
 }
 
+TEST_F(PhotometrySeries, PathCorrectionGivesTheAbsorbanceOfATenMillimetreCell)
+{
+    vAttach();
+    vCalibrateWith({});
+    vUseTable({"a"});
+    const auto dMeasure = [this](bool bCorrect) {
+        vSetUp([=](CUVMethod& method) {
+            method.m_instr.m_dPathLength = 5;
+            method.m_instr.m_bPathCorrect = bCorrect;
+        });
+        vOperate(Command::StartSeries, Give(40));
+        return Samples().dGetValue(0, 0);
+    };
+    const double dAsRead = dMeasure(false);
+    ASSERT_GT(dAsRead, 0.2);
+    EXPECT_NEAR(dMeasure(true), 2 * dAsRead, 0.01);
+}
+
+TEST_F(PhotometrySeries, RepeatAfterABlankMeasuresTheBlankAndLeavesTheSampleAlone)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a", "b"});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Give(20), Press("Measure the blank sample?"),
+             Press("Yes"), Give(9, "OK"), Press("Repeat the last measurement?"), Give(5), Give(35));
+    vExpectConcentrations({20, 0, 30});
+}
+
+TEST_F(PhotometrySeries, TheReplicatesOfASampleStayInItsCellAndTheBlankIsInCellA)
+{
+    vAttach({.iModel = Model::Q2600, .iAccessory = Accessory::SixCell});
+    vCalibrateWith({0, 50});
+    vSetUp([](CUVMethod& method) {
+        method.m_quant.m_iSampleReplicates = 2;
+        method.m_instr.m_multiCell.m_iCells = 2;
+    });
+    vUseTable({"a", "b"});
+    const auto fill = [this](std::vector<double> cells) {
+        return Inspect([=, this](QWidget&) {
+            for (int iCell = 0; const double dConc : cells)
+                bench->vPutInCell(iCell++, {SampleKind::Dichromate, dConc});
+        });
+    };
+    vOperate(Command::StartSeries, fill({0, 0, 50}), Press("Yes"), Press("OK"), fill({5, 25, 45}),
+             Press("Measure the blank sample?"), Press("Yes"), Press("OK"), Press("Yes"));
+    vExpectConcentrations({0, 20, 40}, 0.05);
+    EXPECT_NEAR(Samples().dGetResult(1, 1), 20, 1);
+}
+
+TEST_F(PhotometrySeries, APausedSeriesHoldsUpTheEndOfTheSessionAndIsSavedIfTheProgramEndsAnyway)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    analyst.Do([] { EXPECT_FALSE(theApp().SaveAllModified()); }, ExpectMessage("clicking End button"));
+    vRestart();
+    ASSERT_THAT(Files(), testing::ElementsAre("Sample.UDQ"));
+    analyst.Open(sJoinPath(sFolder(Folder::Data), "Sample.UDQ"));
+    EXPECT_TRUE(Results<CUVPhotometryDoc>().at(0)->Run().m_standards.bHasReadings());
+}
+
 TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasured)
 {
     vAttach();
@@ -142,7 +203,7 @@ TEST_F(PhotometrySeries, TheStageVisitsEveryPointOfASample)
     ASSERT_EQ(Doc().Method().m_instr.m_iSamplingDevice, SamplingDevice::XYStage);
     vSetUp([](CUVMethod& method) { method.vSetMeasurementType({{}, MeasMode::XYPhotometry}); });
     vUseTable({"wafer"});
-    analyst.Run(Command::StartSeries, ExpectMessage("No positions"));
+    analyst.Run(Command::StartSeries, Press("OK"), ExpectMessage("No positions"));
     const SSamplefolder holder = CXYStageParam::GetSamplefolder(0);
     const CDoublePt first{holder.rangeX.dLow, holder.rangeY.dLow};
     const CDoublePt second{first.x + 5, first.y + 2};

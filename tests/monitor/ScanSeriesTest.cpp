@@ -1,6 +1,9 @@
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"
+#include "report/ReportLink.h"
+#include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
+#include "support/report/DataSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -177,6 +180,40 @@ TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
     EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
 }
 
+TEST_F(ScanSeries, AnEarlierReportKeepsItsNameAndExportsNeedAutomaticSaving)
+{
+    vAttach();
+    const QString sEarlier = sJoinPath(sFolder(Folder::Data), "Tea 0.5.UVR");
+    vWriteFile(sEarlier, "yesterday's");
+    theApp().m_bFileNameSuffixSeqNum = true;
+    vSetUp([](CUVMethod& method) {
+        method.m_sample.m_sName = "Tea 0.5";
+        method.m_sample.m_bAutoText = true;
+        method.m_report.m_bExcelReport = method.m_monitor.m_bAutoReport = true;
+    });
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(Bytes(sEarlier), "yesterday's");
+    EXPECT_THAT(Files(), ElementsAre("Tea 0.5.UVR", "Tea 0.5_001.UVR"));
+}
+
+TEST_F(ScanSeries, AWindowThatWasOpenedOnlyForATemplateReportClosesAfterIt)
+{
+    const CPrivateBus bus;
+    const auto pLink = pOpenReportLink();
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) {
+        method.m_monitor.m_bDataWindow = false;
+        method.m_report.m_bReportTemplate = method.m_monitor.m_bAutoReport = true;
+        method.m_report.m_sReportTemplate = sIdleMacro();
+    });
+    vOperate(Command::StartSeries);
+    ASSERT_EQ(Results<CScanDoc>().size(), 1U);
+    EXPECT_EQ(FetchReport().records.size(), 1);
+    analyst.WaitUntil([this] { return Results<CScanDoc>().empty(); });
+    EXPECT_EQ(Files(TempPath("")).size(), 1);
+}
+
 TEST_F(ScanSeries, AtTheWindowLimitARunKeepsItsFileAndNoOtherStarts)
 {
     vAttach();
@@ -240,6 +277,34 @@ TEST_F(ScanSeries, OnePressOfTheKeyStartsTheSeriesOrAnswersOnePrompt)
     };
     analyst.Do([this] { bench->vPressStartKey(); }, Asks("sample 1"),
                Inspect([this](QWidget&) { bench->vPressStartKey(); }), Until(secondIsAsked), Press("No"));
+    vAwaitRest();
+    EXPECT_THAT(Files(TempPath({})), ElementsAre("a.UDS"));
+}
+
+TEST_F(ScanSeries, AKeyPressedInTheMiddleOfAnOperationIsDropped)
+{
+    vAttach();
+    CClock::vSetRate(0);
+    analyst.Run(Command::Zero);
+    bench->vPressStartKey();
+    analyst.WaitUntil([this] { return Doc().pGetInstrument()->bIsKeyDown(); });
+    CClock::vSetRate(CBench::kClockRate);
+    vAwaitRest();
+    EXPECT_FALSE(Doc().pGetInstrument()->bIsKeyDown());
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
+}
+
+TEST_F(ScanSeries, AKeyThatStartsNothingAnswersAPromptWhichBringsTheWindowBack)
+{
+    vAttach({.iModel = Model::QH3550});
+    vSaveUnderSampleNames();
+    vUseTable({"a"});
+    MainFrame().showMinimized();
+    analyst.Run(Command::StartSeries, Inspect([this](QWidget&) {
+                    EXPECT_FALSE(MainFrame().isMinimized());
+                    bench->vPressStartKey();
+                }),
+                Until([] { return !QApplication::activeModalWidget(); }));
     vAwaitRest();
     EXPECT_THAT(Files(TempPath({})), ElementsAre("a.UDS"));
 }

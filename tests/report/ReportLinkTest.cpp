@@ -34,25 +34,21 @@ struct ReportLink : testing::Test
 {
     ReportLink() { pView->vAttach(pDocument.get()); }
 
-    void vStart(const QString& sMacro = sIdleMacro())
-    {
-        vStartDDEReport({sMacro, pView.get(), &bRunning, AfterReport::Nothing, [this] { ++iEnded; }});
-    }
+    void vStart(const QString& sMacro = sIdleMacro()) { vStartDDEReport({sMacro, pView.get(), &bRunning}); }
     QString sConnect() { return client.HandleOnceAccepted("/DDE", "Connect", {"VANTREL", "online"}); }
     QString sRequest(const QString& sReport, const QString& sItem)
     {
         return client.Call<QString>(sReport, "Request", {sItem, kDDETextFormat});
     }
-    void vAwaitEnd(int iCount = 1)
+    void vAwaitEnd()
     {
-        analyst.WaitUntil([&] { return iEnded == iCount; });
+        analyst.WaitUntil([] { return !bIsDDEReportRunning(); });
     }
 
     CAnalyst analyst;
     CPrivateBus bus;
     CBusClient client;
     bool bRunning = false;
-    int iEnded = 0;
     std::unique_ptr<CDocument> pDocument = std::make_unique<CDocument>();
     std::unique_ptr<CSampleView> pView = std::make_unique<CSampleView>();
     std::shared_ptr<void> pLink = pOpenReportLink();
@@ -114,10 +110,9 @@ TEST_F(ReportLink, AResultPaneReportsForItsDocumentAndASecondReportIsDropped)
     results.vAttach(pDocument.get());
     vStart();
     vStart();
-    EXPECT_EQ(iEnded, 1);
     EXPECT_TRUE(bRunning);
     EXPECT_EQ(FetchReport().sType, "REPORT_COLORSCAN");
-    EXPECT_EQ(iEnded, 2);
+    EXPECT_FALSE(bRunning);
 }
 
 TEST_F(ReportLink, ASilentClientIsCutOffAndTheNextReportWorks)
@@ -169,7 +164,7 @@ TEST_F(ReportLink, OutlivesTheDocumentOnceConnected)
     pView = std::make_unique<CSampleView>();
     vStart();
     pView.reset();
-    vAwaitEnd(2);
+    vAwaitEnd();
 }
 
 TEST_F(ReportLink, WaitsForTheLockAsLongAsItsSettingSays)
@@ -206,7 +201,7 @@ TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
 {
     Automation::vStop();
     analyst.Do([this] { vStart(); }, ExpectMessage("links to other programs are off"));
-    EXPECT_EQ(iEnded, 1);
+    EXPECT_FALSE(bRunning);
 }
 
 TEST(MacroDocument, AFileFromElsewhereCannotRunAProgram)

@@ -57,6 +57,8 @@ const std::vector<SStatusText>& StatusTexts()
         {0x400000, "ROM error of the sub CPU.", {Q8800}},
         {0x800000, "RAM error of the sub CPU.", {Q8800}},
         {0x40000, "The lamp data are damaged.", {QH3550, QH3550AD}},
+        {0x10000, "The calibration of the InGaAs detector has failed.", {QH3550AD}},
+        {0x20000, "The calibration of the photomultiplier has failed.", {QH3550AD}},
         {0x10000, "The system data are damaged.", {Q2600}},
         {0x20000, "The lamp data are damaged.", {Q2600}},
         {0x40000, "The serial number is damaged.", {Q2600}},

@@ -120,6 +120,12 @@ enum class SamplingPhase
     Waiting = 4,
 };
 
+enum class Beam
+{
+    Sample = 0,
+    Reference = 1,
+};
+
 /// What is built into the sample compartment.
 enum class Accessory
 {

@@ -210,14 +210,19 @@ RequestStatus CUVInstrument::iRequestGoToWavelength(CEvent& done, double dWavele
     return iRequest(done, {.iOperation = Operation::GoToWavelength, .dNumber = dWavelength});
 }
 
+bool CUVInstrument::bIsKeyDown() const
+{
+    return iGetInstStat() & (bModelHas(iGetInstrAttached(), Feature::Vacuum) ? StatusBit::StartKey : StatusBit::Keys);
+}
+
 RequestStatus CUVInstrument::iRequestAutoZero(CEvent& done)
 {
     return iRequest(done, {Operation::AutoZero});
 }
 
-RequestStatus CUVInstrument::iRequestScanZero(CEvent& done)
+RequestStatus CUVInstrument::iRequestScanZero(CEvent& done, Beam beam)
 {
-    return iRequest(done, {Operation::ScanZero});
+    return iRequest(done, {.iOperation = Operation::ScanZero, .iNumber = static_cast<int>(beam)});
 }
 
 RequestStatus CUVInstrument::iRequestBaseline(CEvent& done, int iBaseline)

@@ -67,6 +67,8 @@ public:
     CInstrStatus Status() const;
     bool bIsInitialized() const { return Status().m_bInitialized; }
     std::uint32_t iGetInstStat() const { return Status().m_iStatusBits; }
+    /// The start key, the sipper lever or the autosampler has asked for a start, and that has not been cleared.
+    bool bIsKeyDown() const;
     std::uint32_t iGetCommandExecStat() const { return Status().m_iErrorBits; }
     bool vGetRSType() const { return Status().m_bRSReversed; }
     SLampAges vGetLampAges() const;
@@ -85,8 +87,8 @@ public:
     /// Makes the present reading 100 %T.
     RequestStatus iRequestAutoZero(CEvent& done);
 
-    /// Measures the detector's zero (0 %T) over the range of the parameters last sent.
-    RequestStatus iRequestScanZero(CEvent& done);
+    /// Measures the detector's zero (0 %T) for the beam that is blocked, over the range of the parameters last sent.
+    RequestStatus iRequestScanZero(CEvent& done, Beam beam = Beam::Sample);
 
     /// Records what is in the beam as baseline iBaseline (0 is the system's), over the range of the parameters last
     /// sent; the system baseline covers the whole range of the instrument.

@@ -62,6 +62,11 @@ bool CUVMethod::bScansWavelengths() const
     return bIsPhotometry() ? m_quant.bScans() : iGetMeasMode() == MeasMode::WavelengthScan;
 }
 
+bool CUVMethod::bVisitsPoints() const
+{
+    return m_instr.m_iSamplingDevice == SamplingDevice::XYStage && iGetMeasMode() != MeasMode::TimeScan;
+}
+
 std::optional<SMeasurementType> CUVMethod::MeasurementType() const
 {
     // An option that has no entry of its own, such as validation, goes by the entry of its measurement mode.

@@ -50,6 +50,8 @@ struct CUVMethod
     bool bIsPhotometry() const;
     /// Whether wavelengths are scanned: in a wavelength scan, and in photometry by peak or derivative.
     bool bScansWavelengths() const;
+    /// Whether each sample is measured at the points on the XY stage.
+    bool bVisitsPoints() const;
     /// Nothing if the model does not offer it.
     std::optional<SMeasurementType> MeasurementType() const;
     QString sGetMeasModeName() const { return MeasurementType().value_or(SMeasurementType()).sName; }

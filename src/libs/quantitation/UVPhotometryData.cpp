@@ -86,11 +86,6 @@ void CUVPhotometryData::vSetScan(int iSample, int iIndex, SCurve spectrum)
         {.m_readings = ValuesAt(spectrum, m_series.m_scanWavelengths), .m_sDateTime = GetCurrentDateTimeString()});
 }
 
-void CUVPhotometryData::vClearMeasurement(int iSample, int iIndex)
-{
-    vSetMeasurement(iSample, iIndex, {});
-}
-
 void CUVPhotometryData::vInsert(int iSample, SPhotSample sample)
 {
     sample.m_measurements.resize(iGetNumMeasurements());

@@ -46,7 +46,6 @@ public:
     void vSetReadings(int iSample, int iIndex, std::vector<double> readings);
     /// The longest scan of a series gives the wavelengths of all; one that was cut short has no value.
     void vSetScan(int iSample, int iIndex, SCurve spectrum);
-    void vClearMeasurement(int iSample, int iIndex);
 
 protected:
     CUVPhotometryData(const SPhotSettings& settings, SPhotSeries series);

@@ -232,9 +232,3 @@ void CUVPhotometryDoc::vDetachFromFile()
     if (bHasExtension(GetPathName(), kExtension))
         SetPathName(sWithoutExtension(GetPathName()), false);
 }
-
-bool CUVPhotometryDoc::bDeleteDataFile()
-{
-    m_heldFile.vRelease();
-    return bDeleteFileOf(*this, DataType::Photometry);
-}

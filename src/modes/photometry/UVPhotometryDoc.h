@@ -16,7 +16,7 @@ class CUVUnknownListView;
 ///     auto* pDoc = static_cast<CUVPhotometryDoc*>(docTemplate.OpenDocumentFile(sPath));
 ///     pDoc->bSaveRunText(sBase + "(UDQ).TXT");
 ///     pDoc->bSaveFileAs(sBase + "(UDQ).WMF");          // if pGetGraph()
-///     pDoc->vDetachFromFile();                         // and bDeleteDataFile(), for a run that is not to be kept
+///     pDoc->vDetachFromFile();                         // for a run that is not to be kept
 ///     pDoc->pGetSampleList()->vReportWithoutPreview(); // template, sheet or printer, as the method says
 class CUVPhotometryDoc : public CDocument, public CConvertible
 {
@@ -56,8 +56,6 @@ public:
     void vConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose run has no file of its own: its path loses the extension.
     void vDetachFromFile();
-    /// Deletes the file of the document's path, with ".UDQ" if the path has lost it.
-    bool bDeleteDataFile();
 
     /// The whole run, tab-separated, with the blocks that the report parameters select. ResultForm::RunText is what
     /// the file conversion writes, ResultForm::Export what Save As and the sheet report do.

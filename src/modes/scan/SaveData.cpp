@@ -28,15 +28,3 @@ bool bCheckPathLength(const QString& sPath)
     vWarn(IDS_FILE_PATH_TOO_LONG.Format(sPath, kLongestPath));
     return false;
 }
-
-bool bDeleteFileOf(const CDocument& document, DataType type)
-{
-    const CDocTemplate* pTemplate = document.GetDocTemplate();
-    const QString sOwn = pTemplate ? pTemplate->Type().sExtension : NativeFilter(type).sExtension;
-    const QString sPath = document.GetPathName() + (bHasExtension(document.GetPathName(), sOwn) ? QString() : sOwn);
-    if (!QFile::remove(sPath))
-        return false;
-    if (CWinApp* pApp = CWinApp::pGet(); pApp && pTemplate)
-        pApp->vRemoveRecentFile(sPath);
-    return true;
-}

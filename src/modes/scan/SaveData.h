@@ -12,6 +12,3 @@ std::optional<SFileChoice> AskDataFile(std::vector<SFileFilter> filters, const Q
 
 /// Tells the user of a path that has no extension or leaves no room for one.
 bool bCheckPathLength(const QString& sPath);
-
-/// Deletes the file of a document's path, with the extension of its kind if the path has lost it.
-bool bDeleteFileOf(const CDocument& document, DataType type);

@@ -19,7 +19,7 @@ struct CUVMethod;
 ///     MakeRunFile(scans).bWrite(file);
 ///     auto* pDoc = static_cast<CScanDoc*>(docTemplate.OpenDocumentFile(sPath));
 ///     pDoc->bApplyProcessSteps(steps);
-///     pDoc->bFileSave(sPath);                          // or vDetachFromFile() and bDeleteDataFile()
+///     pDoc->bFileSave(sPath);                          // or vDetachFromFile()
 ///     pDoc->bFileSaveAs(sBase + "(UDS).DX");           // or .TXT, .WMF
 ///     accumulation.vAccumulate(*pDoc);
 ///     pDoc->pGetScanView()->vReportWithoutPreview();   // template, sheet or printer, as the method says
@@ -111,8 +111,6 @@ public:
     void vConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
     void vDetachFromFile();
-    /// Deletes the file of the document's path, with the native extension if the path has lost it.
-    bool bDeleteDataFile();
 
     // Reports
 

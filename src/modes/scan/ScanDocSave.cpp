@@ -239,14 +239,9 @@ void CScanDoc::vDetachFromFile()
 {
     if (std::exchange(m_bUnsaved, true))
         return;
+    m_DataFile.vRelease();
     for (CUVScanData* pData : DataSets())
         if (pData->m_sFileName == sFileName(GetPathName()))
             pData->m_sFileName.clear();
     SetPathName(sWithoutExtension(GetPathName()), false);
-}
-
-bool CScanDoc::bDeleteDataFile()
-{
-    m_DataFile.vRelease();
-    return bDeleteFileOf(*this, m_mode.type);
 }

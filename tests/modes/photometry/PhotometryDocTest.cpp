@@ -104,8 +104,7 @@ TEST_F(PhotometryDoc, AnUnsavedRunAsksBeforeItCloses)
 {
     vOpen(STestRun().sSave("v1.2.UDQ"));
     pDoc->vDetachFromFile();
-    EXPECT_TRUE(pDoc->bDeleteDataFile());
-    EXPECT_FALSE(QFile::exists(TempPath("v1.2.UDQ")));
+    ASSERT_TRUE(QFile::remove(TempPath("v1.2.UDQ")));
     EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).contains("File Name:\t\n"));
 
     pDoc->m_bReportRunning = true;

@@ -95,9 +95,7 @@ TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
 {
     CScanDoc& doc = Open(Write("tea 1.5.UDS", *pTea()));
     doc.vDetachFromFile();
-    ASSERT_TRUE(doc.bDeleteDataFile());
-    EXPECT_FALSE(QFile::exists(TempPath("tea 1.5.UDS")));
-    EXPECT_THAT(theApp().RecentFiles(), IsEmpty());
+    ASSERT_TRUE(QFile::remove(TempPath("tea 1.5.UDS")));
     EXPECT_FALSE(analyst.Enabled(Command::Save));
 
     const QString sQuestion = "tea 1.5 has not been saved. Would you like to save the data now ?";
