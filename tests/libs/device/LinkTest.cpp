@@ -181,7 +181,7 @@ TEST_F(Link, EveryKindOfRequestEndsWhenTheCableIsPulled)
     check(&CUVInstrument::iRequestParameters, params);
     check(&CUVInstrument::iRequestGoToWavelength, 300.0);
     check(&CUVInstrument::iRequestAutoZero);
-    check(&CUVInstrument::iRequestScanZero);
+    check(&CUVInstrument::iRequestScanZero, Beam::Sample);
     check(&CUVInstrument::iRequestBaseline, 1);
     check(&CUVInstrument::iRequestAttenuator, 1);
     check(&CUVInstrument::iRequestScan, params, pReadings);
