@@ -16,6 +16,7 @@ class CAutoSamplerInstrument;
 class CHelpViewer;
 class CMainFrame;
 class CMonitorDocBase;
+class CMonitorViewBase;
 class CPropertyPage;
 class CUVInstrument;
 class CXYStageInstrument;
@@ -78,6 +79,8 @@ public:
         std::function<void(int iOptions, COpenDocParams& run)> openRun;
         /// Fills a new report document from a tab-separated file; false after telling the user why not.
         std::function<bool(CDocument& report, const QString& sTextPath)> fillReport;
+        /// Makes the validation panel of a monitor's view, for its frame to own.
+        std::function<QWidget*(CMonitorViewBase& view)> makeCheckPanel;
     };
 
     explicit CVantrel(SCommandLine commandLine = {});

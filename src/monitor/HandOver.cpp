@@ -9,6 +9,7 @@
 #include "modes/photometry/UVUnknownListView.h"
 #include "modes/scan/ScanDoc.h"
 #include "modes/scan/ScanView.h"
+#include "monitor/CheckPanel.h"
 #include "monitor/Strings.h"
 #include "report/ReportLink.h"
 
@@ -71,6 +72,8 @@ public:
                     [&](const QString& sPath) { return !pPhotometry->pGetGraph() || pPhotometry->bSaveFileAs(sPath); });
             vFinish(*pPhotometry, pPhotometry->pGetSampleList(), bKeepsFile);
         }
+        else if (auto* pView = document.pFindView<CDirectReporter>(); pView && bWants(Report))
+            pView->vReportWithoutPreview();
     }
 
 private:

@@ -5,6 +5,11 @@
 #include "instrument/Strings.h"
 #include "libs/device/XYStageInstrument.h"
 
+bool CMonitorJob::bUseMethod(const CUVMethod& method)
+{
+    return Gate().bCall([&] { Doc().m_jobMethod = method; });
+}
+
 bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::function<RequestStatus(CEvent&)>& request)
 {
     if (bIsStopped())
@@ -104,6 +109,12 @@ bool CMonitorJob::bTimeDelay(CClock::Duration delay)
     if (delay.count() > 0)
         vShowStep(IDS_TIME_DELAY, delay.count());
     return bSleep(delay, m_stop);
+}
+
+bool CMonitorJob::bWaitOnLine(CClock::Duration delay)
+{
+    return bSleep(delay, m_stop) && !bIsStopped() &&
+           (Instrument().bIsCommunicating() || bFail(sRequestError(Instrument(), Reason::NotResponding)));
 }
 
 bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)

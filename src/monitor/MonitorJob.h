@@ -32,6 +32,10 @@ public:
     CUiGate& Gate() const { return m_context.gate; }
     bool bIsStopped() const { return m_stop.stop_requested(); }
 
+    /// Puts a method in place of the analyst's, which is not touched. When the job ends, however it does, the window
+    /// and the instrument go back to the analyst's.
+    bool bUseMethod(const CUVMethod& method);
+
     // The instrument
 
     /// Any request, under the name that the status bar shows.
@@ -60,6 +64,8 @@ public:
     bool bMoveCell(int iCell);
     bool bMoveStage(const CStageMoveCmd& command);
     bool bTimeDelay(CClock::Duration delay);
+    /// A pause before the live status is read. It fails when the link is lost, as the status is then stale.
+    bool bWaitOnLine(CClock::Duration delay);
 
     /// Measures a wavelength or time scan, as the method says, into curves from pMakeEmptyScan, and shows them growing.
     /// They keep what has arrived also when it fails.
@@ -99,6 +105,8 @@ public:
     bool bFail(const QString& sMessage);
     /// Tells the user why a step has failed, if one has since the last call. Stop is no failure.
     void vReportFailure();
+    /// For a job to which the failure of a step is a finding.
+    void vDropFailure() { m_sFailure.clear(); }
 
 private:
     std::function<void()> CloserOf(QDialog& dialog);

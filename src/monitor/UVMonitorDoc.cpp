@@ -45,11 +45,19 @@ bool CUVMonitorDoc::SaveModified()
     return !pView || pView->bSettleMeasurements();
 }
 
+void CUVMonitorDoc::OnInstTypeChanged()
+{
+    CMonitorDocBase::OnInstTypeChanged();
+    m_method.m_glp.vResetLimits(m_method.m_instr);
+    m_glpResults.clear();
+    UpdateAllViews();
+}
+
 CRunConditions CUVMonitorDoc::RunConditions() const
 {
     const CUVInstrument& instrument = *pGetInstrument();
     const CInstrStatus status = instrument.Status();
-    CRunConditions run = m_method.RunConditions();
+    CRunConditions run = Method().RunConditions();
     run.m_sSerialNumber = instrument.GetSerialNumber();
     run.m_sROMVersion = instrument.GetInstrRomVersion();
     run.m_instr.m_dInstrumentPressure = status.m_dInstrumentPressure;

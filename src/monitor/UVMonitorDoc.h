@@ -3,10 +3,12 @@
 #include "app/Monitor.h"
 #include "libs/device/Status.h"
 #include "libs/method/UVMethod.h"
+#include "libs/method/validation/GLPResult.h"
 #include "libs/quantitation/CalibGraphVector.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "monitor/MonitorGraph.h"
 
+#include <map>
 #include <set>
 
 /// What one spectrophotometer is set up to measure, and what it is measuring. The method and the sample table change
@@ -19,11 +21,13 @@ public:
     ~CUVMonitorDoc() override;
 
     void vInitInstrument(CUVInstrument& instrument) override;
+    void OnInstTypeChanged() override;
     /// Holds up the end of a desktop session while something is being measured or is unsaved.
     bool SaveModified() override;
 
     CUVMethod* pGetMethod() override { return &m_method; }
-    const CUVMethod& Method() const { return m_method; }
+    /// What is measured with: the analyst's method, unless the running job has brought its own.
+    const CUVMethod& Method() const { return m_jobMethod ? *m_jobMethod : m_method; }
     CUVSampleTable* pGetSampleTable() { return &m_sampleTable; }
     /// The method's conditions with the identity and the present state of the instrument.
     CRunConditions RunConditions() const;
@@ -41,6 +45,11 @@ public:
     void vShowPhotometry();
     /// The run holds something that no file does.
     bool m_bUnsavedPhotometry = false;
+
+    /// See CMonitorJob::bUseMethod.
+    std::optional<CUVMethod> m_jobMethod;
+    /// The latest outcome of each validation check.
+    std::map<GLPType, CGLPResult> m_glpResults;
 
     /// The path, without extension, of an automatic file. No file has it, with any of the endings, and it has not been
     /// given out before; a name that is taken gets a number or the date and time. For the job that is running.

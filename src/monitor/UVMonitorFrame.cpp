@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/Vantrel.h"
 #include "instrument/VacuumMonitorBar.h"
+#include "monitor/CheckPanel.h"
 #include "monitor/UVMonitorView.h"
 
 #include <QGridLayout>
@@ -39,6 +40,11 @@ void CUVMonitorFrame::OnCreateClient()
     pLayout->addWidget(m_pView, 0, 0);
     pLayout->addWidget(m_pVacuumBar, 1, 0);
     pLayout->addWidget(m_pStatusBar, 0, 1, 2, 1);
+    if (const auto& make = theApp().m_hooks.makeCheckPanel)
+    {
+        m_pCheckPanel = static_cast<CCheckPanel*>(make(*m_pView));
+        pLayout->addWidget(m_pCheckPanel, 0, 2, 2, 1);
+    }
     pLayout->setRowStretch(0, 1);
     pLayout->setColumnStretch(0, 1);
     m_pStatusBar->vSetVacuumBar(*m_pVacuumBar);

@@ -2,6 +2,7 @@
 
 #include "framework/MDIChildWnd.h"
 
+class CCheckPanel;
 class CInstrumentStatusBar;
 class CUVMonitorView;
 class CVacuumMonitorBar;
@@ -13,6 +14,8 @@ public:
     /// Never null once the window is made.
     CInstrumentStatusBar* pGetStatusBar() const { return m_pStatusBar; }
     CVacuumMonitorBar* pGetVacuumBar() const { return m_pVacuumBar; }
+    /// Null in a program without the validation checks.
+    CCheckPanel* pGetGLPMeasurementBar() const { return m_pCheckPanel; }
     /// Suits the main frame's toolbars to the method, if this is the active window.
     void vUpdateToolbars();
 
@@ -25,4 +28,5 @@ private:
     CUVMonitorView* m_pView = nullptr;
     CInstrumentStatusBar* m_pStatusBar = nullptr;
     CVacuumMonitorBar* m_pVacuumBar = nullptr;
+    CCheckPanel* m_pCheckPanel = nullptr;
 };

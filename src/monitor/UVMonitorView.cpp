@@ -4,6 +4,7 @@
 #include "instrument/Request.h"
 #include "instrument/VacuumMonitorBar.h"
 #include "libs/graph/Graph2DView.h"
+#include "monitor/CheckPanel.h"
 #include "monitor/MonitorPanes.h"
 #include "monitor/PhotometrySeries.h"
 #include "monitor/RunSaver.h"
@@ -67,8 +68,10 @@ void CUVMonitorView::OnInitialUpdate()
 
 void CUVMonitorView::OnUpdate(CView*, int)
 {
-    if (m_pPanes)
-        m_pPanes->vRefreshLists();
+    if (!m_pPanes)
+        return;
+    m_pPanes->vRefreshLists();
+    vUpdateButtons();
 }
 
 bool CUVMonitorView::bIsIdle() const
@@ -83,7 +86,7 @@ bool CUVMonitorView::bCanExecute() const
 
 void CUVMonitorView::vResetGraph()
 {
-    Doc().Graph().vReset(Method());
+    Doc().Graph().vReset(Doc().Method());
     const CData2D& format = *Doc().Graph().pGetLeadingData();
     StatusBar().vSetDataFormat(format.eGetYMode(), format.GetYUnits(), format.iGetYPrecision(), format.dGetMaxAbs());
     StatusBar().vSetRemoteStartEnable(Method().m_instr.m_iSamplingDevice == SamplingDevice::Sipper);
@@ -196,6 +199,8 @@ void CUVMonitorView::vUpdateButtons()
     m_buttons.front().second->parentWidget()->setVisible(Method().bIsPhotometry());
     for (const auto& [id, pButton] : m_buttons)
         pButton->setEnabled(CommandState(id).bEnabled);
+    if (CCheckPanel* pPanel = Frame().pGetGLPMeasurementBar())
+        pPanel->vRefresh();
 }
 
 void CUVMonitorView::vMapGraphCommands()
@@ -257,6 +262,11 @@ void CUVMonitorView::vOnJobEnded()
     m_bPreparing = false;
     m_jobEnded.SetEvent();
     Doc().Graph().vFetch();
+    if (std::exchange(Doc().m_jobMethod, std::nullopt))
+    {
+        m_bPrepareAfterJob = true;
+        vResetGraph();
+    }
     CInstrumentStatusBar& bar = StatusBar();
     const CInstrStatus status = Instrument().Status();
     bar.vEndProgress();

@@ -25,6 +25,7 @@ public:
     bool bIsIdle() const override;
     bool bCanExecute() const override;
     MeasMode iGetMeasurementMode() const override { return Doc().Method().iGetMeasMode(); }
+    bool bIsGLPMode() const override { return Method().m_iOptionMode == OptionMode::GLP; }
     void vResetGraph() override;
     bool bApplyDataMethod(CDocument& data) override;
     bool bCloseInstrument(SamplingDevice iDevice, bool bXYManual, bool bNotify) override;

@@ -109,6 +109,7 @@ bool CUVMonitorView::bCloseInstrument(SamplingDevice iDevice, bool bXYManual, bo
     if (!bOfferToSavePhotometry())
         return false;
 
+    Doc().m_glpResults.clear();
     Method().m_bXYStageManual = bXYManual;
     Method().vSetSamplingDevice(iDevice);
     Doc().vNewPhotometryRun();
@@ -168,6 +169,13 @@ void CUVMonitorView::vSetMethod(CUVMethod method)
     const CPhotometryRun& run = Doc().PhotometryRun();
     const bool bKeepsCurve =
         run.m_standards.bHasReadings() && method.m_quant == Method().m_quant && method.m_instr == Method().m_instr;
+    // A summary report speaks for one operator and one set of criteria.
+    const auto basis = [](const CUVMethod& of) {
+        return std::tie(static_cast<const SGLPCriteria&>(of.m_glp), of.m_sOperator, of.m_sAccessory,
+                        of.m_instr.m_iMeasurementSystem);
+    };
+    if (basis(method) != basis(Method()))
+        Doc().m_glpResults.clear();
     Method() = std::move(method);
     m_pOpenSeries.reset();
     Doc().vNewPhotometryRun(bKeepsCurve ? std::optional(run.ToRecord()) : std::nullopt);

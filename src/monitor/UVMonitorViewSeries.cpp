@@ -4,11 +4,13 @@
 #include "app/Vantrel.h"
 #include "instrument/NavigationDialogs.h"
 #include "libs/quantitation/ManualStdDlg.h"
+#include "monitor/CheckPanel.h"
 #include "monitor/MonitorPanes.h"
 #include "monitor/PhotometrySeries.h"
 #include "monitor/RunSaver.h"
 #include "monitor/ScanSeries.h"
 #include "monitor/Strings.h"
+#include "monitor/UVMonitorFrame.h"
 #include "monitor/UVMonitorView.h"
 
 void CUVMonitorView::vMapSeriesCommands()
@@ -65,6 +67,8 @@ QString CUVMonitorView::sCheckSeries() const
 
 void CUVMonitorView::vStartSeries(bool bByKey)
 {
+    if (CCheckPanel* pPanel = Frame().pGetGLPMeasurementBar(); pPanel && bIsGLPMode())
+        return pPanel->vStartSequence();
     if (!m_pOpenSeries)
     {
         const bool bLacksPoints = Method().bVisitsPoints() && Method().m_xyStage.m_coords.empty();

@@ -52,6 +52,9 @@ CBenchWindow::CBenchWindow(CSimulator& simulator)
         .Unit([this] { return QString(Kind().pUnit); })
         .EnabledIf([this] { return Kind().pAmountName != nullptr; })
         .OnChange([this] { vInsert(); });
+    beam.Ranged("Reference &filter:", m_dReferenceAbsorbance, 0.0, 4.0).Unit("Abs").OnChange([this] {
+        m_simulator.vAttenuateReference(m_dReferenceAbsorbance);
+    });
     m_pForm->vLoad();
 
     connect(&m_timer, &QTimer::timeout, this, &CBenchWindow::vFollowBench);

@@ -21,6 +21,7 @@ private:
     CForm* m_pForm;
     SSample m_sample;
     CInstrStatus m_status;
+    double m_dReferenceAbsorbance = 0;
     bool m_bPlugged = true;
     QTimer m_timer;
 };

@@ -137,7 +137,7 @@ double COptics::dCorrected(const SView& view, double dWL) const
     }
     if (!bIsAttenuatorKnown(m_params.iGetAttenuatorAt(dWL)))
         dRatio *= 1 + kAttenuatorError;
-    return dRatio * dFromAbsorbance(dOffset);
+    return dRatio * dFromAbsorbance(dOffset - m_dReferenceAbsorbance);
 }
 
 double COptics::dEnergy(const SView& view, double dWL) const

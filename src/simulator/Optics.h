@@ -41,6 +41,7 @@ public:
 
     CUVInstrParameters m_params;
     SDefects m_defects;
+    double m_dReferenceAbsorbance = 0; ///< Of a neutral filter in the reference beam.
 
     /// What the detector reads with the drive at that wavelength: 1 is 100 %T.
     double dRead(const SView& view, double dWL, std::mt19937& noise) const;

@@ -10,6 +10,7 @@ public:
     CSimulatedSpectrophotometer(Model iModel, Accessory iAccessory, bool bInitialized, unsigned iSeed);
 
     SDefects& Defects() { return m_optics.m_defects; }
+    double& ReferenceAbsorbance() { return m_optics.m_dReferenceAbsorbance; }
     const CUVInstrParameters& Parameters() const { return m_optics.m_params; }
     CInstrStatus Status();
 

@@ -128,6 +128,12 @@ void CSimulator::vInsert(const SSample& sample)
     m_pInstrument->Sample() = sample;
 }
 
+void CSimulator::vAttenuateReference(double dAbsorbance)
+{
+    const auto lock = LockPresent();
+    m_pInstrument->ReferenceAbsorbance() = dAbsorbance;
+}
+
 SSample CSimulator::Sample()
 {
     const auto lock = LockPresent();

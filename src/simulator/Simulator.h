@@ -56,6 +56,8 @@ public:
     /// Into the beam; with a positioner, into the cell that is in the beam.
     void vInsert(const SSample& sample);
     SSample Sample();
+    /// A neutral filter of that absorbance in the reference beam; 0 takes it out.
+    void vAttenuateReference(double dAbsorbance);
     void vPutInCell(int iCell, const SSample& sample);
     void vPutInVial(int iVial, const SSample& sample);
 

@@ -170,7 +170,7 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
             iLongest = std::max(iLongest, row[iColumn].size());
             iWidest = std::max(iWidest, iTextWidth(row[iColumn]));
         }
-        widths[iColumn] = iWidest + (iColumn == 0 ? 0 : 1.2 * m_iLineHeight);
+        widths[iColumn] = iWidest + (iColumn == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight);
     }
     return widths;
 }
@@ -197,16 +197,17 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         m_painter.scale(dScale, dScale);
         const double dHeight = line.height() / dScale;
         double dLeft = 0;
+        m_painter.setPen(QPen(Qt::black, dPixelLength(*m_painter.device()) / 2));
         for (int i = 0; i < std::ssize(widths); dLeft += widths[i++])
         {
-            const double dGap = i == 0 ? 0 : 1.2 * m_iLineHeight;
-            vDrawText(QRectF(dLeft + dGap, 0, widths[i] - dGap, dHeight).toRect(), cells.value(i), table.Alignment(i));
+            const double dGap = i == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight;
+            const QRectF text(dLeft + (table.bBoxed ? dGap / 2 : dGap), 0, widths[i] - dGap, dHeight);
+            vDrawText(text.toRect(), cells.value(i), table.Alignment(i));
+            if (table.bBoxed)
+                m_painter.drawRect(QRectF(dLeft, 0, widths[i], dHeight));
         }
         if (bRule)
-        {
-            m_painter.setPen(QPen(Qt::black, dPixelLength(*m_painter.device()) / 2));
             m_painter.drawLine(QLineF(0, dHeight, dLeft, dHeight));
-        }
         m_painter.restore();
     };
 

@@ -23,6 +23,7 @@ struct STextTable
         int iLabelWidth = 0;
     };
     std::map<int, SNote> notes; ///< By row.
+    bool bBoxed = false;        ///< On paper, every cell has a rule around it.
 
     /// What a model shows, with the alignments of its first row.
     static STextTable Of(const QAbstractItemModel& model);

@@ -25,6 +25,11 @@ enum class MethodField
     FilePath,
     ListRange,
     ReportTemplate,
+    GLPFolder,
+    GLPStandard,
+    GLPStandardJP,
+    GLPFilterItems,
+    GLPBlocks,
 };
 
 /// Why a method cannot be measured, in words for the analyst.

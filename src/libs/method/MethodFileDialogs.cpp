@@ -52,7 +52,7 @@ std::optional<SChosenMethod> AskMethodFile(Model iModel, std::optional<int> inst
 
         SChosenMethod chosen{sPath, CUVMethod()};
         const bool bLoaded = chosen.method.bLoadMethodFile(file);
-        if (bIsGLPMethodFile(sPath) || chosen.method.m_iOptionMode == OptionMode::GLP)
+        if (bIsGLPMethodFile(sPath))
             throw CException(IDS_METHOD_IS_FOR_GLP.Format(sPath));
         if (!bLoaded)
             throw CException(IDS_METHOD_UNREADABLE.Format(sPath));

@@ -36,6 +36,7 @@ std::vector<SMeasurementType> MeasurementTypes(Model iModel)
     types.push_back({"Color Calculation", MeasMode::WavelengthScan, OptionMode::Color});
     types.push_back({"Applied Measurement", MeasMode::WavelengthScan, OptionMode::Appli});
     types.push_back({"Nucleic Acid Measurement", MeasMode::WavelengthScan, OptionMode::DNA});
+    types.push_back({"GLP/GMP", MeasMode::WavelengthScan, OptionMode::GLP});
     return types;
 }
 
@@ -46,6 +47,7 @@ CUVMethod::CUVMethod(Model iModel, int iInstType) : m_instr(iModel)
     m_monitor.m_yRange = CMethodMonitorParam::DefaultYRange(m_instr.m_iDataMode);
     m_report.m_listRange = CDoubleRange::Ordered(m_instr.m_dEndWL, m_instr.m_dStartWL);
     m_report.m_lfPrintFont = CDefaultPrintLogFont();
+    m_glp = CUVGLPCalcParam(m_instr);
 
     const double dWavelength = m_instr.m_dTimeWL;
     m_quant.m_wavelengths = {dWavelength};
@@ -69,7 +71,8 @@ bool CUVMethod::bVisitsPoints() const
 
 std::optional<SMeasurementType> CUVMethod::MeasurementType() const
 {
-    // An option that has no entry of its own, such as validation, goes by the entry of its measurement mode.
+    // An option that has no entry of its own, such as a validation check's time scan, goes by the entry of its
+    // measurement mode.
     std::optional<SMeasurementType> found;
     for (const SMeasurementType& type : MeasurementTypes(iGetModel()))
         if (type.iMeasMode == iGetMeasMode() && (!found || type.iOptionMode == m_iOptionMode))
@@ -189,7 +192,7 @@ CMethodCheck CUVMethod::Check() const
 {
     if (!MeasurementType())
         return SMethodFault{MethodField::MeasurementType, "This model does not offer the measurement type."};
-    if (auto fault = CheckSaving(m_sample))
+    if (auto fault = m_iOptionMode == OptionMode::GLP ? m_glp.Check(m_instr) : CheckSaving(m_sample))
         return fault;
 
     const CUVInstrParameters instr = ScanParameters();
@@ -220,6 +223,7 @@ void CUVMethod::vFields(CFields& f)
     f("Applied", m_appli);
     f("Color", m_color);
     f("DNA", m_dna);
+    f("GLP", m_glp);
     f("XYStage", m_xyStage);
     f("XYStageManual", m_bXYStageManual);
 }

@@ -11,6 +11,7 @@
 #include "libs/method/UVColorCalcParam.h"
 #include "libs/method/UVDNACalcParam.h"
 #include "libs/method/XYStageParam.h"
+#include "libs/method/validation/UVGLPCalcParam.h"
 
 #include <optional>
 #include <vector>
@@ -113,6 +114,7 @@ struct CUVMethod
     CUVAppliCalcParam m_appli;
     CUVColorCalcParam m_color;
     CUVDNACalcParam m_dna;
+    CUVGLPCalcParam m_glp;
     CXYStageParam m_xyStage;
     bool m_bXYStageManual = false; ///< The analyst moves the stage, not the series.
 };

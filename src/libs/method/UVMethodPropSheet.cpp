@@ -9,6 +9,7 @@
 #include "libs/method/editor/AppliPages.h"
 #include "libs/method/editor/ColorPages.h"
 #include "libs/method/editor/DNAPages.h"
+#include "libs/method/editor/MethodGLPPages.h"
 #include "libs/method/editor/MethodPages.h"
 #include "libs/processing/ColorCalcProc.h"
 
@@ -19,6 +20,9 @@ CUVMethodPropSheet::CUVMethodPropSheet(CUVMethod& method, SMethodEditing editing
         m_editing.illuminantNames = CColorCalcProc().IllumiNames();
 
     Add<CMethodGeneralProp>(m_method, *this);
+    Add<CMethodGLPProp>(m_method);
+    Add<CMethodGLPStandardsProp>(m_method);
+    Add<CMethodGLPConditionsProp>(m_method);
     Add<CMethodInstrumentProp>(m_method);
     if (m_method.m_instr.bHas(Feature::NearInfrared))
         Add<CMethodNirProp>(m_method);
