@@ -31,7 +31,7 @@ enum class GLPStep
     Save = 21,
     SaveItem = 22,
     ShowResult = 23, ///< Also logs it, except for the wavelength filter.
-    Evaluate = 24, ///< And judge.
+    Evaluate = 24,   ///< And judge.
     EvaluateScannedAccuracy = 25,
     ClosingMessage = 26, ///< Only for the last of the checks that share the mercury lamp.
     OpeningPrompt = 27,  ///< Only for the first of them. Something is in the holder from then on.
