@@ -1,5 +1,6 @@
 #include "program/Install.h"
 
+#include "glp/Install.h"
 #include "instrument/Install.h"
 #include "modes/appli/Install.h"
 #include "modes/colordna/Install.h"
@@ -23,4 +24,5 @@ void vInstallProgram(CVantrel& app)
     vInstallColorDNA(app);
     vInstallInstrument(app);
     vInstallMonitor(app);
+    vInstallGLP(app);
 }

@@ -117,7 +117,9 @@ double COptics::dTransmittance(const SView& view, double dWL) const
         dSum += (kSlitSteps - std::abs(i)) *
                 dFromAbsorbance(dScale * view.sample.dAbsorbance(dCentre + i * dStep, view.dSeconds));
     }
-    return std::lerp(dSum / (kSlitSteps * kSlitSteps), 1.0, m_defects.dStrayLight);
+    // A filter lets the light of other wavelengths through, and a shutter does not.
+    return std::lerp(dSum / (kSlitSteps * kSlitSteps), 1.0,
+                     view.sample.iKind == SampleKind::Shutter ? 0 : m_defects.dStrayLight);
 }
 
 double COptics::dCorrected(const SView& view, double dWL) const

@@ -164,6 +164,9 @@ CField& CMethodGLPStandardsProp::Certificate(CForm& form, SGLPPhotStandard& stan
                                    [=, p = pValues](Point& row, const QString& s) { (row.*p)[i] = s.toDouble(); }});
         return columns;
     });
+    // Two tables share the page, so each asks for a few rows only and takes what room there is.
+    grid.pWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    grid.pWidget()->setMinimumHeight(7 * fontMetrics().height());
     vAddRowButtons(form, grid, standard.m_points, SGLPPhotStandard::kMaxWavelengths, bMnemonics);
     return grid;
 }

@@ -165,6 +165,7 @@ CUVMethod LoadGLPMethod(GLPType iType, const CUVMethod& analysts, bool bSecond)
     method.m_instr.m_iMeasurementSystem = analysts.m_instr.m_iMeasurementSystem;
     method.m_instr.m_bAutoInterval = false;
     vSetUp(method, GLPCheck(iType), bSecond);
+    method.m_report.m_bProcessing = !method.m_process.m_steps.empty();
 
     const QString sPath = sGetGLPMethodFileName(iType, iModel);
     method.m_sFileName = sFileName(sPath);

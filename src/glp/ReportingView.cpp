@@ -1,0 +1,58 @@
+#include "glp/ReportingView.h"
+
+#include "framework/Numbers.h"
+#include "libs/graph/PageDecorations.h"
+#include "libs/quantitation/Strings.h"
+#include "libs/spectrum/Strings.h"
+
+#include <QPainter>
+
+CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document) : CPropertyPage("Info", 20048)
+{
+    const CGLPResultDataObj& data = document.Data();
+    Form().Value("Operator:", data.m_sOperator);
+    Form().Value("Test Date:", data.m_sTestDate);
+    CForm& instrument = Form().Group("Instrument");
+    instrument.Value("Model:", data.sGetInstrumentModel());
+    instrument.Value("ROM version:", data.m_sRomVersion);
+    instrument.Value("Serial number:", data.m_sSerialNumber);
+    if (!data.m_sAccessory.isEmpty())
+        Form().Value("Accessory:", data.m_sAccessory);
+}
+
+void vShowGLPProperties(const CUVGLPReportDoc& document)
+{
+    CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.AddPage<CUVInfoProp>(document);
+    sheet.DoModal();
+}
+
+void vPrintGLPReportHead(CStrip& strip, const CUVGLPReportDoc& document)
+{
+    const CGLPResultDataObj& data = document.Data();
+    const bool bHardware = dynamic_cast<const CUVGLPHardInitDoc*>(&document) != nullptr;
+    const auto vField = [&](const QString& sLabel, const QString& sValue) {
+        strip.vLine(strip.Painter().fontMetrics().elidedText(sLabel + ": " + sValue, Qt::ElideRight, strip.iWidth()));
+    };
+    if (!bHardware)
+        strip.vHeading(data.m_sTitle);
+    vField(IDS_REPORT_DATE, GetCurrentDateTimeString());
+    if (bHardware)
+        vField(IDS_OPERATOR, data.m_sOperator);
+    vField(IDS_FILE_NAME, data.m_sFileName);
+    strip.vSkip();
+
+    strip.vHeading(IDS_INSTRUMENT);
+    CStrip::Labelled rows{{IDS_MODEL.sText() + ':', data.sGetInstrumentModel()},
+                          {IDS_SERIAL_NUMBER.sText() + ':', data.m_sSerialNumber},
+                          {IDS_ROM_VERSION.sText() + ':', data.m_sRomVersion}};
+    if (const QString sOption = document.sGetOptionText(); !sOption.isEmpty())
+        rows.emplace_back(IDS_OPTION.sText() + ':', sOption);
+    strip.vLabelled(rows);
+    strip.vSkip();
+}
+
+void vPrintGLPPageNumber(CStrip& strip)
+{
+    vPrintPageHeader(strip.Painter(), strip.Info(), {.m_lfPrintFont = strip.Font()}, {});
+}

@@ -1,0 +1,32 @@
+#include "glp/UVGLPView.h"
+
+#include "modes/scan/ScanFrame.h"
+
+#include <QTimer>
+
+void CUVGLPView::vFill()
+{
+    const CGLPResult* pResult = dynamic_cast<const CGLPResultSource&>(Spectra()).pGetGLPResult();
+    vShowTable(pResult && !Spectra().bIsOverlay() ? ResultTable(*pResult, true) : STextTable());
+
+    // Not at once: the document is going through its views, and this one would be destroyed.
+    if (auto* pFrame = dynamic_cast<CScanFrame*>(GetParentFrame()); pFrame && Spectra().bIsOverlay())
+        QTimer::singleShot(0, pFrame, [pFrame] { pFrame->bChoosePane(std::nullopt); });
+}
+
+void CUVGLPHardInitView::OnUpdate(CView*, int)
+{
+    vShowTable(pResult() ? ResultTable(*pResult()) : STextTable());
+}
+
+void CUVGLPHardInitView::vPrintBody(CStrip& strip, bool bReport) const
+{
+    STextTable table = Tables().front();
+    if (bReport && pResult())
+    {
+        table.sTitle = pResult()->m_sName + ": " + pResult()->sGetResultText();
+        table.headings.clear();
+    }
+    strip.vKeepTogether(int(table.rows.size()) + 1);
+    strip.vTable(table);
+}

@@ -1,0 +1,325 @@
+#include "glp/GLPCheckRun.h"
+#include "glp/GLPDocuments.h"
+#include "libs/graph/TablePane.h"
+#include "libs/method/validation/GLPMethods.h"
+#include "support/glp/ValidationWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+using enum GLPType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class Checks : public CValidationWindow
+{
+protected:
+    void vTick(const std::vector<GLPType>& types)
+    {
+        vSetUp([&](CUVMethod& method) {
+            for (const GLPType iType : types)
+                method.m_glp.m_autoChecks[int(iType)] = true;
+        });
+    }
+    CUVInstrParameters LastSent()
+    {
+        auto requests = bench->Requests();
+        std::erase_if(requests, [](const SCommand& request) { return !request.params; });
+        return *requests.back().params;
+    }
+    void vCancelAt(const QString& sPrompt)
+    {
+        intervene = [=](const QString& sText, QWidget& dialog) {
+            return sText.contains(sPrompt) && (Escape().act(dialog), true);
+        };
+    }
+};
+
+class EveryModel : public Checks, public testing::WithParamInterface<int>
+{
+};
+
+struct SDefectCase
+{
+    const char* pName;
+    Model iModel;
+    SDefects defects;
+    std::vector<GLPType> failing;
+    GLPType iUnharmed;
+    const char* pShown = "NG";
+};
+
+void PrintTo(const SDefectCase& defect, std::ostream* pStream)
+{
+    *pStream << defect.pName;
+}
+
+class Defect : public Checks, public testing::WithParamInterface<SDefectCase>
+{
+};
+} // namespace
+
+TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
+{
+    const auto iModel = static_cast<Model>(GetParam());
+    vAttachFor(iModel);
+    int iRecords = 0;
+    for (const SGLPCheck& check : GLPChecks())
+    {
+        if (!bIsValidGlpType(check.iType, Doc().Method().m_instr))
+            continue;
+        SCOPED_TRACE(qPrintable(GetGLPTypeText(check.iType, iModel)));
+        told.clear();
+        ASSERT_EQ(sRun(check.iType), "OK") << qPrintable(told.join('|') + SummaryTable(Doc().m_glpResults).sText());
+
+        const CGLPResult& result = Result(check.iType);
+        const std::vector parts = check.iType == JPFilter ? result.m_parts : std::vector{result};
+        std::vector<CGLPResult> opened;
+        for (const CGLPResultSource* pSource : Results<CGLPResultSource>())
+            opened.push_back(*pSource->pGetGLPResult());
+        EXPECT_TRUE(opened == parts);
+        EXPECT_EQ(parts.size(), check.iType == JPFilter ? 3 : 1);
+        iRecords += int(parts.size());
+        EXPECT_EQ(CheckFiles().size(), iRecords);
+        EXPECT_EQ(Log().size(), iRecords);
+        EXPECT_EQ(bench->Sample(), SampleKind::Empty) << "Nobody was told to clear the holder.";
+        vCloseResults();
+    }
+    EXPECT_GE(iRecords, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, EveryModel, testing::Range(1, 14));
+
+TEST_P(Defect, TurnsItsOwnChecks)
+{
+    const SDefectCase& defect = GetParam();
+    vAttachFor(defect.iModel);
+    bench->vSetDefects(defect.defects);
+    EXPECT_EQ(sRun(defect.iUnharmed), "OK");
+    for (const GLPType iType : defect.failing)
+        EXPECT_EQ(sRun(iType), defect.pShown) << int(iType) << qPrintable(told.join('|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Defect,
+    testing::ValuesIn(std::vector<SDefectCase>{
+        {"Wavelength",
+         Model::Q8800,
+         {.dWavelengthError = 0.6},
+         {D2At486, HgAt254, JPFilter, JPHgAt365},
+         WLReproducibility},
+        {"Scatter", Model::Q9100, {.dWavelengthScatter = 0.3}, {WLReproducibility, JPD2At656}, Noise},
+        {"Photometric", Model::Q9100, {.dPhotometricError = 0.03}, {PhotAccuracy, JPPhotAccuracy}, PhotReproducibility},
+        {"Bandwidth", Model::Q8800, {.dExtraBandwidth = 0.05}, {Resolution}, D2At656},
+        {"BandwidthAtAnySlit", Model::Q3500, {.dExtraBandwidth = 0.12}, {Resolution}, D2At656},
+        {"Stray", Model::QH3550, {.dStrayLight = 0.001}, {StrayNaI, StrayCHCl3At1690}, Flatness},
+        {"StrayAttenuated", Model::Q6901, {.dStrayLight = 0.001}, {StrayWater}, StrayKCl},
+        {"Noise", Model::Q8800, {.dNoise = 0.004}, {Noise, PhotReproducibility}, Hardware},
+        {"Drift", Model::Q4710, {.dDrift = 0.002}, {Stability}, Noise},
+        {"Ripple", Model::Q6300, {.dRipple = 0.005}, {Flatness}, Stability},
+        {"RippleInBlocks", Model::QH3550AD, {.dRipple = 0.02}, {Flatness}, NoiseNir},
+        {"FaultBit", Model::Q8800, {.iErrorBits = 0x20000}, {Hardware}, Noise},
+        {"UnlistedFaultBit", Model::Q6300, {.iErrorBits = ErrorBit::Calibration}, {Hardware}, Noise},
+        {"NoLines",
+         Model::Q9100,
+         {.bLinesMissing = true},
+         {D2At656, HgAt546, WLReproducibility, JPD2At656},
+         Noise,
+         "Not measurable"},
+    }),
+    [](const auto& info) { return info.param.pName; });
+
+TEST_F(Checks, ALineAtTheWrongPlaceShowsItsDeviationAndIsLogged)
+{
+    vAttachFor(Model::Q8800);
+    bench->vSetDefects({.dWavelengthError = 0.15});
+    ASSERT_EQ(sRun(D2At656), "OK");
+    const CCells table = Table(*Results<CScanDoc>().back()->pFindView<CTablePane>());
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_THAT(table[0], ElementsAre("Wavelength Accuracy (D2) 656.1nm", "+0.15", testing::_, "+/-0.30 nm", "OK"));
+    EXPECT_TRUE(table[0][2].startsWith("656.25 nm"));
+    EXPECT_THAT(CheckFiles(), ElementsAre("Wavelength Accuracy (D2) 656.1nm.GDS"));
+    ASSERT_EQ(Log().size(), 1);
+    EXPECT_EQ(Log()[0].m_sResult, "OK");
+    Picture(MainFrame(), "glp-wave");
+    View().GetParentFrame()->ActivateFrame();
+    Picture(MainFrame(), "glp-panel");
+}
+
+TEST_F(Checks, ResolutionNeedsAGoodWavelengthAndNarrowsTheSlitUntilItPasses)
+{
+    vAttachFor(Model::Q3500);
+    EXPECT_EQ(sRun(Resolution), "---");
+    EXPECT_EQ(iTimesTold("After WL Accuracy(D2 656.1nm) is checked"), 1);
+    bench->vSetDefects({.dWavelengthError = 0.4});
+    EXPECT_EQ(sRun(D2At656), "NG");
+    EXPECT_EQ(sRun(Resolution), "---");
+    EXPECT_EQ(iTimesTold("is NG, Bandpass/Resolution  cannot be checked."), 1);
+
+    // The simulated line is 0.9 slits wide, and the limit is 0.10 nm.
+    bench->vSetDefects({});
+    EXPECT_EQ(sRun(D2At656), "OK");
+    EXPECT_EQ(sRun(Resolution), "OK");
+    const CUVInstrParameters found = LoadGLPMethod(Resolution, Doc().Method()).m_instr;
+    EXPECT_DOUBLE_EQ(found.m_dSlitWidth, 0.11);
+    EXPECT_EQ(found.m_iPMTVoltage, 1.4 * 400 - 4 * 30);
+}
+
+TEST_F(Checks, ALevelSearchThatFindsNothingEndsTheCheckButNotTheSequence)
+{
+    vAttachFor(Model::Q8800);
+    vTick({HgAt546, HgAt436, Noise});
+    int iFitted = 0;
+    intervene = [&](const QString& sText, QWidget& dialog) {
+        if (sText.contains("Peak cannot be found."))
+            bench->vInsert(SampleKind::MercuryLamp);
+        else if (sText.contains("Fit the Hg lamp") && ++iFitted)
+            bench->vInsert(SampleKind::Shutter);
+        else
+            return false;
+        return Press("OK").act(dialog), true;
+    };
+    vOperate(Command::StartSeries);
+    EXPECT_THAT((QStringList{sShown(HgAt546), sShown(HgAt436), sShown(Noise)}), ElementsAre("---", "OK", "OK"));
+    EXPECT_EQ(iFitted, 1);
+    EXPECT_EQ(iTimesTold("Put the Hg lamp out"), 1);
+}
+
+TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
+{
+    vAttachFor(Model::Q9100);
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(iTimesTold("Automatic test selection is not specified."), 1);
+
+    vTick({HgAt546, HgAt436, HgAt254});
+    told.clear();
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(iTimesTold("Fit the Hg lamp"), 1);
+    EXPECT_EQ(iTimesTold("Put the Hg lamp out"), 1);
+    EXPECT_EQ(Doc().m_glpResults.size(), 3);
+    EXPECT_EQ(sShown(HgAt254), "OK");
+
+    vCancelAt("Fit the Hg lamp");
+    told.clear();
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_THAT(Doc().m_glpResults, IsEmpty());
+}
+
+TEST(Sequence, GroupsTheMercuryChecksByPosition)
+{
+    const SGLPPlace alone{true};
+    EXPECT_THAT(PlacesInSequence({HgAt546, HgAt254, Noise, JPHgAt546, JPHgAt365, JPHgAt254, Hardware}),
+                ElementsAre(SGLPPlace{true, 1, 2}, SGLPPlace{true, 2, 2}, alone, SGLPPlace{true, 1, 3},
+                            SGLPPlace{true, 2, 3}, SGLPPlace{true, 3, 3}, alone));
+    EXPECT_THAT(PlacesInSequence({HgAt254, JPHgAt546, Hardware}),
+                ElementsAre(SGLPPlace{true, 1, 2}, SGLPPlace{true, 2, 2}, alone));
+}
+
+TEST_F(Checks, TheAnalystsMethodComesBackAfterTheEndAStopAndAPulledCable)
+{
+    vAttachFor(Model::Q8800, [](CUVMethod& method) { method.m_instr.m_dStartWL = 612; });
+    vUseTable({"tea", "milk"});
+    const CUVMethod method = Doc().Method();
+    const CUVSampleTable table = *Doc().pGetSampleTable();
+    const auto vExpectRestored = [&] {
+        analyst.WaitUntil([this] { return View().bCanExecute(); });
+        EXPECT_TRUE(Doc().Method() == method);
+        EXPECT_TRUE(*Doc().pGetSampleTable() == table);
+        EXPECT_EQ(LastSent().m_dStartWL, 612);
+    };
+    EXPECT_EQ(sRun(PhotAccuracy), "OK");
+    vExpectRestored();
+
+    intervene = [&](const QString& sText, QWidget&) {
+        if (sText.contains("Replace the shutter"))
+            View().OnStopCommand();
+        return sText.contains("Replace the shutter");
+    };
+    EXPECT_EQ(sRun(StrayNaI), "---");
+    EXPECT_EQ(iTimesTold("Remove the samples from the sample/reference side holder."), 1);
+    vExpectRestored();
+
+    intervene = [&](const QString& sText, QWidget&) {
+        if (sText.contains("Put the shutter"))
+            bench->vPullCableAtRequest(1);
+        return false;
+    };
+    EXPECT_EQ(sRun(StrayNaI), "---");
+    EXPECT_EQ(iTimesTold("is not responding"), 1);
+    bench->vPlugIn();
+    analyst.WaitUntil([this] { return LastSent().m_dStartWL == 612; });
+    vExpectRestored();
+    EXPECT_EQ(CheckFiles().size(), 1);
+}
+
+TEST_F(Checks, ADoubleClickStartsOneRun)
+{
+    vAttachFor(Model::Q6300);
+    vPress("Noise Level");
+    EXPECT_FALSE(pFindControl(Panel(), "Noise Level")->isEnabled());
+    EXPECT_FALSE(pFindControl(Panel(), "Hardware Check")->isEnabled());
+    EXPECT_FALSE(pFindControl(Panel(), "Standard")) << "This model has one set of checks.";
+    vAwaitRest();
+    EXPECT_EQ(CheckFiles().size(), 1);
+}
+
+TEST_F(Checks, ARefusedInitialisationLeavesTheHardwareUnjudged)
+{
+    vAttachFor(Model::Q9100);
+    bench->vSetDefects({.iRefusal = Reason::Interlock});
+    EXPECT_EQ(sRun(Hardware), "Not measurable");
+    EXPECT_THAT(Result(Hardware).m_items, testing::Each(testing::Field(&SGLPItem::m_iJudgement, GLPJudgement::None)));
+    EXPECT_THAT(told, IsEmpty());
+}
+
+TEST_F(Checks, PhotometricChecksCanBeReadFromSpectraAndEndedEarly)
+{
+    vAttachFor(Model::QH3550AD, [](CUVMethod& method) { method.m_glp.m_bScanPhotometric = true; });
+    EXPECT_EQ(sRun(PhotAccuracy), "OK");
+    EXPECT_EQ(Results<CUVGLPWaveDoc>().back()->GetSize(), 3);
+    Picture(MainFrame(), "glp-scanned-accuracy");
+
+    vCancelAt("repetition 4");
+    EXPECT_EQ(sRun(PhotReproducibility), "OK");
+    EXPECT_EQ(Result(PhotReproducibility).m_sets.front().m_readings.size(), 3);
+    vCancelAt("repetition 2");
+    EXPECT_EQ(sRun(PhotReproducibility), "---");
+
+    intervene = {};
+    vSetUp([](CUVMethod& method) { method.m_glp.m_iStandard = 1; });
+    EXPECT_EQ(sShown(PhotAccuracy), "---") << "Other criteria void the results.";
+    EXPECT_EQ(sRun(PhotAccuracy), "OK");
+    EXPECT_THAT(Result(PhotAccuracy).m_wavelengths, ElementsAre("235.00", "257.00", "313.00", "350.00"));
+}
+
+TEST_F(Checks, AnAttenuatedReferenceIsDividedOutOfTheStrayLight)
+{
+    vAttachFor(Model::Q8800, [](CUVMethod& method) { method.m_instr.m_iInstType = 1; });
+    bench->vSetDefects({.dStrayLight = 1e-4, .dNoise = 0, .dRipple = 0});
+    sRun(StrayNaI);
+    EXPECT_EQ(iTimesTold("attenuating filter"), 1);
+    EXPECT_EQ(Result(StrayNaI).m_items.front().m_sData, "0.0100");
+}
+
+TEST_F(Checks, ADamagedMethodFileFailsItsCheckAndAMissingFolderKeepsTheResult)
+{
+    vAttachFor(Model::Q6300);
+    ASSERT_EQ(sRun(Noise), "OK");
+    vWriteFile(sGetGLPMethodFileName(Noise, Model::Q6300), "damaged");
+    EXPECT_EQ(sRun(Noise), "---");
+    EXPECT_EQ(iTimesTold("cannot be read"), 1);
+
+    vSetUp([](CUVMethod& method) { method.m_glp.m_sFolder = TempPath("gone"); });
+    intervene = [](const QString&, QWidget& dialog) {
+        if (!pFindControl(dialog, "Don't save"))
+            return false;
+        return Press("Don't save").act(dialog), true;
+    };
+    EXPECT_EQ(sRun(Hardware), "OK");
+    EXPECT_EQ(Result(Hardware).m_sFileName, "");
+}

@@ -1,0 +1,181 @@
+#include "glp/GLPDocuments.h"
+#include "glp/GLPFrames.h"
+#include "support/glp/ValidationWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QTableView>
+
+using enum GLPType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+class ResultWindows : public CValidationWindow
+{
+protected:
+    static std::string Text(const QString& sPdf) { return PdfPages(sPdf).join(' ').simplified().toStdString(); }
+};
+
+QStringList Footnotes(const std::vector<GLPType>& types)
+{
+    CGLPResults results;
+    for (const GLPType iType : types)
+        results[iType] = {.m_iType = iType, .m_parts = std::vector<CGLPResult>(iType == JPFilter ? 2 : 0)};
+    QStringList notes;
+    for (const QStringList& row : SummaryTable(results).rows)
+        notes << row[1] + row[2];
+    return notes;
+}
+} // namespace
+
+TEST(Summary, ChecksThatShareATableShareItsFootnote)
+{
+    EXPECT_THAT(Footnotes({JPD2At656, JPHgAt546}), ElementsAre("*1", "*2"));
+    EXPECT_THAT(Footnotes({JPD2At656, JPD2At486}), ElementsAre("*1", "*1"));
+    EXPECT_THAT(Footnotes({Hardware, JPFilter, PhotAccuracy}), ElementsAre("*1", "*2", "*2", "*3"));
+}
+
+TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
+{
+    vAttachFor(Model::Q9100, [](CUVMethod& method) { method.m_sAccessory = "Micro cell holder"; });
+    EXPECT_FALSE(pFindControl(Panel(), "Summary Report")->isEnabled());
+    for (const GLPType iType :
+         {Hardware, JPPhotAccuracy, JPD2At486, JPD2At656, JPFilter, Noise, PhotReproducibility, PhotAccuracy})
+        ASSERT_EQ(sRun(iType), "OK");
+    Picture(MainFrame(), "glp-accuracy");
+    vCloseResults();
+
+    // Where results go is no reason to drop them.
+    UsePdfPrinter(TempPath("summary.pdf"));
+    vSetUp([](CUVMethod& method) {
+        method.m_glp.m_sTitle = "Yearly qualification";
+        method.m_glp.m_bAutoReport = true;
+    });
+    vPress("Summary Report");
+    vAwaitRest();
+
+    const CUVGLPReportDoc& report = *Results<CUVGLPReportDoc>().at(0);
+    EXPECT_TRUE(report.Data().m_results == Doc().m_glpResults);
+    Picture(MainFrame(), "glp-summary");
+    const std::string sPrinted = Text(TempPath("summary.pdf"));
+    for (const char* pCaption :
+         {"Yearly qualification", "Photometric Accuracy Test Data (*1)", "Photometry Reproducibility Test Data (*2)",
+          "Wavelength Accuracy JP (Filter) Test Data (*3)", "Wavelength Accuracy JP (D2) Test Data (*4)",
+          "Photometric Accuracy JP Test Data (*5)", "Hardware Check Results (*6)"})
+    {
+        EXPECT_THAT(sVisibleText(*report.Views().front()).toStdString(), HasSubstr(pCaption));
+        EXPECT_THAT(sPrinted, HasSubstr(pCaption));
+    }
+    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/2"),
+                                Not(HasSubstr(".GDQ"))));
+
+    analyst.Run(Command::Print, PrintInto(TempPath("plain.pdf")));
+    EXPECT_THAT(Text(TempPath("plain.pdf")),
+                AllOf(HasSubstr("Photometric Accuracy.GDQ"), Not(HasSubstr("Report Date")), Not(HasSubstr("1/2"))));
+    analyst.Run(Command::Properties, Inspect([](QWidget& sheet) {
+                    EXPECT_EQ(sFieldText(sheet, "Operator"), "Ada");
+                    EXPECT_EQ(sFieldText(sheet, "Serial number"), "SIM06-00001");
+                }),
+                Press("OK"));
+}
+
+TEST_F(ResultWindows, EveryKindPrintsItsJudgementAndSurvivesItsFile)
+{
+    vAttachFor(Model::Q8800, [](CUVMethod& method) { method.m_glp.m_bAutoReport = true; });
+    for (const GLPType iType : {Flatness, StrayNaI, PhotReproducibility, Hardware})
+    {
+        SCOPED_TRACE(int(iType));
+        const QString sPdf = TempPath(QString("check%1.pdf").arg(int(iType)));
+        UsePdfPrinter(sPdf);
+        ASSERT_EQ(sRun(iType), "OK");
+        EXPECT_THAT(Text(sPdf),
+                    AllOf(HasSubstr(Result(iType).m_sName.toStdString()), HasSubstr("OK"), HasSubstr("Ada")));
+        Picture(MainFrame(), QString("glp-check%1").arg(int(iType)));
+
+        CDocument& document = *Results<CDocument>().back();
+        const QString sPath = document.GetPathName();
+        const QString sCopy = TempPath("copy." + sExtension(sPath));
+        EXPECT_FALSE(analyst.Enabled(Command::SaveAs));
+        EXPECT_THROW(vWriteFile(sPath, "forged"), CFileException);
+        document.vStoreFile(sCopy);
+        const QByteArray bytes = Bytes(sCopy);
+        FailWritesAfter(100);
+        EXPECT_THROW(document.vStoreFile(sCopy), CFileException);
+        AllowWrites();
+        EXPECT_EQ(Bytes(sCopy), bytes);
+
+        document.SetModifiedFlag();
+        told.clear();
+        analyst.Run(Command::Close);
+        EXPECT_THAT(told, testing::IsEmpty());
+        const auto* pCopy = dynamic_cast<CGLPResultSource*>(analyst.Open(sCopy));
+        ASSERT_TRUE(pCopy && pCopy->pGetGLPResult());
+        EXPECT_TRUE(*pCopy->pGetGLPResult() == Result(iType));
+        vCloseResults();
+
+        vWriteFile(sCopy, bytes.chopped(9));
+        EXPECT_FALSE(analyst.Open(sCopy));
+    }
+}
+
+TEST_F(ResultWindows, TheResultPaneGivesWayToThePeakTableAndToAnOverlay)
+{
+    vAttachFor(Model::Q6300);
+    sRun(D2At656);
+    sRun(D2At656);
+    const auto documents = Results<CUVGLPWaveDoc>();
+    const auto& frame = static_cast<CScanFrame&>(*documents.at(1)->pGetFrame());
+    EXPECT_TRUE(analyst.Checked(Command::GLPResult));
+    analyst.Run(Command::PeakTable);
+    EXPECT_FALSE(analyst.Checked(Command::GLPResult));
+    analyst.Run(Command::GLPResult);
+    EXPECT_EQ(frame.ShownPane(), Command::GLPResult);
+
+    ASSERT_TRUE(documents[1]->bAppendFile(documents[0]->GetPathName()));
+    documents[1]->UpdateAllViews();
+    analyst.WaitUntil([&] { return !frame.ShownPane(); });
+    EXPECT_FALSE(analyst.Enabled(Command::GLPResult));
+}
+
+TEST_F(ResultWindows, TheEditorSetsTheChecksTheirLimitsAndTheCertificates)
+{
+    vAttach({.iModel = Model::QH3550AD});
+    EXPECT_FALSE(Panel().isVisible());
+    const auto cell = [](int iRow, int iColumn, const QString& sText) {
+        return Inspect([=](QWidget& sheet) {
+            auto tables = sheet.findChildren<QTableView*>();
+            tables.removeIf([](const QTableView* pTable) { return !pTable->isVisible(); });
+            QTableView& table = *tables.first();
+            const QModelIndex index = table.model()->index(iRow, iColumn);
+            if (sText.isEmpty())
+                table.model()->setData(index, Qt::Checked, Qt::CheckStateRole);
+            else
+            {
+                table.setCurrentIndex(index);
+                table.edit(index);
+                table.findChildren<QLineEdit*>().last()->setText(sText);
+            }
+        });
+    };
+    const auto picture = [](const char* pName) { return Inspect([=](QWidget& sheet) { Picture(sheet, pName); }); };
+    vOperate(Command::EditMethod, Fill("Measurement type", "GLP/GMP"), Tab("GLP/GMP"), cell(1, 0, {}),
+             picture("glp-page"), cell(0, 1, "0.123"), Tab("GLP/GMP Standards"),
+             Fill("Standard", "Potassium dichromate"), picture("glp-standards"), cell(1, 2, "0.871"),
+             Tab("GLP/GMP Conditions"), picture("glp-conditions"), Fill("Noise level", "510"), Press("OK"));
+
+    const CUVGLPCalcParam& param = Doc().Method().m_glp;
+    EXPECT_THAT(param.AutoChecks(Doc().Method().m_instr), ElementsAre(D2At486));
+    EXPECT_DOUBLE_EQ(param.dGetLimit(D2At656), 0.12);
+    EXPECT_EQ(param.Standard(PhotAccuracy).m_points[1].m_values[0], 0.871);
+    EXPECT_TRUE(param.m_standards[0] == CUVGLPCalcParam().m_standards[0]);
+    EXPECT_EQ(param.m_dNoiseWL, 510);
+    EXPECT_TRUE(pFindControl(Panel(), "Spectral Bandwidth"));
+    Picture(MainFrame(), "glp-panel-long");
+
+    Doc().OnInstTypeChanged();
+    EXPECT_EQ(param.dGetLimit(D2At656), 0.3);
+}
