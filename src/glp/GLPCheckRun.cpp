@@ -157,7 +157,7 @@ CGLPCheckRun::Flow CGLPCheckRun::Do(const SGLPStep& step)
     case Step::NarrowSlit: return MeasureResolution();
     case Step::ReadAccuracy: return MeasurePhotometric(m_param.Standard(iType).m_iFilters, 1);
     case Step::ReadReproducibility: return MeasurePhotometric(m_param.kRepetitions, 2);
-    case Step::ReadJPAccuracy: return MeasurePhotometric(m_param.kJPRepetitions, 2);
+    case Step::ReadJPAccuracy: return MeasurePhotometric(m_param.kJPRepetitions, 1);
     case Step::CheckHardware: return RunHardwareCheck();
 
     case Step::ReadFactor: {
