@@ -51,11 +51,6 @@ void CData2D::vAppend(double dX, double dY)
         m_shownY.push_back(dConvertY(dY, m_eStoredYMode, m_eYMode, dConcTimesPath()));
 }
 
-void CData2D::vAppendReading(double dX, double dReading)
-{
-    vAppend(dX, dFromReading(dReading, m_eStoredYMode, m_display.dMaxAbs));
-}
-
 std::vector<double> CData2D::ExchangeY(std::vector<double> y, YMode eYMode)
 {
     std::swap(m_storedY, y);

@@ -49,8 +49,6 @@ public:
     void vInitEmpty(int iCapacity = 0);
     /// Adds a point in the stored modes.
     void vAppend(double dX, double dY);
-    /// Adds an instrument's reading, a fraction of the full light.
-    void vAppendReading(double dX, double dReading);
 
     /// The views last until the points or the modes change.
     CValueSpan XValues() const { return m_eXMode == XMode::Wavelength ? m_storedX : m_shownX; }

@@ -8,8 +8,6 @@ struct SLineFit
     double dIntercept = 0;
     std::optional<double> r; ///< the correlation coefficient; a constant Y has none
     double dRms = 0;         ///< root mean square of the residuals: the noise
-
-    double dValueAt(double dX) const { return dIntercept + dSlope * dX; }
 };
 
 /// The least-squares line. Fails with fewer than two points or a value that is not finite.

@@ -64,15 +64,14 @@ TEST(DataModes, OnlyMeaningfulConversionsAreOffered)
 TEST(DataModes, AppendedReadingsShowInTheCurrentModes)
 {
     CDataY data(XQuantity::Wavelength);
-    data.m_display.dMaxAbs = 6;
     data.vSetScale({200, 800}, {0, 2});
     EXPECT_EQ(data.GetXValueRange(), (CDoubleRange{200, 800}));
 
-    data.vAppendReading(800, 0.1);
+    data.vAppend(800, dFromReading(0.1, YMode::Absorbance, 6));
     data.bSetYMode(YMode::Transmittance);
     data.bSetXMode(XMode::Wavenumber);
     const auto uRevision = data.uGetRevision();
-    data.vAppendReading(500, -0.001);
+    data.vAppend(500, dFromReading(-0.001, YMode::Absorbance, 6));
 
     EXPECT_THAT(Copied(data.StoredCurve().y), ElementsAre(1, 6));
     EXPECT_THAT(Copied(data.XValues()), ElementsAre(12500, 20000));

@@ -142,7 +142,7 @@ TEST(LineFit, MatchesAnscombesFirstSetFarFromTheOrigin)
         dX += 1e6;
     const SLineFit line = FitLine(curve).value();
     EXPECT_NEAR(line.dSlope, 0.500091, 1e-6);
-    EXPECT_NEAR(line.dValueAt(1e6), 3.000091, 1e-6);
+    EXPECT_NEAR(line.dIntercept + line.dSlope * 1e6, 3.000091, 1e-6);
     EXPECT_NEAR(line.r.value(), 0.816421, 1e-6);
     EXPECT_NEAR(Noise(curve, 0, 2e6).value(), std::sqrt(13.76269 / 11), 1e-6);
 }
