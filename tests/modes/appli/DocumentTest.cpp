@@ -95,7 +95,7 @@ TEST_F(AppliWindow, ParametersAreTakenOnlyFromASoundRecordOfThisMode)
         file.m_scans[0].m_display->m_iXMode = int(XMode::Wavenumber);
         doc.vLoadFile(Write("read.UDA", file));
         EXPECT_EQ(doc.DataAt(0).OfferedXModes(), std::vector{XMode::Wavelength});
-        doc.bDeleteDataFile();
+        QFile::remove(TempPath("read.UDA"));
         return doc.pGetCalcParam()->m_thickness.m_iAngle;
     };
     const auto Film = [](int iAngle, int iIlluminant) {
