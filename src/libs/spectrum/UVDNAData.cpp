@@ -77,16 +77,17 @@ std::vector<CUVDNAData::SResult> CUVDNAData::PlainResults() const
 std::vector<CUVDNAData::SResult> CUVDNAData::Conditions() const
 {
     const SDNAParam2& p = m_param.m_param2;
-    std::vector<SResult> conditions =
-        !m_param.bIsLabelled()
-            ? PlainConditions()
-            : std::vector<SResult>{{"DnaCalcWL", "Calculation Wavelength (nm)", sFixed(p.m_dCalcWL, 2)},
-                                   {"DnaFcp", "Label Wavelength (nm)", sFixed(p.m_dFcp, 2)},
-                                   {"DnaE1", "E1", sFixed(p.m_dE1, 0)},
-                                   {"DnaE2", "E2", sFixed(p.m_dE2, 0)},
-                                   {"DnaE3", "E3", sFixed(p.m_dE3, 0)},
-                                   {"DnaConcUnitLDNA", "Unit", m_param.GetLConcUnitTxt()}};
-    conditions.insert(conditions.begin(), {"DnaCalcMode", "Method", m_param.GetCalcModeTxt()});
+    const SResult method{"DnaCalcMode", "Method", m_param.GetCalcModeTxt()};
+    if (m_param.bIsLabelled())
+        return {method,
+                {"DnaCalcWL", "Calculation Wavelength (nm)", sFixed(p.m_dCalcWL, 2)},
+                {"DnaFcp", "Label Wavelength (nm)", sFixed(p.m_dFcp, 2)},
+                {"DnaE1", "E1", sFixed(p.m_dE1, 0)},
+                {"DnaE2", "E2", sFixed(p.m_dE2, 0)},
+                {"DnaE3", "E3", sFixed(p.m_dE3, 0)},
+                {"DnaConcUnitLDNA", "Unit", m_param.GetLConcUnitTxt()}};
+    std::vector<SResult> conditions = PlainConditions();
+    conditions.insert(conditions.begin(), method);
     return conditions;
 }
 
