@@ -3,6 +3,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Vantrel.h"
+#include "framework/File.h"
 #include "framework/LongWork.h"
 #include "libs/method/UVMethod.h"
 #include "libs/spectrum/UVWaveData.h"
@@ -49,7 +50,7 @@ void vWriteLargestFile(const QString& sPath)
         spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
         list.push_back(&spectrum);
     }
-    vWriteRunFile(sPath, MakeRunFile(list));
+    vWriteFile(sPath, [&](QIODevice& out) { MakeRunFile(list).bWrite(out); });
 }
 
 double dAllocatedMB()
