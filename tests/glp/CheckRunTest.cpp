@@ -323,3 +323,28 @@ TEST_F(Checks, ADamagedMethodFileFailsItsCheckAndAMissingFolderKeepsTheResult)
     EXPECT_EQ(sRun(Hardware), "OK");
     EXPECT_EQ(Result(Hardware).m_sFileName, "");
 }
+
+TEST_F(Checks, TheSearchOfTheInfraredConditionsFindsTheSameSlitFromEitherSide)
+{
+    // The simulated slit is 1.5 nm to the power of the steps of gain and attenuation: five give 7.6 nm, six 11.4 nm.
+    vAttachFor(Model::QH3550);
+    for (const int iAttenuator : {0, 2})
+    {
+        CUVMethod start = LoadGLPMethod(StrayWater, Doc().Method());
+        start.m_instr.m_iAttenuator = iAttenuator;
+        vSaveGLPMethod(StrayWater, start);
+        ASSERT_EQ(sRun(StrayWater), "OK");
+        const CUVInstrParameters& used = Results<CScanDoc>().back()->DataAt(1).InstParam();
+        EXPECT_EQ(std::pair(used.m_iAttenuator, used.m_iPbsGain), std::pair(1, 2)) << iAttenuator;
+    }
+}
+
+TEST_F(Checks, TheWideRangeSphereSharesTheBlocksBetweenTheTwoFlatnessChecks)
+{
+    vAttachFor(Model::Q3500, [](CUVMethod& method) { method.m_instr.m_iMeasurementSystem = 2; });
+    ASSERT_EQ(sRun(FlatnessPurged), "OK");
+    EXPECT_EQ(Result(FlatnessPurged).m_items.size(), 2);
+    EXPECT_EQ(Results<CScanDoc>().back()->DataAt(0).GetXValueRange(), (CDoubleRange{185, 240}));
+    ASSERT_EQ(sRun(Flatness), "OK");
+    EXPECT_EQ(Result(Flatness).m_items.size(), 3);
+}

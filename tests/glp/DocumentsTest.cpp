@@ -73,6 +73,10 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
     EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/2"),
                                 Not(HasSubstr(".GDQ"))));
 
+    analyst.Run(Command::Report);
+    analyst.Do([&] { Press("Print").act(*MainFrame().GetActiveFrame()); }, PrintInto(TempPath("previewed.pdf")));
+    EXPECT_THAT(Text(TempPath("previewed.pdf")), HasSubstr("Test Results"));
+
     analyst.Run(Command::Print, PrintInto(TempPath("plain.pdf")));
     EXPECT_THAT(Text(TempPath("plain.pdf")),
                 AllOf(HasSubstr("Photometric Accuracy.GDQ"), Not(HasSubstr("Report Date")), Not(HasSubstr("1/2"))));
