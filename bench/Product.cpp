@@ -50,7 +50,10 @@ void vWriteLargestFile(const QString& sPath)
         spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
         list.push_back(&spectrum);
     }
-    vWriteFile(sPath, [&](QIODevice& out) { MakeRunFile(list).bWrite(out); });
+    vWriteFile(sPath, [&](QIODevice& out) {
+        if (!MakeRunFile(list).bWrite(out))
+            throw CFileException(CFileException::Cause::WriteFailed, sPath, out.errorString());
+    });
 }
 
 double dAllocatedMB()
