@@ -1,4 +1,5 @@
 #include "app/Vantrel.h"
+#include "framework/Look.h"
 #include "libs/utility/Service.h"
 #include "program/Install.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     const QApplication application(argc, argv);
     QApplication::setDesktopFileName("org.orvane.Vantrel");
+    vSetLook();
 
     CVantrel app(SCommandLine::Parse(QApplication::arguments().mid(1)));
     vInstallProgram(app);

@@ -7,15 +7,32 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
 namespace
 {
-QWidget* pLastTabStop(QWidget& window)
+/// The widgets of the form that the Tab key can reach, in its order.
+QWidgetList TabStops(const QDialog& dialog, const CForm& form)
 {
-    QWidget* pWidget = window.previousInFocusChain();
-    while (pWidget != &window && (!(pWidget->focusPolicy() & Qt::TabFocus) || pWidget->focusProxy()))
-        pWidget = pWidget->previousInFocusChain();
-    return pWidget;
+    QWidgetList stops;
+    for (QWidget* pWidget = dialog.nextInFocusChain(); pWidget != &dialog; pWidget = pWidget->nextInFocusChain())
+        if (form.isAncestorOf(pWidget) && (pWidget->focusPolicy() & Qt::TabFocus) && !pWidget->focusProxy())
+            stops << pWidget;
+    return stops;
+}
+
+/// Goes on to the next tab that is shown, or back, if the dialog has tabs.
+void vTurnPage(const QDialog& dialog, int iStep)
+{
+    auto* pTabs = dialog.findChild<QTabWidget*>();
+    if (!pTabs || pTabs->currentIndex() < 0)
+        return;
+    int iPage = pTabs->currentIndex();
+    do
+        iPage = (iPage + iStep + pTabs->count()) % pTabs->count();
+    while (!pTabs->isTabVisible(iPage) && iPage != pTabs->currentIndex());
+    pTabs->setCurrentIndex(iPage);
 }
 } // namespace
 
@@ -35,6 +52,9 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // As plain keys these would reach the main window, and bring another document to the front behind the dialog.
+    new QShortcut(QKeySequence::NextChild, this, [this] { vTurnPage(*this, 1); });
+    new QShortcut(QKeySequence::PreviousChild, this, [this] { vTurnPage(*this, -1); });
 }
 
 bool CDialog::DoModal()
@@ -67,12 +87,30 @@ void CDialog::setVisible(bool bVisible)
     if (bVisible && !std::exchange(m_bInitialised, true))
     {
         OnInitDialog();
-        // The buttons were made before the fields, but come after them for the Tab key.
-        for (int i = 0; i < m_pButtonRow->count(); ++i)
-            if (QWidget* pButton = m_pButtonRow->itemAt(i)->widget())
-                setTabOrder(pLastTabStop(*this), pButton);
+        vPrepareKeyboard();
+        // The title bar needs room for the title beside the window manager's buttons.
+        static_cast<QBoxLayout*>(layout())->addStrut(fontMetrics().horizontalAdvance(windowTitle()) * 6 / 5 + 130);
     }
     QDialog::setVisible(bVisible);
+}
+
+void CDialog::vPrepareKeyboard()
+{
+    const QWidgetList stops = TabStops(*this, *m_pForm);
+    if (stops.isEmpty())
+        return;
+    // The buttons were made before the fields, but come after them. They are moved from the last to the first, because
+    // Qt leaves a widget where it is if the order already reaches it by wrapping round.
+    for (int i = m_pButtonRow->count() - 1; i >= 0; --i)
+        if (QWidget* pButton = m_pButtonRow->itemAt(i)->widget())
+            setTabOrder(stops.last(), pButton);
+
+    // A push button would take the Return key from the default one.
+    const auto first = std::ranges::find_if(stops, [this](const QWidget* pStop) {
+        return pStop->isEnabled() && pStop->isVisibleTo(this) && !qobject_cast<const QPushButton*>(pStop);
+    });
+    if (!focusWidget() && first != stops.end())
+        (*first)->setFocus(Qt::TabFocusReason);
 }
 
 void CDialog::OnInitDialog()
@@ -127,7 +165,7 @@ void CDialog::vShowIcon(MessageIcon icon)
     pLayout->insertLayout(0, pRow, 1);
     pRow->addWidget(pPicture, 0, Qt::AlignTop);
     pRow->addWidget(m_pForm, 1);
-    m_pForm->setMinimumWidth(380);
+    pLayout->addStrut(430);
 }
 
 int CDialog::iHelpContext() const

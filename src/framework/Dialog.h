@@ -51,6 +51,9 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    /// Puts the buttons last for the Tab key, and the focus on the first field.
+    void vPrepareKeyboard();
+
     CForm* m_pForm;
     QHBoxLayout* m_pButtonRow;
     QPushButton* m_pOk;

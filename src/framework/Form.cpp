@@ -128,6 +128,35 @@ void CForm::vRefresh()
     for (int iPass = 0; iPass < 2; ++iPass)
         for (const auto& pField : m_pRoot->m_fields)
             pField->vRefresh();
+    m_pRoot->vAlignLabels();
+}
+
+void CForm::vAlignLabels()
+{
+    const auto iWidestLabel = [](const CForm& form) {
+        int iWidest = 0;
+        for (int iRow = 0; iRow < form.m_iPlaced; ++iRow)
+        {
+            const QLayoutItem* pItem = form.m_pGrid->itemAtPosition(iRow, LABEL);
+            if (pItem && pItem != form.m_pGrid->itemAtPosition(iRow, WIDGET))
+                iWidest = std::max(iWidest, pItem->sizeHint().width());
+        }
+        return iWidest;
+    };
+    std::vector<CForm*> boxes;
+    int iWidth = 0;
+    for (CForm* pNested : m_nested)
+    {
+        pNested->vAlignLabels();
+        auto* pBox = qobject_cast<QGroupBox*>(pNested->parent());
+        const int iOwnWidth = m_flow == Flow::Rows && pBox && pBox->isVisibleTo(this) ? iWidestLabel(*pNested) : 0;
+        if (iOwnWidth > 0)
+            boxes.push_back(pNested);
+        iWidth = std::max(iWidth, iOwnWidth);
+    }
+    for (CForm* pBox : boxes)
+        if (pBox->m_pGrid->columnMinimumWidth(LABEL) != iWidth)
+            pBox->m_pGrid->setColumnMinimumWidth(LABEL, iWidth);
 }
 
 CField& CForm::Place(const QString& sLabel, std::unique_ptr<CField> pField, int iStretch)
@@ -206,6 +235,7 @@ void CForm::vPlaceBeside(const CField& field, int iStretch)
 CForm& CForm::Nest(Flow flow, const QString& sLabel, const QString& sTitle, int iStretch)
 {
     auto* pForm = new CForm(*this, flow);
+    m_nested.push_back(pForm);
     QWidget* pOuter = pForm;
     if (!sTitle.isEmpty())
     {

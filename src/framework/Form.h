@@ -153,6 +153,8 @@ private:
     void vPlaceInRow(const CField& field, bool bNarrow, int iStretch);
     void vPlaceBeside(const CField& field, int iStretch);
     CForm& Nest(Flow flow, const QString& sLabel, const QString& sTitle, int iStretch);
+    /// Boxes that stand above one another share the width of their labels, so that their fields line up.
+    void vAlignLabels();
 
     CForm* m_pRoot = this;
     Flow m_flow = Flow::Rows;
@@ -162,5 +164,6 @@ private:
     int m_iPlaced = 0;
     bool m_bStretches = false;
     bool m_bLoaded = false;
+    std::vector<CForm*> m_nested;
     std::vector<std::unique_ptr<CField>> m_fields;
 };

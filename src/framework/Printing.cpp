@@ -90,6 +90,16 @@ QString sUnusedName(const QString& sPath)
     return sUnused;
 }
 
+/// A PDF that was named after the document of the last job is named after this one's; a name of the user's own stays.
+void vNameJob(QPrinter& printer, const QString& sDocName)
+{
+    const auto sPdfName = [](const QString& sName) { return sSafeFileName(sBaseName(sName)) + ".pdf"; };
+    const QString sLastFile = printer.outputFileName();
+    if (!sDocName.isEmpty() && sFileName(sLastFile) == sPdfName(printer.docName()))
+        printer.setOutputFileName(sJoinPath(sFolderOf(sLastFile), sPdfName(sDocName)));
+    printer.setDocName(sDocName);
+}
+
 class CPrintSetupDlg : public CDialog
 {
 public:
@@ -162,7 +172,7 @@ PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
         printer.setPrintRange(QPrinter::AllPages);
         printer.setCopyCount(1);
     });
-    printer.setDocName(info.m_strDocName);
+    vNameJob(printer, info.m_strDocName);
     if (info.m_orientation)
         printer.setPageOrientation(*info.m_orientation);
     if (info.m_bDirect && !bHasPrinter())

@@ -2,6 +2,7 @@
 #include "framework/PropertySheet.h"
 #include "support/Analyst.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -69,6 +70,16 @@ TEST(Form, ChecksInOrderAndStaysOnTheFirstBadField)
     EXPECT_EQ(dialog.dStart, 600.04);
     EXPECT_EQ(dialog.sName, "abcd");
     EXPECT_TRUE(dialog.bKeep);
+}
+
+TEST(Form, ADialogOpensOnItsFirstFieldAndTabsToItsButtonsLast)
+{
+    CAnalyst analyst;
+    SSmoothDialog dialog;
+    const SStep pressTab = Inspect([](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Tab); });
+    analyst.Do([&] { dialog.DoModal(); }, HasFocus("Function"),
+               Inspect([](QWidget& window) { pFindControl(window, "Name")->setFocus(); }), pressTab, HasFocus("OK"),
+               pressTab, HasFocus("Cancel"), pressTab, HasFocus("Function"), Press("Cancel"));
 }
 
 TEST(Form, RulesAndLimitsFollowOtherFields)

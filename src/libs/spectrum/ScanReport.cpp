@@ -118,10 +118,14 @@ void vPrintReport(CStrip& strip, const CScanReport& report)
 {
     // A title, a line of headings and a first row.
     constexpr int kOpeningLines = 3;
+    // A few labelled values are not worth dividing between two pages.
+    constexpr int kShortBlockRows = 8;
     for (const SReportBlock& block : report)
     {
         strip.vSkip();
-        strip.vKeepTogether(kOpeningLines);
+        const int iRows = int(block.rows.size());
+        const bool bWhole = bHasLabels(block) && iRows <= kShortBlockRows;
+        strip.vKeepTogether(std::max(kOpeningLines, bWhole ? iRows + !block.sTitle.isEmpty() : 0));
         if (!block.sTitle.isEmpty())
             strip.vHeading(block.sTitle);
 

@@ -101,7 +101,7 @@ void CScanView::OnContextMenu(const QPoint& screenPoint)
 {
     using enum Command;
     CMenuItems items = {ReadCursorData, Separator, Trace, Grid,      Separator, Overlay,   Stack,
-                        Tile,           Separator, Scale, ResetAxes, Autoscale, Separator, Properties};
+                        Tile,           Separator, Scale, ResetAxes, Autoscale, Separator, {Properties, "&Properties"}};
     if (pGetScanFrame() && !Document().bIsGLP())
         items.insert(items.begin() + 1, {Separator, NormalizedSpectrum, AveragedSpectrum, SummarizedSpectrum});
 
