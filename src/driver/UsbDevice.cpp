@@ -51,7 +51,7 @@ SOpenResult CUsbDevice::DispatchCreate(const QString& sName)
             ++m_iOpenPipes;
     }
 
-    if (const IoStatus iStatus = SetIdlePower(); iStatus != IoStatus::Success)
+    if (const IoStatus iStatus = SetIdlePower(false); iStatus != IoStatus::Success)
     {
         vRelease(pPipe);
         return {iStatus};
@@ -78,7 +78,7 @@ void CUsbDevice::DispatchClose(const PipePtr& pPipe)
     if (pPipe)
         vCancelTransfers(pPipe);
     vRelease(pPipe);
-    SetIdlePower();
+    SetIdlePower(true);
 }
 
 void CUsbDevice::vRelease(const PipePtr& pPipe)

@@ -117,7 +117,7 @@ private:
     IoStatus iQueryStop();
     IoStatus iQueryRemove();
     IoStatus iRemove();
-    IoStatus SetIdlePower();
+    IoStatus SetIdlePower(bool bIdle);
     IoStatus iSetDevicePower(DevicePower iState);
     IoStatus iSetSystemPower(const SPowerRequest& request);
     IoStatus iWaitWake(const SPowerRequest& request);

@@ -159,8 +159,8 @@ IoStatus CUsbDevice::iRemove()
     return iStatus;
 }
 
-// The target is chosen under the power mutex, so that an open that races with the last close still ends at D0.
-IoStatus CUsbDevice::SetIdlePower()
+// The handles are counted under the power mutex, so that an open that races with the last close still ends at D0.
+IoStatus CUsbDevice::SetIdlePower(bool bIdle)
 {
     const std::scoped_lock powerLock(*m_pPowerMutex);
     if (!IsDeviceUsable())
@@ -170,8 +170,11 @@ IoStatus CUsbDevice::SetIdlePower()
         return IoStatus::Success;
 
     std::unique_lock lock(m_mutex);
-    const DevicePower iTarget = m_bDeviceOpen || m_iOpenPipes > 0 ? DevicePower::D0 : iIdle;
+    const bool bOpen = m_bDeviceOpen || m_iOpenPipes > 0;
     lock.unlock();
+    if (bIdle == bOpen)
+        return IoStatus::Success;
+    const DevicePower iTarget = bIdle ? iIdle : DevicePower::D0;
     return iTarget == m_iPower ? IoStatus::Success : iSetDevicePower(iTarget);
 }
 
@@ -218,7 +221,7 @@ IoStatus CUsbDevice::iWaitWake(const SPowerRequest& request)
 
     m_bWaitWakePending = true;
     const IoStatus iStatus = m_pLower->iPower(request);
-    SetIdlePower();
+    SetIdlePower(false);
     m_bWaitWakePending = false;
     return iStatus;
 }

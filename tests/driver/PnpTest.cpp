@@ -133,7 +133,10 @@ TEST_F(UsbDevice, SystemSleepGoesToD3UnlessTheDeviceMayWakeIt)
         return pDevice->DispatchPower({.iKind = SPowerRequest::Kind::SetSystem, .iSystem = iState});
     };
     auto pPipe = pOpen();
+    auto pSecond = pDevice->DispatchCreate().pHandle;
     sleep(SystemPower::S1);
+    pSecond.reset();
+    EXPECT_THAT(pBus->aPower, ElementsAre(D0, D3)) << "a close does not wake the device";
     sleep(SystemPower::S2);
     sleep(SystemPower::Working);
     EXPECT_THAT(pBus->aPower, ElementsAre(D0, D3, D0));
@@ -143,6 +146,6 @@ TEST_F(UsbDevice, SystemSleepGoesToD3UnlessTheDeviceMayWakeIt)
     pPipe.reset();
     pBus->whileWaitingToWake = [&] { sleep(SystemPower::S2); };
     EXPECT_EQ(pDevice->DispatchPower({SPowerRequest::Kind::WaitWake}), Success);
-    EXPECT_THAT(pBus->aPower, ElementsAre(D1, D2, D1)) << "idle is now the wake state";
+    EXPECT_THAT(pBus->aPower, ElementsAre(D1, D2)) << "idle is now the wake state, and nothing is open";
     EXPECT_EQ(pDevice->DispatchSystemControl(), Success);
 }
