@@ -1,16 +1,8 @@
 #include "libs/method/UVAppliCalcParam.h"
 
-#include "framework/Fields.h"
+#include "libs/processing/RangedFields.h"
 
 #include <algorithm>
-
-namespace
-{
-void vRanged(CFields& f, const QString& sName, double& dValue, CDoubleRange range)
-{
-    f(sName, dValue, range.dLow, range.dHigh);
-}
-} // namespace
 
 CValuesResult SSpectrumCorrection::Apply(SCurve curve, bool bUndo) const
 {

@@ -1,6 +1,7 @@
 #include "libs/processing/NucleicAcid.h"
 
-#include "framework/Fields.h"
+#include "libs/processing/NucleicAcidLimits.h"
+#include "libs/processing/RangedFields.h"
 #include "libs/utility/NumberText.h"
 
 #include <QRegularExpression>
@@ -37,33 +38,33 @@ CBaseCounts SDNAParam1::BaseCounts() const
 
 void SDNAParam1::vFields(CFields& f)
 {
-    f("ConcFactor", m_dConcFactor);
-    f("WL1", m_dWL1);
-    f("WL2", m_dWL2);
+    vRanged(f, "ConcFactor", m_dConcFactor, DNALimits::kConcFactor);
+    vRanged(f, "WL1", m_dWL1, DNALimits::kWavelength);
+    vRanged(f, "WL2", m_dWL2, DNALimits::kWavelength);
     f("Background", m_bBackground);
     f("BackgroundMode", m_iBkgMode, BackgroundMode::Wavelength, BackgroundMode::Value);
-    f("BackgroundWL", m_dBkgWL);
-    f("BackgroundValue", m_dBkgValue);
+    vRanged(f, "BackgroundWL", m_dBkgWL, DNALimits::kWavelength);
+    vRanged(f, "BackgroundValue", m_dBkgValue, DNALimits::kBackground);
     f("Purity", m_bPurity);
-    f("ExpectedRatio", m_dExpectedRatio);
-    f("LowerLimit", m_dLowerLimit);
-    f("UpperLimit", m_dUpperLimit);
+    vRanged(f, "ExpectedRatio", m_dExpectedRatio, DNALimits::kExpectedRatio);
+    vRanged(f, "LowerLimit", m_dLowerLimit, DNALimits::kPurity);
+    vRanged(f, "UpperLimit", m_dUpperLimit, DNALimits::kPurity);
     f("Protein", m_bProtein);
-    f("ProteinK", m_proteinK);
+    vRanged(f, "ProteinK", m_proteinK, DNALimits::kProteinFactor);
     f("Molar", m_bMolar);
-    f("MolarK", m_molarK);
-    f("BaseCounts", m_baseCounts);
+    vRanged(f, "MolarK", m_molarK, DNALimits::kBaseAbsorptivity);
+    vRanged(f, "BaseCounts", m_baseCounts, {0, kMostBases});
     f("UseSequence", m_bUseSequence);
     f("Sequence", m_sSequence);
 }
 
 void SDNAParam2::vFields(CFields& f)
 {
-    f("E1", m_dE1);
-    f("E2", m_dE2);
-    f("E3", m_dE3);
-    f("Fcp", m_dFcp);
-    f("CalcWL", m_dCalcWL);
+    vRanged(f, "E1", m_dE1, DNALimits::kAbsorptivity);
+    vRanged(f, "E2", m_dE2, DNALimits::kCrossAbsorptivity);
+    vRanged(f, "E3", m_dE3, DNALimits::kAbsorptivity);
+    vRanged(f, "Fcp", m_dFcp, DNALimits::kWavelength);
+    vRanged(f, "CalcWL", m_dCalcWL, DNALimits::kWavelength);
     f("Unit", m_iUnit, Unit::Millimolar, Unit::Nanomolar);
 }
 

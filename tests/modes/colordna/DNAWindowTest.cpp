@@ -135,6 +135,20 @@ TEST_F(DNAWindow, TransmittancesAreReadAsAbsorbancesAndStaySo)
     EXPECT_LT(Doc().GetYRange().dHigh, 5);
 }
 
+TEST(DNAParameters, ARecordWithAValueOutOfRangeIsNotTaken)
+{
+    const auto bIsTaken = [](auto change) {
+        CUVDNACalcParam param;
+        change(param.m_param1, param.m_param2);
+        return SoundRecord<CUVDNACalcParam>({{"DNA", ToCbor(param)}}, "DNA").has_value();
+    };
+    EXPECT_TRUE(bIsTaken([](auto&, auto& labelled) { labelled.m_dE2 = 0; }));
+    EXPECT_FALSE(bIsTaken([](auto&, auto& labelled) { labelled.m_dE3 = 0; }));
+    EXPECT_FALSE(bIsTaken([](auto& plain, auto&) { plain.m_dConcFactor = -50; }));
+    EXPECT_FALSE(bIsTaken([](auto& plain, auto&) { plain.m_molarK[3] = std::nan(""); }));
+    EXPECT_FALSE(bIsTaken([](auto& plain, auto&) { plain.m_baseCounts[1] = -1; }));
+}
+
 TEST_F(DNAWindow, DamagedFilesAndThoseOfOlderCalculationsAreRefused)
 {
     CUVDNADoc document;

@@ -1,16 +1,12 @@
 #include "libs/method/editor/AppliPages.h"
 
 #include "libs/method/editor/FactorGrid.h"
+#include "libs/method/editor/RangedField.h"
 #include "libs/processing/ColorCalcProc.h"
 
 namespace
 {
 constexpr CDoubleRange kSolarRange{300, 2500};
-
-CField& Ranged(CForm& form, const QString& sLabel, auto& value, CDoubleRange range, int iDecimals)
-{
-    return form.Ranged(sLabel, value, range.dLow, range.dHigh, iDecimals);
-}
 
 std::function<bool()> IsSet(const bool& bSwitch)
 {

@@ -1,12 +1,16 @@
 #include "libs/method/editor/DNAPages.h"
 
 #include "framework/ResourceString.h"
+#include "libs/method/editor/RangedField.h"
+#include "libs/processing/NucleicAcidLimits.h"
 
 namespace
 {
+using namespace DNALimits;
+
 CField& Wavelength(CForm& form, const QString& sLabel, double& dValue)
 {
-    return form.Ranged(sLabel, dValue, 190, 1100, 2).Unit("nm").Step(1);
+    return Ranged(form, sLabel, dValue, kWavelength, 2).Unit("nm").Step(1);
 }
 
 void vAddBackground(CForm& form, SDNAParam1& p)
@@ -16,7 +20,7 @@ void vAddBackground(CForm& form, SDNAParam1& p)
         return p.m_bBackground;
     });
     Wavelength(form, "&Wavelength:", p.m_dBkgWL).EnabledIf([&p] { return p.bMeasuresBackground(); });
-    form.Ranged("&Value:", p.m_dBkgValue, -9.9999, 9.9999, 4).Unit("Abs").Step(0.001).EnabledIf([&p] {
+    Ranged(form, "&Value:", p.m_dBkgValue, kBackground, 4).Unit("Abs").Step(0.001).EnabledIf([&p] {
         return p.m_bBackground && !p.bMeasuresBackground();
     });
 }
@@ -25,9 +29,9 @@ void vAddPurity(CForm& form, SDNAParam1& p)
 {
     const auto bOn = [&p] { return p.m_bPurity; };
     form.Check("Judge the &purity", p.m_bPurity);
-    form.Ranged("&Expected ratio:", p.m_dExpectedRatio, 0.001, 99.999, 3).Step(0.1).EnabledIf(bOn);
-    form.Ranged("&Lower limit:", p.m_dLowerLimit, 0, 999.9, 1).Unit("%").Step(1).EnabledIf(bOn);
-    form.Ranged("Uppe&r limit:", p.m_dUpperLimit, 0, 999.9, 1).Unit("%").Step(1).EnabledIf(bOn).Check([&p] {
+    Ranged(form, "&Expected ratio:", p.m_dExpectedRatio, kExpectedRatio, 3).Step(0.1).EnabledIf(bOn);
+    Ranged(form, "&Lower limit:", p.m_dLowerLimit, kPurity, 1).Unit("%").Step(1).EnabledIf(bOn);
+    Ranged(form, "Uppe&r limit:", p.m_dUpperLimit, kPurity, 1).Unit("%").Step(1).EnabledIf(bOn).Check([&p] {
         return p.m_dUpperLimit < p.m_dLowerLimit ? "The upper limit must not be below the lower one." : QString();
     });
 }
@@ -58,7 +62,7 @@ void CDNAParamProp::vAddPlain(CForm& columns)
     SDNAParam1& p = m_param.m_param1;
     CForm& left = columns.Group({}, 1);
     CForm& concentration = left.Group("Concentration");
-    concentration.Ranged("&Factor:", p.m_dConcFactor, 0.01, 99999.99, 2)
+    Ranged(concentration, "&Factor:", p.m_dConcFactor, kConcFactor, 2)
         .Step(1)
         .ToolTip("The concentration that gives 1 Abs at 260 nm");
     concentration.Choice("&Unit:", m_param.m_iConcUnit, CUVDNACalcParam::ConcUnitNames());
@@ -74,14 +78,14 @@ void CDNAParamProp::vAddPlain(CForm& columns)
 void CDNAParamProp::vAddLabelled(CForm& form)
 {
     SDNAParam2& p = m_param.m_param2;
-    const auto vAddAbsorptivity = [&form](const QString& sLabel, double& dValue, double dLeast) {
-        form.Ranged(sLabel, dValue, dLeast, 99999999, 0).Unit("l/(mol cm)").Step(1000);
+    const auto vAddAbsorptivity = [&form](const QString& sLabel, double& dValue, CDoubleRange range) {
+        Ranged(form, sLabel, dValue, range, 0).Unit("l/(mol cm)").Step(1000);
     };
     Wavelength(form, "&Calculation wavelength:", p.m_dCalcWL);
-    vAddAbsorptivity("E&1, oligonucleotide:", p.m_dE1, 1);
-    vAddAbsorptivity("E&2, label:", p.m_dE2, 0);
+    vAddAbsorptivity("E&1, oligonucleotide:", p.m_dE1, kAbsorptivity);
+    vAddAbsorptivity("E&2, label:", p.m_dE2, kCrossAbsorptivity);
     Wavelength(form, "&Label wavelength:", p.m_dFcp).ToolTip("Where only the label absorbs");
-    vAddAbsorptivity("E&3, label:", p.m_dE3, 1);
+    vAddAbsorptivity("E&3, label:", p.m_dE3, kAbsorptivity);
     form.Choice("&Unit:", p.m_iUnit, CUVDNACalcParam::LConcUnitNames());
 }
 
@@ -92,7 +96,7 @@ CDNAConcProp::CDNAConcProp(CUVDNACalcParam& param) : CEditorPage("Protein and Mo
     protein.Check("Calculate the &protein: K0 × (K1 × A280 − K2 × A260)", p.m_bProtein);
     CForm& factors = protein.Inline().EnabledIf([&p] { return p.m_bProtein; });
     for (int i = 0; double& dFactor : p.m_proteinK)
-        factors.Ranged(QString("K&%1:").arg(i++), dFactor, 0, 9999.99, 2).Step(0);
+        Ranged(factors, QString("K&%1:").arg(i++), dFactor, kProteinFactor, 2).Step(0);
 
     CForm& molar = Form().Group("Molar concentration", 1);
     molar.Check("Calculate the &molar concentration", p.m_bMolar);
@@ -107,7 +111,7 @@ void CDNAConcProp::vAddMolar(CForm& form)
     CForm& counts = columns.Group("Number of bases", 1).EnabledIf([&p] { return !p.m_bUseSequence; });
     for (int i = 0; const QString sBase : {"A", "C", "G", "T or U"})
     {
-        absorptivities.Ranged(sBase + ':', p.m_molarK[i], 0.01, 999.99, 2).Unit("l/(mmol cm)").Step(0);
+        Ranged(absorptivities, sBase + ':', p.m_molarK[i], kBaseAbsorptivity, 2).Unit("l/(mmol cm)").Step(0);
         counts.Ranged(sBase + " count:", p.m_baseCounts[i++], 0, SDNAParam1::kMostBases);
     }
 
