@@ -19,13 +19,11 @@ void CResultView::OnUpdate(CView* pSender, int iHint)
 
 void CResultView::vShowResults(bool bWarn)
 {
-    const std::optional<CResultRows> results = ShownResults();
-    if (!results)
-        return;
-    TableView().horizontalHeader()->setVisible(!results->m_table.headings.isEmpty());
-    vShowTable(results->m_table);
+    const CResultRows results = ShownResults();
+    TableView().horizontalHeader()->setVisible(!results.m_table.headings.isEmpty());
+    vShowTable(results.m_table);
     if ((bWarn || m_bAskedFor) && m_bModeWarns)
-        for (const QString& sWarning : results->m_warnings)
+        for (const QString& sWarning : results.m_warnings)
             vWarn(sWarning);
 }
 
@@ -72,15 +70,17 @@ CChoices<int> CSpectrumResultView::VisibleSpectra() const
 
 void CSpectrumResultView::OnUpdate(CView* pSender, int iHint)
 {
-    m_iSpectrum = Spectra().iGetFirstVisibleGraph();
+    // With none visible the last one stays, so that the table still follows the choices above it.
+    if (const int iFirst = Spectra().iGetFirstVisibleGraph(); iFirst >= 0)
+        m_iSpectrum = iFirst;
     Form().vLoad();
     CResultView::OnUpdate(pSender, iHint);
 }
 
-std::optional<CResultRows> CSpectrumResultView::ShownResults()
+CResultRows CSpectrumResultView::ShownResults()
 {
     if (m_iSpectrum < 0 || m_iSpectrum >= Spectra().GetSize())
-        return std::nullopt;
+        return CResultRows(ResultUse::Screen);
     return Results(Spectra().DataAt(m_iSpectrum), ResultUse::Screen);
 }
 

@@ -19,8 +19,8 @@ protected:
     /// The flag is the application's for this mode; while it is clear there are no warnings at all.
     explicit CResultView(const bool& bModeWarns) : m_bModeWarns(bModeWarns) {}
 
-    /// What the table is to show; nothing leaves it as it is. A table without headings has no heading line.
-    virtual std::optional<CResultRows> ShownResults() = 0;
+    /// What the table is to show. A table without headings has no heading line.
+    virtual CResultRows ShownResults() = 0;
 
     void vFill() override { vShowResults(false); }
     void vMapCommands() override;
@@ -49,7 +49,7 @@ protected:
     /// A line that follows the name of each spectrum in the text and on the page; none when empty.
     virtual QString sConditionLine(ResultUse /*eUse*/) const { return {}; }
 
-    std::optional<CResultRows> ShownResults() override;
+    CResultRows ShownResults() override;
     void vPrint(CStrip& strip) const override;
 
 private:

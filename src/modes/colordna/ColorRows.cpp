@@ -62,7 +62,8 @@ std::vector<SRow> DifferenceRows(const STristimulus& standard, const colordiffre
             {Coordinates, {C(IDS_DIFF_U_STAR, d.dUStar), C(IDS_DIFF_V_STAR, d.dVStar)}}};
 }
 
-std::vector<SRow> Catalogue(const CUVColorData& color, const CUVColorCalcParam& param, bool bWithDifference)
+std::vector<SRow> Catalogue(const CUVColorData& color, const CUVColorCalcParam& param, bool bWithDifference,
+                            ResultUse eUse)
 {
     const SViewing viewing = param.m_viewing;
     const colorresult_rec& results = color.Results();
@@ -75,7 +76,12 @@ std::vector<SRow> Catalogue(const CUVColorData& color, const CUVColorCalcParam& 
     if (param.m_bHVC && param.bCanShowHVC())
         rows.push_back({Notation, {{IDS_HVC, color.CalcHVC(param.m_iHVCOption)}}});
     if (param.m_bYellowIndex)
-        rows.push_back({Index, {{IDS_YELLOW_INDEX, UVCOLORRESSTR(results.dYellowIndex, 1)}}});
+    {
+        // It is always for illuminant C, but must not stand on the screen as a result of one that is not defined.
+        const bool bWithheld = eUse == ResultUse::Screen && !results.blocks[viewing].xyz.bIsKnown();
+        rows.push_back(
+            {Index, {{IDS_YELLOW_INDEX, UVCOLORRESSTR(bWithheld ? kNotComputed : results.dYellowIndex, 1)}}});
+    }
     if (const auto [W, TW] = results.Whiteness(viewing.iObserver); param.m_bWhiteness && param.bCanShowWhiteness())
         rows.push_back({Index, {{IDS_WHITENESS, UVCOLORRESSTR(W, 0)}, {IDS_TINT, UVCOLORRESSTR(TW, 1)}}});
     if (bWithDifference)
@@ -105,7 +111,7 @@ std::vector<SResultCell> ValueCells(const SRow& row, ResultUse eUse)
 CResultRows ColorRows(const CUVColorData& color, const CUVColorCalcParam& param, ResultUse eUse)
 {
     CResultRows rows(eUse);
-    for (const SRow& row : Catalogue(color, param, param.m_bColorDifference))
+    for (const SRow& row : Catalogue(color, param, param.m_bColorDifference, eUse))
     {
         std::vector<SResultCell> cells = ValueCells(row, eUse);
         if (eUse != ResultUse::Text)
@@ -125,7 +131,7 @@ CResultRows ColorRows(const CUVColorData& color, const CUVColorCalcParam& param,
 STextTable ColorReportTable(const CUVColorData& color, const CUVColorCalcParam& param, bool bWithDifference)
 {
     STextTable table{.leftColumns = {0, 2, 4}};
-    for (const SRow& row : Catalogue(color, param, bWithDifference))
+    for (const SRow& row : Catalogue(color, param, bWithDifference, ResultUse::Page))
     {
         QStringList& cells = table.rows.emplace_back();
         for (const SValue& value : row.values)

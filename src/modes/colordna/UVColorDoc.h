@@ -23,6 +23,8 @@ public:
 
 protected:
     bool bSuitsCorrection(const CUVScanData& data) const override { return bIsPercentMode(data.eGetYMode()); }
+    /// A paint scan has a colour like any other, and may share the window with them.
+    bool bBeginReading(const CUVProcScanFile& /*file*/) override { return true; }
     void vPrepareImport(CUVScanData& data, const SOlderFormat& format) override;
 
 private:

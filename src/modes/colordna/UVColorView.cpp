@@ -40,12 +40,12 @@ bool CUVColorView::bHasStandard() const
     return !m_bColorDifference || Document().bReadReferenceData();
 }
 
-std::optional<CResultRows> CUVColorView::ShownResults()
+CResultRows CUVColorView::ShownResults()
 {
     const bool bStandardIsGood = bHasStandard();
-    std::optional<CResultRows> rows = CSpectrumResultView::ShownResults();
-    if (rows && !bStandardIsGood)
-        rows->m_warnings << IDS_BAD_COLOR_STANDARD;
+    CResultRows rows = CSpectrumResultView::ShownResults();
+    if (!bStandardIsGood)
+        rows.m_warnings << IDS_BAD_COLOR_STANDARD;
     return rows;
 }
 

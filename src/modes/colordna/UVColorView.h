@@ -20,7 +20,7 @@ public:
     bool bReportsForDocument() const override { return true; }
 
 protected:
-    std::optional<CResultRows> ShownResults() override;
+    CResultRows ShownResults() override;
     CResultRows Results(const CUVScanData& data, ResultUse eUse) const override;
     QString sConditionLine(ResultUse eUse) const override;
 

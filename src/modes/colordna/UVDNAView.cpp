@@ -36,7 +36,7 @@ CResultRows CUVDNAView::Results(const CScanDataList& spectra) const
     return rows;
 }
 
-std::optional<CResultRows> CUVDNAView::ShownResults()
+CResultRows CUVDNAView::ShownResults()
 {
     return Results(Spectra().VisibleData());
 }

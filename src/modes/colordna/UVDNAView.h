@@ -19,7 +19,7 @@ public:
     bool bReportsForDocument() const override { return true; }
 
 protected:
-    std::optional<CResultRows> ShownResults() override;
+    CResultRows ShownResults() override;
 
 private:
     CUVDNADoc& Document() const;

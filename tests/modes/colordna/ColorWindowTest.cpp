@@ -109,6 +109,8 @@ TEST_F(ColorWindow, MunsellAndWhitenessEachNeedTheirIlluminant)
     EXPECT_EQ(sCell("HV/C ="), "N 5.0");
     vInPane(Fill("C.M. Function", "10 deg."));
     EXPECT_EQ(sCell("HV/C ="), "");
+    vInPane(Fill("Illuminant", "U1"));
+    EXPECT_EQ(sCell("Yellow Index ="), "*****");
 
     analyst.Run(Command::ColorResult);
     EXPECT_FALSE(analyst.Enabled(Command::ColorParameters));
@@ -250,6 +252,24 @@ TEST_F(ColorWindow, CopyAndPrintIncludeHiddenSpectra)
                                                Says("\nX  =100.0000\tY  =100.0000\tZ  =100.0000\t\nd(E*ab) =")));
     EXPECT_THAT(PrintedPane("color-pane"), AllOf(Says("hidden Illuminant:D65 C.M. Function:2 deg."),
                                                  Says("(0.3127,0.3290)"), Says("W =25"), Says("Standard X =100.0000")));
+}
+
+TEST_F(ColorWindow, WithEverySpectrumHiddenTheTableStillFollowsTheViewing)
+{
+    vOpenFlat(100);
+    Doc().GetAt(0).vSetVisible(false);
+    Doc().UpdateAllViews();
+    vInPane(Fill("Illuminant", "A"));
+    EXPECT_NEAR(dCell("X  ="), 109.85, 0.006);
+}
+
+TEST_F(ColorWindow, APaintScanMayJoinOtherSpectra)
+{
+    const auto pPaint = pFlat("paint", 25);
+    pPaint->m_run.m_bSolarPaintScan = true;
+    const QString sPaint = Write("paint.UDS", *pPaint);
+    vOpenFlat(50);
+    EXPECT_TRUE(Doc().bAppendFile(sPaint));
 }
 
 TEST_F(ColorWindow, AReportReadsTheStandardOnlyIfItShowsTheDifference)
