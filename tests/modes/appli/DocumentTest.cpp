@@ -65,6 +65,29 @@ TEST_F(AppliWindow, EachSpectrumLosesTheCorrectionThatItHoldsInTheModeItWasMadeI
     EXPECT_TRUE(Param().m_correction == Times(2));
 }
 
+TEST_F(AppliWindow, CorrectedRunsAccumulateAndAreExportedAsTheyAreShown)
+{
+    CUVAppliDoc& run = Show(*pScan("second", Flat(60)));
+    Param().m_bDaylight = true;
+    ASSERT_TRUE(run.bSetCorrection(Times(0.5)));
+    CUVAppliDoc& all = Show(*pScan("first", Flat(50)));
+    ASSERT_TRUE(all.bSetCorrection(Times(0.5)));
+    all.vAccumulate(run);
+    EXPECT_EQ(dFirstValue(1), 30) << "corrected once only";
+
+    for (const AsciiLayout eLayout : {AsciiLayout::Type1, AsciiLayout::Type2})
+    {
+        all.vSaveASCII(TempPath("all.TXT"), eLayout);
+        const QByteArray text = ReadFile(TempPath("all.TXT"));
+        EXPECT_EQ(text.count("Daylight Calculation(%T)"), 2);
+        EXPECT_TRUE(text.contains("25.00") && text.contains("30.00"));
+    }
+
+    ASSERT_TRUE(all.bSetCorrection({}));
+    EXPECT_EQ(dFirstValue(0), 50);
+    EXPECT_EQ(dFirstValue(1), 60);
+}
+
 TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
 {
     Show(*pScan("glass", Flat(50)));
