@@ -1,5 +1,6 @@
 #include "framework/Printing.h"
 
+#include "framework/Command.h"
 #include "framework/Dialog.h"
 #include "framework/File.h"
 #include "framework/FileDialog.h"
@@ -104,8 +105,8 @@ class CPrintSetupDlg : public CDialog
 {
 public:
     CPrintSetupDlg(QPrinter& printer, QWidget* pParent)
-        : CDialog("Print Setup", pParent), m_printer(printer), m_sFile(printer.outputFileName()),
-          m_sPrinter(m_sFile.isEmpty() ? printer.printerName() : QString()),
+        : CDialog("Print Setup", pParent, int(Command::PrintSetup)), m_printer(printer),
+          m_sFile(printer.outputFileName()), m_sPrinter(m_sFile.isEmpty() ? printer.printerName() : QString()),
           m_paper(printer.pageLayout().pageSize().id()), m_orientation(printer.pageLayout().orientation())
     {
         CChoices<QString> printers;

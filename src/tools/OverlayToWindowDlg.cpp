@@ -29,6 +29,8 @@ COverlayToWindowDlg::COverlayToWindowDlg(CUVSpectrumVector& target, std::functio
     buttons.setContentsMargins(0, 100, 0, 0);
     buttons.Button("&Insert >>", [this] { vMoveSelection(m_sources, m_chosen, IDS_CHOOSE_TO_ADD); });
     buttons.Button("<< &Delete", [this] { vMoveSelection(m_chosen, m_sources, IDS_CHOOSE_TO_REMOVE); });
+    for (QPushButton* pButton : buttons.findChildren<QPushButton*>())
+        pButton->setMinimumWidth(fontMetrics().averageCharWidth() * 15);
     columns.Group("This window", 1).Add(m_chosen.pWidget, 1);
     m_pApplyButton = pAddButton("&Apply", [this] { OnApply(); });
     vFillLists();

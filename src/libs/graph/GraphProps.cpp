@@ -1,5 +1,6 @@
 #include "libs/graph/GraphProps.h"
 
+#include "framework/Command.h"
 #include "framework/Numbers.h"
 #include "libs/data/Data2D.h"
 #include "libs/graph/Graph2DView.h"
@@ -14,6 +15,7 @@
 
 namespace
 {
+constexpr int kHelpTopic = int(Command::Scale);
 
 constexpr QSize kSampleSize(72, 14);
 
@@ -136,7 +138,7 @@ void vAddChooser(CForm& form, const QString& sLabel, const QStringList& names, s
 // General
 
 CGraphGeneralProp::CGraphGeneralProp(CGraph2DView& view)
-    : CPropertyPage("General"), m_view(view), m_display(view.pGetGraphs()->m_display),
+    : CPropertyPage("General", kHelpTopic), m_view(view), m_display(view.pGetGraphs()->m_display),
       m_bShowTrace(view.bIsTraceVisible())
 {
     constexpr int kLongestTitle = 120;
@@ -171,7 +173,7 @@ bool CGraphGeneralProp::OnApply()
 
 // Axes
 
-CGraphAxesProp::CGraphAxesProp(CGraph2DVector& graphs) : CPropertyPage("Axes"), m_graphs(graphs)
+CGraphAxesProp::CGraphAxesProp(CGraph2DVector& graphs) : CPropertyPage("Axes", kHelpTopic), m_graphs(graphs)
 {
     const auto fieldsOf = [](const CAxis2D& axis) {
         return SAxisFields{axis.GetRange(), axis.m_dLabelInc > 0 ? std::optional(axis.m_dLabelInc) : std::nullopt};
@@ -247,7 +249,7 @@ bool CGraphAxesProp::OnApply()
 // Line
 
 CGraphLineProp::CGraphLineProp(CGraph2DVector& graphs)
-    : CGraphLineProp("Line", 0, TraceNames(graphs), TraceStyles(graphs))
+    : CGraphLineProp("Line", kHelpTopic, TraceNames(graphs), TraceStyles(graphs))
 {
     m_pGraphs = &graphs;
 }
@@ -315,7 +317,8 @@ void vAddFontGroup(CForm& form, const QString& sTitle, CLogFont& font, bool bFor
 }
 
 CGraphFontProp::CGraphFontProp(CGraph2DVector& graphs)
-    : CPropertyPage("Font"), m_graphs(graphs), m_font(graphs.GetFont()), m_printFont(graphs.GetPrintLogFont())
+    : CPropertyPage("Font", kHelpTopic), m_graphs(graphs), m_font(graphs.GetFont()),
+      m_printFont(graphs.GetPrintLogFont())
 {
     vAddFontGroup(Form(), "Display Font", m_font, false);
     vAddFontGroup(Form(), "Printer Font", m_printFont, true);

@@ -6,8 +6,13 @@
 #include "libs/spectrum/FieldList.h"
 #include "libs/spectrum/ScanTables.h"
 
+namespace
+{
+constexpr int kHelpTopic = 20150;
+} // namespace
+
 CPhotDataInfoProp::CPhotDataInfoProp(CPhotometryRun& run, PhotSubject subject)
-    : CPropertyPage("Information"), m_run(run), m_series(run.Series(subject)),
+    : CPropertyPage("Information", kHelpTopic), m_run(run), m_series(run.Series(subject)),
       m_bWholeRun(m_series.iGetNumSamp() == 0 ||
                   (subject == PhotSubject::Samples && !run.m_settings.bUsesSampleTable()))
 {
@@ -60,14 +65,14 @@ bool CPhotDataInfoProp::OnApply()
     return true;
 }
 
-CPhotDataInstProp::CPhotDataInstProp(const CPhotometryRun& run) : CPropertyPage(IDS_INSTRUMENT)
+CPhotDataInstProp::CPhotDataInstProp(const CPhotometryRun& run) : CPropertyPage(IDS_INSTRUMENT, kHelpTopic)
 {
     ConditionRowList rows = InstrumentRows(run);
     std::ranges::copy(ParameterRows(run), std::back_inserter(rows));
     Form().Add(new CFieldList(FieldsOf(rows)), 1);
 }
 
-CPhotDataOptProp::CPhotDataOptProp(const CPhotometryRun& run) : CPropertyPage("Options")
+CPhotDataOptProp::CPhotDataOptProp(const CPhotometryRun& run) : CPropertyPage("Options", kHelpTopic)
 {
     Form().Add(new CFieldList(FieldsOf(AccessoryRows(run.m_settings.m_instr))), 1);
 }

@@ -1,5 +1,6 @@
 #include "libs/spectrum/SpectrumProps.h"
 
+#include "framework/Command.h"
 #include "framework/MessageBox.h"
 #include "libs/graph/GraphProps.h"
 #include "libs/method/MethodReportProp.h"
@@ -56,7 +57,8 @@ bool bRunPage(const QString& sTitle, CUVSpectrumVector& spectra, QWidget* pParen
 
 } // namespace
 
-CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra) : CPropertyPage("Information"), m_spectra(spectra)
+CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra)
+    : CPropertyPage("Information", int(Command::Properties)), m_spectra(spectra)
 {
     for (const CUVScanData* pData : spectra.AllData())
         m_entries.push_back(EntryOf(*pData));
@@ -104,7 +106,7 @@ bool CSpectrumInfoProp::OnApply()
 
 CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVector& spectra,
                                      std::function<STextTable(const CUVScanData&)> list)
-    : CPropertyPage(sTitle)
+    : CPropertyPage(sTitle, int(Command::Properties))
 {
     auto* pFields = new CFieldList;
     const auto vShow = [pFields, &spectra, list](int iChosen) { pFields->vShow(list(spectra.DataAt(iChosen))); };
@@ -133,7 +135,7 @@ CSpectrumProcessProp::CSpectrumProcessProp(const CUVSpectrumVector& spectra)
 }
 
 CStackedCellsProp::CStackedCellsProp(CUVSpectrumVector& spectra)
-    : CPropertyPage(IDS_DISPLAY_SPECTRA), m_spectra(spectra), m_pList(new QListWidget)
+    : CPropertyPage(IDS_DISPLAY_SPECTRA, int(Command::VisibleSpectra)), m_spectra(spectra), m_pList(new QListWidget)
 {
     m_pList->setIconSize({32, 12});
     for (int i = 0; i < spectra.GetSize(); ++i)

@@ -47,6 +47,7 @@ CUVKineticsView::CUVKineticsView()
     TableView().setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     CForm& row = Form().Inline().EnabledIf([this] { return iSelectedRow() >= 0; });
+    row.setToolTip("Select rows of the table to change their range and K factor");
     m_pStartTime = &AddTimeField(row, "Start time:");
     m_pEndTime = &AddTimeField(row, "End time:");
     m_pKFactor = &AddField(row, "K factor:", 10);

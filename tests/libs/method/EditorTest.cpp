@@ -146,6 +146,7 @@ TEST_F(MethodEditor, AScanIsSetUpWithItsProcessingAndSaving)
     EXPECT_EQ(method.m_sOperator, "Ann");
     EXPECT_EQ(method.m_instr.iGetNumberOfSamples(), 101);
     EXPECT_EQ(method.m_monitor.m_yRange, (CDoubleRange{0, 100}));
+    EXPECT_EQ(method.m_process.m_peak.dThreshold, 1);
     ASSERT_EQ(method.m_process.m_steps.size(), 2U);
     EXPECT_EQ(method.m_process.m_steps[0].m_iPoints, 15);
     EXPECT_EQ(method.m_process.m_steps[1].m_iKind, SMethodStep::Kind::Derivative);

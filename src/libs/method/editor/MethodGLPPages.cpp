@@ -4,6 +4,8 @@
 #include "libs/method/editor/GridField.h"
 #include "libs/utility/Folders.h"
 
+#include <QLineEdit>
+
 namespace
 {
 constexpr double kLargestLimit = 100;
@@ -99,7 +101,9 @@ CMethodGLPProp::CMethodGLPProp(CUVMethod& method) : CGLPPage("GLP/GMP", 20120, m
 
     CForm& output = Form().Group("Results");
     CForm& folder = output.Inline("&Folder:");
-    Blame(MethodField::GLPFolder, folder.Text({}, m_param.m_sFolder).ToolTip("If empty, GLP in the data folder"));
+    Blame(MethodField::GLPFolder, folder.Text({}, m_param.m_sFolder))
+        .pWidget<QLineEdit>()
+        ->setPlaceholderText("GLP in the data folder");
     folder.Button("&Select Folder...", [this] {
         if (QString sChosen = m_param.sGetGLPFolder(); bBrowseFolder(this, sChosen) && bIsSavePathCheck(sChosen))
         {

@@ -73,6 +73,9 @@ void CMethodGeneralProp::OnTypeChosen()
         m_method.m_report.vSetListRange(bTime ? CDoubleRange{0, double(instr.m_iScanTime)}
                                               : CDoubleRange::Ordered(instr.m_dEndWL, instr.m_dStartWL));
     }
+    const YMode iOldMode = instr.m_iDataMode;
     m_method.vSetUsualScan();
+    if (instr.m_iDataMode != iOldMode)
+        vSuitPeakThreshold();
     UpdateData(false);
 }

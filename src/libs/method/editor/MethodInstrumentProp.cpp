@@ -26,6 +26,7 @@ void CMethodInstrumentProp::vAddMeasurement(CForm& form)
 
     List(form, Setting::DataMode, m_instr.m_iDataMode).OnChange([this] {
         m_method.m_monitor.m_yRange = CMethodMonitorParam::DefaultYRange(m_instr.m_iDataMode);
+        vSuitPeakThreshold();
     });
     Number(form, Setting::StartWL, m_instr.m_dStartWL, "nm").VisibleIf(bScans);
     Number(form, Setting::EndWL, m_instr.m_dEndWL, "nm").VisibleIf(bScans);

@@ -15,6 +15,16 @@ void CMethodPage::vAddPeakFields(CForm& form, SPeakSettings& peak, std::function
     form.Choice("Sensitivity:", peak.iSensitivity, CPeakFinder::SensitivityStrings());
 }
 
+void CMethodPage::vSuitPeakThreshold()
+{
+    // On a scale that reaches 100, the threshold for absorbance would take the noise for peaks.
+    constexpr double kForAbsorbance = SPeakSettings().dThreshold;
+    constexpr double kForHundredScale = 1;
+    double& dThreshold = m_method.m_process.m_peak.dThreshold;
+    if (dThreshold == kForAbsorbance || dThreshold == kForHundredScale)
+        dThreshold = m_method.m_instr.m_iDataMode == YMode::Absorbance ? kForAbsorbance : kForHundredScale;
+}
+
 std::function<bool()> CMethodPage::IsMode(MeasMode iMode) const
 {
     return [this, iMode] { return m_method.iGetMeasMode() == iMode; };

@@ -17,6 +17,9 @@ protected:
     /// The settings of the peak search. The rule says whether an area is wanted.
     static void vAddPeakFields(CForm& form, SPeakSettings& peak, std::function<bool()> wantsArea);
 
+    /// After the data mode has changed: a peak threshold that is still the usual one becomes that of the new unit.
+    void vSuitPeakThreshold();
+
     std::function<bool()> IsMode(MeasMode iMode) const;
 
     CUVMethod& m_method;
