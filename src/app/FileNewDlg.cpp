@@ -29,7 +29,8 @@ CFileNewDlg::CFileNewDlg(QWidget* pParent) : CDialog("New", pParent, 20008), m_p
 
 void CFileNewDlg::OnOK()
 {
-    const int iRow = m_pList->currentRow();
+    // A list that has the focus always has a current row, even when none is selected.
+    const int iRow = m_pList->selectedItems().isEmpty() ? -1 : m_pList->currentRow();
     if (iRow >= 0)
         m_iModel = kEntries[iRow].second;
     EndDialog(iRow >= 0);

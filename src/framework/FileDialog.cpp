@@ -24,6 +24,9 @@ std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::Acce
     // Qt's own dialog matches extensions without case and reports every change of the filter; desktops' dialogs differ.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.bConfirmOverwrite);
+    // The data folder lies inside a hidden one, so there would be no way back to it.
+    if (const QUrl data = QUrl::fromLocalFile(sFolder(Folder::Data)); !dialog.sidebarUrls().contains(data))
+        dialog.setSidebarUrls(dialog.sidebarUrls() << data);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(bSave               ? QFileDialog::AnyFile
                        : options.bMultiple ? QFileDialog::ExistingFiles
