@@ -135,7 +135,9 @@ SGLPItem CGLPEvaluation::Judged(const QString& sName, std::optional<double> figu
         return {sName, {}, {}, sScope, GLPJudgement::NotMeasurable};
     const QString sData = mark == Mark::Sign ? sSigned(*figure, iDecimals)
                                              : (mark == Mark::PlusMinus ? "+/-" : "") + sFixed(*figure, iDecimals);
-    return {sName, sData, sDetail, sScope, Judgement(dRoundDecimals(*figure, iDecimals), dLimit)};
+    // An upper limit does not bound a figure from below.
+    const double dShown = dRoundDecimals(*figure, iDecimals);
+    return {sName, sData, sDetail, sScope, Judgement(limit.format.bSymmetric ? dShown : std::max(dShown, 0.0), dLimit)};
 }
 
 CGLPResult CGLPEvaluation::Single(std::optional<double> figure, int iDecimals, Mark mark, const QString& sDetail) const

@@ -267,8 +267,10 @@ bool CGLPCheckRun::bScanAttenuator()
 std::optional<std::vector<double>> CGLPCheckRun::ReadPhotometry()
 {
     const CMethodQuantParam& quant = m_method.m_quant;
+    const bool bByRequest = Instr().m_iModel == Model::Q8800 ||
+                            (Instr().m_iModel == Model::QH3550AD && m_check.iKind != GLPKind::JPPhotAccuracy);
     // A flash lamp gives no live reading.
-    if (bIsOneOf(Instr().m_iModel, {Model::Q8800, Model::QH3550AD}) || Instr().bHas(Feature::XenonLamp))
+    if (bByRequest || Instr().bHas(Feature::XenonLamp))
         return m_job.Photometry(quant.m_wavelengths, quant.m_dIntegTime);
 
     std::vector<double> values;
@@ -298,14 +300,16 @@ CGLPCheckRun::Flow CGLPCheckRun::MeasurePhotometric(int iRows, int iFewest)
 {
     const auto& names = m_param.Standard(m_check.iType).m_filterNames;
     const bool bAccuracy = m_check.iKind == GLPKind::PhotAccuracy;
+    bool bReadFailed = false;
     for (int i = 0; i < iRows; ++i)
     {
         // The analyst may end early; what has been read by then is judged.
         if (!(bAccuracy ? bAskForSample(names.at(i), i) : bAskForSample(names.front(), 0, i)))
             break;
         auto values = ReadPhotometry();
-        if (!values)
-            return Flow::Fail;
+        bReadFailed = !values;
+        if (bReadFailed)
+            break;
         m_rows.push_back(std::move(*values));
 
         CGLPResult soFar = Evaluated();
@@ -315,11 +319,17 @@ CGLPCheckRun::Flow CGLPCheckRun::MeasurePhotometric(int iRows, int iFewest)
             m_job.Doc().UpdateAllViews();
         });
     }
-    if (m_job.bIsStopped() || std::ssize(m_rows) < iFewest)
+    if (std::ssize(m_rows) < iFewest)
         return Flow::Fail;
+    const bool bBrokenOff = bReadFailed || m_job.bIsStopped();
     if (bAccuracy)
+    {
         vTakeResult(Evaluated());
-    return Flow::GoOn;
+        // Each filter stands for itself, so that those which are finished stay for the summary report.
+        if (bBrokenOff)
+            bPublish();
+    }
+    return GoOnIf(!bBrokenOff);
 }
 
 CReadingRows CGLPCheckRun::ReadOffTraces() const

@@ -98,6 +98,14 @@ bool CGLPCheckRun::bRun()
     return !bFailed;
 }
 
+CGLPCheckRun::Flow CGLPCheckRun::EndUnless(bool bDone) const
+{
+    if (bDone)
+        return Flow::GoOn;
+    const CUVInstrument& instrument = m_job.Instrument();
+    return instrument.bIsCommunicating() && !instrument.Outcome().bNotResponding() ? Flow::End : Flow::Fail;
+}
+
 CGLPCheckRun::Flow CGLPCheckRun::Do(const SGLPStep& step)
 {
     const GLPType iType = m_check.iType;
@@ -140,11 +148,11 @@ CGLPCheckRun::Flow CGLPCheckRun::Do(const SGLPStep& step)
     case Step::NextItem:
         return ++m_iItem < std::ssize(m_param.m_filterItems) ? JumpTo(Step::SetTarget, Direction::Back) : Flow::GoOn;
 
-    case Step::GoToWavelength: return GoOnIf(m_job.bGoToWavelength(m_dTarget) && m_job.bTimeDelay(500ms));
-    case Step::AutoZero: return GoOnIf(m_job.bAutoZero());
-    case Step::ScanZero: return GoOnIf(m_job.bScanZero());
-    case Step::RecordBaseline: return GoOnIf(m_job.bRecordBaseline(1));
-    case Step::ScanAttenuator: return GoOnIf(bScanAttenuator());
+    case Step::GoToWavelength: return EndUnless(m_job.bGoToWavelength(m_dTarget) && m_job.bTimeDelay(500ms));
+    case Step::AutoZero: return EndUnless(m_job.bAutoZero());
+    case Step::ScanZero: return EndUnless(m_job.bScanZero());
+    case Step::RecordBaseline: return EndUnless(m_job.bRecordBaseline(1));
+    case Step::ScanAttenuator: return EndUnless(bScanAttenuator());
     case Step::Wait: return GoOnIf(m_job.bTimeDelay(5s));
     case Step::SettleLamp: {
         const bool bChangesLamp = Instr().bHas(Setting::LampChange) && Instr().m_dStartWL > Instr().m_dLampChangeWL;

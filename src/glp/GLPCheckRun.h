@@ -45,6 +45,8 @@ private:
         Back,
     };
     static Flow GoOnIf(bool bDone) { return bDone ? Flow::GoOn : Flow::Fail; }
+    /// For a preparation whose failure costs only this check, as long as the instrument still answers.
+    Flow EndUnless(bool bDone) const;
 
     CUVInstrParameters& Instr() { return m_method.m_instr; }
     CGLPEvaluation Evaluation() const { return {m_check.iType, m_method}; }

@@ -4,6 +4,24 @@
 
 #include <QTimer>
 
+namespace
+{
+/// Unlike the line of headings, a row ends with a tab.
+QString sGetTableText(const std::vector<STextTable>& tables)
+{
+    STextTable table = tables.empty() ? STextTable() : tables.front();
+    const int iColumns = table.iColumnCount();
+    for (QStringList& row : table.rows)
+        row.resize(iColumns + 1);
+    return table.sText();
+}
+} // namespace
+
+QString CUVGLPView::sGetText() const
+{
+    return sGetTableText(Tables());
+}
+
 void CUVGLPView::vFill()
 {
     const CGLPResult* pResult = dynamic_cast<const CGLPResultSource&>(Spectra()).pGetGLPResult();
@@ -12,6 +30,11 @@ void CUVGLPView::vFill()
     // Not at once: the document is going through its views, and this one would be destroyed.
     if (auto* pFrame = dynamic_cast<CScanFrame*>(GetParentFrame()); pFrame && Spectra().bIsOverlay())
         QTimer::singleShot(0, pFrame, [pFrame] { pFrame->bChoosePane(std::nullopt); });
+}
+
+QString CUVGLPHardInitView::sGetText() const
+{
+    return sGetTableText(Tables());
 }
 
 void CUVGLPHardInitView::OnUpdate(CView*, int)

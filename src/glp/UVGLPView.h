@@ -7,6 +7,9 @@
 /// The result of a check, below the graph of its scans. It leaves when other spectra join them.
 class CUVGLPView : public CScanPane
 {
+public:
+    QString sGetText() const override;
+
 protected:
     void vFill() override;
     CLogFont PrintFont() const override { return CDefaultPrintLogFont(); }
@@ -17,6 +20,7 @@ class CUVGLPHardInitView : public CReportingView<CTablePane>
 {
 public:
     void OnUpdate(CView* pSender, int iHint) override;
+    QString sGetText() const override;
 
 protected:
     void vPrintBody(CStrip& strip, bool bReport) const override;

@@ -41,7 +41,10 @@ void CUVMonitorView::vMapSeriesCommands()
     });
     On(Command::EditSampleName, [=, this] {
         CEditSampNameDlg(Doc().PhotometryRun().m_unknowns, changed).DoModal();
-    }).Enabled([this] { return !bIsJobRunning() && Doc().PhotometryRun().m_unknowns.bHasReadings(); });
+    }).Enabled([this] {
+        return !bIsJobRunning() && Method().bIsPhotometry() && !Method().m_instr.m_bUseSampleTable &&
+               Doc().PhotometryRun().m_unknowns.bHasReadings();
+    });
 }
 
 QString CUVMonitorView::sCheckSeries() const

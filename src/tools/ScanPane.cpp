@@ -32,7 +32,9 @@ void CScanPane::vMapCommands()
         return pGetGraphView() && !Spectra().bIsViewOnly();
     });
     On(Command::Properties, [this] { vRunSheet(bEditDataProperties); });
-    On(Command::EditSampleComment, [this] { vRunSheet(bEditSampleComment); });
+    On(Command::EditSampleComment, [this] { vRunSheet(bEditSampleComment); }).Enabled([this] {
+        return !Spectra().bIsGLP();
+    });
 }
 
 void CScanPane::vRunSheet(bool (*pEdit)(CUVSpectrumVector&, QWidget*))

@@ -144,6 +144,8 @@ TEST_F(Checks, ALineAtTheWrongPlaceShowsItsDeviationAndIsLogged)
     EXPECT_THAT(CheckFiles(), ElementsAre("Wavelength Accuracy (D2) 656.1nm.GDS"));
     ASSERT_EQ(Log().size(), 1);
     EXPECT_EQ(Log()[0].m_sResult, "OK");
+    const QString sCopied = Results<CScanDoc>().back()->pFindView<CTablePane>()->sGetText();
+    EXPECT_TRUE(sCopied.contains("\tResult\n") && sCopied.endsWith("\tOK\t\n")) << qPrintable(sCopied);
     Picture(MainFrame(), "glp-wave");
     View().GetParentFrame()->ActivateFrame();
     Picture(MainFrame(), "glp-panel");
@@ -186,6 +188,16 @@ TEST_F(Checks, ALevelSearchThatFindsNothingEndsTheCheckButNotTheSequence)
     EXPECT_THAT((QStringList{sShown(HgAt546), sShown(HgAt436), sShown(Noise)}), ElementsAre("---", "OK", "OK"));
     EXPECT_EQ(iFitted, 1);
     EXPECT_EQ(iTimesTold("Put the Hg lamp out"), 1);
+}
+
+TEST_F(Checks, AFailedZeroEndsTheCheckButNotTheSequence)
+{
+    vAttachFor(Model::Q6300);
+    vTick({Noise, Hardware});
+    bench->vInsert(SampleKind::Shutter);
+    vOperate(Command::StartSeries);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_THAT((QStringList{sShown(Noise), sShown(Hardware)}), ElementsAre("---", "OK"));
 }
 
 TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
@@ -275,6 +287,30 @@ TEST_F(Checks, ARefusedInitialisationLeavesTheHardwareUnjudged)
     EXPECT_EQ(sRun(Hardware), "Not measurable");
     EXPECT_THAT(Result(Hardware).m_items, testing::Each(testing::Field(&SGLPItem::m_iJudgement, GLPJudgement::None)));
     EXPECT_THAT(told, IsEmpty());
+}
+
+TEST_F(Checks, AHardwareCheckWithoutAFindingDoesNotLeaveTheLastResult)
+{
+    vAttachFor(Model::Q9100);
+    ASSERT_EQ(sRun(Hardware), "OK");
+    bench->vSetDefects({.iFailure = Reason::Interlock});
+    EXPECT_EQ(sRun(Hardware), "---");
+}
+
+TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersButNoFile)
+{
+    vAttachFor(Model::Q8800);
+    bench->vSetDefects({.dPhotometricError = 0.03});
+    intervene = [&](const QString& sText, QWidget&) {
+        if (sText.contains("ND 1.0"))
+            View().OnStopCommand();
+        return sText.contains("ND 1.0");
+    };
+    ASSERT_EQ(sRun(PhotAccuracy), "NG");
+    EXPECT_EQ(Result(PhotAccuracy).m_sets.size(), 2);
+    EXPECT_EQ(iTimesTold("Remove the sample from the sample side holder."), 1);
+    EXPECT_THAT(CheckFiles(), IsEmpty());
+    EXPECT_THAT(Log(), IsEmpty());
 }
 
 TEST_F(Checks, PhotometricChecksCanBeReadFromSpectraAndEndedEarly)

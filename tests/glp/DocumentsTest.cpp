@@ -104,6 +104,7 @@ TEST_F(ResultWindows, EveryKindPrintsItsJudgementAndSurvivesItsFile)
         const QString sPath = document.GetPathName();
         const QString sCopy = TempPath("copy." + sExtension(sPath));
         EXPECT_FALSE(analyst.Enabled(Command::SaveAs));
+        EXPECT_FALSE(analyst.Enabled(Command::EditSampleComment));
         EXPECT_THROW(vWriteFile(sPath, "forged"), CFileException);
         document.vStoreFile(sCopy);
         const QByteArray bytes = Bytes(sCopy);

@@ -103,6 +103,15 @@ TEST(Evaluation, StabilityAveragesOverTheModelsStretch)
     }
 }
 
+TEST(Evaluation, StrayLightBelowTheShuttersLevelPassesWhereItKeepsItsSign)
+{
+    const CUVMethod withSign(Model::QH3550AD);
+    const CUVMethod without(Model::QH3550);
+    EXPECT_THAT(Shown(CGLPEvaluation(StrayNaI, withSign).StrayLight(0.03, 0.01, false)), ElementsAre("-0.0200", "OK"));
+    EXPECT_THAT(Shown(CGLPEvaluation(StrayNaI, withSign).StrayLight(0.01, 0.03, false)), ElementsAre("0.0200", "NG"));
+    EXPECT_THAT(Shown(CGLPEvaluation(StrayNaI, without).StrayLight(0.03, 0.01, false)), ElementsAre("0.0200", "NG"));
+}
+
 TEST(Evaluation, OneBadReadingFailsItsFilterAndTheCheck)
 {
     const CUVMethod method(Model::Q9100);

@@ -47,11 +47,13 @@ void vMapPaneCommands(CView& pane, PhotSubject properties, PhotSubject sampleCom
         if (bEditPhotProperties(document.Run(), properties, document.bIsGLP()))
             document.UpdateAllViews();
     });
-    pane.On(Command::EditSampleComment, [&pane, sampleComment] {
-        CUVPhotometryDoc& document = PhotometryDocOf(pane);
-        if (bEditPhotSampleComment(document.Run(), sampleComment))
-            document.UpdateAllViews();
-    });
+    pane.On(Command::EditSampleComment,
+            [&pane, sampleComment] {
+                CUVPhotometryDoc& document = PhotometryDocOf(pane);
+                if (bEditPhotSampleComment(document.Run(), sampleComment))
+                    document.UpdateAllViews();
+            })
+        .Enabled([&pane] { return !PhotometryDocOf(pane).bIsGLP(); });
 }
 
 void vMapSpectrumCommand(CPhotList& list, PhotSubject subject, std::function<QString(int, int)> name)

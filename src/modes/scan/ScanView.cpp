@@ -50,7 +50,7 @@ void CScanView::vMapCommands()
     });
     On(Command::Properties, &CScanView::OnEditProperties).Enabled([this] { return Document().bHasFinishedData(); });
     On(Command::EditSampleComment, [this] { bEditSampleComment(Document(), this); }).Enabled([this] {
-        return Document().bHasFinishedData() && !Document().bIsViewOnly();
+        return Document().bHasFinishedData() && !Document().bIsViewOnly() && !Document().bIsGLP();
     });
     On(Command::VisibleSpectra, &CScanView::OnVisibleSpectra).Enabled([this] {
         return Document().bHasFinishedData() && Document().GetSize() > 1 && !Document().bIsArithGraph();

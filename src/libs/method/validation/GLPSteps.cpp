@@ -122,7 +122,7 @@ CGLPSteps Steps(const SGLPCheck& check, const CUVGLPCalcParam& param, const CUVI
                 Evaluate,       Log,
                 SaveItem,       NextItem,
                 ShowResult,     {ClosingMessage, "Remove the filter from the sample side holder."}};
-    case GLPKind::Hardware: return {CheckHardware, ShowResult, Save};
+    case GLPKind::Hardware: return {ClearResult, CheckHardware, ShowResult, Save};
     }
     return {};
 }
