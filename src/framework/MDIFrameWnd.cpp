@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 CMDIFrameWnd::CMDIFrameWnd(CMenuItems defaultMenu) : m_defaultMenu(std::move(defaultMenu)), m_pClient(new QMdiArea)
@@ -164,19 +165,22 @@ void CMDIFrameWnd::vTile(Qt::Orientation orientation)
     std::ranges::copy_if(m_children, std::back_inserter(windows),
                          [](const QWidget* pChild) { return !pChild->isHidden() && !pChild->isMinimized(); });
     const int iCount = static_cast<int>(windows.size());
-    if (iCount > MOST_STRIPS)
+
+    // More go into a grid. Not Qt's, which enlarges the main window, beyond the screen too, until they all fit.
+    const int iLanes = iCount > MOST_STRIPS ? static_cast<int>(std::sqrt(iCount)) : 1;
+    const bool bStacked = orientation == Qt::Horizontal;
+    const QSize area = bStacked ? m_pClient->viewport()->size() : m_pClient->viewport()->size().transposed();
+    for (int iLane = 0; iLane < iLanes; ++iLane)
     {
-        m_pClient->tileSubWindows();
-        return;
-    }
-    const QSize area = m_pClient->viewport()->size();
-    for (int i = 0; i < iCount; ++i)
-    {
-        windows[i]->showNormal();
-        if (orientation == Qt::Horizontal)
-            windows[i]->setGeometry(0, area.height() * i / iCount, area.width(), area.height() / iCount);
-        else
-            windows[i]->setGeometry(area.width() * i / iCount, 0, area.width() / iCount, area.height());
+        const int iFirst = iCount * iLane / iLanes;
+        const int iInLane = iCount * (iLane + 1) / iLanes - iFirst;
+        for (int i = 0; i < iInLane; ++i)
+        {
+            const QPoint place(area.width() * iLane / iLanes, area.height() * i / iInLane);
+            const QSize size(area.width() / iLanes, area.height() / iInLane);
+            windows[iFirst + i]->showNormal();
+            windows[iFirst + i]->setGeometry(bStacked ? QRect(place, size) : QRect(place.transposed(), size.transposed()));
+        }
     }
 }
 

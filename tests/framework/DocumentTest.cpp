@@ -188,6 +188,30 @@ TEST_F(Documents, ACommandThatHadPiledUpDoesNotRunUnderTheDialogOfAnEarlierOne)
     EXPECT_TRUE(app.pFindOpenDocument(TempPath("b.NOT")));
 }
 
+TEST_F(Documents, TilingFillsTheMainWindowAndNeverEnlargesIt)
+{
+    for (int i = 0; i < 5; ++i)
+        app.pTemplate->OpenDocumentFile({});
+    const QSize size = Main().size();
+    for (const Command id : {Command::TileHorizontally, Command::TileVertically})
+    {
+        analyst.Run(id);
+        QRegion covered;
+        for (const CMDIChildWnd* pFrame : Main().ChildFrames())
+        {
+            EXPECT_FALSE(covered.intersects(pFrame->geometry()));
+            covered += pFrame->geometry();
+        }
+        EXPECT_NEAR(covered.boundingRect().width(), Main().centralWidget()->width(), 3);
+        EXPECT_NEAR(covered.boundingRect().height(), Main().centralWidget()->height(), 3);
+    }
+
+    Main().GetActiveView()->setMinimumWidth(900);
+    QCoreApplication::processEvents();
+    analyst.Run(Command::TileVertically);
+    EXPECT_EQ(Main().size(), size);
+}
+
 TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
 {
     analyst.Open(Note("a.not", 25));

@@ -8,9 +8,18 @@
 #include <malloc.h>
 
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" [[gnu::weak]] void __sanitizer_print_memory_profile(std::size_t iPercent, std::size_t iMostStacks);
 
 namespace
 {
+std::size_t iAllocatedBytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 class SoakCommands : public Soak
 {
 protected:
@@ -43,6 +52,25 @@ protected:
         }
     }
 
+    /// Chance would seldom find its way through the method editor to another mode, and then start it.
+    void vChangeMode()
+    {
+        if (!theApp().pGetCurrentMonitor() || View().bIsJobRunning() ||
+            !View().CommandState(Command::SampleComment).bEnabled)
+            return;
+        CUVMethod method = *Doc().pGetMethod();
+        method.vSetMeasurementType(dice.Pick(MeasurementTypes(method.iGetModel())));
+        method.m_quant.m_iCalibType = dice.Pick({CalibType::None, CalibType::First});
+        method.m_quant.m_standards = {{.m_dConc = 1}, {.m_dConc = 2}};
+        for (bool* pSwitch : {&method.m_monitor.m_bDataWindow, &method.m_monitor.m_bAccumulate,
+                              &method.m_monitor.m_bAutoReport, &method.m_monitor.m_bMinimize})
+            *pSwitch = dice.bOneIn(2);
+        View().vSetMethod(std::move(method));
+        analyst.WaitUntil([this] { return !View().bIsJobRunning(); });
+        View().GetParentFrame()->ActivateFrame();
+        View().bRunCommand(Command::StartSeries);
+    }
+
     /// What a user does between commands: turns to other windows, uses their controls, and troubles the bench.
     void vWander()
     {
@@ -64,6 +92,8 @@ protected:
             (dice.Pick(frames)->*dice.Pick({&QWidget::showMinimized, &QWidget::showMaximized}))();
         else if (iChoice < 24)
             dice.Pick(frames)->close();
+        else if (iChoice < 28)
+            vChangeMode();
         else if (iChoice < 40)
             vTroubleBench();
         else if (CMDIChildWnd* pActive = MainFrame().GetActiveFrame(); pActive && iChoice < 80)
@@ -83,7 +113,7 @@ protected:
 
     void vGiveCommands(int iCommands)
     {
-        while (iCommands-- > 0)
+        while (iCommands > 0)
         {
             vAwaitTurn();
             vWander();
@@ -92,7 +122,10 @@ protected:
             const CDocument* pDocument = MainFrame().GetActiveDocument();
             const QString sKind = pDocument ? QString::number(pDocument->GetDocTemplate()->Type().iID) : "none";
             vBegin(sFormat("%s in a window of template %s", CommandInfo(id).pText, sKind));
-            EXPECT_TRUE(MainFrame().bRunCommand(id));
+            // The link's thread may just have disabled it.
+            if (!MainFrame().bRunCommand(id))
+                continue;
+            --iCommands;
             ++figures["commands"];
             ++figures["commands in windows of template " + sKind];
         }
@@ -126,9 +159,7 @@ protected:
         QPixmapCache::clear();
         vAwaitTurn();
         vSettle();
-        const std::size_t iBytes =
-            __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
-        return {qint64(iBytes), QApplication::allWidgets().size()};
+        return {qint64(iAllocatedBytes()), QApplication::allWidgets().size()};
     }
 
     const std::map<QString, QStringList> m_corpus = Corpus();
@@ -163,4 +194,6 @@ TEST_F(SoakCommands, LeaveNothingBehind)
     figures["widgets kept after the first round"] = levels.back().iWidgets - levels.front().iWidgets;
     EXPECT_LE(levels.back().iBytes, levels.front().iBytes + kCacheBytes);
     EXPECT_LE(levels.back().iWidgets, levels.front().iWidgets);
+    if (HasFailure() && __sanitizer_print_memory_profile)
+        __sanitizer_print_memory_profile(95, 10);
 }

@@ -3,12 +3,16 @@
 
 #include "app/DataFiles.h"
 #include "libs/device/Models.h"
+#include "monitor/CheckPanel.h"
+#include "monitor/UVMonitorFrame.h"
 #include "soak/Soak.h"
 #include "support/files/NativeBytes.h"
 #include "support/legacy/OlderFiles.h"
 #include "support/quantitation/TestRuns.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace
 {
@@ -32,12 +36,39 @@ protected:
             });
             vWriteFile(TempPath("method.UVM"),
                        [this](QIODevice& file) { EXPECT_TRUE(Doc().Method().bSaveMethodFile(file)); });
-            vOperate(Command::StartSeries);
+            if (type.iOptionMode != OptionMode::GLP)
+                vOperate(Command::StartSeries);
+            else if (!std::exchange(m_bValidated, true))
+                vRunEveryCheck();
             vDropWindows();
             vKeepFilesOf(TempPath({}));
             vKeepFilesOf(sFolder(Folder::Data));
         }
         vEnd();
+    }
+
+    /// With nothing in the beam, so that some pass and some fail. The summary comes last.
+    void vRunEveryCheck()
+    {
+        const QWidget& panel = *static_cast<CUVMonitorFrame&>(*View().GetParentFrame()).pGetGLPMeasurementBar();
+        QList<QPushButton*> buttons = panel.findChildren<QPushButton*>();
+        std::ranges::stable_partition(buttons, [](const QPushButton* p) { return p->text() != "Summary Report"; });
+        bench->vInsert(SampleKind::Empty);
+        CClock::vSetRate(3000);
+        for (QRadioButton* pSet : panel.findChildren<QRadioButton*>())
+        {
+            pSet->click();
+            for (QPushButton* pButton : buttons)
+            {
+                if (!pButton->isVisibleTo(&panel))
+                    continue;
+                vBegin(pButton->text());
+                pButton->click();
+                vAwaitRest();
+                vDropWindows();
+            }
+        }
+        vKeepFilesOf(Doc().Method().m_glp.sGetGLPFolder());
     }
 
     void vKeepFilesOf(const QString& sFolder)
@@ -103,6 +134,7 @@ protected:
 
 private:
     int m_iFiles = 0;
+    bool m_bValidated = false;
 };
 } // namespace
 

@@ -22,7 +22,7 @@ TEST_F(Soak, DamagedFiles)
         ++figures["files"];
         ++figures[bOpened ? "files opened" : "files refused"];
         vSettle();
-        if (bOpened && dice.bOneIn(10))
+        if (bOpened && dice.bOneIn(5))
         {
             for (int iLeft = 4; iLeft > 0 && MainFrame().GetActiveDocument(); --iLeft)
             {
