@@ -14,11 +14,10 @@ const QString kIndexPage = "index.md";
 
 int iContextOf(const QString& sNumber)
 {
-    constexpr int kFirstCommand = 32768;
     const int iNumber = sNumber.toInt(nullptr, 0);
     if (sNumber.startsWith("0x"))
         return iNumber;
-    return iNumber + (iNumber < kFirstCommand ? HELP_BASE_RESOURCE : HELP_BASE_COMMAND);
+    return iNumber + (iNumber < CGuide::kFirstCommand ? HELP_BASE_RESOURCE : HELP_BASE_COMMAND);
 }
 
 /// "Sample Zero, Reference Zero" is linked to as "sample-zero-reference-zero".

@@ -22,6 +22,8 @@ struct SHelpTopic
 class CGuide
 {
 public:
+    static constexpr int kFirstCommand = 32768;
+
     explicit CGuide(const QString& sFolder);
 
     const std::vector<SHelpTopic>& Topics() const { return m_topics; }

@@ -27,6 +27,10 @@ constexpr int ContextOf(Command id)
 
 std::optional<int> Redirected(int iContext, HelpMode mode, bool bXenonModel)
 {
+    // A dialog or page without a number of its own goes by that of the command that opens it.
+    if (iContext >= Resource(CGuide::kFirstCommand) && iContext <= Resource(0xFFFF))
+        return iContext - HELP_BASE_RESOURCE + HELP_BASE_COMMAND;
+
     const int iAsGuest = iContext - HELP_BASE_RESOURCE + kHelpBaseGuest;
     const bool bInMethodEditor = mode < HelpMode::None;
     switch (iContext)

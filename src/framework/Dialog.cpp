@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -105,8 +106,10 @@ void CDialog::vPrepareKeyboard()
         if (QWidget* pButton = m_pButtonRow->itemAt(i)->widget())
             setTabOrder(stops.last(), pButton);
 
-    // A push button would take the Return key from the default one.
+    // A push button would take the Return key from the default one. Of radio buttons, the chosen one stands for all.
     const auto first = std::ranges::find_if(stops, [this](const QWidget* pStop) {
+        if (const auto* pRadio = qobject_cast<const QRadioButton*>(pStop); pRadio && !pRadio->isChecked())
+            return false;
         return pStop->isEnabled() && pStop->isVisibleTo(this) && !qobject_cast<const QPushButton*>(pStop);
     });
     if (!focusWidget() && first != stops.end())

@@ -49,6 +49,7 @@ TEST_F(Help, ContextsAreRedirectedByTheOpenSheet)
 {
     EXPECT_EQ(theApp().RouteHelpContext(0x10000 + 57618), 0x10000 + 57616);
     EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 199), 0x10000 + 32845);
+    EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 32805), 0x10000 + 32805);
     EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 12345), std::nullopt);
 
     const CHelpModeScope options(HelpMode::Options);
