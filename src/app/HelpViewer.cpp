@@ -42,9 +42,9 @@ CHelpViewer::CHelpViewer(QWidget* pParent)
     pSplitter->addWidget(m_pContents);
     pSplitter->addWidget(m_pBrowser);
     pSplitter->setStretchFactor(1, 1);
-    pSplitter->setSizes({260, 700});
+    pSplitter->setSizes({310, 730});
     (new QHBoxLayout(this))->addWidget(pSplitter);
-    resize(980, 640);
+    resize(1060, 640);
 
     m_pContents->setHeaderHidden(true);
     vListTopics();
