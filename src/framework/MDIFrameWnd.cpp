@@ -179,7 +179,8 @@ void CMDIFrameWnd::vTile(Qt::Orientation orientation)
             const QPoint place(area.width() * iLane / iLanes, area.height() * i / iInLane);
             const QSize size(area.width() / iLanes, area.height() / iInLane);
             windows[iFirst + i]->showNormal();
-            windows[iFirst + i]->setGeometry(bStacked ? QRect(place, size) : QRect(place.transposed(), size.transposed()));
+            windows[iFirst + i]->setGeometry(bStacked ? QRect(place, size)
+                                                      : QRect(place.transposed(), size.transposed()));
         }
     }
 }
