@@ -64,7 +64,9 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
 
     const QByteArray bytes = NativeBytes(file);
     m_DataFile.vRelease();
+    vShowProgress(1, 2);
     vWriteFile(sPath, bytes);
+    vShowProgress(2, 2);
     return bytes;
 }
 
