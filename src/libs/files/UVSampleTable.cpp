@@ -25,6 +25,9 @@ void CUVSampleTable::vFields(CFields& f)
     f("ConcRevision", m_bConcRevision);
     f("WeightUnit", m_sWeightUnit);
     f("SolventUnit", m_sSolventUnit);
+    // They go into column headings, which grow with their texts.
+    m_sWeightUnit.truncate(kMaxUnitChars);
+    m_sSolventUnit.truncate(kMaxUnitChars);
 }
 
 CUVSampleTableFile::CUVSampleTableFile(CUVSampleTable table)

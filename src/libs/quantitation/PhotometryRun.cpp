@@ -79,8 +79,8 @@ SPhotSettings SettingsOf(const CPhotParamsObj& record)
     settings.m_iResultType = static_cast<ResultType>(record.m_iResultType);
     settings.m_iDirection = static_cast<CalibDirection>(record.m_iCalibDirection);
     settings.m_bConcRevision = record.m_bConcRevision;
-    settings.m_sWeightUnit = record.m_sWeightUnit;
-    settings.m_sSolventUnit = record.m_sSolventUnit;
+    settings.m_sWeightUnit = record.m_sWeightUnit.left(CUVSampleTable::kMaxUnitChars);
+    settings.m_sSolventUnit = record.m_sSolventUnit.left(CUVSampleTable::kMaxUnitChars);
     settings.m_coords = record.m_coords;
     settings.m_iStageStatistics = static_cast<StageStatistics>(record.m_iStageStatistics);
 

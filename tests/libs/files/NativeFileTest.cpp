@@ -265,3 +265,13 @@ TEST(NativeFile, AWriteThatFailsSaysSo)
     ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     EXPECT_FALSE(TwoScans().bWrite(full));
 }
+
+TEST(NativeFile, ATablesUnitsAreNoLongerThanTheEditorAllows)
+{
+    auto contents = *Container::Read(*CMemoryFile(NativeBytes(CUVSampleTableFile(CUVSampleTable()))));
+    contents.fields[QString("SolventUnit")] = QString(5000, 'W');
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(Container::bWrite(file, contents.head, contents.fields));
+    EXPECT_EQ(CUVSampleTableFile(file).m_table.m_sSolventUnit, "WWWWWWWW");
+}
