@@ -86,14 +86,14 @@ TEST_F(AppliWindow, TheFringesOfAFilmGiveItsThickness)
     EXPECT_NEAR(fringe[0].toDouble(), 6000 / 11.0, 0.15);
     EXPECT_NEAR(fringe[1].toDouble(), 95, 0.1);
     EXPECT_NEAR(fringe[2].toDouble(), 6000 / 11.5, 0.5);
-    vExpectItems(FirstRecordOf(Pane()), {{"MeasurementMode", "Applied Measurement"},
-                                         {"AppliThickness", "2.00"},
-                                         {"AppliThkStdThickness", "2.10"},
-                                         {"AppliDiffThickness", "-0.10"},
-                                         {"AppliIangle", "0"},
-                                         {"AppliRefrective", "1.500"},
-                                         {"AppliThkThreshold", "1.00"},
-                                         {"AppliCorrectFactor", ""}});
+    vExpectItems(FetchRecord(), {{"MeasurementMode", "Applied Measurement"},
+                                 {"AppliThickness", "2.00"},
+                                 {"AppliThkStdThickness", "2.10"},
+                                 {"AppliDiffThickness", "-0.10"},
+                                 {"AppliIangle", "0"},
+                                 {"AppliRefrective", "1.500"},
+                                 {"AppliThkThreshold", "1.00"},
+                                 {"AppliCorrectFactor", ""}});
     EXPECT_EQ(Bytes(FirstRecordOf(Pane())["AppliPeakList"]).count('\n'), 4);
 
     analyst.Run(Command::AppliParameters, Tab("Thickness"), Fill("Threshold", "20"), Press("OK"));

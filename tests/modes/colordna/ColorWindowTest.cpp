@@ -299,7 +299,7 @@ TEST_F(ColorWindow, TheRecordHasEveryDefinedIlluminant)
     vNameStandard(sStandard);
 
     // L* is 57.0754 at 25 %, and 35.9843 at 9 %.
-    const CServedItems record = FirstRecordOf(dynamic_cast<CUVColorView&>(Pane()));
+    const CServedItems record = FetchRecord();
     vExpectItems(record, {{"MeasurementMode", "Color Calculation"},
                           {"ColorA2Y", "25.0000"},
                           {"ColorB10Ls", "57.0754"},

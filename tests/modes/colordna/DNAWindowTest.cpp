@@ -20,7 +20,6 @@ protected:
     }
     void vOpen(const CScanDataList& spectra) { Open(Write("sample.UDD", MakeRunFile(spectra))); }
     void vSet(std::convertible_to<SStep> auto... steps) { analyst.Run(Command::NucleicAcidParameter, steps...); }
-    CServedItems Record() const { return FirstRecordOf(dynamic_cast<CUVDNAView&>(Pane())); }
 };
 } // namespace
 
@@ -60,20 +59,20 @@ TEST_F(DNAWindow, ProteinMolarityAndPurityHaveTheirColumnsAndItemsAndAreSaved)
         Pane().sGetResultText(),
         "Sample\tConc (µg/ml)\tProtein (mg/ml)\tMolar Conc (µM)\tPurity (%)\tFlag\tA260/A280\tA230\tA260\tA280\t\n"
         "plasmid\t25.000\t0.750\t6.361\t111.1\tHigh\t2.000\t0.200\t0.500\t0.250");
-    vExpectItems(Record(), {{"MeasurementMode", "Nucleic Acid Measurement"},
-                            {"DnaCalcMode", "dsDNA"},
-                            {"DnaBackground", "Off"},
-                            {"DnaConcFactor", "50.00"},
-                            {"DnaExpectedRatio", "1.800"},
-                            {"DnaPConcK0", "100.00"},
-                            {"DnaMConcK3", "8.70"},
-                            {"DnaSequenceT", "2"},
-                            {"DnaSequence", "AACGTUG"},
-                            {"DnaMConc", "6.361"},
-                            {"DnaCalcFlag", "High"},
-                            {"DnaDataWL2", "0.250"},
-                            {"DnaDataBackground", ""},
-                            {"DnaE1", ""}});
+    vExpectItems(FetchRecord(), {{"MeasurementMode", "Nucleic Acid Measurement"},
+                                 {"DnaCalcMode", "dsDNA"},
+                                 {"DnaBackground", "Off"},
+                                 {"DnaConcFactor", "50.00"},
+                                 {"DnaExpectedRatio", "1.800"},
+                                 {"DnaPConcK0", "100.00"},
+                                 {"DnaMConcK3", "8.70"},
+                                 {"DnaSequenceT", "2"},
+                                 {"DnaSequence", "AACGTUG"},
+                                 {"DnaMConc", "6.361"},
+                                 {"DnaCalcFlag", "High"},
+                                 {"DnaDataWL2", "0.250"},
+                                 {"DnaDataBackground", ""},
+                                 {"DnaE1", ""}});
     EXPECT_THAT(ReportPages("dna-report").join(' ').simplified(),
                 AllOf(Says("Sequence: AACGTUG"), Says("Purity (%): 111.1")));
 }
@@ -86,14 +85,14 @@ TEST_F(DNAWindow, ALabelledOligonucleotideIsSolvedForBothComponents)
     // The label is 0.15 / 75000 = 2 µM, and gives 0.1 of the 0.5 Abs at 260 nm.
     EXPECT_THAT(Shown(), ElementsAre(ElementsAre("plasmid", "2.000", "2.000", "0.500", "0.150")));
     vSet(Fill("E1, oligonucleotide", "100000"), Fill("Unit", "nM"), Press("OK"));
-    vExpectItems(Record(), {{"DnaCalcOConc", "4000.000"},
-                            {"DnaCalcLConc", "2000.000"},
-                            {"DnaDataWL", "0.500"},
-                            {"DnaCalcAfcp", "0.150"},
-                            {"DnaE2", "50000"},
-                            {"DnaFcp", "495.00"},
-                            {"DnaConcUnitLDNA", "nM"},
-                            {"DnaConc", ""}});
+    vExpectItems(FetchRecord(), {{"DnaCalcOConc", "4000.000"},
+                                 {"DnaCalcLConc", "2000.000"},
+                                 {"DnaDataWL", "0.500"},
+                                 {"DnaCalcAfcp", "0.150"},
+                                 {"DnaE2", "50000"},
+                                 {"DnaFcp", "495.00"},
+                                 {"DnaConcUnitLDNA", "nM"},
+                                 {"DnaConc", ""}});
 }
 
 TEST_F(DNAWindow, RefusedSpectraKeepTheirRowAndGiveOneWarning)

@@ -3,11 +3,13 @@
 #include "libs/processing/StepText.h"
 #include "modes/scan/Install.h"
 #include "report/Install.h"
+#include "support/PrivateBus.h"
 #include "support/app/Doubles.h"
 #include "support/legacy/OlderFiles.h"
 #include "tools/Install.h"
 
 #include <QDropEvent>
+#include <QScopedValueRollback>
 
 namespace
 {
@@ -111,4 +113,14 @@ QStringList CScanWindowTest::ReportPages(const QString& sName)
     UsePdfPrinter(TempPath(sName + ".pdf"));
     View().vReportWithoutPreview();
     return PdfPages(TempPath(sName + ".pdf"));
+}
+
+CServedItems CScanWindowTest::FetchRecord()
+{
+    const CPrivateBus bus;
+    CMethodReportParam& report = Doc().DataAt(0).ReportParam();
+    const QScopedValueRollback toTemplate(report.m_bReportTemplate, true);
+    report.m_sReportTemplate = sIdleMacro();
+    analyst.Run(Command::Report);
+    return FetchReport().records.value(0);
 }

@@ -5,6 +5,7 @@
 #include "modes/scan/ScanFrame.h"
 #include "modes/scan/ScanView.h"
 #include "support/app/RunningApp.h"
+#include "support/report/DataSystem.h"
 #include "support/spectrum/TestScans.h"
 
 #include <QMimeData>
@@ -41,6 +42,8 @@ protected:
     static QStringList StepTexts(const CUVScanData& data);
     /// Drags the data over the active graph and lets go. True when they were taken.
     bool bDrop(const QMimeData& data) const;
+    /// The first record of the active window's report, as a data system gets it over the bus.
+    CServedItems FetchRecord();
     /// The pages that the report of the active window prints.
     QStringList ReportPages(const QString& sName);
 };
