@@ -131,7 +131,7 @@ void CMiniStatusFrame::keyPressEvent(QKeyEvent* pEvent)
     if (pEvent->key() == Qt::Key_Escape)
         close();
     else if (pEvent->key() == Qt::Key_F1)
-        CWinApp::pGet()->WinHelp(HELP_BASE_RESOURCE + kHelpId);
+        CWinApp::pGet()->WinHelp(kHelpBaseResource + kHelpId);
     else
         QWidget::keyPressEvent(pEvent);
 }
