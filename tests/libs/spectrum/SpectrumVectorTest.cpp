@@ -205,10 +205,11 @@ TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
 TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
 {
     SReportBlock processing(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed"});
-    processing.rows = {{"High Abs Correction"}, {"Correction mode 1", "50 %"}, {"Correction mode 2", "Off"},
-                       {"Area calculation result"}, {"Range", "700 - 200 nm"}, {"S1", "1.000 Abs*nm"},
-                       {"S2", "2.000 Abs*nm"}, {"S3", "3.000 Abs*nm"}, {"Ave(S3)", "0.006 Abs*nm"},
-                       {"Peak Integration"}, {"Method", "Trapezoid"}, {"Sensitivity", "1"}, {"Threshold", "0.0100"}};
+    processing.rows = {{"High Abs Correction"},     {"Correction mode 1", "50 %"}, {"Correction mode 2", "Off"},
+                       {"Area calculation result"}, {"Range", "700 - 200 nm"},     {"S1", "1.000 Abs*nm"},
+                       {"S2", "2.000 Abs*nm"},      {"S3", "3.000 Abs*nm"},        {"Ave(S3)", "0.006 Abs*nm"},
+                       {"Peak Integration"},        {"Method", "Trapezoid"},       {"Sensitivity", "1"},
+                       {"Threshold", "0.0100"}};
     struct CReport : CPrintable
     {
         explicit CReport(SReportBlock printed) : block(std::move(printed)) {}
@@ -230,9 +231,9 @@ TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
         UsePdfPrinter(TempPath("steps.pdf"));
         ASSERT_EQ(Print(report, true), PrintResult::Printed);
         for (const QString& sPage : PdfPages(TempPath("steps.pdf")))
-            for (const auto& [pName, pLastValue] : {std::pair("High Abs", "Correction mode 2"),
-                                                     std::pair("Area calculation", "Ave(S3)"),
-                                                     std::pair("Peak Integration", "Threshold")})
+            for (const auto& [pName, pLastValue] :
+                 {std::pair("High Abs", "Correction mode 2"), std::pair("Area calculation", "Ave(S3)"),
+                  std::pair("Peak Integration", "Threshold")})
                 EXPECT_EQ(sPage.contains(pName), sPage.contains(pLastValue)) << report.iLinesLeft << " " << pName;
     }
 }
