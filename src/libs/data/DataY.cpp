@@ -18,28 +18,6 @@ bool CDataY::bApplyStep(const std::shared_ptr<const CFilterStep>& pStep)
     return true;
 }
 
-bool CDataY::bSmoothSGGen(int iTimes, int iPoints, int iOrder, int iDerivOrder)
-{
-    if (iDerivOrder != 0)
-        return bApplyStep(std::make_shared<CDerivativeStep>(iPoints, iDerivOrder, iOrder));
-    return bApplyStep(std::make_shared<CSGSmoothStep>(iTimes, iPoints, iOrder));
-}
-
-bool CDataY::bSmoothMean(int iTimes, int iPoints)
-{
-    return bApplyStep(std::make_shared<CMeanSmoothStep>(iTimes, iPoints));
-}
-
-bool CDataY::bSmoothMedian(int iTimes, int iPoints)
-{
-    return bApplyStep(std::make_shared<CMedianSmoothStep>(iTimes, iPoints));
-}
-
-bool CDataY::bSmoothGaussian(int iTimes, int iPoints)
-{
-    return bApplyStep(std::make_shared<CGaussianSmoothStep>(iTimes, iPoints));
-}
-
 bool CDataY::IsHighAbsCorrection() const
 {
     return eGetYMode() == YMode::Absorbance && !pFindStep<CDerivativeStep>(m_savedSteps);

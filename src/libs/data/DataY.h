@@ -16,12 +16,6 @@ public:
     /// Smooths or differentiates, and records the step. A derivative fixes the Y mode.
     bool bApplyStep(const std::shared_ptr<const CFilterStep>& pStep);
 
-    /// Savitzky-Golay smoothing, or with a derivative order above 0 the derivative, which is taken once.
-    bool bSmoothSGGen(int iTimes, int iPoints, int iOrder, int iDerivOrder = 0);
-    bool bSmoothMean(int iTimes, int iPoints);
-    bool bSmoothMedian(int iTimes, int iPoints);
-    bool bSmoothGaussian(int iTimes, int iPoints);
-
     /// Corrects the unprocessed values, in place of an earlier correction, and repeats the smoothings and
     /// derivatives on the result. Fails for energies, after processing that cannot be repeated, and for values
     /// that were saved as a derivative or with another correction.

@@ -80,11 +80,6 @@ double dIntegrate(const CHeights& heights, IntegMethod eMethod)
 
 } // namespace
 
-double dIntegral(SCurve curve, IntegMethod eMethod)
-{
-    return curve.iSize() < 2 ? 0 : dIntegrate({curve, 0, 0}, eMethod);
-}
-
 double dAreaAboveChord(SCurve curve, IntegMethod eMethod)
 {
     if (curve.iSize() < 2)

@@ -9,13 +9,10 @@ enum class IntegMethod
     Romberg = 2
 };
 
-/// The area between the curve and Y = 0, the same for rising and falling X.
+/// The area between the curve and the chord from its first to its last point, the same for rising and falling X.
 ///
 /// Rectangles take the height at their lower X. Romberg's rule extrapolates the trapezoid sums of runs of 2, 4
 /// or 8 equal intervals, and takes the trapezoid for an interval that belongs to no such run.
-double dIntegral(SCurve curve, IntegMethod eMethod);
-
-/// The area between the curve and the chord from its first to its last point.
 double dAreaAboveChord(SCurve curve, IntegMethod eMethod);
 
 struct SAreaResult

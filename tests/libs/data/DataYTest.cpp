@@ -31,7 +31,7 @@ TEST(DataModes, PercentagesAtOrBelowZeroHaveNoAbsorbanceYetComeBack)
     EXPECT_THAT(Copied(data.YValues()), ElementsAre(0, 2, IsNan(), IsNan()));
     EXPECT_EQ(data.GetYRangeFromData(), (CDoubleRange{0, 2}));
     EXPECT_EQ(data.sFormatY(data.GetValue(1).y) + data.sFormatY(data.GetValue(2).y), "2.000*****");
-    EXPECT_FALSE(data.bSmoothMean(1, 3) || data.CalcData());
+    EXPECT_FALSE(data.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 3)) || data.CalcData());
 
     ASSERT_TRUE(data.bSetYMode(YMode::Transmittance));
     EXPECT_THAT(Copied(data.YValues()), ElementsAre(100, 1, 0, -0.1));
@@ -84,7 +84,7 @@ TEST(DataProcessing, WorksOnTheShownValuesAndResetRestoresTheMeasuredOnes)
 {
     CDataY data = Data({{3, 2, 1}, {1, 100, 1}}, YMode::Transmittance);
     data.bSetYMode(YMode::Absorbance);
-    ASSERT_TRUE(data.bSmoothMean(2, 3));
+    ASSERT_TRUE(data.bApplyStep(std::make_shared<CMeanSmoothStep>(2, 3)));
     EXPECT_THAT(Copied(data.YValues()), AreNear({2, 16.0 / 9, 2}));
 
     data.bSetYMode(YMode::Transmittance);
@@ -98,9 +98,11 @@ TEST(DataProcessing, AFailureOrACopyLeavesTheDataAlone)
 {
     CDataY data = NoisyBand();
     const std::vector<double> measured = Copied(data.YValues());
-    EXPECT_FALSE(data.bSmoothMedian(1, 103) || data.bSmoothGaussian(0, 5) || data.bSmoothSGGen(1, 5, 2, 3));
+    EXPECT_FALSE(data.bApplyStep(std::make_shared<CMedianSmoothStep>(1, 103)) ||
+                 data.bApplyStep(std::make_shared<CGaussianSmoothStep>(0, 5)) ||
+                 data.bApplyStep(std::make_shared<CDerivativeStep>(5, 3, 2)));
     CDataY copy = data;
-    ASSERT_TRUE(copy.bSmoothSGGen(1, 9, 2));
+    ASSERT_TRUE(copy.bApplyStep(std::make_shared<CSGSmoothStep>(1, 9, 2)));
 
     EXPECT_EQ(Copied(data.YValues()), measured);
     EXPECT_TRUE(data.ProcessList().empty());
@@ -110,7 +112,7 @@ TEST(DataProcessing, ADerivativeKeepsItsModeUntilResetWhichKeepsTheSavedSteps)
 {
     CDataY data = NoisyBand();
     data.vSetSavedSteps({std::make_shared<CMeanSmoothStep>(1, 5)});
-    ASSERT_TRUE(data.bSmoothSGGen(1, 9, 3, 2));
+    ASSERT_TRUE(data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 3)));
     EXPECT_FALSE(data.bSetYMode(YMode::Transmittance));
     EXPECT_EQ(data.iGetYPrecision(), 6);
 
@@ -123,7 +125,7 @@ TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)
 {
     const auto pArea = std::make_shared<CAreaCalcStep>(500, 450, SAreaResult{}, "nm", "Abs*nm", 3);
     CDataY smoothed = NoisyBand();
-    ASSERT_TRUE(smoothed.bSmoothMean(1, 5));
+    ASSERT_TRUE(smoothed.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 5)));
     smoothed.vReplaceProcessStep(pArea);
     CDataY corrected = smoothed;
 
@@ -139,10 +141,10 @@ TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)
 TEST(DataProcessing, ANewHighAbsCorrectionReplacesTheEarlierOne)
 {
     CDataY once = NoisyBand();
-    ASSERT_TRUE(once.bHighAbsCorrection({40, true}) && once.bSmoothMean(1, 5));
+    ASSERT_TRUE(once.bHighAbsCorrection({40, true}) && once.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 5)));
 
     CDataY twice = NoisyBand();
-    ASSERT_TRUE(twice.bSmoothMean(1, 5) && twice.bHighAbsCorrection({90, false}) &&
+    ASSERT_TRUE(twice.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 5)) && twice.bHighAbsCorrection({90, false}) &&
                 twice.bHighAbsCorrection({40, true}));
     EXPECT_EQ(Copied(twice.YValues()), Copied(once.YValues()));
     EXPECT_EQ(StoreSteps(twice.ProcessList()).texts,

@@ -35,18 +35,24 @@ TEST(Curve, ReadsValuesAndRangesInEitherDirection)
 
 TEST(Integration, EachRuleGivesItsTextbookSumInEitherDirection)
 {
-    // Ten intervals make one Romberg run of eight and one of two; both are exact for a cubic.
-    const auto cubic = STestCurve::Of([](double x) { return x * x * x; }, 0, 10);
-    const std::pair<IntegMethod, double> cases[] = {
-        {IntegMethod::Rectangular, 2025}, {IntegMethod::Trapezoid, 2525}, {IntegMethod::Romberg, 2500}};
-    for (const auto& [eMethod, dExpected] : cases)
-        for (const STestCurve& curve : {cubic, cubic.Reversed()})
-            EXPECT_NEAR(dIntegral(curve, eMethod), dExpected, 1e-9);
+    // Both ends of these curves are 0, so the chord is Y = 0 and the area above it is the rule's plain sum.
+    // Ten equal intervals make one Romberg run of eight and one of two, both exact for a cubic; rectangles and
+    // trapezoids agree on equal intervals when the ends are 0, so the unequal ones of the quadratic tell them apart.
+    // Those belong to no Romberg run, which then takes the trapezoids.
+    const auto cubic = STestCurve::Of([](double x) { return x * x * (10 - x); }, 0, 10);
+    const STestCurve quadratic{{0, 1, 3, 4, 8}, {0, 7, 15, 16, 0}};
+    const std::tuple<const STestCurve&, IntegMethod, double> cases[] = {
+        {cubic, IntegMethod::Rectangular, 825},    {cubic, IntegMethod::Trapezoid, 825},
+        {cubic, IntegMethod::Romberg, 2500 / 3.0}, {quadratic, IntegMethod::Rectangular, 93},
+        {quadratic, IntegMethod::Trapezoid, 73},   {quadratic, IntegMethod::Romberg, 73}};
+    for (const auto& [curve, eMethod, dExpected] : cases)
+        for (const STestCurve& directed : {curve, curve.Reversed()})
+            EXPECT_NEAR(dAreaAboveChord(directed, eMethod), dExpected, 1e-9);
 
-    EXPECT_NEAR(dIntegral(STestCurve::Of([](double x) { return std::pow(x, 7); }, 0, 2, 0.25), IntegMethod::Romberg),
-                32, 1e-9);
-    const STestCurve uneven{{0, 1, 3, 4, 8}, {0, 2, 6, 8, 16}};
-    EXPECT_NEAR(dIntegral(uneven, IntegMethod::Romberg), 64, 1e-9);
+    // Three Romberg levels are exact up to the seventh power: 32 under x^7 on [0, 2], less 128 under its chord.
+    EXPECT_NEAR(
+        dAreaAboveChord(STestCurve::Of([](double x) { return std::pow(x, 7); }, 0, 2, 0.25), IntegMethod::Romberg), -96,
+        1e-9);
 }
 
 TEST(Integration, AreaIsSplitAtTheChord)

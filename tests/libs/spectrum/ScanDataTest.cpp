@@ -24,7 +24,7 @@ TEST(ScanData, RecordsHoldRawOrShownValuesAndLeaveTheSourceAlone)
     const auto pData = pTestScan("tea", TwoBands(0.05));
     pData->m_sFileName = "tea.UDS";
     pData->bSetYMode(YMode::Transmittance);
-    ASSERT_TRUE(pData->bSmoothMean(2, 7));
+    ASSERT_TRUE(pData->bApplyStep(std::make_shared<CMeanSmoothStep>(2, 7)));
     const std::vector<double> smoothed = Copied(pData->YValues());
 
     CUVWaveData raw;
@@ -72,7 +72,7 @@ TEST(ScanData, PeaksFollowTheValuesAndTheThresholdFollowsTheMode)
     EXPECT_THAT(Apexes(*pData), AreNear({450}, 10)) << "the window between the two bands";
 
     pData->bSetYMode(YMode::Absorbance);
-    ASSERT_TRUE(pData->bSmoothSGGen(1, 7, 3, 1));
+    ASSERT_TRUE(pData->bApplyStep(std::make_shared<CDerivativeStep>(7, 1, 3)));
     EXPECT_EQ(pData->iIntegrate({.dThreshold = 0.001}), 0);
     pData->vResetData();
     EXPECT_EQ(Apexes(*pData), (std::vector{550.0, 400.0}));

@@ -1,5 +1,6 @@
 #include "BareSpectra.h"
 #include "framework/File.h"
+#include "libs/processing/FilterSteps.h"
 #include "libs/spectrum/TextWriter.h"
 #include "libs/utility/NumberText.h"
 #include "support/Analyst.h"
@@ -66,7 +67,8 @@ TEST(Jcamp, ReadsBackWithoutLossInEveryMode)
 {
     const std::function<void(CUVScanData&)> changes[] = {
         [](auto&) {}, [](auto& data) { data.bSetYMode(YMode::Transmittance); },
-        [](auto& data) { data.bSetXMode(XMode::Wavenumber); }, [](auto& data) { data.bSmoothSGGen(1, 9, 4, 2); },
+        [](auto& data) { data.bSetXMode(XMode::Wavenumber); },
+        [](auto& data) { data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 4)); },
         [](auto& data) { data.m_display.iAbsDecimals = 7, data.bStandardization(550, 9999); }};
     for (const STestCurve& curve : {TwoBands(0.1), TwoBands(0.5).Reversed()})
         for (const auto& change : changes)
@@ -139,7 +141,7 @@ TEST(ReportText, FollowsTheReportItemsAndProtectsWordsFromTheSpreadsheet)
 {
     const auto pData = pTestScan("=1+1", TwoBands());
     pData->m_sComment = "two\nlines";
-    pData->bSmoothMean(2, 7);
+    pData->bApplyStep(std::make_shared<CMeanSmoothStep>(2, 7));
     const CScanReport results{{SReportBlock::Kind::Fields, {.sTitle = "Colour", .rows = {{"L*", "72.4"}}}}};
 
     const std::string sFull = sReportText(pData->Report(results)).toStdString();

@@ -3,6 +3,7 @@
 #include "libs/files/DispParamObj.h"
 #include "libs/graph/Graph2DView.h"
 #include "libs/graph/Strip.h"
+#include "libs/processing/FilterSteps.h"
 #include "libs/spectrum/ScanReport.h"
 #include "libs/spectrum/SpectrumProps.h"
 #include "support/Analyst.h"
@@ -86,7 +87,7 @@ TEST_F(Spectra, TheAverageOfDerivativesIsADerivative)
     for (const double dSlope : {0.0001, 0.0003})
     {
         const auto line = STestCurve::Of([=](double dX) { return dSlope * dX; }, 500, 400);
-        ASSERT_TRUE(Add(pTestScan("line", line)).bSmoothSGGen(1, 5, 2, 1));
+        ASSERT_TRUE(Add(pTestScan("line", line)).bApplyStep(std::make_shared<CDerivativeStep>(5, 1, 2)));
     }
     const auto pAverage = spectra.pCreateCalcSpec(CalcKind::Average, 0, 100, "Average 1");
     EXPECT_TRUE(pAverage->bIsDerivative());
@@ -182,7 +183,7 @@ TEST_F(Spectra, SelectedPeakIsShadedAboveItsChordAndKineticsShowTheirLine)
 TEST_F(Spectra, PrintedDataListHasEveryPointOnce)
 {
     CUVScanData& data = Add(pTestScan("tea", TwoBands(0.5)));
-    data.bSmoothSGGen(1, 7, 3);
+    data.bApplyStep(std::make_shared<CSGSmoothStep>(1, 7, 3));
     data.ReportParam().m_bDataList = true;
 
     const QStringList pages = Pages("portrait.pdf");
@@ -194,7 +195,7 @@ TEST_F(Spectra, PrintedDataListHasEveryPointOnce)
 
 TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
 {
-    Add(pTestScan("tea", TwoBands())).bSmoothMean(1, 5);
+    Add(pTestScan("tea", TwoBands())).bApplyStep(std::make_shared<CMeanSmoothStep>(1, 5));
     Add(pTestScan("coffee", TwoBands().WithNoise(0.001)));
     const QStringList pages = Pages("landscape.pdf", true);
     ASSERT_EQ(pages.size(), 1);
@@ -278,7 +279,7 @@ TEST_F(Spectra, InformationPageEditsEachSpectrumOnlyOnOk)
 
 TEST_F(Spectra, PropertiesListTheHistoryAndGiveReportSettingsToEverySpectrum)
 {
-    Add(pTestScan("tea", TwoBands())).bSmoothMean(2, 7);
+    Add(pTestScan("tea", TwoBands())).bApplyStep(std::make_shared<CMeanSmoothStep>(2, 7));
     Add(pTestScan("coffee", TwoBands()));
     const auto Look = [](const char* pName) { return Inspect([=](QWidget& sheet) { Picture(sheet, pName); }); };
     analyst.Do([&] { bEditDataProperties(spectra); }, Tab("Information"), Look("spectrum-information"),

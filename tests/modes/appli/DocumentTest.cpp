@@ -5,6 +5,7 @@
 #include "libs/method/CalcDataLoader.h"
 #include "libs/method/UVMethodPropSheet.h"
 #include "libs/method/editor/AppliPages.h"
+#include "libs/processing/FilterSteps.h"
 
 using testing::ElementsAre;
 
@@ -100,7 +101,7 @@ TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
 
     Param() = {};
     auto pDerivative = pFilm();
-    ASSERT_TRUE(pDerivative->bSmoothSGGen(1, 5, 2, 1));
+    ASSERT_TRUE(pDerivative->bApplyStep(std::make_shared<CDerivativeStep>(5, 1, 2)));
     Doc().AddSpectrum(std::move(pDerivative));
     analyst.Run(Command::SpectrumCorrect, Tick(kCorrect), Fill("Value", "0.5"), Press("Fill"), Press("OK"),
                 ExpectMessage("cannot be changed"));
