@@ -13,10 +13,17 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -fPIC -ffp-contract=off)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 
-if(VANTREL_SANITIZE)
+# The two sanitizer runtimes cannot share a program, hence one choice. A folder configured while the choice was a switch
+# holds ON, which still means address.
+if(VANTREL_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(VANTREL_SANITIZE STREQUAL "address" OR VANTREL_SANITIZE STREQUAL "ON")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+elseif(VANTREL_SANITIZE)
+    message(FATAL_ERROR "VANTREL_SANITIZE is address, thread or empty, not ${VANTREL_SANITIZE}")
 endif()
 
 find_program(CCACHE ccache)

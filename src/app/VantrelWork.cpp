@@ -3,6 +3,7 @@
 #include "app/Vantrel.h"
 
 #include "app/Monitor.h"
+#include "framework/CrossThread.h"
 #include "libs/utility/LogDatabase.h"
 
 #include <QScopedValueRollback>
@@ -33,7 +34,8 @@ void CVantrel::vRecordErrorLog(CUVEventRecord record)
 
 void CVantrel::vPostWorkItems()
 {
-    QMetaObject::invokeMethod(this, &CVantrel::vTakeWorkItems, Qt::QueuedConnection);
+    // The items themselves are handed over under their queues' locks.
+    vHandOver(this, [this] { QMetaObject::invokeMethod(this, &CVantrel::vTakeWorkItems, Qt::QueuedConnection); });
 }
 
 void CVantrel::vTakeWorkItems()

@@ -1,5 +1,6 @@
 #include "framework/LongWork.h"
 
+#include "framework/CrossThread.h"
 #include "framework/Event.h"
 #include "framework/MessageBox.h"
 
@@ -83,14 +84,23 @@ void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work)
     // This thread works too, so it never waits for a pool that is taken.
     int iHelpers = 0;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    while (iHelpers + 1 < std::min<qsizetype>(iCount, pool.maxThreadCount()) && pool.tryStart([&] {
-        takeWork();
-        ended.release();
-    }))
+    const auto tryStart = [&] {
+        bool bStarted = false;
+        vHandOver(&takeWork, [&] {
+            bStarted = pool.tryStart([&] {
+                vTakeOver(&takeWork);
+                takeWork();
+                vHandOver(&ended, [&] { ended.release(); });
+            });
+        });
+        return bStarted;
+    };
+    while (iHelpers + 1 < std::min<qsizetype>(iCount, pool.maxThreadCount()) && tryStart())
         ++iHelpers;
     vShowProgress(0, iCount);
     takeWork();
     ended.acquire(iHelpers);
+    vTakeOver(&ended);
 }
 
 int iProgressFrames()

@@ -1,5 +1,7 @@
 #include "framework/UiGate.h"
 
+#include "framework/CrossThread.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -62,13 +64,16 @@ bool CUiGate::bCall(const std::function<void()>& function)
 
 void CUiGate::vPost(std::function<void()> function)
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [closed = m_pState->closed.get_token(), function = std::move(function)] {
-            if (!closed.stop_requested())
-                function();
-        },
-        Qt::QueuedConnection);
+    vHandOver(m_pState.get(), [&] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [pKey = m_pState.get(), closed = m_pState->closed.get_token(), function = std::move(function)] {
+                vTakeOver(pKey);
+                if (!closed.stop_requested())
+                    function();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 Answer CUiGate::Ask(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)

@@ -29,11 +29,18 @@ bool CLinkThread::bStart(const QString& sPort, int iBaudRate, SListener listener
 
     std::promise<bool> connected;
     std::future<bool> answer = connected.get_future();
-    m_pThread.reset(QThread::create(&CLinkThread::vRun, this, sPort, iBaudRate, std::move(connected)));
+    std::promise<void> ended;
+    m_ended = ended.get_future();
+    // A QThread, so that the serial port can have its notifiers.
+    m_pThread.reset(QThread::create([this, sPort, iBaudRate, connected = std::move(connected),
+                                     ended = std::move(ended)]() mutable {
+        vRun(sPort, iBaudRate, std::move(connected));
+        ended.set_value();
+    }));
     m_pThread->start();
     const bool bConnected = answer.get();
     if (!bConnected)
-        m_pThread->wait();
+        vJoin();
     return bConnected;
 }
 
@@ -42,7 +49,14 @@ void CLinkThread::vTerminate()
     m_termination.request_stop();
     const std::scoped_lock lock(m_joinMutex);
     if (m_pThread)
-        m_pThread->wait();
+        vJoin();
+}
+
+void CLinkThread::vJoin()
+{
+    // QThread::wait orders the thread's work before ours with a lock that only Qt can see; the future does so for all.
+    m_ended.wait();
+    m_pThread->wait();
 }
 
 CLinkThread::SState CLinkThread::State() const

@@ -62,11 +62,13 @@ private:
     std::chrono::milliseconds Follow(const SCommand& sent, SReport report, std::chrono::milliseconds pause);
     void vEndRequest(SOutcome outcome);
     void vGoOffline(SOutcome::Result iWhy);
+    void vJoin();
 
     SListener m_listener;
     std::stop_source m_termination;
     std::mutex m_joinMutex;
     std::unique_ptr<QThread> m_pThread;
+    std::future<void> m_ended;
 
     mutable std::mutex m_mutex;
     std::condition_variable_any m_wake;

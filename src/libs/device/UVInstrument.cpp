@@ -1,5 +1,6 @@
 #include "libs/device/UVInstrument.h"
 
+#include "framework/CrossThread.h"
 #include "framework/Profile.h"
 #include "libs/device/AutoSamplerInstrument.h"
 #include "libs/device/Protocol.h"
@@ -173,7 +174,7 @@ void CUVInstrument::OnReport(const SReport& report)
     {
         m_toldStatus = *report.status;
         m_toldAt = now;
-        emit StatusChanged(m_toldStatus);
+        vHandOver(this, [this] { emit StatusChanged(m_toldStatus); });
     }
 }
 

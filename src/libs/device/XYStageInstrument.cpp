@@ -1,6 +1,7 @@
 #include "libs/device/XYStageInstrument.h"
 
 #include "framework/Event.h"
+#include "framework/CrossThread.h"
 #include "libs/device/Ports.h"
 #include "libs/device/Protocol.h"
 #include "libs/device/UVInstrument.h"
@@ -120,5 +121,5 @@ void CXYStageInstrument::vSetStatus(const CDeviceStatus& status)
     const bool bChanged = std::exchange(m_status, status) != status;
     lock.unlock();
     if (bChanged)
-        emit StatusChanged(status);
+        vHandOver(this, [&] { emit StatusChanged(status); });
 }
