@@ -43,9 +43,7 @@ void CHighAbsCorrectionDlg::OnApply()
     CUVSpectrumVector& preview = *m_pPreview->pGetDocument();
     const bool bApplied = preview.DataAt(0).bHighAbsCorrection(m_settings);
     // The correction raises the highest values most, and they are what the user wants to see.
-    const bool bZoomed = preview.YAxis().iGetStackSize() > 1;
-    if (!bZoomed && preview.DataRanges().y.dHigh > std::max(preview.GetYRange().dLow, preview.GetYRange().dHigh))
-        preview.vResetYAxis();
+    vTakeInRaisedValues(preview);
     preview.UpdateAllViews();
     pOkButton()->setEnabled(bApplied);
     if (!bApplied)
@@ -62,5 +60,6 @@ void CHighAbsCorrectionDlg::OnOK()
     for (int i = 1; i < m_spectra.GetSize(); ++i)
         if (m_spectra.DataAt(i).bIsDerivative())
             m_spectra.DataAt(i).bHighAbsCorrection(m_settings);
+    vTakeInRaisedValues(m_spectra);
     EndDialog(true);
 }

@@ -16,6 +16,15 @@ CDoubleRange RoundedXRange(const CUVScanData& data)
     return {dRoundDecimals(range.dLow, data.iGetXPrecision()), dRoundDecimals(range.dHigh, data.iGetXPrecision())};
 }
 
+void vTakeInRaisedValues(CUVSpectrumVector& spectra)
+{
+    if (spectra.YAxis().iGetStackSize() > 1)
+        return;
+    const CDoubleRange y = spectra.GetYRange();
+    if (spectra.DataRanges().y.dHigh > std::max(y.dLow, y.dHigh))
+        spectra.vResetYAxis();
+}
+
 CField& LimitLength(CField& field, CDoubleRange limits, int iDecimals)
 {
     const qsizetype iLength = std::max(sFixed(limits.dLow, iDecimals).size(), sFixed(limits.dHigh, iDecimals).size());

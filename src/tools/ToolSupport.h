@@ -14,6 +14,9 @@ inline constexpr QSize kLargePreview(560, 400);
 /// The ends of the data, lowest first, at their precision.
 CDoubleRange RoundedXRange(const CUVScanData& data);
 
+/// Lets the Y axis take in values that processing has raised above it, unless the user has zoomed in.
+void vTakeInRaisedValues(CUVSpectrumVector& spectra);
+
 /// Lets a number field take no more characters than the longer of its limits has.
 CField& LimitLength(CField& field, CDoubleRange limits, int iDecimals);
 

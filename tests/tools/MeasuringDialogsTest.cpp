@@ -134,6 +134,8 @@ TEST_F(Tools, HighAbsCorrectionIsTriedOnACopyAndNeverAppliedTwice)
     analyst.Run(Command::HighAbsCorrection, Fill("Correction mode 1", "90"), Press("Apply"), Press("Apply"),
                 Press("OK"));
     EXPECT_NEAR(data.dGetDataByXValue(500), dCorrected, 1e-9);
+    const CDoubleRange y = Doc().GetYRange();
+    EXPECT_GT(std::max(y.dLow, y.dHigh), dCorrected) << "the raised band is not cut off in the window";
     analyst.Run(Command::HighAbsCorrection, Shows("Correction mode 1", "90"), Press("OK"));
     EXPECT_NEAR(data.dGetDataByXValue(500), dCorrected, 1e-9);
 }

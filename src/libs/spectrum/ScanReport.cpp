@@ -10,6 +10,9 @@ namespace
 
 using Kind = SReportBlock::Kind;
 
+// A few labelled values are not worth dividing between two pages.
+constexpr int kShortBlockRows = 8;
+
 bool bHasLabels(const SReportBlock& block)
 {
     return block.eKind == Kind::Fields || block.eKind == Kind::Words;
@@ -35,17 +38,23 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
 {
     const int iIndent = block.sTitle.isEmpty() ? 0 : strip.iLineHeight();
     const bool bHasHeadings = std::ranges::any_of(block.rows, [](const QStringList& row) { return row.size() == 1; });
+    const int iFieldIndent = bHasHeadings ? 2 * iIndent : iIndent;
     for (auto row = block.rows.begin(); row != block.rows.end();)
     {
+        const auto heading = row;
         if (row->size() == 1)
-        {
-            strip.vKeepTogether(2);
-            strip.vLine(row++->front(), iIndent);
-        }
+            ++row;
         std::vector<std::pair<QString, QString>> fields;
         for (; row != block.rows.end() && row->size() != 1; ++row)
             fields.emplace_back(row->value(0) + ':', row->value(1));
-        strip.vLabelled(fields, bHasHeadings ? 2 * iIndent : iIndent);
+        if (heading->size() == 1)
+        {
+            // A step stays on one page with its few values.
+            const int iLines = strip.iCountLabelled(fields, iFieldIndent);
+            strip.vKeepTogether(1 + (iLines <= kShortBlockRows ? iLines : 1));
+            strip.vLine(heading->front(), iIndent);
+        }
+        strip.vLabelled(fields, iFieldIndent);
     }
 }
 
@@ -118,8 +127,6 @@ void vPrintReport(CStrip& strip, const CScanReport& report)
 {
     // A title, a line of headings and a first row.
     constexpr int kOpeningLines = 3;
-    // A few labelled values are not worth dividing between two pages.
-    constexpr int kShortBlockRows = 8;
     for (const SReportBlock& block : report)
     {
         strip.vSkip();

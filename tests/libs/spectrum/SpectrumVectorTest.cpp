@@ -3,6 +3,7 @@
 #include "libs/files/DispParamObj.h"
 #include "libs/graph/Graph2DView.h"
 #include "libs/graph/Strip.h"
+#include "libs/spectrum/ScanReport.h"
 #include "libs/spectrum/SpectrumProps.h"
 #include "support/Analyst.h"
 
@@ -199,6 +200,42 @@ TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
     ASSERT_EQ(pages.size(), 1);
     for (const char* pText : {"coffee", "Ada", "Mean Smoothed, 5, 1"})
         EXPECT_TRUE(pages[0].contains(pText)) << pText;
+}
+
+TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
+{
+    SReportBlock processing(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed"});
+    processing.rows = {{"High Abs Correction"},     {"Correction mode 1", "50 %"}, {"Correction mode 2", "Off"},
+                       {"Area calculation result"}, {"Range", "700 - 200 nm"},     {"S1", "1.000 Abs*nm"},
+                       {"S2", "2.000 Abs*nm"},      {"S3", "3.000 Abs*nm"},        {"Ave(S3)", "0.006 Abs*nm"},
+                       {"Peak Integration"},        {"Method", "Trapezoid"},       {"Sensitivity", "1"},
+                       {"Threshold", "0.0100"}};
+    struct CReport : CPrintable
+    {
+        explicit CReport(SReportBlock printed) : block(std::move(printed)) {}
+        void OnPrint(QPainter& painter, CPrintInfo& info) override
+        {
+            CStrip strip(painter, info, CLogFont());
+            while (strip.iLinesLeft() > iLinesLeft)
+                strip.vLine("filler");
+            vPrintReport(strip, {block});
+            strip.vFinish();
+        }
+        SReportBlock block;
+        int iLinesLeft = 0;
+    } report(processing);
+
+    // Every place near the end of a page where the block can begin.
+    for (report.iLinesLeft = 1; report.iLinesLeft <= 16; ++report.iLinesLeft)
+    {
+        UsePdfPrinter(TempPath("steps.pdf"));
+        ASSERT_EQ(Print(report, true), PrintResult::Printed);
+        for (const QString& sPage : PdfPages(TempPath("steps.pdf")))
+            for (const auto& [pName, pLastValue] :
+                 {std::pair("High Abs", "Correction mode 2"), std::pair("Area calculation", "Ave(S3)"),
+                  std::pair("Peak Integration", "Threshold")})
+                EXPECT_EQ(sPage.contains(pName), sPage.contains(pLastValue)) << report.iLinesLeft << " " << pName;
+    }
 }
 
 TEST_F(Spectra, CellsOfOneRunShareOneReport)
