@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -15,14 +16,25 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 
 using namespace std::chrono_literals;
 
 namespace
 {
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kFrameTime = 40ms;
 
 std::atomic<int> g_iFrames = 0;
+
+/// The part of the bar that the step under way fills, in fractions of its width. Only the user-interface thread uses
+/// it.
+struct SPart
+{
+    double dStart = 0;
+    double dWidth = 1;
+} g_part;
 
 bool bIsPainting(const QWidget& window)
 {
@@ -30,11 +42,31 @@ bool bIsPainting(const QWidget& window)
                                [](const QWidget* pChild) { return pChild->testAttribute(Qt::WA_WState_InPaintEvent); });
 }
 
+bool bCanPaint(const QWidget& window)
+{
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() && !bIsPainting(window);
+}
+
+/// Shows each window again as it was last painted. What lay over it and has gone since, such as the menu that gave the
+/// command, would otherwise stay on the screen while the work runs, as nothing is repainted. A menu bar, which shows
+/// no data, is repainted, so that the title of that menu is no longer lit.
+void vRestoreWindows()
+{
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+    {
+        if (!bCanPaint(*pWindow))
+            continue;
+        pWindow->backingStore()->flush(pWindow->rect());
+        for (QMenuBar* pMenuBar : pWindow->findChildren<QMenuBar*>())
+            pMenuBar->repaint();
+    }
+}
+
 void vPaintBar(double dFraction)
 {
     constexpr int kHeight = 6;
     QWidget* pWindow = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : pDialogParent();
-    if (!pWindow || !pWindow->windowHandle() || !pWindow->windowHandle()->isExposed() || bIsPainting(*pWindow))
+    if (!pWindow || !bCanPaint(*pWindow))
         return;
     const QRect bar(0, pWindow->height() - kHeight, pWindow->width(), kHeight);
     QBackingStore& store = *pWindow->backingStore();
@@ -54,20 +86,41 @@ void vPaintBar(double dFraction)
 
 void vShowProgress(qsizetype iDone, qsizetype iTotal)
 {
-    using Clock = std::chrono::steady_clock;
+    // Unset between two pieces of work: the first call of one only starts the clock.
     static std::optional<Clock::time_point> nextFrame;
+    static bool bRestored = false;
     if (!bIsUiThread())
         return;
     if (!nextFrame)
     {
         nextFrame = Clock::now() + kFrameTime;
+        bRestored = false;
         QTimer::singleShot(0, qApp, [] { nextFrame.reset(); });
     }
     else if (Clock::now() >= *nextFrame)
     {
-        vPaintBar(double(iDone) / double(std::max<qsizetype>(iTotal, 1)));
+        if (!std::exchange(bRestored, true))
+            vRestoreWindows();
+        const double dFraction = std::clamp(double(iDone) / double(std::max<qsizetype>(iTotal, 1)), 0.0, 1.0);
+        vPaintBar(g_part.dStart + g_part.dWidth * dFraction);
         nextFrame = Clock::now() + kFrameTime;
     }
+}
+
+CProgressStep::CProgressStep(qsizetype iDone, qsizetype iTotal)
+    : m_bShown(bIsUiThread()), m_dOuterStart(g_part.dStart), m_dOuterWidth(g_part.dWidth)
+{
+    if (!m_bShown)
+        return;
+    const double dSteps = double(std::max<qsizetype>(iTotal, 1));
+    g_part.dStart += m_dOuterWidth * std::clamp(double(iDone), 0.0, dSteps - 1) / dSteps;
+    g_part.dWidth /= dSteps;
+}
+
+CProgressStep::~CProgressStep()
+{
+    if (m_bShown)
+        g_part = {m_dOuterStart, m_dOuterWidth};
 }
 
 void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work)
@@ -101,6 +154,24 @@ void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work)
     takeWork();
     ended.acquire(iHelpers);
     vTakeOver(&ended);
+}
+
+void vWaitFor(const std::function<void()>& work)
+{
+    if (!bIsUiThread())
+        return work();
+    // Not the pool, which the work might wait for.
+    std::future<void> done = std::async(std::launch::async, work);
+    // Half the rest of the step is filled after this time, three quarters after three times as long, and so on.
+    constexpr auto kHalfWay = 400ms;
+    const Clock::time_point start = Clock::now();
+    vShowProgress(0, 1);
+    while (done.wait_for(kFrameTime / 4) != std::future_status::ready)
+    {
+        const auto waited = Clock::now() - start;
+        vShowProgress(waited / 1ms, (waited + kHalfWay) / 1ms);
+    }
+    done.get();
 }
 
 int iProgressFrames()

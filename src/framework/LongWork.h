@@ -12,18 +12,40 @@
 /// To be called often from a long loop. It costs next to nothing between two frames.
 void vShowProgress(qsizetype iDone, qsizetype iTotal);
 
+/// While it lives, the progress shown is that of one step of a larger work: the bar runs from step iDone of iTotal to
+/// the next. Steps may lie within steps.
+class CProgressStep
+{
+public:
+    CProgressStep(qsizetype iDone, qsizetype iTotal);
+    ~CProgressStep();
+    CProgressStep(const CProgressStep&) = delete;
+    CProgressStep& operator=(const CProgressStep&) = delete;
+
+private:
+    bool m_bShown;
+    double m_dOuterStart;
+    double m_dOuterWidth;
+};
+
 /// Calls the function with each element, with progress.
 void vInTurn(const auto& elements, auto function)
 {
     for (qsizetype i = 0; const auto& element : elements)
     {
-        vShowProgress(i++, std::ssize(elements));
+        const CProgressStep step(i++, std::ssize(elements));
+        vShowProgress(0, 1);
         function(element);
     }
 }
 
 /// Runs work(0) to work(iCount - 1) side by side on the processor's cores, with progress. The work must not throw.
 void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work);
+
+/// Runs the work on another thread and waits for it with progress, for a step that cannot tell how far it has come,
+/// such as a printer finishing a page: the bar creeps towards the end of the step. The work must not touch what the
+/// windows show. What it throws is thrown here.
+void vWaitFor(const std::function<void()>& work);
 
 /// How often the bar has been painted. Any thread may ask.
 int iProgressFrames();

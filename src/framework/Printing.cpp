@@ -66,7 +66,7 @@ void vDrawPage(CPrintable& pages, QPainter& painter, CPrintInfo& info)
 {
     constexpr int kMargin = kPrintDpi / 2;
     info.m_rectDraw = info.m_rectPage.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    vShowProgress(info.m_nCurPage, info.m_nMaxPage);
+    vShowProgress(0, 1);
     painter.save();
     pages.OnPrint(painter, info);
     painter.restore();
@@ -231,14 +231,24 @@ bool bRunPages(CPrintable& pages, CPrintInfo info, QPrinter& printer)
     if (info.m_nMaxPage == CPrintInfo::kUnknownPage)
         info.m_nMaxPage = iCountPages(pages, info, printer);
 
-    bool bFirst = true;
+    // Each page is drawn, and then finished by the device: a PDF file compresses it, which for a graph of many long
+    // curves takes longer than drawing it and tells nobody how far it has come. That runs aside while a bar creeps on.
+    const auto finish = [&](int iPage, auto step) {
+        const CProgressStep part(2 * iPage - 1, 2 * info.m_nMaxPage);
+        bool bFinished = false;
+        vWaitFor([&] { bFinished = step(); });
+        return bFinished;
+    };
+    int iLastDrawn = 0;
     for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage)
     {
         if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().contains(info.m_nCurPage))
             continue;
-        if (!std::exchange(bFirst, false) && !printer.newPage())
+        if (iLastDrawn > 0 && !finish(iLastDrawn, [&] { return printer.newPage(); }))
             return false;
+        const CProgressStep part(2 * info.m_nCurPage - 2, 2 * info.m_nMaxPage);
         vDrawPage(pages, painter, info);
+        iLastDrawn = info.m_nCurPage;
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return finish(std::max(iLastDrawn, 1), [&] { return painter.end(); }) && printer.printerState() != QPrinter::Error;
 }

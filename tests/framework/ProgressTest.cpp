@@ -1,10 +1,18 @@
+#include "framework/LongWork.h"
 #include "framework/MessageBox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
 
 TEST(Progress, ComesUpAtAStepOfLongWorkAndNeverOverAMessage)
 {
@@ -18,4 +26,93 @@ TEST(Progress, ComesUpAtAStepOfLongWorkAndNeverOverAMessage)
     progress.bStep();
     progress.bStep();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace
+{
+class LongWork : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window.setModal(true);
+        m_window.resize(400, 100);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        QCoreApplication::processEvents();
+    }
+
+    /// Calls show until the bar has been painted anew.
+    static void vNextFrame(const std::function<void()>& show)
+    {
+        const int iBefore = iProgressFrames();
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+             iProgressFrames() == iBefore && std::chrono::steady_clock::now() < deadline;)
+        {
+            std::this_thread::sleep_for(5ms);
+            show();
+        }
+        ASSERT_NE(iProgressFrames(), iBefore);
+    }
+
+    /// How much of the bar along the foot of the window is filled.
+    double dFilled() const
+    {
+        const QImage shown = m_window.screen()->grabWindow(m_window.winId()).toImage();
+        const QRgb filled = m_window.palette().highlight().color().rgb();
+        int iFilled = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            iFilled += shown.pixel(x, shown.height() - 3) == filled;
+        return double(iFilled) / shown.width();
+    }
+
+    QDialog m_window;
+};
+} // namespace
+
+TEST_F(LongWork, StepsShareOneBar)
+{
+    vShowProgress(0, 1);
+    {
+        const CProgressStep second(1, 2);
+        vNextFrame([] { vShowProgress(0, 1); });
+        EXPECT_NEAR(dFilled(), 0.5, 0.01);
+        {
+            const CProgressStep third(2, 4);
+            vNextFrame([] { vShowProgress(1, 2); });
+            EXPECT_NEAR(dFilled(), 0.5 + 0.5 * 2.5 / 4, 0.01);
+        }
+        vInTurn(std::vector{1, 2}, [&](int i) {
+            if (i == 2)
+                vNextFrame([] { vShowProgress(1, 2); });
+        });
+        EXPECT_NEAR(dFilled(), 0.5 + 0.5 * 3.0 / 4, 0.01);
+    }
+    vNextFrame([] { vShowProgress(1, 4); });
+    EXPECT_NEAR(dFilled(), 0.25, 0.01);
+}
+
+TEST_F(LongWork, AWaitShowsProgressWhileTheWorkRunsAsideAndDispatchesNothing)
+{
+    bool bDispatched = false;
+    QTimer::singleShot(0, [&] { bDispatched = true; });
+    const CProgressStep last(3, 4);
+    std::thread::id worker;
+    double dFilledMeanwhile = 0;
+    const int iBefore = iProgressFrames();
+    vWaitFor([&] {
+        worker = std::this_thread::get_id();
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+             iProgressFrames() < iBefore + 3 && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(1ms);
+        dFilledMeanwhile = dFilled();
+    });
+    EXPECT_GE(iProgressFrames(), iBefore + 3);
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_FALSE(bDispatched);
+    // The bar creeps on within the step, and never beyond it.
+    EXPECT_GT(dFilledMeanwhile, 0.75);
+    EXPECT_LT(dFilledMeanwhile, 1);
+
+    EXPECT_THROW(vWaitFor([] { throw std::runtime_error("no paper"); }), std::runtime_error);
 }
