@@ -51,7 +51,9 @@ CFileConvertDlg::CFileConvertDlg(QWidget* pParent)
     files.Group().Button("&Select File...", [this] { OnSelectFile(); });
 
     CForm& destination = Form().Inline();
-    destination.Text("&Destination:", m_sDestination).pWidget<QLineEdit>()->setReadOnly(true);
+    auto& destinationField = *destination.Text("&Destination:", m_sDestination).pWidget<QLineEdit>();
+    destinationField.setReadOnly(true);
+    vFitFolderField(destinationField);
     destination.Button("&Browse...", [this] { OnBrowse(); });
     destination.Button("Create &Folder...", [this] { OnCreateFolder(); });
 

@@ -64,6 +64,19 @@ public:
 private:
     const CDefaultGraphColors& m_colors;
 };
+
+/// The order takes a quarter of the width, and the colour and the line share the rest.
+class CColorList : public QTreeWidget
+{
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        QTreeWidget::resizeEvent(pEvent);
+        const int iWidth = viewport()->width();
+        setColumnWidth(CColorRowDelegate::Order, iWidth / 4);
+        setColumnWidth(CColorRowDelegate::Swatch, (iWidth - iWidth / 4) / 2);
+    }
+};
 } // namespace
 
 void vRegisterOptionPages(CVantrel& app)
@@ -149,10 +162,10 @@ bool CFontOptionsProp::OnApply()
 }
 
 CColorOptionsProp::CColorOptionsProp()
-    : CPropertyPage("Colors", 20005), m_pList(new QTreeWidget), m_pStyle(new CLineWidthComboBox)
+    : CPropertyPage("Colors", 20005), m_pList(new CColorList), m_pStyle(new CLineWidthComboBox)
 {
     m_pList->setHeaderLabels({IDS_COLOR_ORDER, IDS_COLOR, IDS_LINE_STYLE});
-    m_pList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pList->header()->setStretchLastSection(true);
     m_pList->setRootIsDecorated(false);
     m_pList->setItemDelegate(new CColorRowDelegate(m_colors, m_pList));
     new QTreeWidgetItem(m_pList, {sFormat("1 (%s)", IDS_BOTTOM)});

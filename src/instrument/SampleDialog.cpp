@@ -70,7 +70,9 @@ void CSampleDialog::vAddFileGroup(bool bPhotometry)
     exports.Check("Auto &JCAMP-DX file", m_entry.m_bAutoJcamp).EnabledIf([=] { return !bPhotometry; });
     group.Check("&Sample name is applied", m_entry.m_bNameAsFile).EnabledIf(bAutoFile);
 
-    group.Text("Destination:", m_strFolder).EnabledIf(bAutoFile).pWidget<QLineEdit>()->setReadOnly(true);
+    auto& folderField = *group.Text("Destination:", m_strFolder).EnabledIf(bAutoFile).pWidget<QLineEdit>();
+    folderField.setReadOnly(true);
+    vFitFolderField(folderField);
     m_pFileNameField = &group.Text("&File name:", m_strFileName, 255)
                             .EnabledIf(bAutoFile)
                             .VisibleIf(std::not_fn(bAfterSample))

@@ -4,6 +4,7 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
@@ -27,4 +28,13 @@ bool bIsSavePathCheck(const QString& sFolder)
         return true;
     vWarn("Files cannot be saved in this folder:\n" + sFolder);
     return false;
+}
+
+void vFitFolderField(QLineEdit& field)
+{
+    constexpr int kUsualPathChars = 56;
+    field.setMinimumWidth(field.fontMetrics().averageCharWidth() * kUsualPathChars);
+    field.setToolTip(field.text());
+    QObject::connect(&field, &QLineEdit::textChanged, &field,
+                     [&field](const QString& sPath) { field.setToolTip(sPath); });
 }
