@@ -17,7 +17,7 @@ int iContextOf(const QString& sNumber)
     const int iNumber = sNumber.toInt(nullptr, 0);
     if (sNumber.startsWith("0x"))
         return iNumber;
-    return iNumber + (iNumber < CGuide::kFirstCommand ? HELP_BASE_RESOURCE : HELP_BASE_COMMAND);
+    return iNumber + (iNumber < CGuide::kFirstCommand ? kHelpBaseResource : kHelpBaseCommand);
 }
 
 /// "Sample Zero, Reference Zero" is linked to as "sample-zero-reference-zero".

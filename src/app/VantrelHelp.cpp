@@ -17,25 +17,25 @@ constexpr int kHelpBaseSecondGuest = 0x60000;
 
 constexpr int Resource(int iID)
 {
-    return HELP_BASE_RESOURCE + iID;
+    return kHelpBaseResource + iID;
 }
 
 constexpr int ContextOf(Command id)
 {
-    return HELP_BASE_COMMAND + static_cast<int>(id);
+    return kHelpBaseCommand + static_cast<int>(id);
 }
 
 std::optional<int> Redirected(int iContext, HelpMode mode, bool bXenonModel)
 {
     // A dialog or page without a number of its own goes by that of the command that opens it.
     if (iContext >= Resource(CGuide::kFirstCommand) && iContext <= Resource(0xFFFF))
-        return iContext - HELP_BASE_RESOURCE + HELP_BASE_COMMAND;
+        return iContext - kHelpBaseResource + kHelpBaseCommand;
 
-    const int iAsGuest = iContext - HELP_BASE_RESOURCE + kHelpBaseGuest;
+    const int iAsGuest = iContext - kHelpBaseResource + kHelpBaseGuest;
     const bool bInMethodEditor = mode < HelpMode::None;
     switch (iContext)
     {
-    case HELP_BASE_COMMAND + 32972: return HELP_BASE_COMMAND + 32963;
+    case kHelpBaseCommand + 32972: return kHelpBaseCommand + 32963;
     case ContextOf(Command::RecentFiles) + 1:
     case ContextOf(Command::RecentFiles) + 2:
     case ContextOf(Command::RecentFiles) + 3: return ContextOf(Command::RecentFiles);

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr SCommandInfo COMMANDS[] = {
+constexpr SCommandInfo kCommands[] = {
     {Command::Separator, ""},
     {Command::New, "&New...", "Create a new document", "Ctrl+N", "New", "new"},
     {Command::Open, "&Open...", "Open an existing document", "Ctrl+O", "Open", "open"},
@@ -173,14 +173,14 @@ constexpr SCommandInfo COMMANDS[] = {
 
 std::span<const SCommandInfo> AllCommands()
 {
-    return COMMANDS;
+    return kCommands;
 }
 
 const SCommandInfo& CommandInfo(Command id)
 {
-    const auto* pFound = std::ranges::find(COMMANDS, id, &SCommandInfo::id);
-    Q_ASSERT(pFound != std::end(COMMANDS));
-    return pFound != std::end(COMMANDS) ? *pFound : COMMANDS[0];
+    const auto* pFound = std::ranges::find(kCommands, id, &SCommandInfo::id);
+    Q_ASSERT(pFound != std::end(kCommands));
+    return pFound != std::end(kCommands) ? *pFound : kCommands[0];
 }
 
 QIcon Icon(const QString& sName)

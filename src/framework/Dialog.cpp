@@ -173,7 +173,7 @@ void CDialog::vShowIcon(MessageIcon icon)
 
 int CDialog::iHelpContext() const
 {
-    return m_iID == 0 ? 0 : HELP_BASE_RESOURCE + m_iID;
+    return m_iID == 0 ? 0 : kHelpBaseResource + m_iID;
 }
 
 void CDialog::keyPressEvent(QKeyEvent* pEvent)

@@ -11,7 +11,7 @@
 // dispatching, so windows paint and workers get their calls through; the mouse and keys reach only modal dialogs.
 
 using CTimeout = std::optional<CClock::Duration>;
-inline constexpr CTimeout FOREVER;
+inline constexpr CTimeout kForever;
 
 /// An auto-reset event: each signal releases one wait, and signals do not add up.
 class CEvent
@@ -25,7 +25,7 @@ public:
     void SetEvent();
     void ResetEvent();
     /// False on time-out or stop. A signal that is already there wins over both.
-    bool bWait(CTimeout timeout = FOREVER, std::stop_token stop = {});
+    bool bWait(CTimeout timeout = kForever, std::stop_token stop = {});
 
 private:
     friend std::optional<int> WaitAny(const std::vector<CEvent*>&, CTimeout, std::stop_token);
@@ -33,7 +33,7 @@ private:
 };
 
 /// The index of the first signalled event, which is reset; nothing on time-out or stop.
-std::optional<int> WaitAny(const std::vector<CEvent*>& events, CTimeout timeout = FOREVER, std::stop_token stop = {});
+std::optional<int> WaitAny(const std::vector<CEvent*>& events, CTimeout timeout = kForever, std::stop_token stop = {});
 
 /// False when it was stopped.
 bool bSleep(CClock::Duration duration, std::stop_token stop = {});

@@ -208,9 +208,9 @@ QString sSafeFileName(const QString& sText)
 
 QString sFolder(Folder folder)
 {
-    static constexpr const char* NAMES[] = {"", "/Data", "/Temp", "/DDEMACRO"};
+    static constexpr const char* kNames[] = {"", "/Data", "/Temp", "/DDEMACRO"};
     const QString sPath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' +
-                          IDS_MAKER.sText() + '/' + IDS_APP_TITLE.sText() + NAMES[static_cast<int>(folder)];
+                          IDS_MAKER.sText() + '/' + IDS_APP_TITLE.sText() + kNames[static_cast<int>(folder)];
     QDir().mkpath(sPath);
     if (folder == Folder::Temp)
         QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -10,11 +10,11 @@ namespace
 {
 enum Column
 {
-    LABEL,
-    WIDGET,
-    UNIT,
-    SPARE,
-    COLUMNS
+    kLabelColumn,
+    kWidgetColumn,
+    kUnitColumn,
+    kSpareColumn,
+    kColumns
 };
 
 /// Number edits and lists share one width and have their unit behind them; other widgets take the rest of the row.
@@ -137,8 +137,8 @@ void CForm::vAlignLabels()
         int iWidest = 0;
         for (int iRow = 0; iRow < form.m_iPlaced; ++iRow)
         {
-            const QLayoutItem* pItem = form.m_pGrid->itemAtPosition(iRow, LABEL);
-            if (pItem && pItem != form.m_pGrid->itemAtPosition(iRow, WIDGET))
+            const QLayoutItem* pItem = form.m_pGrid->itemAtPosition(iRow, kLabelColumn);
+            if (pItem && pItem != form.m_pGrid->itemAtPosition(iRow, kWidgetColumn))
                 iWidest = std::max(iWidest, pItem->sizeHint().width());
         }
         return iWidest;
@@ -155,8 +155,8 @@ void CForm::vAlignLabels()
         iWidth = std::max(iWidth, iOwnWidth);
     }
     for (CForm* pBox : boxes)
-        if (pBox->m_pGrid->columnMinimumWidth(LABEL) != iWidth)
-            pBox->m_pGrid->setColumnMinimumWidth(LABEL, iWidth);
+        if (pBox->m_pGrid->columnMinimumWidth(kLabelColumn) != iWidth)
+            pBox->m_pGrid->setColumnMinimumWidth(kLabelColumn, iWidth);
 }
 
 CField& CForm::Place(const QString& sLabel, std::unique_ptr<CField> pField, int iStretch)
@@ -190,25 +190,25 @@ void CForm::vPlaceInRow(const CField& field, bool bNarrow, int iStretch)
     if (field.m_pLabel)
     {
         const bool bTall = pWidget->sizeHint().height() > 2 * fontMetrics().lineSpacing() + 4;
-        m_pGrid->addWidget(field.m_pLabel, iRow, LABEL, bTall ? Qt::AlignTop : Qt::AlignVCenter);
+        m_pGrid->addWidget(field.m_pLabel, iRow, kLabelColumn, bTall ? Qt::AlignTop : Qt::AlignVCenter);
     }
-    const int iFirst = field.m_pLabel ? WIDGET : LABEL;
+    const int iFirst = field.m_pLabel ? kWidgetColumn : kLabelColumn;
     if (bNarrow && field.m_pLabel)
     {
-        m_pGrid->addWidget(pWidget, iRow, WIDGET);
-        m_pGrid->addWidget(field.m_pUnit, iRow, UNIT);
+        m_pGrid->addWidget(pWidget, iRow, kWidgetColumn);
+        m_pGrid->addWidget(field.m_pUnit, iRow, kUnitColumn);
     }
     else if (bNarrow)
     {
-        m_pGrid->addWidget(pWidget, iRow, LABEL, 1, UNIT, Qt::AlignLeft);
-        m_pGrid->addWidget(field.m_pUnit, iRow, UNIT);
+        m_pGrid->addWidget(pWidget, iRow, kLabelColumn, 1, kUnitColumn, Qt::AlignLeft);
+        m_pGrid->addWidget(field.m_pUnit, iRow, kUnitColumn);
     }
     else
-        m_pGrid->addWidget(pWidget, iRow, iFirst, 1, COLUMNS - iFirst);
+        m_pGrid->addWidget(pWidget, iRow, iFirst, 1, kColumns - iFirst);
 
     // Spare height goes to the rows that ask for it, or else below the last.
     m_bStretches |= iStretch > 0;
-    m_pGrid->setColumnStretch(SPARE, 1);
+    m_pGrid->setColumnStretch(kSpareColumn, 1);
     m_pGrid->setRowStretch(iRow, iStretch);
     m_pGrid->setRowStretch(iRow + 1, m_bStretches ? 0 : 1);
 }

@@ -29,10 +29,10 @@ public:
     CField& Ranged(const QString& sLabel, int& iValue, CLive<int> lowest, CLive<int> highest);
     /// A value that the user leaves alone keeps the decimals that are not shown.
     CField& Ranged(const QString& sLabel, double& dValue, CLive<double> lowest, CLive<double> highest,
-                   CLive<int> decimals = CNumberEdit::FREE_DECIMALS);
+                   CLive<int> decimals = CNumberEdit::kFreeDecimals);
     /// May be left empty.
     CField& Ranged(const QString& sLabel, std::optional<double>& value, CLive<double> lowest, CLive<double> highest,
-                   CLive<int> decimals = CNumberEdit::FREE_DECIMALS);
+                   CLive<int> decimals = CNumberEdit::kFreeDecimals);
     /// iMaxLength 0 sets no limit.
     CField& Text(const QString& sLabel, QString& sValue, int iMaxLength = 0);
     CField& MultiLine(const QString& sLabel, QString& sValue, int iMaxLength = 0);

@@ -221,11 +221,11 @@ public:
 private:
     void vRefreshWidget() override
     {
-        constexpr int LONGEST_LINE = 80;
+        constexpr int kLongestLine = 80;
         const QString sText = m_text();
         pWidget<QLabel>()->setText(sText);
         pWidget<QLabel>()->setWordWrap(
-            std::ranges::any_of(sText.split('\n'), [](const QString& sLine) { return sLine.size() > LONGEST_LINE; }));
+            std::ranges::any_of(sText.split('\n'), [](const QString& sLine) { return sLine.size() > kLongestLine; }));
     }
 
     CLive<QString> m_text;

@@ -108,11 +108,11 @@ void CMDIFrameWnd::dropEvent(QDropEvent* pEvent)
 
 void CMDIFrameWnd::vAddChild(CMDIChildWnd& child)
 {
-    constexpr int CASCADE_STEP = 24;
-    constexpr int CASCADE_LENGTH = 4;
+    constexpr int kCascadeStep = 24;
+    constexpr int kCascadeLength = 4;
     child.m_pMainFrame = this;
     // Placed here, because Qt's search for the least overlap takes seconds with many windows.
-    const int iOffset = CASCADE_STEP * static_cast<int>(m_children.size() % CASCADE_LENGTH);
+    const int iOffset = kCascadeStep * static_cast<int>(m_children.size() % kCascadeLength);
     const QSize room = m_pClient->size() - QSize(iOffset, iOffset);
     const QRect place(QPoint(iOffset, iOffset), isVisible() ? child.sizeHint().boundedTo(room) : child.sizeHint());
     child.setGeometry(place);
@@ -160,14 +160,14 @@ void CMDIFrameWnd::vSetActiveFrame(CMDIChildWnd* pFrame)
 
 void CMDIFrameWnd::vTile(Qt::Orientation orientation)
 {
-    constexpr int MOST_STRIPS = 3;
+    constexpr int kMostStrips = 3;
     std::vector<CMDIChildWnd*> windows;
     std::ranges::copy_if(m_children, std::back_inserter(windows),
                          [](const QWidget* pChild) { return !pChild->isHidden() && !pChild->isMinimized(); });
     const int iCount = static_cast<int>(windows.size());
 
     // More go into a grid. Not Qt's, which enlarges the main window, beyond the screen too, until they all fit.
-    const int iLanes = iCount > MOST_STRIPS ? static_cast<int>(std::sqrt(iCount)) : 1;
+    const int iLanes = iCount > kMostStrips ? static_cast<int>(std::sqrt(iCount)) : 1;
     const bool bStacked = orientation == Qt::Horizontal;
     const QSize area = bStacked ? m_pClient->viewport()->size() : m_pClient->viewport()->size().transposed();
     for (int iLane = 0; iLane < iLanes; ++iLane)

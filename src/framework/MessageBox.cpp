@@ -37,18 +37,18 @@ Answer Ask(const QString& sText, Buttons buttons)
 
 QPixmap MessagePicture(MessageIcon icon)
 {
-    static constexpr const char* NAMES[] = {"about", "help", "warning", "error"};
-    return Icon(NAMES[static_cast<int>(icon)]).pixmap(40);
+    static constexpr const char* kNames[] = {"about", "help", "warning", "error"};
+    return Icon(kNames[static_cast<int>(icon)]).pixmap(40);
 }
 
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
                                            const QString& sTitle)
 {
     using Box = QMessageBox;
-    static constexpr Box::StandardButtons BUTTONS[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
-                                                       Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
+    static constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
+                                                        Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
     auto pBox = std::make_unique<Box>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle, sText,
-                                      BUTTONS[static_cast<int>(buttons)], pDialogParent());
+                                      kButtons[static_cast<int>(buttons)], pDialogParent());
     pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
     return pBox;

@@ -66,10 +66,10 @@ void CNumberEdit::stepBy(int iSteps)
 
 QSize CNumberEdit::sizeHint() const
 {
-    constexpr qsizetype FEWEST_DIGITS = 7;
-    constexpr qsizetype MOST_DIGITS = 12;
+    constexpr qsizetype kFewestDigits = 7;
+    constexpr qsizetype kMostDigits = 12;
     const qsizetype iDigits =
-        std::clamp(std::max(sText(m_dLowest).size(), sText(m_dHighest).size()), FEWEST_DIGITS, MOST_DIGITS);
+        std::clamp(std::max(sText(m_dLowest).size(), sText(m_dHighest).size()), kFewestDigits, kMostDigits);
     return QAbstractSpinBox::sizeHint() + QSize(fontMetrics().horizontalAdvance(QString(iDigits, '0')), 0);
 }
 
@@ -80,5 +80,5 @@ QAbstractSpinBox::StepEnabled CNumberEdit::stepEnabled() const
 
 QString CNumberEdit::sText(double dValue) const
 {
-    return m_iDecimals == FREE_DECIMALS ? QString::number(dValue, 'g', 15) : sFixed(dValue, m_iDecimals);
+    return m_iDecimals == kFreeDecimals ? QString::number(dValue, 'g', 15) : sFixed(dValue, m_iDecimals);
 }

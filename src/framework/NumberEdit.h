@@ -12,7 +12,7 @@ class CNumberEdit : public QAbstractSpinBox
 
 public:
     /// As many decimals as the value needs.
-    static constexpr int FREE_DECIMALS = -1;
+    static constexpr int kFreeDecimals = -1;
 
     explicit CNumberEdit(QWidget* pParent = nullptr);
 

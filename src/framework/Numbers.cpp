@@ -52,10 +52,11 @@ bool bIsValidDouble(double x)
 int iRoundHalfAway(double x)
 {
     using Limits = std::numeric_limits<int>;
-    constexpr double BIAS = 0x1p-23;
+    constexpr double kBias = 0x1p-23;
     if (std::isnan(x))
         return 0;
-    return static_cast<int>(std::clamp<double>(x >= 0 ? x + 0.5 + BIAS : x - 0.5 - BIAS, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(x >= 0 ? x + 0.5 + kBias : x - 0.5 - kBias, Limits::min(), Limits::max()));
 }
 
 double dRoundDigits(double x, int nDigits)

@@ -37,7 +37,7 @@ protected:
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return PRINT_DPI;
+        case PdmPhysicalDpiY: return kPrintDpi;
         case PdmDepth: return m_model.depth();
         case PdmDevicePixelRatio: return 1;
         default: return QPaintDevice::metric(metric);
@@ -64,8 +64,8 @@ private:
 
 void vDrawPage(CPrintable& pages, QPainter& painter, CPrintInfo& info)
 {
-    constexpr int MARGIN = PRINT_DPI / 2;
-    info.m_rectDraw = info.m_rectPage.adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
+    constexpr int kMargin = kPrintDpi / 2;
+    info.m_rectDraw = info.m_rectPage.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     vShowProgress(info.m_nCurPage, info.m_nMaxPage);
     painter.save();
     pages.OnPrint(painter, info);
@@ -220,7 +220,7 @@ void vPrintSetup(QWidget* pParent)
 
 bool bRunPages(CPrintable& pages, CPrintInfo info, QPrinter& printer)
 {
-    printer.setResolution(PRINT_DPI);
+    printer.setResolution(kPrintDpi);
     if (info.m_orientation)
         printer.setPageOrientation(*info.m_orientation);
     QPainter painter;
@@ -228,7 +228,7 @@ bool bRunPages(CPrintable& pages, CPrintInfo info, QPrinter& printer)
         return false;
     info.m_rectPage = QRect(0, 0, printer.width(), printer.height());
     pages.OnBeginPrinting(painter, info);
-    if (info.m_nMaxPage == CPrintInfo::UNKNOWN_PAGE)
+    if (info.m_nMaxPage == CPrintInfo::kUnknownPage)
         info.m_nMaxPage = iCountPages(pages, info, printer);
 
     bool bFirst = true;

@@ -11,12 +11,12 @@ class QPrinter;
 class QWidget;
 
 /// Pages are drawn in dots of this resolution, on every printer.
-inline constexpr int PRINT_DPI = 300;
+inline constexpr int kPrintDpi = 300;
 
 /// The state of a print job or a preview.
 struct CPrintInfo
 {
-    static constexpr int UNKNOWN_PAGE = 0xFFFF;
+    static constexpr int kUnknownPage = 0xFFFF;
 
     // OnPreparePrinting may set these.
     QString m_strDocName;
@@ -25,7 +25,7 @@ struct CPrintInfo
 
     /// The last page. If it is unknown when the pages begin, they are first run through without output until OnPrint
     /// sets it; so every page that is really drawn knows the total.
-    int m_nMaxPage = UNKNOWN_PAGE;
+    int m_nMaxPage = kUnknownPage;
 
     // The page loop sets these.
     int m_nCurPage = 1;

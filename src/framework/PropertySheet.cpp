@@ -35,7 +35,7 @@ private:
     int iHelpContext() const override
     {
         const CPropertyPage* pPage = m_sheet.GetActivePage();
-        return pPage && pPage->iGetID() != 0 ? HELP_BASE_RESOURCE + pPage->iGetID() : 0;
+        return pPage && pPage->iGetID() != 0 ? kHelpBaseResource + pPage->iGetID() : 0;
     }
 
     CPropertySheet& m_sheet;

@@ -8,10 +8,10 @@ namespace
 {
 enum Capture
 {
-    PERCENT = 1,
-    FLAGS,
-    CONVERSION,
-    POSITION
+    kPercent = 1,
+    kFlags,
+    kConversion,
+    kPosition
 };
 
 QString sPlain(const SFormatArgument& argument)
@@ -47,8 +47,8 @@ QString sFormatList(const QString& sPattern, std::initializer_list<SFormatArgume
 
     qsizetype iClaimed = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(sPattern))
-        iClaimed = match.hasCaptured(CONVERSION) ? iClaimed + 1
-                                                 : std::max<qsizetype>(iClaimed, match.captured(POSITION).toInt());
+        iClaimed = match.hasCaptured(kConversion) ? iClaimed + 1
+                                                  : std::max<qsizetype>(iClaimed, match.captured(kPosition).toInt());
     qsizetype iSpare = std::ssize(arguments) - iClaimed;
 
     QString sResult;
@@ -58,11 +58,11 @@ QString sFormatList(const QString& sPattern, std::initializer_list<SFormatArgume
     {
         sResult += QStringView(sPattern).sliced(iCopied, match.capturedStart() - iCopied);
         iCopied = match.capturedEnd();
-        const int iPosition = match.captured(POSITION).toInt();
-        if (match.hasCaptured(PERCENT))
+        const int iPosition = match.captured(kPosition).toInt();
+        if (match.hasCaptured(kPercent))
             sResult += '%';
-        else if (match.hasCaptured(CONVERSION) && pNext != arguments.end())
-            sResult += sConverted(*pNext++, match.captured(FLAGS), match.captured(CONVERSION).front());
+        else if (match.hasCaptured(kConversion) && pNext != arguments.end())
+            sResult += sConverted(*pNext++, match.captured(kFlags), match.captured(kConversion).front());
         else if (iPosition > 0 && iPosition <= std::ssize(arguments))
             sResult += sPlain(arguments.begin()[iPosition - 1]);
         else if (match.capturedLength() == 1 && iSpare-- > 0)

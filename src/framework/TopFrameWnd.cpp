@@ -82,7 +82,7 @@ void CTopFrameWnd::vPostCommand(Command id)
     vSetContextHelp(false);
     QTimer::singleShot(0, this, [this, id, bForHelp] {
         if (bForHelp)
-            CWinApp::pGet()->WinHelp(HELP_BASE_COMMAND + static_cast<int>(id));
+            CWinApp::pGet()->WinHelp(kHelpBaseCommand + static_cast<int>(id));
         else if (!bIsBusy())
         {
             const QScopedValueRollback running(g_bRunningCommand, true);
@@ -117,7 +117,7 @@ void CTopFrameWnd::vSetContent(QWidget* pContent)
 int CTopFrameWnd::iHelpContext() const
 {
     const CDocument* pDocument = GetActiveDocument();
-    return pDocument && pDocument->GetDocTemplate() ? HELP_BASE_RESOURCE + pDocument->GetDocTemplate()->Type().iID : 0;
+    return pDocument && pDocument->GetDocTemplate() ? kHelpBaseResource + pDocument->GetDocTemplate()->Type().iID : 0;
 }
 
 bool CTopFrameWnd::event(QEvent* pEvent)

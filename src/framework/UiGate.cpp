@@ -49,7 +49,7 @@ bool CUiGate::bCall(const std::function<void()>& function)
         }
         pCall->done.SetEvent();
     });
-    if (!pCall->done.bWait(FOREVER, closed))
+    if (!pCall->done.bWait(kForever, closed))
     {
         if (!pCall->taken.test_and_set())
             return false;
@@ -101,7 +101,7 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
         pDialog->setWindowModality(Qt::ApplicationModal);
         pDialog->show();
     });
-    return bShown && answered.bWait(FOREVER, closed);
+    return bShown && answered.bWait(kForever, closed);
 }
 
 QDialog* CUiGate::pGetPrompt() const

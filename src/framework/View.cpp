@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int BORDER_WIDTH = 4;
+constexpr int kBorderWidth = 4;
 }
 
 CView::CView(QWidget* pParent) : QWidget(pParent)
@@ -87,7 +87,7 @@ std::vector<CCmdTarget*> CView::Route()
 void CView::vShowPaneBorder(bool bShow)
 {
     m_bPaneBorder = bShow;
-    setContentsMargins(QMargins() + (bShow ? BORDER_WIDTH : 0));
+    setContentsMargins(QMargins() + (bShow ? kBorderWidth : 0));
 }
 
 void CView::vShowContextMenu(const CMenuItems& items, const QPoint& screenPoint, const CMenuAdjuster& adjust)

@@ -13,7 +13,7 @@ namespace
 {
 CWinApp* g_pApp = nullptr;
 
-const QString RECENT_SECTION = "Recent File List";
+const QString kRecentSection = "Recent File List";
 
 QString sRecentKey(int iIndex)
 {
@@ -130,7 +130,7 @@ void CWinApp::LoadStdProfileSettings(int iRecentFiles)
     m_iMaxRecentFiles = iRecentFiles;
     m_recentFiles.clear();
     for (int i = 0; i < iRecentFiles; ++i)
-        if (const QString sPath = CProfile(RECENT_SECTION).sGet(sRecentKey(i)); !sPath.isEmpty())
+        if (const QString sPath = CProfile(kRecentSection).sGet(sRecentKey(i)); !sPath.isEmpty())
             m_recentFiles << sPath;
 }
 
@@ -177,7 +177,7 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::vSaveRecentFiles() const
 {
-    const CProfile profile(RECENT_SECTION);
+    const CProfile profile(kRecentSection);
     profile.vRemove({});
     for (int i = 0; i < m_recentFiles.size(); ++i)
         profile.vSet(sRecentKey(i), m_recentFiles[i]);

@@ -12,8 +12,8 @@
 class CMDIFrameWnd;
 
 /// Help contexts are a base plus the number of the command, document type or dialog.
-inline constexpr int HELP_BASE_COMMAND = 0x10000;
-inline constexpr int HELP_BASE_RESOURCE = 0x20000;
+inline constexpr int kHelpBaseCommand = 0x10000;
+inline constexpr int kHelpBaseResource = 0x20000;
 
 /// The application object: templates, main window, recent files and the idle pass. One exists at a time, beside the
 /// QApplication, so each test can have a fresh one.

@@ -416,7 +416,8 @@ void CInstrumentStatusBar::vSetOnline(bool bOnline)
     vRefresh();
 }
 
-void CInstrumentStatusBar::vStartProgress(const QString& sText, double dSeconds)
+void CInstrumentStatusBar::vStartProgress(const QString& sText, double dSeconds,
+                                          std::function<std::optional<double>()> elapsed)
 {
     m_sMessage = sText + "...";
     m_bBusy = true;
@@ -425,8 +426,10 @@ void CInstrumentStatusBar::vStartProgress(const QString& sText, double dSeconds)
     {
         // A step that outlasts its estimate starts the bar again, so that it never seems to hang.
         m_progressTimer.disconnect();
-        m_progressTimer.callOnTimeout(this, [this, dSeconds, start = CClock::Now()] {
-            const double dDone = std::fmod((CClock::Now() - start).count() / dSeconds, 1);
+        m_progressTimer.callOnTimeout(this, [this, dSeconds, elapsed = std::move(elapsed), start = CClock::Now()] {
+            const std::optional<double> dReported = elapsed ? elapsed() : std::nullopt;
+            const double dPassed = dReported.value_or((CClock::Now() - start).count());
+            const double dDone = std::fmod(dPassed / dSeconds, 1);
             m_pProgress->setValue(iRoundHalfAway(dDone * kProgressSteps));
         });
         m_pProgress->setValue(0);

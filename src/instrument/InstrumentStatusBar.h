@@ -67,8 +67,9 @@ public:
 
     /// While the link is lost, "Off-line" shows in place of any other message.
     void vSetOnline(bool bOnline);
-    /// Shows the text with three dots and, for more than 0 seconds of the replaceable clock, a progress bar.
-    void vStartProgress(const QString& sText, double dSeconds = 0);
+    /// Shows the text with three dots and, for more than 0 seconds, a progress bar. The bar goes by the seconds that
+    /// elapsed() says have passed, if it says, or else by the replaceable clock.
+    void vStartProgress(const QString& sText, double dSeconds = 0, std::function<std::optional<double>()> elapsed = {});
     void vEndProgress(bool bShowReady = true);
 
     void vEnableLampButtons(bool bEnable = true);

@@ -15,10 +15,7 @@ namespace
 constexpr int kHelpId = 20050;
 constexpr int kNaturalPoints = 40;
 constexpr int kMaxPoints = 80;
-constexpr int kColumnGap = 3;
-constexpr int kRowGap = 5;
 constexpr int kValueDigits = 15;
-constexpr int kDigitsBeforeUnit = 8;
 
 QSize CellSize(const QFont& font, const QString& sText)
 {
@@ -28,6 +25,17 @@ QSize CellSize(const QFont& font, const QString& sText)
 int iDigitsWidth(const QFont& font, int iDigits)
 {
     return CellSize(font, QString(iDigits, '9')).width();
+}
+
+/// Grows with the figures, so that they never touch the window's edge.
+int iMargin(const QFont& font)
+{
+    return std::max(6, QFontMetrics(font).height() / 4);
+}
+
+int iGap(const QFont& font)
+{
+    return std::max(3, QFontMetrics(font).averageCharWidth() / 3);
 }
 } // namespace
 
@@ -83,12 +91,24 @@ QSize CMiniStatusFrame::CaptionSize(const QFont& font) const
     return widest;
 }
 
+int CMiniStatusFrame::iUnitWidth(const QFont& font) const
+{
+    int iWidest = 0;
+    for (const SRow& row : std::span(m_rows).first(m_iRows))
+        if (!row.pUnit->text().isEmpty())
+            iWidest = std::max(iWidest, CellSize(font, row.pUnit->text()).width());
+    return iWidest;
+}
+
 QSize CMiniStatusFrame::Need(int iPoints) const
 {
+    // Caption, value and unit columns; every value ends at the same place, whatever unit follows it.
     const QFont font = FontOfSize(iPoints);
     const QSize caption = CaptionSize(font);
-    return {caption.width() + iDigitsWidth(font, kValueDigits) + 3 * kColumnGap,
-            m_iRows * (caption.height() + kRowGap) + kRowGap};
+    const int iUnits = iUnitWidth(font);
+    return {2 * iMargin(font) + caption.width() + iGap(font) + iDigitsWidth(font, kValueDigits) +
+                (iUnits > 0 ? iGap(font) + iUnits : 0),
+            2 * iMargin(font) + m_iRows * caption.height() + (m_iRows - 1) * iGap(font)};
 }
 
 void CMiniStatusFrame::vFit()
@@ -99,17 +119,19 @@ void CMiniStatusFrame::vFit()
     setFont(FontOfSize(iMinPoints + static_cast<int>(std::ranges::partition_point(larger, bFits) - larger.begin())));
 
     const QSize caption = CaptionSize(font());
+    const int iValueWidth = iDigitsWidth(font(), kValueDigits);
+    const int iUnits = iUnitWidth(font());
     for (int i = 0; i < std::ssize(m_rows); ++i)
     {
         const auto [pCaption, pValue, pUnit] = m_rows[i];
-        const int iValueWidth = iDigitsWidth(font(), pUnit->text().isEmpty() ? kValueDigits : kDigitsBeforeUnit);
-        int x = 0;
-        for (const auto& [pLabel, iWidth] : {std::pair(pCaption, caption.width()), std::pair(pValue, iValueWidth),
-                                             std::pair(pUnit, CellSize(font(), pUnit->text()).width())})
+        const int y = iMargin(font()) + i * (caption.height() + iGap(font()));
+        int x = iMargin(font());
+        for (const auto& [pLabel, iWidth] :
+             {std::pair(pCaption, caption.width()), std::pair(pValue, iValueWidth), std::pair(pUnit, iUnits)})
         {
-            pLabel->setGeometry(x + kColumnGap, kRowGap + i * (caption.height() + kRowGap), iWidth, caption.height());
+            pLabel->setGeometry(x, y, iWidth, caption.height());
             pLabel->setVisible(i < m_iRows);
-            x += kColumnGap + iWidth;
+            x += iWidth + iGap(font());
         }
     }
 }
@@ -131,7 +153,7 @@ void CMiniStatusFrame::keyPressEvent(QKeyEvent* pEvent)
     if (pEvent->key() == Qt::Key_Escape)
         close();
     else if (pEvent->key() == Qt::Key_F1)
-        CWinApp::pGet()->WinHelp(HELP_BASE_RESOURCE + kHelpId);
+        CWinApp::pGet()->WinHelp(kHelpBaseResource + kHelpId);
     else
         QWidget::keyPressEvent(pEvent);
 }

@@ -32,6 +32,7 @@ private:
 
     QFont FontOfSize(int iPoints) const;
     QSize CaptionSize(const QFont& font) const;
+    int iUnitWidth(const QFont& font) const;
     QSize Need(int iPoints) const;
     void vFit();
     void vSaveSize() const;

@@ -19,7 +19,7 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
     SOutcome outcome{SOutcome::Failed, request(done)};
     if (outcome.iStatus == 0)
     {
-        vShowStep(sStep, link.dGetExpectedMs() / 1000);
+        vShowStep(sStep, link.dGetExpectedMs() / 1000, &link);
         // Set up only now, so that a Stop that came while the request was on its way still ends it.
         const std::stop_callback stopRequest(m_stop, [&link] { link.vRequestStop(); });
         done.bWait();
@@ -158,9 +158,17 @@ void CMonitorJob::vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplic
     });
 }
 
-void CMonitorJob::vShowStep(const QString& sStep, double dSeconds)
+void CMonitorJob::vShowStep(const QString& sStep, double dSeconds, CInstrLink* pLink)
 {
-    Gate().vPost([=, &bar = m_context.statusBar] { bar.vStartProgress(sStep, dSeconds); });
+    std::function<std::optional<double>()> elapsed;
+    if (pLink)
+    {
+        elapsed = [pLink = QPointer(pLink)]() -> std::optional<double> {
+            const std::optional<double> dMs = pLink ? pLink->ElapsedMs() : std::nullopt;
+            return dMs ? std::optional(*dMs / 1000) : std::nullopt;
+        };
+    }
+    Gate().vPost([=, &bar = m_context.statusBar] { bar.vStartProgress(sStep, dSeconds, elapsed); });
 }
 
 bool CMonitorJob::bFail(const QString& sMessage)

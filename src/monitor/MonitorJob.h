@@ -100,7 +100,8 @@ public:
 
     /// Numbers as they are shown; a replicate below 1 is left out.
     void vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplicate);
-    void vShowStep(const QString& sStep, double dSeconds = 0);
+    /// With a link, the progress bar follows the time that its instrument says has passed.
+    void vShowStep(const QString& sStep, double dSeconds = 0, CInstrLink* pLink = nullptr);
     /// Fails the job for a reason of its own.
     bool bFail(const QString& sMessage);
     /// Tells the user why a step has failed, if one has since the last call. Stop is no failure.

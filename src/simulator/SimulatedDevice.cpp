@@ -25,8 +25,14 @@ SReport CSimulatedDevice::Answer(const SCommand& command)
         const int iTaken = int(m_job->aRatios.size());
         const int iFirst = std::clamp(command.iFirstReading, 0, iTaken);
         const auto first = m_job->aRatios.begin() + iFirst;
-        report = {m_job->iPhase, m_job->iStatus, 1000 * m_job->plan.dSeconds,
-                  iFirst,        iTaken,         {first, first + std::clamp(command.iMaxReadings, 0, iTaken - iFirst)}};
+        const double dElapsed = std::min((CClock::Now() - m_job->start).count(), m_job->plan.dSeconds);
+        report = {m_job->iPhase,
+                  m_job->iStatus,
+                  1000 * m_job->plan.dSeconds,
+                  1000 * dElapsed,
+                  iFirst,
+                  iTaken,
+                  {first, first + std::clamp(command.iMaxReadings, 0, iTaken - iFirst)}};
     }
     if (command.iOperation == Operation::Hello || command.iOperation == Operation::SerialNumber)
         report.identity = Identity();

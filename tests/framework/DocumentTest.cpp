@@ -161,7 +161,7 @@ TEST_F(Documents, CommandsMenusAndToolbarsFollowTheActivePane)
     QTest::keyClick(Main().windowHandle(), Qt::Key_V, Qt::ControlModifier);
     analyst.WaitUntil([&] { return pBar->actions()[0]->isEnabled(); });
     QTest::keyClick(Main().windowHandle(), Qt::Key_F1);
-    analyst.WaitUntil([&] { return app.iHelp == HELP_BASE_RESOURCE + 7; });
+    analyst.WaitUntil([&] { return app.iHelp == kHelpBaseResource + 7; });
 
     CTorSplitterWnd& splitter = *static_cast<SNoteFrame*>(Main().GetActiveFrame())->pSplitter;
     EXPECT_NEAR(splitter.sizes()[0], 2 * splitter.sizes()[1], 3);

@@ -81,17 +81,17 @@ struct SRecord
     }
 };
 
-const SRecord CHANGED{SRecord::Kind::B, true, 0.1 + 0.2, "12, 3", {1e-300, NAN}, {3, -4}, {{Qt::blue}, {}}, 2};
+const SRecord kChanged{SRecord::Kind::B, true, 0.1 + 0.2, "12, 3", {1e-300, NAN}, {3, -4}, {{Qt::blue}, {}}, 2};
 } // namespace
 
 TEST(Fields, SurviveTheFileAndTheSettings)
 {
     SRecord fromFile;
-    vFromCbor(QCborValue::fromCbor(ToCbor(CHANGED).toCbor()), fromFile);
-    CProfile("A/B").vSave(CHANGED);
+    vFromCbor(QCborValue::fromCbor(ToCbor(kChanged).toCbor()), fromFile);
+    CProfile("A/B").vSave(kChanged);
     for (const SRecord& loaded : {fromFile, CProfile("A/B").Load<SRecord>()})
     {
-        EXPECT_TRUE(bSameFields(loaded, CHANGED));
+        EXPECT_TRUE(bSameFields(loaded, kChanged));
         EXPECT_FALSE(bSameFields(loaded, SRecord()));
         EXPECT_EQ(loaded.dValue, 0.1 + 0.2);
     }
@@ -108,7 +108,7 @@ TEST(Fields, AFileRefusesABadFieldWhereTheSettingsKeepItsDefault)
     }
 
     const CProfile profile("A");
-    profile.vSave(CHANGED);
+    profile.vSave(kChanged);
     profile.vSet("Kind", 7);
     EXPECT_EQ(profile.Load<SRecord>().kind, SRecord::Kind::A);
     EXPECT_TRUE(profile.Load<SRecord>().bOn);

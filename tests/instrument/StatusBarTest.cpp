@@ -5,6 +5,7 @@
 #include "instrument/VacuumMonitorBar.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -136,6 +137,14 @@ TEST_F(StatusBar, ProgressFollowsTheClock)
     analyst.WaitUntil([&] { return progress.value() == progress.maximum() / 4; });
     bar.vEndProgress();
     EXPECT_TRUE(progress.isHidden());
+
+    // An instrument that tells how far it is leads the bar, whatever the clock says.
+    std::optional<double> dReported = 6;
+    bar.vStartProgress("Scanning", 8, [&] { return dReported; });
+    analyst.WaitUntil([&] { return progress.value() == progress.maximum() * 3 / 4; });
+    dReported.reset();
+    CClock::vAdvance(CClock::Duration(1));
+    analyst.WaitUntil([&] { return progress.value() == progress.maximum() / 8; });
 }
 
 TEST_F(StatusBar, TheLargeFiguresFitTheirWindowAndItsSizeIsRemembered)
@@ -151,6 +160,22 @@ TEST_F(StatusBar, TheLargeFiguresFitTheirWindowAndItsSizeIsRemembered)
     EXPECT_EQ(sFieldText(window, "nm"), "546.10");
     EXPECT_EQ(PointsAt(window.size()), 40);
     Picture(window, "status-zoom");
+    // The figures end in one column, with their units after them, clear of the window's edges.
+    const auto ValueBeside = [&](const QString& sCaption) {
+        for (const QLabel* pLabel : window.findChildren<QLabel*>())
+            if (pLabel->text() == sCaption && pLabel->buddy())
+                return pLabel->buddy()->geometry();
+        return QRect();
+    };
+    EXPECT_EQ(ValueBeside("Slit:").right(), ValueBeside("nm:").right());
+    QRect used;
+    for (const QLabel* pLabel : window.findChildren<QLabel*>())
+        if (pLabel->isVisible())
+            used |= pLabel->geometry();
+    EXPECT_GE(used.left(), 6);
+    EXPECT_GE(used.top(), 6);
+    EXPECT_LE(used.right(), window.width() - 7);
+    EXPECT_LE(used.bottom(), window.height() - 7);
     EXPECT_EQ(PointsAt(window.size() - QSize(1, 0)), 39);
     EXPECT_EQ(PointsAt({4000, 3000}), 80);
     EXPECT_EQ(PointsAt({50, 40}), 8);

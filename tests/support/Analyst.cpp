@@ -13,9 +13,9 @@
 
 namespace
 {
-constexpr int LOOK_INTERVAL_MS = 2;
+constexpr int kLookIntervalMs = 2;
 /// A dialog may be about to close by itself.
-constexpr int LOOKS_OF_GRACE = 1500;
+constexpr int kLooksOfGrace = 1500;
 
 std::string Describe(QWidget& dialog)
 {
@@ -33,7 +33,7 @@ CAnalyst::CAnalyst()
     // Queued, because a timer does not fire again inside its own slot, and a step can open a further dialog.
     QObject::connect(
         &m_timer, &QTimer::timeout, &m_timer, [this] { vLook(); }, Qt::QueuedConnection);
-    m_timer.start(LOOK_INTERVAL_MS);
+    m_timer.start(kLookIntervalMs);
 }
 
 CAnalyst::~CAnalyst()
@@ -111,7 +111,7 @@ void CAnalyst::vLook()
     }
     if (m_improvise)
         return vAct(m_improvise, *pDialog);
-    const int iGrace = m_steps.empty() ? LOOKS_OF_GRACE : 10 * LOOKS_OF_GRACE;
+    const int iGrace = m_steps.empty() ? kLooksOfGrace : 10 * kLooksOfGrace;
     if (!bIsMessage && ++m_iLooksAtUnexpected < iGrace)
         return;
     ADD_FAILURE() << "Unexpected " << (bIsMessage ? "message " : "dialog ") << Describe(*pDialog);

@@ -53,6 +53,11 @@ double CInstrLink::dGetExpectedMs() const
     return m_pThread->State().dExpectedMs;
 }
 
+std::optional<double> CInstrLink::ElapsedMs() const
+{
+    return m_pThread->State().dElapsedMs;
+}
+
 RequestStatus CInstrLink::iRequest(CEvent& done, SCommand command, ReportSink sink)
 {
     return m_pThread->iRequest(done, std::move(command), std::move(sink));

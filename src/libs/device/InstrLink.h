@@ -42,6 +42,9 @@ public:
 
     /// How long the instrument expects the last request that it took to last, on the replaceable clock.
     double dGetExpectedMs() const;
+    /// How much of that time has passed by the instrument's clock, which is not ours when it is simulated faster;
+    /// nothing when the instrument does not tell.
+    std::optional<double> ElapsedMs() const;
 
     /// Makes a request and waits for its end; a refusal comes back as an outcome too:
     ///     instrument.Await([&](CEvent& done) { return instrument.iRequestAutoZero(done); })

@@ -151,9 +151,15 @@ milliseconds CLinkThread::Follow(const SCommand& sent, SReport report, milliseco
     {
         const std::scoped_lock lock(m_mutex);
         m_state.dExpectedMs = report.dExpectedMs;
+        m_state.dElapsedMs = report.dElapsedMs;
         request.bTaken = true;
         request.answer.set_value(0);
         pause = 0ms;
+    }
+    else
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_state.dElapsedMs = report.dElapsedMs;
     }
 
     const int iWanted = request.command.iReadings();

@@ -31,6 +31,7 @@ public:
         bool bBusy = false;
         SOutcome outcome;
         double dExpectedMs = 0;
+        std::optional<double> dElapsedMs;
     };
 
     ~CLinkThread();

@@ -143,6 +143,7 @@ void SReport::vFields(CFields& f)
     f("Phase", iPhase, Phase::Unknown, Phase::Stopped);
     vUnlessDefault(f, "Result", iStatus);
     vUnlessDefault(f, "Expected", dExpectedMs);
+    vUnlessDefault(f, "Elapsed", dElapsedMs);
     vUnlessDefault(f, "First", iFirstReading);
     vUnlessDefault(f, "Taken", iReadingsTaken);
     vUnlessDefault(f, "Ratios", aRatios);

@@ -94,6 +94,8 @@ struct SReport
     Phase iPhase = Phase::Unknown;
     RequestStatus iStatus = 0;
     double dExpectedMs = 0;
+    /// How much of that time has passed, on the instrument's own clock; nothing from an instrument that does not say.
+    std::optional<double> dElapsedMs;
     int iFirstReading = 0;
     int iReadingsTaken = 0; ///< So far, of which aRatios is a part.
     std::vector<double> aRatios;

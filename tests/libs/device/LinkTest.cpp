@@ -139,6 +139,8 @@ TEST_F(Link, ReadingsGrowWithTheClockAndStopKeepsThem)
     vHoldScan();
     EXPECT_NEAR(pInstrument->dGetExpectedMs(), 10000, 1);
     EXPECT_TRUE(bEventually([&] { return iTold == 201; }));
+    // The instrument's own account of the time, which a faster simulation keeps apart from the host's clock.
+    EXPECT_TRUE(bEventually([&] { return std::abs(pInstrument->ElapsedMs().value_or(0) - 2001) < 1; }));
     EXPECT_EQ(pInstrument->Status().m_iState, InstrState::Measuring);
     EXPECT_EQ(Await(&CUVInstrument::iRequestAutoZero), Refusal(Reason::Busy));
 
