@@ -6,6 +6,8 @@
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "tools/Strings.h"
 
+#include <QHeaderView>
+
 namespace
 {
 
@@ -30,7 +32,7 @@ CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector* pSpectra, const CGraphAxes
     : CPropertyPage("Wavelength", 237), m_pSpectra(pSpectra), m_pAxes(pAxes), m_pList(new CSpecList)
 {
     m_pList->setMaximumWidth(280);
-    Form().Add(m_pList, 1);
+    Form().Add(m_pList);
     connect(m_pList, &CTable::CellEdited, this, &CPropertyPage::SetModified);
 
     CSpecifySpec wavelengths = pSpectra ? *pSpectra->pGetSpecifySpec() : CSpecifySpec();
@@ -38,6 +40,9 @@ CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector* pSpectra, const CGraphAxes
         m_xMode = pSpectra->DataAt(0).eGetXMode();
     wavelengths.vXAxisModeChange(m_xMode, true);
     vFillList(wavelengths.m_entries);
+    // The twelve rows, with no empty grid below them.
+    m_pList->setFixedHeight(m_pList->horizontalHeader()->sizeHint().height() + m_pList->verticalHeader()->length() +
+                            2 * m_pList->frameWidth());
 }
 
 void CSpecifySpecProp::vFillList(std::span<const SSpecListEntry> entries)

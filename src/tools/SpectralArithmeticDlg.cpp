@@ -84,7 +84,11 @@ void CSpectralArithmeticDlg::vAddOperand(CForm& form, const QString& sFactorLabe
     operand.pList->setMinimumWidth(190);
     operand.pList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     for (const SOwnedSpectrum& source : m_sources)
+    {
+        // The list is narrow, and a long file name would be cut off.
         operand.pList->addItem(sListName(source));
+        operand.pList->item(operand.pList->count() - 1)->setToolTip(sListName(source));
+    }
     connect(operand.pList, &QListWidget::itemSelectionChanged, this, [this, &operand] { vShowOperand(operand); });
 
     CForm& columns = form.Columns(1);
