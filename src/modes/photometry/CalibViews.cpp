@@ -40,11 +40,15 @@ CUVCalibListView::CUVCalibListView() : CCalibPane(PhotSubject::Standards)
     const auto figure = [this](auto text) {
         return [this, text] { return m_polynomial ? text(*m_polynomial) : IDS_NO_VALUE.sText(); };
     };
-    const auto bIsPolynomial = [this] { return m_quant.m_iCalibType != CalibType::Segmented; };
+    // The figures are those of the curve that was fitted, also while a type that cannot be fitted is being refused.
+    const auto iFittedType = [this] {
+        return GetDocument() ? Run().m_settings.m_quant.m_iCalibType : m_quant.m_iCalibType;
+    };
+    const auto bIsPolynomial = [=] { return iFittedType() != CalibType::Segmented; };
     right.Note([this] { return m_sFormula; });
     for (int iPower = 0; iPower <= kHighestOrder; ++iPower)
         right.Value(sFormat("A%d:", iPower), figure([=](auto& curve) { return sValueText(curve.m_adCoeff[iPower]); }))
-            .VisibleIf([=, this] { return bHasPower(m_quant.m_iCalibType, iPower); });
+            .VisibleIf([=] { return bHasPower(iFittedType(), iPower); });
     right.Value("R:", figure([](auto& curve) { return UVDATASTR(curve.m_dR); })).VisibleIf(bIsPolynomial);
     right.Value("R2:", figure([](auto& curve) { return UVDATASTR(curve.m_dR2); })).VisibleIf(bIsPolynomial);
     vAddLimitFields(right);

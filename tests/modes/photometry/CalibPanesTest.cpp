@@ -77,8 +77,14 @@ TEST_F(PhotometryWindow, RecalibratesAtOnceAndSavesEverything)
     EXPECT_EQ(sFirstResult(), "1.509");
     vTick(figures, "Force curve through zero", false);
 
-    vEdit(figures, "Calibration type", "3rd order",
-          ExpectMessage("not enough standards for a calibration of this order"));
+    // While the refusal is up, the figures are still those of the straight line.
+    SStep refusal = ExpectMessage("not enough standards for a calibration of this order");
+    refusal.act = [press = refusal.act, &figures](QWidget& box) {
+        EXPECT_EQ(pFindControl(figures, "A3"), nullptr);
+        EXPECT_EQ(sFieldText(figures, "A1"), "0.1");
+        press(box);
+    };
+    vEdit(figures, "Calibration type", "3rd order", refusal);
     EXPECT_EQ(sFieldText(figures, "Calibration type"), "1st order");
 
     analyst.Run(Command::EditStandardsConc, EnterCell(1, 1, "2"), EnterCell(2, 1, "4"), Snapshot("edit-standards"),
