@@ -46,7 +46,15 @@ CGLPMeasurementBar::CGLPMeasurementBar(CUVMonitorView& view)
         pGrid->addWidget(row.pButton, iRow, 1);
         pGrid->addWidget(row.pResult, iRow++, 2);
     }
-    pGrid->setRowStretch(kGLPTypes, 1);
+    // One empty row below the last check that is shown, as high as a check's; hidden rows take no room.
+    auto* pGap = new QPushButton;
+    QSizePolicy keepsItsRoom = pGap->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    pGap->setSizePolicy(keepsItsRoom);
+    pGap->hide();
+    pGrid->addWidget(pGap, kGLPTypes, 1);
+    pGrid->addWidget(m_pSummary, kGLPTypes + 1, 1);
+    pGrid->setRowStretch(kGLPTypes + 2, 1);
 
     auto* pScroll = new QScrollArea;
     pScroll->setFrameShape(QFrame::NoFrame);
@@ -59,7 +67,6 @@ CGLPMeasurementBar::CGLPMeasurementBar(CUVMonitorView& view)
     pLayout->addWidget(m_pStandard, 0, 0);
     pLayout->addWidget(m_pJP, 0, 1);
     pLayout->addWidget(pScroll, 1, 0, 1, 2);
-    pLayout->addWidget(m_pSummary, 2, 0, 1, 2);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 
     for (QRadioButton* pSet : {m_pStandard, m_pJP})

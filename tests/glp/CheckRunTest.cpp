@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QPushButton>
 
 using enum GLPType;
 using testing::ElementsAre;
@@ -278,6 +279,47 @@ TEST_F(Checks, ADoubleClickStartsOneRun)
     EXPECT_FALSE(pFindControl(Panel(), "Standard")) << "This model has one set of checks.";
     vAwaitRest();
     EXPECT_EQ(CheckFiles().size(), 1);
+}
+
+TEST_F(Checks, ThePanelListsTheOfferedChecksInItsOrderAndTheSummaryOneRowBelowThem)
+{
+    vAttachFor(Model::Q9100);
+    const auto Shown = [&] {
+        QCoreApplication::processEvents();
+        std::vector<const QPushButton*> buttons;
+        for (const QPushButton* pButton : Panel().findChildren<QPushButton*>())
+            if (pButton->isVisible())
+                buttons.push_back(pButton);
+        std::ranges::sort(buttons, {},
+                          [&](const QPushButton* pButton) { return pButton->mapTo(&Panel(), QPoint()).y(); });
+        return buttons;
+    };
+    const auto Texts = [](const std::vector<const QPushButton*>& buttons) {
+        QStringList texts;
+        for (const QPushButton* pButton : buttons)
+            texts << pButton->text();
+        return texts;
+    };
+
+    std::vector<const QPushButton*> buttons = Shown();
+    EXPECT_THAT(Texts(buttons),
+                ElementsAre("Wavelength Accuracy (D2) 656.1nm", "Wavelength Accuracy (D2) 486.0nm",
+                            "Wavelength Accuracy (Hg) 546.1nm", "Wavelength Accuracy (Hg) 435.8nm",
+                            "Wavelength Accuracy (Hg) 253.7nm", "Wavelength Reproducibility", "Bandpass / Resolution",
+                            "Stray Light (NaI 220nm)", "Stray Light (NaNO2 340nm)", "Photometric Accuracy",
+                            "Photometry Reproducibility", "Baseline Flatness", "Baseline Stability", "Noise Level",
+                            "Hardware Check", "Summary Report"));
+    const auto iTop = [&](const QPushButton* pButton) { return pButton->mapTo(&Panel(), QPoint()).y(); };
+    const int iRow = iTop(buttons[1]) - iTop(buttons[0]);
+    EXPECT_EQ(iTop(buttons.back()) - iTop(buttons.end()[-2]), 2 * iRow);
+    EXPECT_EQ(buttons.back()->x(), buttons.front()->x());
+
+    Press("Japanese Pharmacopoeia").act(Panel());
+    buttons = Shown();
+    ASSERT_EQ(buttons.size(), 9u);
+    EXPECT_EQ(buttons.front()->text(), "Wavelength Accuracy JP (Filter)");
+    EXPECT_EQ(buttons.end()[-2]->text(), "Photometric Accuracy JP");
+    EXPECT_EQ(iTop(buttons.back()) - iTop(buttons.end()[-2]), 2 * iRow);
 }
 
 TEST_F(Checks, ARefusedInitialisationLeavesTheHardwareUnjudged)

@@ -1,5 +1,6 @@
 #include "glp/GLPDocuments.h"
 #include "glp/GLPFrames.h"
+#include "glp/UVGLPReportView.h"
 #include "support/glp/ValidationWindow.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,24 @@ TEST(Summary, ChecksThatShareATableShareItsFootnote)
     EXPECT_THAT(Footnotes({JPD2At656, JPHgAt546}), ElementsAre("*1", "*2"));
     EXPECT_THAT(Footnotes({JPD2At656, JPD2At486}), ElementsAre("*1", "*1"));
     EXPECT_THAT(Footnotes({Hardware, JPFilter, PhotAccuracy}), ElementsAre("*1", "*2", "*2", "*3"));
+}
+
+TEST(Summary, ANumberAtTheRightOfItsColumnKeepsClearOfTheWordsInTheNext)
+{
+    const CUVGLPList list({.headings = {"Test Item", "Data", "Details"},
+                           .rows = {{"Noise Level", "0.00012", "Upper 0.00020"}},
+                           .leftColumns = {0, 2}});
+    const auto TextRect = [&](int iColumn) {
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        const QModelIndex cell = list.model()->index(0, iColumn);
+        option.rect = list.visualRect(cell);
+        option.text = cell.data().toString();
+        option.displayAlignment = Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+        option.features = QStyleOptionViewItem::HasDisplay;
+        return list.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+    };
+    EXPECT_GE(TextRect(2).left() - TextRect(1).right(), 2 * list.fontMetrics().averageCharWidth());
 }
 
 TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
