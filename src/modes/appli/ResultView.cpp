@@ -8,8 +8,8 @@
 #include "modes/scan/ScanDoc.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
