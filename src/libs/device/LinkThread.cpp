@@ -32,11 +32,11 @@ bool CLinkThread::bStart(const QString& sPort, int iBaudRate, SListener listener
     std::promise<void> ended;
     m_ended = ended.get_future();
     // A QThread, so that the serial port can have its notifiers.
-    m_pThread.reset(QThread::create([this, sPort, iBaudRate, connected = std::move(connected),
-                                     ended = std::move(ended)]() mutable {
-        vRun(sPort, iBaudRate, std::move(connected));
-        ended.set_value();
-    }));
+    m_pThread.reset(
+        QThread::create([this, sPort, iBaudRate, connected = std::move(connected), ended = std::move(ended)]() mutable {
+            vRun(sPort, iBaudRate, std::move(connected));
+            ended.set_value();
+        }));
     m_pThread->start();
     const bool bConnected = answer.get();
     if (!bConnected)

@@ -1,7 +1,7 @@
 #include "libs/device/XYStageInstrument.h"
 
-#include "framework/Event.h"
 #include "framework/CrossThread.h"
+#include "framework/Event.h"
 #include "libs/device/Ports.h"
 #include "libs/device/Protocol.h"
 #include "libs/device/UVInstrument.h"
