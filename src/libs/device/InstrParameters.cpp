@@ -24,12 +24,6 @@ double dFirstAtLeast(std::span<const double> aSteps, double dWanted)
     return it == aSteps.end() ? aSteps.back() : *it;
 }
 
-int iIndexOfNearest(const std::vector<double>& aValues, double dWanted)
-{
-    const auto distance = [&](double dValue) { return std::abs(dValue - dWanted); };
-    return int(std::ranges::min_element(aValues, {}, distance) - aValues.begin());
-}
-
 const SScanSegment* pSegmentAt(const CUVInstrParameters& params, double dWL)
 {
     if (!params.bIsMultiScan())
@@ -63,12 +57,12 @@ CUVInstrParameters::CUVInstrParameters(Model iModel)
     : m_iModel(bIsSpectrophotometer(iModel) ? iModel : Model::Q4710), m_iDataMode(YMode::Absorbance)
 {
     const SModel& model = Info();
-    m_iScanSpeed = iIndexOfNearest(model.aScanSpeeds, 3000);
-    m_iUVScanSpeed = iIndexOfNearest(model.aScanSpeeds, 300);
+    m_iScanSpeed = iNearestChoice(model.aScanSpeeds, 3000);
+    m_iUVScanSpeed = iNearestChoice(model.aScanSpeeds, 300);
     m_iNirScanSpeed = int(Choices(Setting::NirScanSpeed).indexOf("3000"));
     m_dSlitWidth = model.slitWidths.dClamp(m_dSlitWidth);
     if (bHas(Feature::SlitList))
-        m_iSlit = iIndexOfNearest(model.aSlitWidths, m_dSlitWidth);
+        m_iSlit = iNearestChoice(model.aSlitWidths, m_dSlitWidth);
     if (bHas(Feature::Vacuum))
     {
         m_dStartWL = 380;

@@ -2,7 +2,10 @@
 
 #include "libs/device/Strings.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -93,6 +96,14 @@ const SModel& ModelInfo(Model iModel)
     if (bIsSpectrophotometer(iModel))
         return Spectrophotometers()[static_cast<std::size_t>(iModel) - 1];
     return iModel == Model::RT900 ? autoSampler : none;
+}
+
+int iNearestChoice(const std::vector<double>& aChoices, double dWanted, bool bAutoToo)
+{
+    const auto distance = [&](double dValue) {
+        return bAutoToo || dValue > 0 ? std::abs(dValue - dWanted) : std::numeric_limits<double>::infinity();
+    };
+    return int(std::ranges::min_element(aChoices, {}, distance) - aChoices.begin());
 }
 
 Model iModelFromName(const QString& sName)

@@ -93,6 +93,10 @@ inline bool bModelHas(Model iModel, Feature iFeature)
     return ModelInfo(iModel).bHas(iFeature);
 }
 
+/// The index of the slit width or scan speed nearest to dWanted, the first of two as near; 0 for an empty list.
+/// The "Auto" speed is a choice only when bAutoToo.
+int iNearestChoice(const std::vector<double>& aChoices, double dWanted, bool bAutoToo = true);
+
 /// The model that has this name or a variant of this name, in any case; Model::None when there is none.
 Model iModelFromName(const QString& sName);
 

@@ -7,12 +7,6 @@
 namespace
 {
 
-int iNearest(const std::vector<double>& choices, double dValue)
-{
-    const auto nearest = std::ranges::min_element(choices, {}, [&](double d) { return std::abs(d - dValue); });
-    return static_cast<int>(nearest - choices.begin());
-}
-
 CRunConditions CommonConditions(const CLegacyFile& file, MeasMode iMeasMode)
 {
     constexpr std::array kSuccessors{Model::Q4710, Model::Q6901, Model::Q8500, Model::Q9100};
@@ -25,7 +19,7 @@ CRunConditions CommonConditions(const CLegacyFile& file, MeasMode iMeasMode)
     run.m_instr.m_iMeasMode = iMeasMode;
     run.m_instr.m_iDataMode = static_cast<YMode>(file.m_iDataMode);
     run.m_instr.m_dSlitWidth = file.m_dSlitWidth;
-    run.m_instr.m_iSlit = iNearest(run.m_instr.Info().aSlitWidths, file.m_dSlitWidth);
+    run.m_instr.m_iSlit = iNearestChoice(run.m_instr.Info().aSlitWidths, file.m_dSlitWidth);
     run.m_instr.m_bAutoInterval = false;
     return run;
 }
@@ -51,7 +45,7 @@ CRunConditions ToConditions(const CLegacyScanFile& file)
         instr.m_dStartWL = range.dHigh;
         instr.m_dEndWL = range.dLow;
         instr.m_dSampleInt = dInterval;
-        instr.m_iScanSpeed = iNearest(instr.Info().aScanSpeeds, file.m_dScanSpeed);
+        instr.m_iScanSpeed = iNearestChoice(instr.Info().aScanSpeeds, file.m_dScanSpeed);
     }
     return run;
 }

@@ -10,23 +10,17 @@
 
 namespace
 {
-int iNearest(const std::vector<double>& values, double dWanted)
-{
-    const auto distance = [&](double dValue) { return dValue > 0 ? std::abs(dValue - dWanted) : 1e9; };
-    return int(std::ranges::min_element(values, {}, distance) - values.begin());
-}
-
 void vSetSlit(CUVInstrParameters& instr, double dWidth)
 {
     instr.m_dSlitWidth = instr.Info().slitWidths.dClamp(dWidth);
     if (instr.bHas(Feature::SlitList))
-        instr.m_iSlit = iNearest(instr.Info().aSlitWidths, dWidth);
+        instr.m_iSlit = iNearestChoice(instr.Info().aSlitWidths, dWidth, false);
 }
 
 void vScan(CUVMethod& method, double dSpeed, double dInterval)
 {
     CUVInstrParameters& instr = method.m_instr;
-    instr.m_iScanSpeed = iNearest(instr.Info().aScanSpeeds, dSpeed);
+    instr.m_iScanSpeed = iNearestChoice(instr.Info().aScanSpeeds, dSpeed, false);
     instr.m_dSampleInt = instr.Limits(Setting::SampleInt).range.dClamp(dInterval);
 }
 
