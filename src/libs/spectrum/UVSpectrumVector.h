@@ -36,7 +36,7 @@ public:
     bool bHasOptionParam() const;
     /// True when a spectrum has been processed, so that a file must hold the values as they are now.
     bool bSaveProcData() const;
-    /// True while there are spectra and the first is complete and out of the monitor.
+    /// True while there are spectra and the first is out of the monitor.
     bool bHasFinishedData() const;
     void vClearSelPeaks();
 
