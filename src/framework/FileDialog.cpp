@@ -5,6 +5,8 @@
 #include "framework/Strings.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace
 {
@@ -28,6 +30,12 @@ std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::Acce
     if (const QUrl data = QUrl::fromLocalFile(sFolder(Folder::Data)); !dialog.sidebarUrls().contains(data))
         dialog.setSidebarUrls(dialog.sidebarUrls() << data);
     dialog.setAcceptMode(mode);
+    // Qt's columns are too narrow for a size or a date; the name takes what is left.
+    if (auto* pDetails = dialog.findChild<QTreeView*>("treeView"))
+    {
+        pDetails->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        pDetails->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.setFileMode(bSave               ? QFileDialog::AnyFile
                        : options.bMultiple ? QFileDialog::ExistingFiles
                                            : QFileDialog::ExistingFile);
