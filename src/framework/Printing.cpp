@@ -162,8 +162,7 @@ private:
 
 PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
 {
-    CPrintInfo info;
-    info.m_bDirect = bDirect;
+    CPrintInfo info{.m_strDocName = pages.sJobName(), .m_bDirect = bDirect};
     const auto end = qScopeGuard([&] { pages.OnEndPrinting(info); });
     if (!pages.OnPreparePrinting(info))
         return PrintResult::Cancelled;
