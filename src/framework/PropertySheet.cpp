@@ -59,10 +59,7 @@ CPropertyPage::CPropertyPage(const QString& sTitle, int iID) : m_pForm(new CForm
 
 bool CPropertyPage::UpdateData(bool bSave)
 {
-    if (bSave)
-        return m_pForm->bStore();
-    m_pForm->vLoad();
-    return true;
+    return m_pForm->bUpdate(bSave);
 }
 
 void CPropertyPage::SetModified()

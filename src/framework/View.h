@@ -31,7 +31,6 @@ public:
     virtual void OnUpdate(CView* pSender, int iHint);
     /// The view became, or ceased to be, the active one of the active frame.
     virtual void OnActivateView(bool bActive);
-    bool bIsActive() const { return m_bActive; }
 
     void OnFilePrint();
     void OnFilePrintPreview();

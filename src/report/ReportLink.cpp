@@ -2,8 +2,9 @@
 
 #include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/MessageBox.h"
+#include "framework/ResourceString.h"
 #include "framework/WinApp.h"
-#include "libs/utility/MsgBox.h"
 #include "report/HPLCDdeServer.h"
 #include "report/MacroDocument.h"
 
@@ -129,7 +130,7 @@ private:
         QString sText = "Unable to execute DDE Program. Document: " + sMacroDocumentPath(sName);
         if (result == LaunchResult::Refused)
             sText += "\nA program, or a document given by its name alone, must lie in " + sFolder(Folder::Macros) + '.';
-        CMsgBox(MessageIcon::Warning).iShow(sText);
+        vWarn(sText);
     }
 
     void vAwaitDataSystem()

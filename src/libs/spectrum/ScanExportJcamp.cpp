@@ -11,7 +11,8 @@ namespace
 {
 
 constexpr qsizetype kLineLength = 80;
-/// Values are written with this many decimals more than they are shown with, so that a reader rounds as we do.
+/// Values are written with this many decimals more than they are shown with, so that a reader rounds them as the
+/// program does.
 constexpr int kSpareDecimals = 2;
 
 QString sNumber(double dValue)
