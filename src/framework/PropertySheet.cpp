@@ -20,7 +20,7 @@ public:
         sheet.show();
         if (!bWithApply)
             return;
-        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!m_sheet.bApply()); });
+        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!bApplied()); });
         m_pApply->setEnabled(false);
         connect(&sheet, &CPropertySheet::changed, this, [this] { m_pApply->setEnabled(true); });
     }
@@ -29,8 +29,15 @@ public:
 private:
     void OnOK() override
     {
-        if (m_sheet.bApply())
+        if (bApplied())
             EndDialog(true);
+    }
+    bool bApplied()
+    {
+        if (!m_sheet.bApply())
+            return false;
+        emit m_sheet.applied();
+        return true;
     }
     int iHelpContext() const override
     {

@@ -76,6 +76,8 @@ public:
 signals:
     /// The user has changed something on a page.
     void changed();
+    /// DoModal's dialog has applied every page, through OK or Apply.
+    void applied();
 
 protected:
     void showEvent(QShowEvent* pEvent) override;

@@ -34,6 +34,8 @@ public:
 
     void OnFilePrint();
     void OnFilePrintPreview();
+    /// The document's title.
+    QString sJobName() const override;
     /// One page with a picture of the widget.
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     /// The preview has closed. Calls OnEndPrinting.

@@ -2,9 +2,8 @@
 
 #include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
-#include "framework/MessageBox.h"
-#include "framework/ResourceString.h"
 #include "framework/WinApp.h"
+#include "libs/utility/MsgBox.h"
 #include "report/HPLCDdeServer.h"
 #include "report/MacroDocument.h"
 
@@ -130,7 +129,7 @@ private:
         QString sText = "Unable to execute DDE Program. Document: " + sMacroDocumentPath(sName);
         if (result == LaunchResult::Refused)
             sText += "\nA program, or a document given by its name alone, must lie in " + sFolder(Folder::Macros) + '.';
-        vWarn(sText);
+        CMsgBox(MessageIcon::Warning).iShow(sText);
     }
 
     void vAwaitDataSystem()

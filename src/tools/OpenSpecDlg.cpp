@@ -6,6 +6,7 @@
 #include "framework/Numbers.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
+#include "libs/utility/ClrBtn.h"
 #include "libs/utility/Folders.h"
 #include "tools/GraphPreview.h"
 #include "tools/Strings.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTimer>
 
 namespace
@@ -73,9 +73,8 @@ void COpenSpecDlg::vAddKindButtons()
     CForm& row = Form().Inline();
     for (int i = 0; const SFileKind& kind : kFileKinds)
     {
-        auto* pButton = new QPushButton(Icon(kind.Row().pIcon), QString(kind.Row().pExtension).mid(1));
-        pButton->setCheckable(true);
-        pButton->setAutoExclusive(true);
+        auto* pButton = new CClrBtn(Icon(kind.Row().pIcon), QString(kind.Row().pExtension).mid(1));
+        pButton->vSetStyle(CClrBtn::Style::Radio);
         pButton->setChecked(i == m_iFileKind);
         pButton->setAutoDefault(false);
         pButton->setToolTip(kind.tip);
