@@ -77,12 +77,13 @@ CPhotDataOptProp::CPhotDataOptProp(const CPhotometryRun& run) : CPropertyPage("O
     Form().Add(new CFieldList(FieldsOf(AccessoryRows(run.m_settings.m_instr))), 1);
 }
 
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP)
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP)
 {
     SPhotSettings& settings = run.m_settings;
     const bool bHasOptions = !AccessoryRows(settings.m_instr).empty();
 
     CPropertySheet sheet(IDS_PHOTOMETRY_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CPhotDataInfoProp>(run, subject);
     sheet.AddPage<CPhotDataInstProp>(run);
     if (bHasOptions)
@@ -90,12 +91,13 @@ bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP)
     sheet.AddPage<CMethodReportProp>(
         settings.m_report, settings.m_instr, [&](const CMethodReportParam& report) { settings.m_report = report; },
         bGLP);
-    return sheet.DoModal();
+    sheet.DoModal();
 }
 
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject)
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject)
 {
     CPropertySheet sheet(IDS_SAMPLE_COMMENT);
+    sheet.vOfferApply();
     sheet.AddPage<CPhotDataInfoProp>(run, subject);
-    return sheet.DoModal();
+    sheet.DoModal();
 }

@@ -50,7 +50,9 @@ public:
 
 // Both answer true after OK.
 
+// Both sheets have Apply, and what it has done stays after Cancel.
+
 /// "Photometry Properties": the three pages, the last only if it has anything to show, and the report's.
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP = false);
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP = false);
 /// "Sample/Comment".
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject);
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject);

@@ -44,14 +44,14 @@ void vMapPaneCommands(CView& pane, PhotSubject properties, PhotSubject sampleCom
     });
     pane.On(Command::Properties, [&pane, properties] {
         CUVPhotometryDoc& document = PhotometryDocOf(pane);
-        if (bEditPhotProperties(document.Run(), properties, document.bIsGLP()))
-            document.UpdateAllViews();
+        vEditPhotProperties(document.Run(), properties, document.bIsGLP());
+        document.UpdateAllViews();
     });
     pane.On(Command::EditSampleComment,
             [&pane, sampleComment] {
                 CUVPhotometryDoc& document = PhotometryDocOf(pane);
-                if (bEditPhotSampleComment(document.Run(), sampleComment))
-                    document.UpdateAllViews();
+                vEditPhotSampleComment(document.Run(), sampleComment);
+                document.UpdateAllViews();
             })
         .Enabled([&pane] { return !PhotometryDocOf(pane).bIsGLP(); });
 }

@@ -239,6 +239,12 @@ TEST_F(PhotometryWindow, EachPaneNamesItsOwnSeries)
     EXPECT_EQ(Table(standards).at(0).at(0), "1 Water");
     EXPECT_EQ(Table(standards).at(2).at(0), "3 Top");
     EXPECT_FALSE(pDoc->Run().m_settings.m_report.m_bGraph);
+
+    // What Apply has done stays after Cancel, and is shown.
+    analyst.Run(Command::Properties, Fill("Sample", "Milk"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Milk");
+    analyst.Run(Command::EditSampleComment, Fill("Sample", "Tea"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Tea");
 }
 
 TEST_F(PhotometryWindow, LoadsTheScanBehindARow)
