@@ -5,7 +5,9 @@
 #include "framework/WinApp.h"
 #include "support/Analyst.h"
 
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,6 +225,17 @@ TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
 
     EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Printed);
     EXPECT_EQ(PdfPages(TempPath("a (2).pdf")), pages);
+}
+
+TEST_F(Documents, ThePrintDialogNamesThePdfAfterTheDocumentInFront)
+{
+    analyst.Open(Note("a.not"));
+    analyst.Run(Command::Print, PrintInto(TempPath("a.pdf")));
+    analyst.Open(Note("b.not"));
+    const auto proposesItsOwn = Inspect([](QWidget& dialog) {
+        EXPECT_EQ(static_cast<QPrintDialog&>(dialog).printer()->outputFileName(), TempPath("b.pdf"));
+    });
+    analyst.Run(Command::Print, proposesItsOwn, Escape());
 }
 
 TEST_F(Documents, APreviewSuspendsCommandsAndIsWhatClosingEnds)

@@ -11,6 +11,12 @@
 #include <csignal>
 #include <gmock/gmock.h>
 
+#if defined(__SANITIZE_THREAD__)
+#include <cstdarg>
+#include <dlfcn.h>
+#include <sched.h>
+#endif
+
 namespace
 {
 std::unique_ptr<QTemporaryDir> g_pHome;
@@ -38,6 +44,27 @@ class CIsolation : public testing::EmptyTestEventListener
     }
 };
 } // namespace
+
+#if defined(__SANITIZE_THREAD__)
+// QProcess starts a program with a clone that shares the parent's memory until the exec. The thread sanitizer treats
+// every clone as a fork and readies the child's state for it, which in shared memory becomes the parent's: from then on
+// it would not see this process's locks, and it would end the process at its next thread. A child of its own memory,
+// which QProcess's child code is written for too, leaves the parent as it was.
+extern "C" int clone(int (*child)(void*), void* pStack, int iFlags, void* pArgument, ...)
+{
+    va_list more;
+    va_start(more, pArgument);
+    auto* pParentTid = va_arg(more, pid_t*);
+    void* pTls = va_arg(more, void*);
+    auto* pChildTid = va_arg(more, pid_t*);
+    va_end(more);
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto next = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
+    if (iFlags & CLONE_VFORK)
+        iFlags &= ~CLONE_VM;
+    return next(child, pStack, iFlags, pArgument, pParentTid, pTls, pChildTid);
+}
+#endif
 
 QString TempPath(const QString& sName)
 {

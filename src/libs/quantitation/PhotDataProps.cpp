@@ -102,7 +102,7 @@ private:
 };
 } // namespace
 
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied)
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied)
 {
     SPhotSettings& settings = run.m_settings;
     const bool bHasOptions = !AccessoryRows(settings.m_instr).empty();
@@ -115,12 +115,12 @@ bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, co
     sheet.AddPage<CMethodReportProp>(
         settings.m_report, settings.m_instr, [&](const CMethodReportParam& report) { settings.m_report = report; },
         bGLP);
-    return sheet.DoModal();
+    sheet.DoModal();
 }
 
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied)
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied)
 {
     CShowingSheet sheet(IDS_SAMPLE_COMMENT, vApplied);
     sheet.AddPage<CPhotDataInfoProp>(run, subject);
-    return sheet.DoModal();
+    sheet.DoModal();
 }

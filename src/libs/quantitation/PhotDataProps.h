@@ -50,9 +50,9 @@ public:
     explicit CPhotDataOptProp(const CPhotometryRun& run);
 };
 
-// Both answer true after OK. They offer Apply, after which vApplied shows what was applied.
+// Both sheets have Apply, after which vApplied shows what was applied; it stays after Cancel.
 
 /// "Photometry Properties": the three pages, the last only if it has anything to show, and the report's.
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied);
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied);
 /// "Sample/Comment".
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied);
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied);

@@ -231,9 +231,6 @@ TEST_F(PhotometryWindow, EachPaneNamesItsOwnSeries)
     analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK"));
     analyst.Run(Command::EditSampleComment, Fill("Sample", "Cocoa"), Press("Cancel"));
     EXPECT_EQ(pDoc->Run().m_settings.m_sName, "Coffee");
-    analyst.Run(Command::EditSampleComment, Fill("Sample", "Tea"), Press("Apply"), Fill("Sample", "Milk"),
-                Press("Cancel"));
-    EXPECT_EQ(pDoc->Run().m_settings.m_sName, "Tea");
 
     // Apply shows the names in the panes at once.
     auto& standards = Pane<CUVStandardListView>();
@@ -245,6 +242,12 @@ TEST_F(PhotometryWindow, EachPaneNamesItsOwnSeries)
     EXPECT_EQ(Table(standards).at(0).at(0), "1 Water");
     EXPECT_EQ(Table(standards).at(2).at(0), "3 Top");
     EXPECT_FALSE(pDoc->Run().m_settings.m_report.m_bGraph);
+
+    // What Apply has done stays after Cancel, and is shown.
+    analyst.Run(Command::Properties, Fill("Sample", "Milk"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Milk");
+    analyst.Run(Command::EditSampleComment, Fill("Sample", "Tea"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Tea");
 }
 
 TEST_F(PhotometryWindow, LoadsTheScanBehindARow)
