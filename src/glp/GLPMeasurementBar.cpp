@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -117,8 +118,9 @@ void CGLPMeasurementBar::vRefresh()
     static_cast<QGridLayout*>(m_pList->layout())->setColumnMinimumWidth(1, iButtonWidth);
     m_pSummary->setEnabled(m_view.bCanExecute() && !doc.m_glpResults.empty());
     updateGeometry();
+    // Once the events already queued have been handled: at start-up the workspace has not taken its size yet.
     if (bWasHidden)
-        vWidenWindow();
+        QTimer::singleShot(0, this, &CGLPMeasurementBar::vWidenWindow);
 }
 
 /// The panel's room is not to be taken from the graph, as long as the workspace has some to spare.
