@@ -70,6 +70,12 @@ CField& CField::Step(double dStep)
     return *this;
 }
 
+CField& CField::WholeSteps()
+{
+    pWidget<CNumberEdit>()->vSetWholeSteps(true);
+    return *this;
+}
+
 QAbstractButton* CField::pButton(int iIndex) const
 {
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);

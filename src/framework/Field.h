@@ -54,6 +54,8 @@ public:
     CField& AlwaysChecked();
     /// For a number field: how far one click of its spin buttons goes; 0 removes them.
     CField& Step(double dStep);
+    /// For a number field: its spin buttons step to whole numbers.
+    CField& WholeSteps();
 
     template <class Widget = QWidget>
     Widget* pWidget() const
