@@ -147,18 +147,21 @@ void stall_open(benchmark::State& state)
     }
 }
 
-void stall(benchmark::State& state, Command id, int iFilter = 0)
+/// The command on the largest document, after the command that prepares it, if any.
+void stall(benchmark::State& state, Command id, int iFilter = 0, std::optional<Command> before = {})
 {
     CRunningProgram program;
-    program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); });
-    for ([[maybe_unused]] auto pass : state)
-    {
-        const auto run = [&] {
-            if (!theApp().pGetMainFrame()->bRunCommand(id))
+    const auto run = [&](Command command) {
+        return [&state, command] {
+            if (!theApp().pGetMainFrame()->bRunCommand(command))
                 state.SkipWithError("the command is disabled");
         };
-        state.SetIterationTime(program.dLongestStall(run, iFilter));
-    }
+    };
+    program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); });
+    if (before)
+        program.dLongestStall(run(*before));
+    for ([[maybe_unused]] auto pass : state)
+        state.SetIterationTime(program.dLongestStall(run(id), iFilter));
 }
 
 void vRegister(const QString& sName, auto... arguments)
@@ -173,13 +176,16 @@ void vRegister(const QString& sName, auto... arguments)
     using enum Command;
     vRegister("Open", stall_open);
     for (const Command id :
-         {Save,           Copy,   Print,      PrintPreview, Report,     Properties,       EditSampleComment,
-          VisibleSpectra, Smooth, Derivative, FindPeaks,    Arithmetic, AveragedSpectrum, SummarizedSpectrum,
-          OverlayData,    Stack,  Tile,       Autoscale,    Grid,       DataTable,        PeakTable,
-          Close})
-        vRegister(QString(CommandInfo(id).pText).remove('&').remove("...").replace(' ', '_'), stall, id, 0);
+         {Save,           Copy,    Print,      PrintPreview, Report,     Properties,       EditSampleComment,
+          VisibleSpectra, Smooth,  Derivative, FindPeaks,    Arithmetic, AveragedSpectrum, SummarizedSpectrum,
+          OverlayData,    Stack,   Tile,       Autoscale,    Grid,       DataTable,        PeakTable,
+          Close,          CloseAll})
+        vRegister(QString(CommandInfo(id).pText).remove('&').remove("...").replace(' ', '_'), stall, id, 0,
+                  std::nullopt);
+    vRegister("Reset_after_Smooth", stall, ResetData, 0, Smooth);
+    vRegister("Overlay_after_Stack", stall, Overlay, 0, Stack);
     for (int iFilter = 0; const char* pFormat : {"native", "JCAMP", "text", "Type1", "Type2", "metafile"})
-        vRegister(QString("Save_As_") + pFormat, stall, SaveAs, iFilter++);
+        vRegister(QString("Save_As_") + pFormat, stall, SaveAs, iFilter++, std::nullopt);
     return true;
 }();
 } // namespace

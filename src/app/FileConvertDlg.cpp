@@ -5,6 +5,7 @@
 #include "app/Strings.h"
 #include "app/Vantrel.h"
 #include "framework/Document.h"
+#include "framework/FileDialog.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
 #include "libs/method/FileDialogPath.h"
@@ -53,7 +54,7 @@ CFileConvertDlg::CFileConvertDlg(QWidget* pParent)
     CForm& destination = Form().Inline();
     auto& destinationField = *destination.Text("&Destination:", m_sDestination).pWidget<QLineEdit>();
     destinationField.setReadOnly(true);
-    vFitFolderField(destinationField);
+    vFitPathField(destinationField);
     destination.Button("&Browse...", [this] { OnBrowse(); });
     destination.Button("Create &Folder...", [this] { OnCreateFolder(); });
 

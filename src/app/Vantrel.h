@@ -119,12 +119,8 @@ public:
 
     CDocTemplate* pGetTemplate(TemplateId id) const;
     CDocTemplate* pGetWaveTemplate() const { return pGetTemplate(TemplateId::Wave); }
-    CDocTemplate* pGetTimeTemplate() const { return pGetTemplate(TemplateId::Time); }
     CDocTemplate* pGetPhotometryTemplate() const { return pGetTemplate(TemplateId::Photometry); }
     CDocTemplate* pGetMonitorTemplate() const { return pGetTemplate(TemplateId::Monitor); }
-    CDocTemplate* pGetColorTemplate() const { return pGetTemplate(TemplateId::Color); }
-    CDocTemplate* pGetAppliTemplate() const { return pGetTemplate(TemplateId::Appli); }
-    CDocTemplate* pGetDNATemplate() const { return pGetTemplate(TemplateId::DNA); }
 
     /// Those of the templates that exist.
     SFileTypes FileTypes(std::initializer_list<TemplateId> ids) const;

@@ -77,10 +77,7 @@ void CDialog::EndDialog(bool bOk)
 
 bool CDialog::UpdateData(bool bSave)
 {
-    if (bSave)
-        return m_pForm->bStore();
-    m_pForm->vLoad();
-    return true;
+    return m_pForm->bUpdate(bSave);
 }
 
 void CDialog::setVisible(bool bVisible)

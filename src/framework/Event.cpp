@@ -43,12 +43,6 @@ void CEvent::SetEvent()
     vNotifyLocked();
 }
 
-void CEvent::ResetEvent()
-{
-    const std::scoped_lock lock(g_mutex);
-    m_bSignalled = false;
-}
-
 bool CEvent::bWait(CTimeout timeout, std::stop_token stop)
 {
     return WaitAny({this}, timeout, std::move(stop)).has_value();

@@ -23,7 +23,6 @@ public:
 
     /// Whoever is released may destroy the event at once.
     void SetEvent();
-    void ResetEvent();
     /// False on time-out or stop. A signal that is already there wins over both.
     bool bWait(CTimeout timeout = kForever, std::stop_token stop = {});
 

@@ -46,13 +46,6 @@ public:
     CArchiveException();
 };
 
-/// Ends an operation whose failure the user already knows of. It has no message.
-class CUserException : public CException
-{
-public:
-    CUserException() : CException({}) {}
-};
-
 /// Opens a regular file for reading. Throws CFileException.
 std::unique_ptr<QFile> pOpenFile(const QString& sPath);
 QByteArray ReadFile(const QString& sPath);

@@ -5,9 +5,33 @@
 #include "framework/Strings.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTreeView>
 
 namespace
 {
+/// Qt's dialog opens so narrow that sizes and dates are cut short; it gets room for them, and its columns fit them.
+void vGiveRoom(QFileDialog& dialog)
+{
+    constexpr int kCharsWide = 110;
+    const QSize available = (dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen())->availableSize();
+    const int iWidth = std::min(kCharsWide * dialog.fontMetrics().averageCharWidth(), available.width() * 9 / 10);
+    dialog.resize(std::max(dialog.sizeHint().width(), iWidth),
+                  std::min(dialog.sizeHint().height(), available.height()));
+
+    auto* pDetails = dialog.findChild<QTreeView*>();
+    auto* pModel = dialog.findChild<QFileSystemModel*>();
+    if (!pDetails || !pModel)
+        return;
+    QObject::connect(pModel, &QFileSystemModel::directoryLoaded, pDetails, [pDetails] {
+        for (int iColumn = 1; iColumn < pDetails->header()->count(); ++iColumn)
+            pDetails->resizeColumnToContents(iColumn);
+    });
+}
+
 QString sNameFilter(const SFileFilter& filter)
 {
     // "*.*" would leave out the files without a dot.
@@ -54,6 +78,7 @@ std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::Acce
         !bIsFolder && !sName.startsWith('*') && !sName.startsWith('.'))
         dialog.selectFile(sName);
 
+    vGiveRoom(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SFileChoice{dialog.selectedFiles().front(), dialog.selectedFiles(), iSelected()};
@@ -81,4 +106,13 @@ std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& s
         pParent ? pParent : pDialogParent(), sTitle, sInitialFolder.isEmpty() ? sFolder(Folder::Data) : sInitialFolder,
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     return sChosen.isEmpty() ? std::nullopt : std::optional(sChosen);
+}
+
+void vFitPathField(QLineEdit& field)
+{
+    constexpr int kUsualPathChars = 56;
+    field.setMinimumWidth(field.fontMetrics().averageCharWidth() * kUsualPathChars);
+    field.setToolTip(field.text());
+    QObject::connect(&field, &QLineEdit::textChanged, &field,
+                     [&field](const QString& sPath) { field.setToolTip(sPath); });
 }

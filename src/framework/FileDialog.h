@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 struct SFileFilter
@@ -37,3 +38,6 @@ struct SFileChoice
 std::optional<SFileChoice> AskOpenFile(const SFileDialog& options);
 std::optional<SFileChoice> AskSaveFile(const SFileDialog& options);
 std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& sTitle = {}, QWidget* pParent = nullptr);
+
+/// Makes a field that shows a path wide enough for a usual one, with the whole path in its tooltip.
+void vFitPathField(QLineEdit& field);

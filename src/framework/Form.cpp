@@ -97,6 +97,14 @@ void CForm::vLoad()
     vRefresh();
 }
 
+bool CForm::bUpdate(bool bSave)
+{
+    if (bSave)
+        return bStore();
+    vLoad();
+    return true;
+}
+
 bool CForm::bStore()
 {
     if (!m_pRoot->m_bLoaded)

@@ -97,6 +97,8 @@ public:
     void vLoad();
     /// Checks the fields in order and stores them. At the first bad one it says why, puts the focus there and fails.
     bool bStore();
+    /// bStore with true; vLoad with false, which always succeeds.
+    bool bUpdate(bool bSave);
     /// Applies the rules and live values again. A change by the user does that by itself.
     void vRefresh();
 

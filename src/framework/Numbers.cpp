@@ -78,11 +78,6 @@ double dTruncateDecimals(double x, int nDecimals)
     return bIsValidDouble(x) ? dScaleDown(std::trunc(dScaleUp(x, nDecimals)) + 0.0, nDecimals) : x;
 }
 
-double dAbs(double x)
-{
-    return x >= 0 ? x : -x;
-}
-
 QString sFixed(double x, int nDecimals)
 {
     return QString::number(dRoundDecimals(x, nDecimals) + 0.0, 'f', std::max(nDecimals, 0));

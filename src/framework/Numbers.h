@@ -27,9 +27,6 @@ double dRoundDecimals(double x, int nDecimals);
 
 double dTruncateDecimals(double x, int nDecimals);
 
-/// The magnitude; -0.0 stays as it is.
-double dAbs(double x);
-
 /// x rounded by dRoundDecimals and written with that many decimals and a point; never "-0.00".
 QString sFixed(double x, int nDecimals);
 

@@ -14,7 +14,7 @@ CPreviewView::CPreviewView(CView& view, CPrintInfo info) : m_view(view), m_info(
 {
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setPageLayout(Printer().pageLayout());
-    auto* pPages = new QPrintPreviewWidget(&m_printer);
+    auto* pPages = m_pPages = new QPrintPreviewWidget(&m_printer);
     connect(pPages, &QPrintPreviewWidget::paintRequested, this, [this] { bRunPages(m_view, m_info, m_printer); });
 
     auto* pBar = new QHBoxLayout;
@@ -27,18 +27,14 @@ CPreviewView::CPreviewView(CView& view, CPrintInfo info) : m_view(view), m_info(
         return pButton;
     };
     addButton("&Print...", [this] { vLeave(true); });
-    auto* pPrevious = addButton("Pre&v Page", [pPages] { pPages->setCurrentPage(pPages->currentPage() - 1); });
-    auto* pNext = addButton("&Next Page", [pPages] { pPages->setCurrentPage(pPages->currentPage() + 1); });
+    m_pPrevious = addButton("Pre&v Page", [this] { vTurnTo(m_pPages->currentPage() - 1); });
+    m_pNext = addButton("&Next Page", [this] { vTurnTo(m_pPages->currentPage() + 1); });
     addButton("Zoom &In", [pPages] { pPages->zoomIn(1.5); });
     addButton("Zoom &Out", [pPages] { pPages->zoomOut(1.5); });
     addButton("&Close", [this] { vLeave(false); });
-    auto* pPosition = new QLabel;
-    pBar->addWidget(pPosition, 1, Qt::AlignRight);
-    connect(pPages, &QPrintPreviewWidget::previewChanged, this, [=] {
-        pPosition->setText(sFormat("Page %d of %d", pPages->currentPage(), pPages->pageCount()));
-        pPrevious->setEnabled(pPages->currentPage() > 1);
-        pNext->setEnabled(pPages->currentPage() < pPages->pageCount());
-    });
+    m_pPosition = new QLabel;
+    pBar->addWidget(m_pPosition, 1, Qt::AlignRight);
+    connect(pPages, &QPrintPreviewWidget::previewChanged, this, &CPreviewView::vShowPosition);
     new QShortcut(
         Qt::Key_Escape, this, this, [this] { vLeave(false); }, Qt::WidgetWithChildrenShortcut);
 
@@ -57,4 +53,18 @@ void CPreviewView::vLeave(bool bAndPrint)
     view.GetParentFrame()->vEndPreview();
     if (bAndPrint)
         QTimer::singleShot(0, &view, [&view] { view.OnPrintFromPreview(); });
+}
+
+void CPreviewView::vTurnTo(int iPage)
+{
+    // The preview widget tells of another page when it is scrolled there, not when it is sent there.
+    m_pPages->setCurrentPage(iPage);
+    vShowPosition();
+}
+
+void CPreviewView::vShowPosition()
+{
+    m_pPosition->setText(sFormat("Page %d of %d", m_pPages->currentPage(), m_pPages->pageCount()));
+    m_pPrevious->setEnabled(m_pPages->currentPage() > 1);
+    m_pNext->setEnabled(m_pPages->currentPage() < m_pPages->pageCount());
 }

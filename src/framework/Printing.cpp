@@ -9,6 +9,7 @@
 #include "framework/Strings.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -121,11 +122,12 @@ public:
 
         Form().ChoiceOf("&Printer:", m_sPrinter, printers);
         CForm& file = Form().Inline("&File:").EnabledIf([this] { return m_sPrinter.isEmpty(); });
-        file.Text({}, m_sFile).Check([this] {
+        CField& fileField = file.Text({}, m_sFile).Check([this] {
             return QFileInfo(sFolderOf(m_sFile)).isDir() && !sFileName(m_sFile).isEmpty()
                        ? ""
                        : "Please enter a file in an existing folder.";
         });
+        vFitPathField(*fileField.pWidget<QLineEdit>());
         file.Button("&Browse...", [this] {
             if (const auto choice = AskSaveFile({.filters = {{"PDF Files", ".pdf"}},
                                                  .sInitialPath = m_sFile,
@@ -160,8 +162,7 @@ private:
 
 PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
 {
-    CPrintInfo info;
-    info.m_bDirect = bDirect;
+    CPrintInfo info{.m_strDocName = pages.sJobName(), .m_bDirect = bDirect};
     const auto end = qScopeGuard([&] { pages.OnEndPrinting(info); });
     if (!pages.OnPreparePrinting(info))
         return PrintResult::Cancelled;

@@ -44,6 +44,8 @@ class CPrintable
 public:
     virtual ~CPrintable() = default;
 
+    /// What a job is called, and its PDF after it, unless OnPreparePrinting says otherwise.
+    virtual QString sJobName() const { return {}; }
     /// Before the print dialog or the preview. False gives up.
     virtual bool OnPreparePrinting(CPrintInfo&) { return true; }
     /// Before each run through the pages, when their size is known.

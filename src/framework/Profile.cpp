@@ -83,11 +83,6 @@ bool CProfile::bContains(const QString& sName) const
     return SSection(m_sSection).contains(sName);
 }
 
-bool CProfile::bExists() const
-{
-    return !SSection(m_sSection).allKeys().isEmpty();
-}
-
 void CProfile::vSet(const QString& sName, const QVariant& value) const
 {
     SSection(m_sSection).setValue(sName, value.typeId() == QMetaType::Bool ? QVariant(value.toInt()) : value);

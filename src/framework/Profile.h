@@ -16,8 +16,6 @@ public:
     QString sGet(const QString& sName, const QString& sDefault = {}) const;
     QByteArray GetBytes(const QString& sName) const;
     bool bContains(const QString& sName) const;
-    /// Whether the section holds anything.
-    bool bExists() const;
 
     /// A bool is stored as 1 or 0.
     void vSet(const QString& sName, const QVariant& value) const;

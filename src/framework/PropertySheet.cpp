@@ -20,7 +20,7 @@ public:
         sheet.show();
         if (!bWithApply)
             return;
-        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!m_sheet.bApply()); });
+        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!bApplied()); });
         m_pApply->setEnabled(false);
         connect(&sheet, &CPropertySheet::changed, this, [this] { m_pApply->setEnabled(true); });
     }
@@ -29,8 +29,15 @@ public:
 private:
     void OnOK() override
     {
-        if (m_sheet.bApply())
+        if (bApplied())
             EndDialog(true);
+    }
+    bool bApplied()
+    {
+        if (!m_sheet.bApply())
+            return false;
+        emit m_sheet.applied();
+        return true;
     }
     int iHelpContext() const override
     {
@@ -52,10 +59,7 @@ CPropertyPage::CPropertyPage(const QString& sTitle, int iID) : m_pForm(new CForm
 
 bool CPropertyPage::UpdateData(bool bSave)
 {
-    if (bSave)
-        return m_pForm->bStore();
-    m_pForm->vLoad();
-    return true;
+    return m_pForm->bUpdate(bSave);
 }
 
 void CPropertyPage::SetModified()

@@ -17,7 +17,6 @@ public:
     CForm& Form() const { return *m_pForm; }
     /// True checks and stores the fields (CForm::bStore); false shows the variables.
     bool UpdateData(bool bSave = true);
-    bool bWasShown() const { return m_bWasShown; }
     int iGetID() const { return m_iID; }
     /// Null until the page is added.
     CPropertySheet* pGetSheet() const { return m_pSheet; }
@@ -77,6 +76,8 @@ public:
 signals:
     /// The user has changed something on a page.
     void changed();
+    /// DoModal's dialog has applied every page, through OK or Apply.
+    void applied();
 
 protected:
     void showEvent(QShowEvent* pEvent) override;

@@ -50,11 +50,6 @@ Command CToolBar::SlotCommand(int iSlot) const
     return CommandOf(*actions().at(iSlot));
 }
 
-bool CToolBar::bIsSlotShown(int iSlot) const
-{
-    return actions().at(iSlot)->isVisible();
-}
-
 std::vector<Command> CToolBar::ShownCommands() const
 {
     std::vector<Command> commands;

@@ -22,7 +22,6 @@ public:
     void vHideSlot(int iSlot);
     void vSetSlotIcon(int iSlot, const QString& sIcon);
     Command SlotCommand(int iSlot) const;
-    bool bIsSlotShown(int iSlot) const;
     /// The commands of the visible buttons, in order, without separators.
     std::vector<Command> ShownCommands() const;
 

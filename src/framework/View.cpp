@@ -55,6 +55,11 @@ void CView::OnFilePrint()
     Print(*this, false, window());
 }
 
+QString CView::sJobName() const
+{
+    return m_pDocument ? m_pDocument->GetTitle() : QString();
+}
+
 void CView::OnFilePrintPreview()
 {
     if (m_pFrame)

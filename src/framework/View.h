@@ -31,10 +31,11 @@ public:
     virtual void OnUpdate(CView* pSender, int iHint);
     /// The view became, or ceased to be, the active one of the active frame.
     virtual void OnActivateView(bool bActive);
-    bool bIsActive() const { return m_bActive; }
 
     void OnFilePrint();
     void OnFilePrintPreview();
+    /// The document's title.
+    QString sJobName() const override;
     /// One page with a picture of the widget.
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     /// The preview has closed. Calls OnEndPrinting.

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -95,22 +98,29 @@ void CGLPMeasurementBar::vRefresh()
 
     m_pStandard->setVisible(bOffersJP);
     m_pJP->setVisible(bOffersJP);
+    // The buttons of both sets decide the width, so that the graph keeps its size when the set changes.
+    int iButtonWidth = 0;
     for (const auto& [check, pAutomatic, pButton, pResult] : m_rows)
     {
-        const bool bShown = check.bIsJP() == m_pJP->isChecked() && bIsValidGlpType(check.iType, method.m_instr);
+        const bool bOffered = bIsValidGlpType(check.iType, method.m_instr);
+        const bool bShown = check.bIsJP() == m_pJP->isChecked() && bOffered;
         for (QWidget* pWidget : std::initializer_list<QWidget*>{pAutomatic, pButton, pResult})
             pWidget->setVisible(bShown);
         pAutomatic->setChecked(method.m_glp.bIsAutoCheck(check.iType));
         pButton->setText(GetGLPTypeText(check.iType, method.iGetModel()));
+        if (bOffered)
+            iButtonWidth = std::max(iButtonWidth, pButton->sizeHint().width());
         pButton->setEnabled(check.iType == GLPType::Hardware ? m_view.bIsIdle() : m_view.bCanExecute());
         const auto found = doc.m_glpResults.find(check.iType);
         vShowJudgement(*pResult, found == doc.m_glpResults.end() ? GLPJudgement::None : found->second.m_iJudgement);
         pResult->setAccessibleName("Result of " + pButton->text());
     }
+    static_cast<QGridLayout*>(m_pList->layout())->setColumnMinimumWidth(1, iButtonWidth);
     m_pSummary->setEnabled(m_view.bCanExecute() && !doc.m_glpResults.empty());
     updateGeometry();
+    // Once the events already queued have been handled: at start-up the workspace has not taken its size yet.
     if (bWasHidden)
-        vWidenWindow();
+        QTimer::singleShot(0, this, &CGLPMeasurementBar::vWidenWindow);
 }
 
 /// The panel's room is not to be taken from the graph, as long as the workspace has some to spare.

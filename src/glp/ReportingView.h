@@ -28,7 +28,6 @@ public:
 
     bool OnPreparePrinting(CPrintInfo& info) override
     {
-        info.m_strDocName = Document().GetTitle();
         info.m_bDirect = m_bDirect;
         return true;
     }

@@ -148,6 +148,18 @@ void CMiniStatusFrame::resizeEvent(QResizeEvent*)
     vFit();
 }
 
+bool CMiniStatusFrame::event(QEvent* pEvent)
+{
+    // A tool window lends its keys to the shortcuts of the window beneath; these two are its own.
+    if (pEvent->type() == QEvent::ShortcutOverride)
+        if (const int iKey = static_cast<QKeyEvent*>(pEvent)->key(); iKey == Qt::Key_F1 || iKey == Qt::Key_Escape)
+        {
+            pEvent->accept();
+            return true;
+        }
+    return QWidget::event(pEvent);
+}
+
 void CMiniStatusFrame::keyPressEvent(QKeyEvent* pEvent)
 {
     if (pEvent->key() == Qt::Key_Escape)

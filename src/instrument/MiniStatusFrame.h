@@ -18,6 +18,7 @@ public:
     void vSetTexts(const QString& sValueLabel, const SReadingTexts& texts, bool bTemperatureRow);
 
 protected:
+    bool event(QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;

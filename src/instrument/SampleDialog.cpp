@@ -2,6 +2,7 @@
 
 #include "app/Vantrel.h"
 #include "framework/File.h"
+#include "framework/FileDialog.h"
 #include "instrument/Strings.h"
 #include "libs/method/MethodFileDialogs.h"
 #include "libs/method/Strings.h"
@@ -72,7 +73,7 @@ void CSampleDialog::vAddFileGroup(bool bPhotometry)
 
     auto& folderField = *group.Text("Destination:", m_strFolder).EnabledIf(bAutoFile).pWidget<QLineEdit>();
     folderField.setReadOnly(true);
-    vFitFolderField(folderField);
+    vFitPathField(folderField);
     m_pFileNameField = &group.Text("&File name:", m_strFileName, 255)
                             .EnabledIf(bAutoFile)
                             .VisibleIf(std::not_fn(bAfterSample))

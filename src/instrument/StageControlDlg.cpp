@@ -50,6 +50,9 @@ bool CStageControlDlg::SPointFields::bCheck() const
             return false;
         }
     }
+    // The values have been rounded to the decimals of the stage; the fields show them so.
+    for (CField* pField : fields)
+        pField->vLoad();
     return true;
 }
 

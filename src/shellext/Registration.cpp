@@ -42,7 +42,7 @@ QString sDesktopEntry(const QString& sHostPath)
            sExecWord(sHostPath) + " %F\nMimeType=" + DataMimeTypes().join(';') + ";\n";
 }
 
-/// Changes only the lines of our own types in the one section; the rest is the user's.
+/// Changes only the lines of the program's own types in the one section; the rest is the user's.
 QString sWithAssociations(const QString& sList)
 {
     const QString kSection = "[Added Associations]";

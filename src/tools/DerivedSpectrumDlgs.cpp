@@ -116,7 +116,7 @@ CInputStdConditionDlg::CInputStdConditionDlg(const CUVSpectrumVector& spectra, b
                                       limits.dLow, limits.dHigh, iDecimals);
     LimitLength(m_pPositionField->Unit(m_data.GetXUnits()).UnitInToolTip().Step(0), limits, iDecimals);
     CField& value =
-        Form().Ranged("Normalization:", m_dStdValue, kNormalValues.dLow, kNormalValues.dHigh, kNormalDecimals);
+        Form().Ranged("Nor&malization:", m_dStdValue, kNormalValues.dLow, kNormalValues.dHigh, kNormalDecimals);
     LimitLength(value.Step(0), kNormalValues, kNormalDecimals);
 }
 

@@ -48,12 +48,12 @@ inline constexpr CResourceString IDS_NO_WAVELENGTH_RANGE{
 inline constexpr CResourceString IDS_NO_TIME_RANGE{
     4341, "The time range necessary for the calculation doesn't exist.\nPlease check the time range (greater than "
           "%.fs) include all spectrum."};
-inline constexpr CResourceString IDS_RANGE_START_WL{4345, "Start WL:"};
-inline constexpr CResourceString IDS_RANGE_END_WL{4346, "End WL:"};
-inline constexpr CResourceString IDS_RANGE_START_TIME{4347, "Start time:"};
-inline constexpr CResourceString IDS_RANGE_END_TIME{4348, "End time:"};
-inline constexpr CResourceString IDS_NORMALIZED_WL{4349, "Normalized WL:"};
-inline constexpr CResourceString IDS_NORMALIZED_TIME{4350, "Normalized time:"};
+inline constexpr CResourceString IDS_RANGE_START_WL{4345, "&Start WL:"};
+inline constexpr CResourceString IDS_RANGE_END_WL{4346, "&End WL:"};
+inline constexpr CResourceString IDS_RANGE_START_TIME{4347, "&Start time:"};
+inline constexpr CResourceString IDS_RANGE_END_TIME{4348, "&End time:"};
+inline constexpr CResourceString IDS_NORMALIZED_WL{4349, "&Normalized WL:"};
+inline constexpr CResourceString IDS_NORMALIZED_TIME{4350, "&Normalized time:"};
 inline constexpr CResourceString IDS_AVERAGE_NAME{4351, "Average %d"};
 inline constexpr CResourceString IDS_SUMMARIZED_NAME{4352, "Summalized %d"};
 inline constexpr CResourceString IDS_NORMALIZED_NAME{4353, "Normalized %d"};

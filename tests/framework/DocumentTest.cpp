@@ -5,7 +5,11 @@
 #include "framework/WinApp.h"
 #include "support/Analyst.h"
 
+#include <QLabel>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,6 +227,52 @@ TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
 
     EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Printed);
     EXPECT_EQ(PdfPages(TempPath("a (2).pdf")), pages);
+}
+
+TEST_F(Documents, ThePrintDialogNamesThePdfAfterTheDocumentInFront)
+{
+    analyst.Open(Note("a.not"));
+    analyst.Run(Command::Print, PrintInto(TempPath("a.pdf")));
+    analyst.Open(Note("b.not"));
+    const auto proposesItsOwn = Inspect([](QWidget& dialog) {
+        EXPECT_EQ(static_cast<QPrintDialog&>(dialog).printer()->outputFileName(), TempPath("b.pdf"));
+    });
+    analyst.Run(Command::Print, proposesItsOwn, Escape());
+}
+
+TEST_F(Documents, APreviewSaysWhichPageItShowsWhenTurned)
+{
+    analyst.Open(Note("a.not", 25));
+    analyst.Run(Command::PrintPreview);
+    const auto button = [&](const QString& sText) {
+        for (QPushButton* pButton : Main().findChildren<QPushButton*>())
+            if (pButton->text() == sText)
+                return pButton;
+        ADD_FAILURE() << "no button " << sText.toStdString();
+        return static_cast<QPushButton*>(nullptr);
+    };
+    const auto sPosition = [&] {
+        for (const QLabel* pLabel : Main().findChildren<QLabel*>())
+            if (pLabel->text().startsWith("Page "))
+                return pLabel->text();
+        return QString();
+    };
+    QPushButton* pPrevious = button("Pre&v Page");
+    QPushButton* pNext = button("&Next Page");
+    ASSERT_TRUE(pPrevious && pNext);
+    EXPECT_EQ(sPosition(), "Page 1 of 3");
+    EXPECT_FALSE(pPrevious->isEnabled());
+
+    pNext->click();
+    EXPECT_EQ(sPosition(), "Page 2 of 3");
+    EXPECT_TRUE(pPrevious->isEnabled());
+    pNext->click();
+    EXPECT_EQ(sPosition(), "Page 3 of 3");
+    EXPECT_FALSE(pNext->isEnabled());
+    pPrevious->click();
+    EXPECT_EQ(sPosition(), "Page 2 of 3");
+    EXPECT_EQ(Main().findChild<QPrintPreviewWidget*>()->currentPage(), 2);
+    Main().GetActiveFrame()->close();
 }
 
 TEST_F(Documents, APreviewSuspendsCommandsAndIsWhatClosingEnds)

@@ -15,7 +15,7 @@ TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
     for (const int iSize : {200, 200'000})
         EXPECT_THROW(vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); }), CFileException);
     AllowWrites();
-    EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CUserException(); }), CUserException);
+    EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CArchiveException(); }), CArchiveException);
     EXPECT_EQ(Bytes(sPath), "old");
     EXPECT_EQ(QDir(sFolderOf(sPath)).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
 }

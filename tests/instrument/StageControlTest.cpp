@@ -35,8 +35,14 @@ TEST_F(StageControl, AStageIsInitialisedBeforeItMovesAndStaysWithinTheHolder)
     vStartWith({.bXYStage = true, .bInitialized = false});
     InTheDialog(ExpectAvailable({"Initialize", "Set"}, {"Start moving", "STOP", "Move to origin"}), Press("Initialize"),
                 atRest, Photo("stage-control"), Type(0, "5"), Press("Start moving"),
-                ExpectMessage("between 10.0 and 290.0"), Type(0, "20"), Type(1, "30.5"), Type(2, "bad"),
-                Press("Start moving"), atRest, Press("Close"));
+                ExpectMessage("between 10.0 and 290.0"), Type(0, "20"), Type(1, "30.54"), Type(2, "bad"),
+                Press("Start moving"), atRest, Inspect([](QWidget& dialog) {
+                    // What is typed is shown as the stage takes it.
+                    const auto edits = dialog.findChildren<CNumberEdit*>();
+                    EXPECT_EQ(edits.at(0)->text(), "20.0");
+                    EXPECT_EQ(edits.at(1)->text(), "30.5");
+                }),
+                Press("Close"));
     EXPECT_EQ(Stage().Status().Position(), CDoublePt(20, 30.5));
 }
 

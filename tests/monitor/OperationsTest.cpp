@@ -1,6 +1,9 @@
+#include "app/HelpViewer.h"
+#include "instrument/MiniStatusFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
 
+#include <QTest>
 #include <gmock/gmock.h>
 
 namespace
@@ -58,6 +61,33 @@ TEST_F(Operations, ZeroAndBaselineCancelWhatIsInTheBeam)
     vOperate(Command::RecordBaseline, Press("OK"));
     vOperate(Command::StartSeries);
     EXPECT_NEAR(Results<CScanDoc>().at(0)->DataAt(0).dGetDataByXValue(451.3), 0, 0.01);
+}
+
+TEST_F(Operations, TheLargeFiguresKeepTheirOwnHelpAndEscape)
+{
+    vAttach();
+    vOperate(Command::InstrumentStatus);
+    CMiniStatusFrame* pWindow = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pFrame = dynamic_cast<CMiniStatusFrame*>(pWidget))
+            pWindow = pFrame;
+    ASSERT_TRUE(pWindow && pWindow->isVisible());
+    pWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
+
+    // Keys go through the shortcuts of the window beneath, as a desktop delivers them.
+    QTest::keyClick(pWindow->windowHandle(), Qt::Key_F1);
+    const CHelpViewer* pViewer = nullptr;
+    for (QObject* pChild : MainFrame().children())
+        if (auto* pFound = dynamic_cast<CHelpViewer*>(pChild))
+            pViewer = pFound;
+    ASSERT_TRUE(pViewer && pViewer->pGetTopic());
+    EXPECT_EQ(pViewer->pGetTopic()->sTitle, "Large figures");
+
+    pWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
+    QTest::keyClick(pWindow->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(pWindow->isVisible());
 }
 
 TEST_F(Automating, AClientMeasuresProcessesAndExports)

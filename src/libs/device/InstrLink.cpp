@@ -38,11 +38,6 @@ bool CInstrLink::bIsCommunicating() const
     return m_pThread->State().bOnline;
 }
 
-bool CInstrLink::bIsBusy() const
-{
-    return m_pThread->State().bBusy;
-}
-
 SOutcome CInstrLink::Outcome() const
 {
     return m_pThread->State().outcome;

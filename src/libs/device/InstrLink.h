@@ -34,7 +34,6 @@ public:
     QString GetComPorNumber() const;
     bool bIsCommunicating() const;
     bool bIsCommBroken() const { return !bIsCommunicating(); }
-    bool bIsBusy() const;
 
     /// Of the last request that was taken and has ended.
     SOutcome Outcome() const;

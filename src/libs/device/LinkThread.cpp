@@ -62,9 +62,7 @@ void CLinkThread::vJoin()
 CLinkThread::SState CLinkThread::State() const
 {
     const std::scoped_lock lock(m_mutex);
-    SState state = m_state;
-    state.bBusy = m_pRequest != nullptr;
-    return state;
+    return m_state;
 }
 
 RequestStatus CLinkThread::iRequest(CEvent& done, SCommand command, ReportSink sink)

@@ -28,7 +28,6 @@ public:
         QString sPort;
         SIdentity identity;
         bool bOnline = false;
-        bool bBusy = false;
         SOutcome outcome;
         double dExpectedMs = 0;
         std::optional<double> dElapsedMs;

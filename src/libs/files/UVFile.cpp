@@ -76,11 +76,6 @@ bool CUVFile::bIsProcessedDataFile(QIODevice& file)
     return PeekHeader(file).m_sDataKind == DataKind::Processed;
 }
 
-bool CUVFile::bIsProcessedSaveDataFile(QIODevice& file)
-{
-    return PeekHeader(file).m_sDataKind == DataKind::ProcessedSave;
-}
-
 void CUVFile::vCheckGood() const
 {
     if (!m_bGood)

@@ -27,14 +27,12 @@ public:
     static bool bIsGLPReportFile(QIODevice& file);
     static bool bIsGLPHardInitilizeFile(QIODevice& file);
     static bool bIsProcessedDataFile(QIODevice& file);
-    static bool bIsProcessedSaveDataFile(QIODevice& file);
 
     /// False after reading a truncated, altered or foreign file; the contents then mean nothing.
     bool bIsGood() const { return m_bGood; }
     /// Throws the format error unless the file is good.
     void vCheckGood() const;
 
-    const QString& GetFileType() const { return m_header.m_sFileType; }
     /// The format's name, a blank and its version: "Vantrel native 1.1".
     QString GetVersion() const;
 

@@ -50,6 +50,21 @@ void CGraph2DView::vInvalidate()
         return;
     m_bStale = true;
     update();
+    // Drawn in the paint event, a graph of many long traces would hold the window without a sign of progress. The
+    // request to repaint comes after calls posted before it, so this one draws first, and the paint only shows.
+    if (!std::exchange(m_bDrawAheadPosted, true))
+        QMetaObject::invokeMethod(this, &CGraph2DView::vDrawAhead, Qt::QueuedConnection);
+}
+
+void CGraph2DView::vDrawAhead()
+{
+    m_bDrawAheadPosted = false;
+    // A view that has never been painted may not be laid out yet: its first paint draws it.
+    if (!m_bStale || !isVisible() || m_picture.isNull())
+        return;
+    Plots();
+    // A repaint that the progress caused meanwhile showed the last picture.
+    update();
 }
 
 // Commands
@@ -196,25 +211,27 @@ const std::vector<CPlot>& CGraph2DView::Plots()
         m_bStale = true;
     }
     const QSize pixels = size() * devicePixelRatio();
-    if (!m_bStale && m_picture.size() == pixels)
+    // The progress that a long drawing shows may repaint the window meanwhile: that shows the last picture.
+    if (m_bDrawing || (!m_bStale && m_picture.size() == pixels))
         return m_plots;
 
-    if (m_picture.size() != pixels)
-        m_picture = QPixmap(pixels);
-    m_picture.setDevicePixelRatio(devicePixelRatio());
-    m_plots.clear();
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(devicePixelRatio());
+    std::vector<CPlot> plots;
     m_bStale = false;
-    if (m_picture.isNull())
-        return m_plots;
-
-    m_picture.fill(Qt::white);
-    if (pGraphs)
+    if (!picture.isNull())
     {
-        const QScopedValueRollback drawing(m_bDrawing, true);
-        QPainter painter(&m_picture);
-        m_plots =
-            pGraphs->DrawAll(painter, contentsRect().adjusted(0, 0, 0, -ReadoutRect().height()), pGraphs->GetFont());
+        picture.fill(Qt::white);
+        if (pGraphs)
+        {
+            const QScopedValueRollback drawing(m_bDrawing, true);
+            QPainter painter(&picture);
+            plots = pGraphs->DrawAll(painter, contentsRect().adjusted(0, 0, 0, -ReadoutRect().height()),
+                                     pGraphs->GetFont());
+        }
     }
+    m_picture = std::move(picture);
+    m_plots = std::move(plots);
     return m_plots;
 }
 

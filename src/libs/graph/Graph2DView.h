@@ -94,6 +94,7 @@ private:
     };
 
     void vInvalidate();
+    void vDrawAhead();
     void vPush(SAxisRanges (CGraph2DVector::*ranges)() const);
     void vArrange(Presentation presentation);
     void OnResetAxes();
@@ -118,6 +119,7 @@ private:
     QPixmap m_picture;
     bool m_bStale = true;
     bool m_bDrawing = false;
+    bool m_bDrawAheadPosted = false;
     std::vector<CPlot> m_plots;
     std::optional<SDrag> m_drag;
 };

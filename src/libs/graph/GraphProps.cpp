@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -218,10 +219,12 @@ void CGraphAxesProp::vAddRangeFields(CForm& form, SAxisFields& axis, CDoubleRang
     form.Ranged(labels[1], axis.range.dHigh, limits.dLow, limits.dHigh).Unit(unit).Step(0).Check([&axis] {
         return DrawableRange(axis.range) == axis.range ? QString() : "The two ends of an axis must differ.";
     });
-    form.Ranged(labels[2], axis.labelInc, 0, limits.dSpan())
-        .Unit(unit)
-        .Step(0)
-        .ToolTip("Leave this empty to let the graph choose.");
+    const CField& increment = form.Ranged(labels[2], axis.labelInc, 0, limits.dSpan())
+                                  .Unit(unit)
+                                  .Step(0)
+                                  .ToolTip("Leave this empty to let the graph choose.");
+    // An empty field is a choice, and says so.
+    increment.pWidget()->findChild<QLineEdit*>()->setPlaceholderText("Automatic");
 }
 
 void CGraphAxesProp::vOnModeChanged(SAxisFields& axis, CDoubleRange range)

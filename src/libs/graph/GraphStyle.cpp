@@ -43,8 +43,11 @@ QPen SGraphStyle::Pen(double dUnit) const
 void SGraphStyle::vDrawLines(QPainter& painter, std::span<const QPolygonF> lines, double dUnit) const
 {
     const QPen pen = Pen(dUnit);
-    const bool bWideOnScreen = painter.paintEngine()->type() == QPaintEngine::Raster &&
-                               pen.widthF() * painter.device()->devicePixelRatio() > 1;
+    // A picture, such as a page of the print preview, goes to the screen later at a scale that is not known here.
+    const QPaintEngine::Type engine = painter.paintEngine()->type();
+    const bool bWideOnScreen =
+        engine == QPaintEngine::Picture ||
+        (engine == QPaintEngine::Raster && pen.widthF() * painter.device()->devicePixelRatio() > 1);
     painter.setPen(pen);
     for (const QPolygonF& line : lines)
     {

@@ -106,12 +106,13 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
         vLine(sLine, iIndent);
 }
 
-int CStrip::iValueColumn(const Labelled& rows, int iIndent) const
+int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
     int iValues = iIndent;
-    for (const auto& [sLabel, sValue] : rows)
-        if (!sValue.isEmpty())
-            iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLineHeight);
+    for (const Labelled* pRows : {&rows, &alignedWith})
+        for (const auto& [sLabel, sValue] : *pRows)
+            if (!sValue.isEmpty())
+                iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLineHeight);
     return iValues;
 }
 
@@ -124,9 +125,9 @@ int CStrip::iCountLabelled(const Labelled& rows, int iIndent) const
     return iLines;
 }
 
-void CStrip::vLabelled(const Labelled& rows, int iIndent)
+void CStrip::vLabelled(const Labelled& rows, int iIndent, const Labelled& alignedWith)
 {
-    const int iValues = iValueColumn(rows, iIndent);
+    const int iValues = iValueColumn(rows, iIndent, alignedWith);
     for (const auto& [sLabel, sValue] : rows)
     {
         const QStringList lines = Wrap(sValue, iWidth() - iValues);

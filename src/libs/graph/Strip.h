@@ -51,8 +51,9 @@ public:
     void vHeading(const QString& sText);
     /// Text on as many lines as it needs.
     void vWrapped(const QString& sText, int iIndent = 0);
-    /// Labels with their values in a column beside them. A long value goes on in the following lines.
-    void vLabelled(const Labelled& rows, int iIndent = 0);
+    /// Labels with their values in a column beside them. A long value goes on in the following lines. The column also
+    /// clears the labels of alignedWith, so that rows printed apart can share it.
+    void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
     /// How many lines that would take.
     int iCountLabelled(const Labelled& rows, int iIndent = 0) const;
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
@@ -68,7 +69,7 @@ public:
 
 private:
     QRect Place(int iLine, int iLines) const;
-    int iValueColumn(const Labelled& rows, int iIndent) const;
+    int iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith = {}) const;
     void vDrawNote(const QRect& line, const STextTable::SNote& note) const;
     QStringList Wrap(const QString& sText, int iRoom) const;
     /// Each with the gap before it.

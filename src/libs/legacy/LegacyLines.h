@@ -2,7 +2,8 @@
 
 #include "libs/legacy/LegacyFile.h"
 
-// The readers and content tests of each line and kind, by name.
+// The readers and content tests that are asked for by name; other scans are read with CLegacyScanFile, by line and
+// kind.
 
 struct CQ4700WaveDataFile : CLegacyScanFile
 {
@@ -29,41 +30,10 @@ struct CQ4700QuantDataFile : CLegacyQuantFile
     static bool bIsQ4700QuantFile(QIODevice& file) { return bIs(file, LegacyLine::Q4700, LegacyKind::Quantitation); }
 };
 
-struct CQ6900WaveDataFile : CLegacyScanFile
-{
-    using enum LegacyKind;
-    /// The kind may also be one of the two processed ones.
-    explicit CQ6900WaveDataFile(QIODevice& file, LegacyKind kind = Wavelength)
-        : CLegacyScanFile(file, LegacyLine::Q6900, kind)
-    {
-    }
-    static bool bIsQ6900WavelengthFile(QIODevice& file) { return bIs(file, LegacyLine::Q6900, Wavelength); }
-    static bool bIsQ6900ColorProcFile(QIODevice& file) { return bIs(file, LegacyLine::Q6900, ColorProcessed); }
-    static bool bIsQ6900AppliProcFile(QIODevice& file) { return bIs(file, LegacyLine::Q6900, AppliProcessed); }
-};
-
-struct CQ6900TimeDataFile : CLegacyScanFile
-{
-    explicit CQ6900TimeDataFile(QIODevice& file) : CLegacyScanFile(file, LegacyLine::Q6900, LegacyKind::Time) {}
-    static bool bIsQ6900TimeFile(QIODevice& file) { return bIs(file, LegacyLine::Q6900, LegacyKind::Time); }
-};
-
 struct CQ6900QuantDataFile : CLegacyQuantFile
 {
     explicit CQ6900QuantDataFile(QIODevice& file) : CLegacyQuantFile(file, LegacyLine::Q6900) {}
     static bool bIsQ6900QuantFile(QIODevice& file) { return bIs(file, LegacyLine::Q6900, LegacyKind::Quantitation); }
-};
-
-struct CQ86XWaveDataFile : CLegacyScanFile
-{
-    explicit CQ86XWaveDataFile(QIODevice& file) : CLegacyScanFile(file, LegacyLine::Q86X, LegacyKind::Wavelength) {}
-    static bool bIsQ86XWavelengthFile(QIODevice& file) { return bIs(file, LegacyLine::Q86X, LegacyKind::Wavelength); }
-};
-
-struct CQ86XTimeDataFile : CLegacyScanFile
-{
-    explicit CQ86XTimeDataFile(QIODevice& file) : CLegacyScanFile(file, LegacyLine::Q86X, LegacyKind::Time) {}
-    static bool bIsQ86XTimeFile(QIODevice& file) { return bIs(file, LegacyLine::Q86X, LegacyKind::Time); }
 };
 
 struct CQ86XQuantDataFile : CLegacyQuantFile
@@ -77,7 +47,6 @@ struct CQ91WaveDataFile : CLegacyScanFile
 {
     explicit CQ91WaveDataFile(QIODevice& file) : CLegacyScanFile(file, LegacyLine::Q91, LegacyKind::Wavelength) {}
     static bool bIsQ91WavelengthFile(QIODevice& file) { return bIs(file, LegacyLine::Q91, LegacyKind::Wavelength); }
-    static bool bIsValidFile(QIODevice& file) { return bIsValid(file, LegacyLine::Q91, LegacyKind::Wavelength); }
 };
 
 /// Reads the .TDT file and its .TXT export alike.
@@ -85,5 +54,4 @@ struct CQ91TimeDataFile : CLegacyScanFile
 {
     explicit CQ91TimeDataFile(QIODevice& file) : CLegacyScanFile(file, LegacyLine::Q91, LegacyKind::Time) {}
     static bool bIsQ91TimeFile(QIODevice& file) { return bIs(file, LegacyLine::Q91, LegacyKind::Time); }
-    static bool bIsValidFile(QIODevice& file) { return bIsValid(file, LegacyLine::Q91, LegacyKind::Time); }
 };

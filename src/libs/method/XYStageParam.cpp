@@ -110,8 +110,3 @@ CDoubleRange CXYStageParam::GetStageRange()
 {
     return CXYStageInstrument::kTravel;
 }
-
-QRect CXYStageParam::GetStageRect()
-{
-    return Square(GetStageRange());
-}

@@ -57,8 +57,4 @@ struct CXYStageParam
 
     /// The stage is square, and can move over all of its extent.
     static CDoubleRange GetStageRange();
-    static QRect GetStageRect();
-
-    /// The coordinate of a position index that the stage reports.
-    static double dGetPos(int iPositionIndex) { return iPositionIndex / 10.0; }
 };

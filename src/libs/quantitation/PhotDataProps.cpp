@@ -77,12 +77,37 @@ CPhotDataOptProp::CPhotDataOptProp(const CPhotometryRun& run) : CPropertyPage("O
     Form().Add(new CFieldList(FieldsOf(AccessoryRows(run.m_settings.m_instr))), 1);
 }
 
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP)
+namespace
+{
+/// A sheet whose Apply shows its effect at once, as OK does afterwards.
+class CShowingSheet : public CPropertySheet
+{
+public:
+    CShowingSheet(const QString& sTitle, const std::function<void()>& vApplied)
+        : CPropertySheet(sTitle), m_vApplied(vApplied)
+    {
+        vOfferApply();
+    }
+
+    bool bApply() override
+    {
+        if (!CPropertySheet::bApply())
+            return false;
+        m_vApplied();
+        return true;
+    }
+
+private:
+    const std::function<void()>& m_vApplied;
+};
+} // namespace
+
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied)
 {
     SPhotSettings& settings = run.m_settings;
     const bool bHasOptions = !AccessoryRows(settings.m_instr).empty();
 
-    CPropertySheet sheet(IDS_PHOTOMETRY_PROPERTIES);
+    CShowingSheet sheet(IDS_PHOTOMETRY_PROPERTIES, vApplied);
     sheet.AddPage<CPhotDataInfoProp>(run, subject);
     sheet.AddPage<CPhotDataInstProp>(run);
     if (bHasOptions)
@@ -90,12 +115,12 @@ bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP)
     sheet.AddPage<CMethodReportProp>(
         settings.m_report, settings.m_instr, [&](const CMethodReportParam& report) { settings.m_report = report; },
         bGLP);
-    return sheet.DoModal();
+    sheet.DoModal();
 }
 
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject)
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied)
 {
-    CPropertySheet sheet(IDS_SAMPLE_COMMENT);
+    CShowingSheet sheet(IDS_SAMPLE_COMMENT, vApplied);
     sheet.AddPage<CPhotDataInfoProp>(run, subject);
-    return sheet.DoModal();
+    sheet.DoModal();
 }

@@ -5,6 +5,8 @@
 #include "framework/PropertySheet.h"
 #include "libs/quantitation/PhotometryRun.h"
 
+#include <functional>
+
 /// "Information": the names and comments of the standards or samples, and when and by whom they were measured.
 /// The samples of a run without a sample table have one name and comment between them.
 class CPhotDataInfoProp : public CPropertyPage
@@ -48,9 +50,9 @@ public:
     explicit CPhotDataOptProp(const CPhotometryRun& run);
 };
 
-// Both answer true after OK.
+// Both sheets have Apply, after which vApplied shows what was applied; it stays after Cancel.
 
 /// "Photometry Properties": the three pages, the last only if it has anything to show, and the report's.
-bool bEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP = false);
+void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied);
 /// "Sample/Comment".
-bool bEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject);
+void vEditPhotSampleComment(CPhotometryRun& run, PhotSubject subject, const std::function<void()>& vApplied);

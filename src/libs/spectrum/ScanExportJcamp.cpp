@@ -5,12 +5,14 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
 
 constexpr qsizetype kLineLength = 80;
-/// Values are written with this many decimals more than they are shown with, so that a reader rounds as we do.
+/// Values are written with this many decimals more than they are shown with, so that a reader rounds them as the
+/// program does.
 constexpr int kSpareDecimals = 2;
 
 QString sNumber(double dValue)
@@ -25,17 +27,19 @@ QString sXUnits(const CUVScanData& data)
     return data.eGetXMode() == XMode::Wavenumber ? "1/CM" : data.eGetXMode() == XMode::Energy ? "EV" : "NANOMETERS";
 }
 
-QString sYUnits(const CUVScanData& data)
+/// The units of the standard's list, with the factor that brings the shown values to them: it knows transmittance and
+/// reflectance only as fractions.
+std::pair<QString, double> YUnits(const CUVScanData& data)
 {
     if (!data.bIsDerivative())
         switch (data.eGetYMode())
         {
-        case YMode::Absorbance: return "ABSORBANCE";
-        case YMode::Transmittance: return "PERCENT TRANSMITTANCE";
-        case YMode::Reflectance: return "PERCENT REFLECTANCE";
+        case YMode::Absorbance: return {"ABSORBANCE", 1};
+        case YMode::Transmittance: return {"TRANSMITTANCE", 0.01};
+        case YMode::Reflectance: return {"REFLECTANCE", 0.01};
         default: break;
         }
-    return "ARBITRARY UNITS";
+    return {"ARBITRARY UNITS", 1};
 }
 
 /// Writes a labelled record, on several lines if need be. Nothing in the value can start a record or a comment.
@@ -82,7 +86,7 @@ void vPutHeader(CTextWriter& text, const CUVScanData& data)
         steps << pStep->GetSaveText();
     vPutIfAny("DATA PROCESSING", steps.join("; "));
     vPutRecord(text, "XUNITS", sXUnits(data));
-    vPutRecord(text, "YUNITS", sYUnits(data));
+    vPutRecord(text, "YUNITS", YUnits(data).first);
 }
 
 /// Lines of an X and the whole-numbered Y values that follow from there.
@@ -117,18 +121,20 @@ void vPutPairs(CTextWriter& text, SCurve curve)
 void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
 {
     // Readers disagree about marks for missing values, so such points are left out.
+    const double dToUnits = YUnits(data).second;
     std::vector<double> x;
     std::vector<double> y;
     for (int i = 0; i < data.iGetNumPts(); ++i)
         if (const CDoublePt point = data.GetValue(i); std::isfinite(point.y))
         {
             x.push_back(point.x);
-            y.push_back(point.y);
+            y.push_back(point.y * dToUnits);
         }
 
     const auto step = UniformStep(x);
     const CDoubleRange yRange = ValueRange(y).value_or(CDoubleRange{});
-    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kSpareDecimals);
+    // The whole numbers are those of the shown values, whatever the units.
+    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kSpareDecimals) / dToUnits;
     // Many readers hold the whole numbers of the compact form in 32 bits.
     const bool bCompact = step && std::max(-yRange.dLow, yRange.dHigh) * dYScale < std::numeric_limits<qint32>::max();
 

@@ -4,7 +4,6 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
@@ -28,13 +27,4 @@ bool bIsSavePathCheck(const QString& sFolder)
         return true;
     vWarn("Files cannot be saved in this folder:\n" + sFolder);
     return false;
-}
-
-void vFitFolderField(QLineEdit& field)
-{
-    constexpr int kUsualPathChars = 56;
-    field.setMinimumWidth(field.fontMetrics().averageCharWidth() * kUsualPathChars);
-    field.setToolTip(field.text());
-    QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [&field](const QString& sPath) { field.setToolTip(sPath); });
 }

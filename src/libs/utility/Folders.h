@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QLineEdit;
 class QWidget;
 
 /// A full path "<folder>/<prefix><random>.tmp" whose 64 random bits keep it apart from every other,
@@ -14,6 +13,3 @@ bool bBrowseFolder(QWidget* pParent, QString& sFolder);
 
 /// Whether files can be created in the folder. If not, the user is told.
 bool bIsSavePathCheck(const QString& sFolder);
-
-/// Makes a field that shows a folder wide enough for a usual path, with the whole path in its tooltip.
-void vFitFolderField(QLineEdit& field);

@@ -33,6 +33,7 @@ void CUVAppliFrame::OnDataAppliParam()
 {
     CUVAppliCalcParam param = *AppliDoc().pGetCalcParam();
     CPropertySheet sheet(IDS_APPLI_PARAMETERS);
+    vApplyWith(sheet, param);
     for (auto& pPage : AppliPages(Editing(param)))
     {
         pPage->vReload(); // So that hidden fields ask for no room.
@@ -42,17 +43,22 @@ void CUVAppliFrame::OnDataAppliParam()
     vAddSpectrumReptProp(sheet, Document(), OptionMode::Appli);
 
     const CHelpModeScope help(HelpMode::None);
-    if (sheet.DoModal(this))
-        vApply(param);
+    sheet.DoModal(this);
 }
 
 void CUVAppliFrame::OnDataSpectrumCorrect()
 {
     CUVAppliCalcParam param = *AppliDoc().pGetCalcParam();
     CPropertySheet sheet(IDS_SPECTRUM_CORRECT);
+    vApplyWith(sheet, param);
     sheet.AddPage<CAppliCorrectProp>(Editing(param));
-    if (sheet.DoModal(this))
-        vApply(param);
+    sheet.DoModal(this);
+}
+
+void CUVAppliFrame::vApplyWith(CPropertySheet& sheet, const CUVAppliCalcParam& param)
+{
+    sheet.vOfferApply();
+    connect(&sheet, &CPropertySheet::applied, this, [this, &param] { vApply(param); });
 }
 
 void CUVAppliFrame::vApply(const CUVAppliCalcParam& param)

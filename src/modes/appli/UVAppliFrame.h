@@ -2,6 +2,7 @@
 
 #include "modes/appli/ResultFrame.h"
 
+class CPropertySheet;
 class CUVAppliDoc;
 struct CUVAppliCalcParam;
 struct SAppliEditing;
@@ -20,5 +21,7 @@ private:
     SAppliEditing Editing(CUVAppliCalcParam& param) const;
     void OnDataAppliParam();
     void OnDataSpectrumCorrect();
+    /// OK and Apply of the sheet give the document the parameters that its pages edit.
+    void vApplyWith(CPropertySheet& sheet, const CUVAppliCalcParam& param);
     void vApply(const CUVAppliCalcParam& param);
 };

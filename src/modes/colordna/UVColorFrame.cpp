@@ -29,23 +29,29 @@ void CUVColorFrame::OnColorParameters()
 {
     CUVColorCalcParam param = *ColorDoc().pGetCalcParam();
     CPropertySheet sheet(IDS_COLOR_PARAMETERS);
+    vApplyWith(sheet, param);
     sheet.AddPage<CColorParamProp>(param, theApp().m_ColorCalcProc.IllumiNames());
     sheet.AddPage<CColorThicknessProp>(param.m_correction);
     sheet.AddPage<CColorWplateProp>(param);
     vAddSpectrumReptProp(sheet, Document(), OptionMode::Color);
 
     const CHelpModeScope help(HelpMode::None);
-    if (sheet.DoModal(this))
-        vApplyColorParam(param);
+    sheet.DoModal(this);
 }
 
 void CUVColorFrame::OnCorrectThickness()
 {
     CUVColorCalcParam param = *ColorDoc().pGetCalcParam();
     CPropertySheet sheet(IDS_CORRECTION_OF_THICKNESS);
+    vApplyWith(sheet, param);
     sheet.AddPage<CColorThicknessProp>(param.m_correction);
-    if (sheet.DoModal(this))
-        vApplyColorParam(param);
+    sheet.DoModal(this);
+}
+
+void CUVColorFrame::vApplyWith(CPropertySheet& sheet, const CUVColorCalcParam& param)
+{
+    sheet.vOfferApply();
+    connect(&sheet, &CPropertySheet::applied, this, [this, &param] { vApplyColorParam(param); });
 }
 
 void CUVColorFrame::vApplyColorParam(const CUVColorCalcParam& param)

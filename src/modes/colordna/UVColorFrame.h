@@ -2,6 +2,7 @@
 
 #include "modes/appli/ResultFrame.h"
 
+class CPropertySheet;
 class CUVColorDoc;
 struct CUVColorCalcParam;
 
@@ -18,5 +19,7 @@ private:
     CUVColorDoc& ColorDoc() const;
     void OnColorParameters();
     void OnCorrectThickness();
+    /// OK and Apply of the sheet give the document the parameters that its pages edit.
+    void vApplyWith(CPropertySheet& sheet, const CUVColorCalcParam& param);
     void vApplyColorParam(const CUVColorCalcParam& param);
 };

@@ -40,10 +40,12 @@ void CUVDNAFrame::OnDataNucleicAcidParam()
 {
     auto& document = static_cast<CUVDNADoc&>(Document());
     CDNAPropertySheet sheet(document);
+    sheet.vOfferApply();
+    connect(&sheet, &CPropertySheet::applied, this, [&] {
+        *document.pGetCalcParam() = sheet.m_param;
+        if (auto* pResults = document.pFindView<CUVDNAView>())
+            pResults->vRefill();
+    });
     const CHelpModeScope help(HelpMode::DNAParameters);
-    if (!sheet.DoModal(this))
-        return;
-    *document.pGetCalcParam() = sheet.m_param;
-    if (auto* pResults = document.pFindView<CUVDNAView>())
-        pResults->vRefill();
+    sheet.DoModal(this);
 }

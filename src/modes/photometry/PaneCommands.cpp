@@ -44,14 +44,12 @@ void vMapPaneCommands(CView& pane, PhotSubject properties, PhotSubject sampleCom
     });
     pane.On(Command::Properties, [&pane, properties] {
         CUVPhotometryDoc& document = PhotometryDocOf(pane);
-        if (bEditPhotProperties(document.Run(), properties, document.bIsGLP()))
-            document.UpdateAllViews();
+        vEditPhotProperties(document.Run(), properties, document.bIsGLP(), [&document] { document.UpdateAllViews(); });
     });
     pane.On(Command::EditSampleComment,
             [&pane, sampleComment] {
                 CUVPhotometryDoc& document = PhotometryDocOf(pane);
-                if (bEditPhotSampleComment(document.Run(), sampleComment))
-                    document.UpdateAllViews();
+                vEditPhotSampleComment(document.Run(), sampleComment, [&document] { document.UpdateAllViews(); });
             })
         .Enabled([&pane] { return !PhotometryDocOf(pane).bIsGLP(); });
 }

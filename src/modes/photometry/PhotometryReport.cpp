@@ -45,18 +45,16 @@ void vPrintTable(CStrip& strip, const STextTable& table)
     strip.vTable(table);
 }
 
-void vPrintFigures(CStrip& strip, SCalibFigures figures)
+void vPrintFigures(CStrip& strip, const SCalibFigures& figures)
 {
     if (figures.bIsEmpty())
         return;
     vNextPrintLine(strip, figures.iLineCount());
-    // Without a table between them, the limits share the column of the other values.
-    if (figures.segments.rows.empty())
-        std::ranges::copy(std::exchange(figures.limits, {}), std::back_inserter(figures.head));
-    strip.vLabelled(figures.head);
+    // The limits share the column of the other values, also across the table of segments.
+    strip.vLabelled(figures.head, 0, figures.limits);
     if (!figures.segments.rows.empty())
         strip.vTable(figures.segments);
-    strip.vLabelled(figures.limits);
+    strip.vLabelled(figures.limits, 0, figures.head);
 }
 
 /// Puts the comment of its sample under the row of each measurement.

@@ -74,7 +74,6 @@ bool CScanView::OnPreparePrinting(CPrintInfo& info)
     if (m_printJob == PrintJob::Graph)
         return CUVSpectrumView::OnPreparePrinting(info);
 
-    info.m_strDocName = Document().GetTitle();
     info.m_bDirect = m_printJob == PrintJob::DirectReport;
     info.m_orientation = bPrintsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return true;

@@ -164,7 +164,6 @@ TEST(NativeFile, ContentTestsTellTheKindsApartAndStayInPlace)
     {
         CMemoryFile file(NativeBytes(TwoScans(FileType::TimeScan, sKind)));
         EXPECT_EQ(CUVFile::bIsProcessedDataFile(file), sKind == "Processed Data");
-        EXPECT_EQ(CUVFile::bIsProcessedSaveDataFile(file), sKind == "Processed Save Data");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "support/Analyst.h"
 #include "support/graph/TestGraphs.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace
@@ -14,9 +15,15 @@ public:
 
     std::vector<int> m_hits;
     int m_iDrawings = 0;
+    std::function<void()> m_whileDrawing;
 
 protected:
-    void vPrepareDraw() override { ++m_iDrawings; }
+    void vPrepareDraw() override
+    {
+        ++m_iDrawings;
+        if (m_whileDrawing)
+            m_whileDrawing();
+    }
 };
 
 struct GraphView : testing::Test
@@ -99,6 +106,28 @@ TEST_F(GraphView, TheCursorTakesTheNearestTraceAndMovesWithoutDrawingTheTracesAg
     EXPECT_EQ(graphs.Trace().dGetXValue(), 25000);
     graphs.vRemoveAll();
     EXPECT_TRUE(view.Readout().isEmpty());
+}
+
+TEST_F(GraphView, AChangeIsDrawnBeforeThePaintSoThatTheDrawingCanShowProgress)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto shown = [&] { return view.screen()->grabWindow(view.winId()).toImage(); };
+    const QImage before = shown();
+    std::vector<bool> inPaint;
+    QImage meanwhile;
+    graphs.m_whileDrawing = [&] {
+        inPaint.push_back(view.testAttribute(Qt::WA_WState_InPaintEvent));
+        // As the progress does, when it clears a menu away.
+        view.repaint();
+        meanwhile = shown();
+    };
+    graphs.vShowGrid(!graphs.m_display.bGrid);
+    QApplication::processEvents();
+    graphs.m_whileDrawing = nullptr;
+    EXPECT_THAT(inPaint, testing::ElementsAre(false));
+    EXPECT_EQ(meanwhile, before) << "a repaint while the graph is drawn shows the last picture";
+    QApplication::processEvents();
+    EXPECT_NE(shown(), before);
 }
 
 TEST_F(GraphView, InAPickingDialogTheCursorFollowsTheMouseAndARightClickPicksAPoint)

@@ -65,20 +65,39 @@ struct SJcamp
 
 TEST(Jcamp, ReadsBackWithoutLossInEveryMode)
 {
-    const std::function<void(CUVScanData&)> changes[] = {
-        [](auto&) {}, [](auto& data) { data.bSetYMode(YMode::Transmittance); },
-        [](auto& data) { data.bSetXMode(XMode::Wavenumber); },
-        [](auto& data) { data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 4)); },
-        [](auto& data) { data.m_display.iAbsDecimals = 7, data.bStandardization(550, 9999); }};
+    // The standard knows transmittance and reflectance as fractions, not in percent.
+    const std::pair<std::function<void(CUVScanData&)>, double> changes[] = {
+        {[](auto&) {}, 1},
+        {[](auto& data) { data.bSetYMode(YMode::Transmittance); }, 0.01},
+        {[](auto& data) { data.bSetXMode(XMode::Wavenumber); }, 1},
+        {[](auto& data) { data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 4)); }, 1},
+        {[](auto& data) { data.m_display.iAbsDecimals = 7, data.bStandardization(550, 9999); }, 1}};
     for (const STestCurve& curve : {TwoBands(0.1), TwoBands(0.5).Reversed()})
-        for (const auto& change : changes)
+        for (const auto& [change, dFraction] : changes)
         {
             const auto pData = pTestScan("tea", curve.WithNoise(0.01));
             change(*pData);
             const SJcamp read(*pData);
+            std::vector<double> expected = Copied(pData->YValues());
+            for (double& dValue : expected)
+                dValue *= dFraction;
             EXPECT_THAT(read.curve.x, AreNear(Copied(pData->XValues()), 1e-6));
-            EXPECT_THAT(read.curve.y, AreNear(Copied(pData->YValues()), std::pow(10, -pData->iGetYPrecision() - 1)));
+            EXPECT_THAT(read.curve.y, AreNear(expected, dFraction * std::pow(10, -pData->iGetYPrecision() - 1)));
         }
+}
+
+TEST(Jcamp, UsesTheUnitsOfTheStandard)
+{
+    const auto pTransmittance = pTestScan("glass", {{500, 501, 502}, {50, 25, 100}}, YMode::Transmittance);
+    SJcamp read(*pTransmittance);
+    EXPECT_EQ(read.records["YUNITS"], QStringList{"TRANSMITTANCE"});
+    EXPECT_THAT(read.curve.y, AreNear(std::vector<double>{0.5, 0.25, 1}, 1e-9));
+    EXPECT_DOUBLE_EQ(read.dNumber("FIRSTY"), 0.5);
+    EXPECT_DOUBLE_EQ(read.dNumber("MAXY"), 1);
+
+    const auto pAbsorbance = pTestScan("tea", {{500, 501, 502}, {0.5, 1.25, 2}});
+    EXPECT_EQ(SJcamp(*pAbsorbance).records["YUNITS"], QStringList{"ABSORBANCE"});
+    EXPECT_EQ(SJcamp(*pAbsorbance).records["XUNITS"], QStringList{"NANOMETERS"});
 }
 
 TEST(Jcamp, TextsCannotForgeRecordsAndMissingValuesAreLeftOut)

@@ -101,6 +101,17 @@ TEST_F(AppliWindow, TheFringesOfAFilmGiveItsThickness)
     EXPECT_FALSE(Pane().sGetResultText().contains("Peak Apex"));
 }
 
+TEST_F(AppliWindow, ApplyShowsTheNewSettingsAndCancelKeepsWhatWasApplied)
+{
+    Show(*pFilm());
+    vSwitch("Thickness");
+    analyst.Run(Command::AppliParameters, Tab("Thickness"), Fill("Decimals", "2"), Press("Apply"),
+                Inspect([this](QWidget&) { EXPECT_THAT(Rows(), ElementsAre("Thickness Calculation|2.00 um")); }),
+                Fill("Decimals", "1"), Escape());
+    EXPECT_EQ(Param().m_thickness.m_iDigits, 2);
+    EXPECT_THAT(Rows(), ElementsAre("Thickness Calculation|2.00 um"));
+}
+
 TEST_F(AppliWindow, ThePaneListsVisibleSpectraButCopiesAndPrintsAll)
 {
     Show(*pScan("first", Flat(10)));

@@ -226,6 +226,17 @@ TEST_F(ColorWindow, TheThicknessIsCorrectedUndoneAndKeptInTheFile)
     EXPECT_NEAR(dFirstValue(), 50, 1e-9);
 }
 
+TEST_F(ColorWindow, AnAppliedCorrectionStaysAfterCancel)
+{
+    vOpenFlat(50);
+    analyst.Run(Command::ThicknessCorrection, Tick("Convert to another thickness"), Fill("Wanted thickness", "2"),
+                Fill("Surface loss", "0"), Press("Apply"),
+                Inspect([this](QWidget&) { EXPECT_NEAR(dFirstValue(), 25, 1e-9); }), Fill("Wanted thickness", "3"),
+                Escape());
+    EXPECT_NEAR(dFirstValue(), 25, 1e-9);
+    EXPECT_TRUE(Param().m_correction.m_bOn);
+}
+
 TEST_F(ColorWindow, ACorrectionThatFailsForOneSpectrumChangesNone)
 {
     vOpen({pFlat("clear", 99).get(), pFlat("opaque", 0.001).get()});

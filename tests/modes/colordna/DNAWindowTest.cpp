@@ -42,6 +42,15 @@ TEST_F(DNAWindow, TheBackgroundIsSubtractedFromEveryReading)
     EXPECT_EQ(CProfile("Settings").iGet("Help Mode"), 7);
 }
 
+TEST_F(DNAWindow, ApplyRefillsTheTableAndCancelKeepsWhatWasApplied)
+{
+    vOpen({pDNA().get()});
+    vSet(Fill("Factor", "40"), Press("Apply"), Inspect([this](QWidget&) { EXPECT_EQ(Shown().at(0).at(1), "20.000"); }),
+         Fill("Factor", "10"), Escape());
+    EXPECT_EQ(Param().m_param1.m_dConcFactor, 40);
+    EXPECT_EQ(Shown().at(0).at(1), "20.000");
+}
+
 TEST_F(DNAWindow, ProteinMolarityAndPurityHaveTheirColumnsAndItemsAndAreSaved)
 {
     vOpen({pDNA().get()});

@@ -232,13 +232,22 @@ TEST_F(PhotometryWindow, EachPaneNamesItsOwnSeries)
     analyst.Run(Command::EditSampleComment, Fill("Sample", "Cocoa"), Press("Cancel"));
     EXPECT_EQ(pDoc->Run().m_settings.m_sName, "Coffee");
 
+    // Apply shows the names in the panes at once.
     auto& standards = Pane<CUVStandardListView>();
-    analyst.Run(Command::Properties, Fill("Sample", "Water"), Fill("Standard No.", "3"), Fill("Sample", "Top"),
-                Snapshot("properties-info"), Tab("Instrument"), Snapshot("properties-instrument"), Tab("Options"),
-                Tab("Report"), Tick("Graph", false), Snapshot("properties-report"), Press("OK"));
+    analyst.Run(Command::Properties, Fill("Sample", "Water"), Press("Apply"),
+                Inspect([&](QWidget&) { EXPECT_EQ(Table(standards).at(0).at(0), "1 Water"); }),
+                Fill("Standard No.", "3"), Fill("Sample", "Top"), Snapshot("properties-info"), Tab("Instrument"),
+                Snapshot("properties-instrument"), Tab("Options"), Tab("Report"), Tick("Graph", false),
+                Snapshot("properties-report"), Press("OK"));
     EXPECT_EQ(Table(standards).at(0).at(0), "1 Water");
     EXPECT_EQ(Table(standards).at(2).at(0), "3 Top");
     EXPECT_FALSE(pDoc->Run().m_settings.m_report.m_bGraph);
+
+    // What Apply has done stays after Cancel, and is shown.
+    analyst.Run(Command::Properties, Fill("Sample", "Milk"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Milk");
+    analyst.Run(Command::EditSampleComment, Fill("Sample", "Tea"), Press("Apply"), Press("Cancel"));
+    EXPECT_EQ(Table(standards).at(0).at(0), "1 Tea");
 }
 
 TEST_F(PhotometryWindow, LoadsTheScanBehindARow)

@@ -99,6 +99,28 @@ TEST_F(PhotometryReport, ListsTheConditionsOfItsModelAndQuantitation)
     EXPECT_THAT(sText, Says("Seg # Start (mg/l) End (mg/l) A0 A1"));
 }
 
+TEST_F(PhotometryReport, TheLimitsStandInTheColumnOfTheOtherFiguresAcrossTheSegments)
+{
+    STestRun run;
+    run.Quant().m_iCalibType = CalibType::Segmented;
+    vOpen(run);
+    UsePdfPrinter(TempPath("segments.pdf"));
+    pDoc->pGetSampleList()->vReportWithoutPreview();
+    const QStringList lines = PdfPages(TempPath("segments.pdf")).join('\n').split('\n');
+    // Where the value after the label begins, in characters of the page's text.
+    const auto valueColumn = [&](const QString& sLabel) {
+        const QStringList found = lines.filter(sLabel);
+        EXPECT_EQ(found.size(), 1) << sLabel.toStdString();
+        const QString sLine = found.value(0);
+        const auto end = sLine.indexOf(sLabel) + sLabel.size();
+        return std::distance(sLine.begin(),
+                             std::find_if(sLine.begin() + end, sLine.end(), [](QChar c) { return !c.isSpace(); }));
+    };
+    EXPECT_EQ(lines.filter("Seg #").size(), 1);
+    EXPECT_NEAR(valueColumn("Calibration type:"), valueColumn("Lower Concentration Limit (mg/l):"), 1);
+    EXPECT_NEAR(valueColumn("Force curve through zero:"), valueColumn("Upper Concentration Limit (mg/l):"), 1);
+}
+
 TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)
 {
     STestRun manual;

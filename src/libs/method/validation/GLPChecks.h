@@ -71,7 +71,6 @@ struct SGLPCheck
     };
 
     bool bIsJP() const { return iType >= GLPType::JPFilter; }
-    bool bUsesLine() const { return iSource != Source::Lamps; }
     bool bUsesMercury() const { return iSource == Source::HgLine; }
 
     GLPType iType;
