@@ -61,8 +61,9 @@ enum class PrintResult
     Failed     ///< The user has been told.
 };
 
-/// Prints, after the print dialog unless bDirect or the pages ask to go without it.
-PrintResult Print(CPrintable& pages, bool bDirect = false, QWidget* pParent = nullptr);
+/// Prints, after the print dialog unless bDirect or the pages ask to go without it. The job has the name given, unless
+/// the pages give it another.
+PrintResult Print(CPrintable& pages, bool bDirect = false, QWidget* pParent = nullptr, const QString& sDocName = {});
 
 /// The program's printer, as Print Setup and the print dialog left it.
 QPrinter& Printer();

@@ -52,7 +52,8 @@ void CView::OnActivateView(bool bActive)
 
 void CView::OnFilePrint()
 {
-    Print(*this, false, window());
+    // As the preview does, the job takes the document's name.
+    Print(*this, false, window(), m_pDocument ? m_pDocument->GetTitle() : QString());
 }
 
 void CView::OnFilePrintPreview()

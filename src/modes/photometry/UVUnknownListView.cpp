@@ -68,7 +68,7 @@ void CUVUnknownListView::vReport(bool bPreview)
     if (bPreview)
         OnFilePrintPreview();
     else
-        Print(*this, true, window());
+        Print(*this, true, window(), GetDocument()->GetTitle());
 }
 
 void CUVUnknownListView::vWriteReportFile()
