@@ -32,7 +32,8 @@ COverlayToWindowDlg::COverlayToWindowDlg(CUVSpectrumVector& target, std::functio
     for (QPushButton* pButton : buttons.findChildren<QPushButton*>())
         pButton->setMinimumWidth(fontMetrics().averageCharWidth() * 15);
     columns.Group("This window", 1).Add(m_chosen.pWidget, 1);
-    m_pApplyButton = pAddButton("&Apply", [this] { OnApply(); });
+    m_pApplyButton = pAddButton(
+        "&Apply", [this] { OnApply(); }, true);
     vFillLists();
 }
 

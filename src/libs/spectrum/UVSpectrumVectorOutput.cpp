@@ -55,7 +55,8 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
     // The graph keeps half of the page, however long the history of the spectrum is.
     const int iRows = std::min((iFields + kColumns - 1) / kColumns, strip.iLinesLeft() / 2);
 
-    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 1))
+    // A line between the graph and the fields, and one between them and the page number.
+    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 2))
         DrawAll(strip.Painter(), *area, strip.Font(), visible.size() > 1);
     strip.vSkip();
 
