@@ -112,7 +112,7 @@ constexpr SCommandInfo kCommands[] = {
      "Color Parameters", "color"},
     {Command::ThicknessCorrection, "Corr&ection Of Thickness...", "Convert the spectrum to another thickness"},
     {Command::AppliParameters, "App&lied Measurement Parameters...",
-     "Applied Measurement Parameters windows is displayed.", "", "Applied Measurement Parameters", "applied"},
+     "Applied Measurement Parameters windows is displayed. ", "", "Applied Measurement Parameters", "applied"},
     {Command::SpectrumCorrect, "Sp&ectrum Correct...", "Execute spectrum correct", "", "Spectrum Correct"},
     {Command::NucleicAcidParameter, "&Nucleic Acid Parameter...",
      "A nucleic acid calculation parameter windows is displayed.", "", "Nucleic Acid Parameter", "nucleic-acid"},
