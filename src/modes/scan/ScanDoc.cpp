@@ -132,7 +132,7 @@ bool CScanDoc::bOverlaySpectra(std::span<const SOwnedSpectrum> spectra)
         vMove(iIndexOf(*this, pData), GetSize() - 1);
 
     if (bSomeRefused)
-        vWarn(IDS_WRONG_DATA_MODE);
+        vTellPlain(IDS_WRONG_DATA_MODE);
     for (int i = 0; i < GetSize(); ++i)
     {
         GetAt(i).vSetColorFromIndex(i);

@@ -61,7 +61,7 @@ bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVS
 
 void vReportWrongMode(const QString& sFileName)
 {
-    vWarn(sFileName.isEmpty() ? IDS_WRONG_DATA_MODE.sText() : IDS_WRONG_DATA_MODE_IN_FILE.Format(sFileName));
+    vTellPlain(sFileName.isEmpty() ? IDS_WRONG_DATA_MODE.sText() : IDS_WRONG_DATA_MODE_IN_FILE.Format(sFileName));
 }
 } // namespace
 

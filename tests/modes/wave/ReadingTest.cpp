@@ -124,7 +124,12 @@ TEST_F(WaveWindow, SpectraThatCannotJoinAreRefused)
         {Write("energy.UTS", Older(LegacyLine::Q86X, kWave, YMode::SampleEnergy)), "The 'energy.UTS' file"},
         {Write("paint.UDS", *pPaint), "(Paint) data file is no overlapped"}};
     for (const auto& refused : cases)
-        analyst.Do([&] { EXPECT_FALSE(doc.bAppendFile(refused.first)); }, ExpectMessage(refused.second));
+    {
+        // A mode that does not fit is told in a plain box.
+        const bool bPlain = refused.second.startsWith("The '");
+        analyst.Do([&] { EXPECT_FALSE(doc.bAppendFile(refused.first)); },
+                   bPlain ? ExpectPlainMessage(refused.second) : ExpectMessage(refused.second));
+    }
     EXPECT_EQ(doc.GetSize(), 1);
 }
 
