@@ -243,7 +243,7 @@ bool CScanDoc::bApplyProcessSteps(const CProcessList& steps)
     if (CScanView* pView = pGetScanView())
         pView->vShowProcessed();
     if (!bDone)
-        vWarn(IDS_SMOOTHING_SKIPPED);
+        vTellPlain(IDS_SMOOTHING_SKIPPED);
     return bDone;
 }
 

@@ -158,7 +158,7 @@ bool CScanDoc::bHasRoom(bool bFullStop) const
 {
     if (GetSize() < kMaxSpectra)
         return true;
-    vWarn(IDS_OVERLAY_LIMIT.sText() + QString::number(kMaxSpectra) + (bFullStop ? "." : ""));
+    vTellPlain(IDS_OVERLAY_LIMIT.sText() + QString::number(kMaxSpectra) + (bFullStop ? "." : ""));
     return false;
 }
 

@@ -82,7 +82,7 @@ TEST_F(WaveWindow, AnOverlayStopsAtNinetyNineSpectra)
 {
     CScanDoc& doc = Open(Write("many.UDS", Copies(*pFlat("a", 1), 97)));
     const QString sThree = Write("three.UDS", Copies(*pFlat("b", 2), 3));
-    const auto limit = ExpectMessage("The maximum number of data in an overlay is  99.");
+    const auto limit = ExpectPlainMessage("The maximum number of data in an overlay is  99.");
 
     analyst.Do([&] { EXPECT_TRUE(doc.bAppendFile(sThree)); }, limit);
     EXPECT_THAT(Names(doc).mid(96), ElementsAre("a 97", "b 1", "b 2"));

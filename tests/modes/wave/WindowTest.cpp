@@ -83,7 +83,7 @@ TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
 {
     const auto pShort = pTestScan("short", STestCurve::Of([](double x) { return x / 500; }, 403, 400));
     CScanDoc& doc = Open(Write("short.UDS", *pShort));
-    const auto skipped = ExpectMessage("Data points are lack. Smoothing processing was skipped.");
+    const auto skipped = ExpectPlainMessage("Data points are lack. Smoothing processing was skipped.");
     const CProcessList steps{std::make_shared<CDerivativeStep>(9, 1, 2)};
 
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
