@@ -15,9 +15,14 @@ QString sRequestError(const CUVInstrument& instrument, RequestStatus iStatus)
            sStatusToText(instrument.iGetInstrAttached(), iStatus);
 }
 
+MessageIcon RequestErrorIcon(RequestStatus iStatus)
+{
+    return iStatus & Reason::NotResponding ? MessageIcon::None : MessageIcon::Warning;
+}
+
 void vReportRequestError(const CUVInstrument& instrument, RequestStatus iStatus)
 {
-    vWarn(sRequestError(instrument, iStatus));
+    ShowMessage(sRequestError(instrument, iStatus), RequestErrorIcon(iStatus));
 }
 
 bool bRequestAndWait(CUVInstrument& instrument, const std::function<RequestStatus(CEvent&)>& request)

@@ -14,6 +14,8 @@ class CUVInstrument;
 
 /// That the instrument is not responding, or else the errors that the status holds. For any thread.
 QString sRequestError(const CUVInstrument& instrument, RequestStatus iStatus);
+/// Not responding is told in a plain box; the errors of an operation come with the warning.
+MessageIcon RequestErrorIcon(RequestStatus iStatus);
 void vReportRequestError(const CUVInstrument& instrument, RequestStatus iStatus);
 
 /// Makes a request on the user-interface thread and waits for its end. False, with the report, unless it was done.

@@ -1,5 +1,6 @@
 #include "monitor/MonitorJob.h"
 
+#include "app/Monitor.h"
 #include "framework/Numbers.h"
 #include "instrument/Request.h"
 #include "instrument/Strings.h"
@@ -28,12 +29,13 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
     if (outcome.bSucceeded() || outcome.bStopped())
         return outcome.bSucceeded();
     if (&link == &Instrument())
-        return bFail(sRequestError(Instrument(), outcome.iStatus));
+        return bFail(sRequestError(Instrument(), outcome.iStatus), RequestErrorIcon(outcome.iStatus));
     const QString sAccessory = sSamplingDeviceName(
         &link == Instrument().m_pXYStage.load() ? SamplingDevice::XYStage : SamplingDevice::AutoSampler);
-    return bFail(outcome.bNotResponding() ? IDS_NOT_RESPONDING.Format(sAccessory)
-                                          : IDS_OPERATION_ERRORS.Format(sAccessory) + '\n' +
-                                                sStatusToText(link.iGetInstrAttached(), outcome.iStatus));
+    if (outcome.bNotResponding())
+        return bFailNotResponding(sAccessory);
+    return bFail(IDS_OPERATION_ERRORS.Format(sAccessory) + '\n' +
+                 sStatusToText(link.iGetInstrAttached(), outcome.iStatus));
 }
 
 bool CMonitorJob::bClearKeys()
@@ -97,7 +99,7 @@ bool CMonitorJob::bMoveStage(const CStageMoveCmd& command)
 {
     CXYStageInstrument* pStage = Instrument().m_pXYStage;
     if (!pStage)
-        return bFail(IDS_NOT_RESPONDING.Format(sSamplingDeviceName(SamplingDevice::XYStage)));
+        return bFailNotResponding(sSamplingDeviceName(SamplingDevice::XYStage));
     if (command.m_iCommand != StageCommand::Initialize && !pStage->bIsInitialized() &&
         !bMoveStage({StageCommand::Initialize}))
         return false;
@@ -114,7 +116,7 @@ bool CMonitorJob::bTimeDelay(CClock::Duration delay)
 bool CMonitorJob::bWaitOnLine(CClock::Duration delay)
 {
     return bSleep(delay, m_stop) && !bIsStopped() &&
-           (Instrument().bIsCommunicating() || bFail(sRequestError(Instrument(), Reason::NotResponding)));
+           (Instrument().bIsCommunicating() || bFailNotResponding(sDisplayTitle(Instrument())));
 }
 
 bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
@@ -171,11 +173,17 @@ void CMonitorJob::vShowStep(const QString& sStep, double dSeconds, CInstrLink* p
     Gate().vPost([=, &bar = m_context.statusBar] { bar.vStartProgress(sStep, dSeconds, elapsed); });
 }
 
-bool CMonitorJob::bFail(const QString& sMessage)
+bool CMonitorJob::bFail(const QString& sMessage, MessageIcon icon)
 {
     Doc().vLogEvent(sMessage);
     m_sFailure = sMessage;
+    m_failureIcon = icon;
     return false;
+}
+
+bool CMonitorJob::bFailNotResponding(const QString& sName)
+{
+    return bFail(IDS_NOT_RESPONDING.Format(sName), MessageIcon::None);
 }
 
 void CMonitorJob::vReportFailure()
@@ -183,7 +191,7 @@ void CMonitorJob::vReportFailure()
     if (m_sFailure.isEmpty())
         return;
     Gate().vPost([&bar = m_context.statusBar] { bar.vEndProgress(); });
-    Gate().Ask(std::exchange(m_sFailure, {}));
+    Gate().Ask(std::exchange(m_sFailure, {}), m_failureIcon);
 }
 
 std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)

@@ -103,7 +103,9 @@ public:
     /// With a link, the progress bar follows the time that its instrument says has passed.
     void vShowStep(const QString& sStep, double dSeconds = 0, CInstrLink* pLink = nullptr);
     /// Fails the job for a reason of its own.
-    bool bFail(const QString& sMessage);
+    bool bFail(const QString& sMessage, MessageIcon icon = MessageIcon::Warning);
+    /// Fails the job because the instrument or an accessory, by its name, does not answer.
+    bool bFailNotResponding(const QString& sName);
     /// Tells the user why a step has failed, if one has since the last call. Stop is no failure.
     void vReportFailure();
     /// For a job to which the failure of a step is a finding.
@@ -115,4 +117,5 @@ private:
     SContext m_context;
     std::stop_token m_stop;
     QString m_sFailure;
+    MessageIcon m_failureIcon = MessageIcon::Warning;
 };

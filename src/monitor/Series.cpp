@@ -223,7 +223,7 @@ bool CSeries::bLoad(CMonitorJob& job, const SSeriesItem& item)
 
     CAutoSamplerInstrument* pSampler = job.Instrument().m_pAutoSampler;
     if (!pSampler)
-        return job.bFail(IDS_NOT_RESPONDING.Format(sSamplingDeviceName(SamplingDevice::AutoSampler)));
+        return job.bFailNotResponding(sSamplingDeviceName(SamplingDevice::AutoSampler));
     const bool bReady = m_lastVial ? job.bTimeDelay(*m_lastVial + instr.m_rt900.m_dCycleTime * 1min - CClock::Now())
                                    : job.bRequest(IDS_INITIALIZING, *pSampler,
                                                   [&](CEvent& done) { return pSampler->iRequestInitialization(done); });

@@ -43,7 +43,7 @@ TEST_F(LampUsage, FailuresAreReportedAndNeverShownAsZero)
     InTheDialog(report, ExpectHours("", ""), Press("Close"));
 
     Instrument().vRequestTermination();
-    InTheDialog(ExpectMessage("The " + Monitor().GetTitle() + " is not responding."));
+    InTheDialog(ExpectPlainMessage("The " + Monitor().GetTitle() + " is not responding."));
 }
 
 TEST_F(LampUsage, TheVacuumModelResetsEachLampOnce)

@@ -163,7 +163,7 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasured)
     vSetUp([](CUVMethod& method) { method.m_quant.m_iSampleReplicates = 2; });
     vUseTable({"a", "b", "c"});
     vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Give(10), Give(11), Give(20),
-             Inspect([this](QWidget&) { bench->vPullCable(); }), Press("Yes"), ExpectMessage("is not responding"));
+             Inspect([this](QWidget&) { bench->vPullCable(); }), Press("Yes"), ExpectPlainMessage("is not responding"));
     vExpectConcentrations({10, 20});
     EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
     EXPECT_FALSE(Samples().bIsMeasured(1, 1));
