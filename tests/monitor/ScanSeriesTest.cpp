@@ -146,17 +146,22 @@ TEST_F(ScanSeries, ATimeScanGivesTheInitialRate)
 TEST_F(ScanSeries, AMultiCellTimeScanGivesOneCurveForEachCell)
 {
     vAttach({.iModel = Model::Q4710, .iAccessory = Accessory::TwelveCell});
-    vSetUp([](CUVMethod& method) {
-        method.m_instr.m_iMeasMode = MeasMode::TimeScan;
-        method.m_instr.m_multiCell.m_bTimeScan = true;
-        method.m_instr.m_multiCell.m_iCells = 4;
-    });
-    bench->vPutInCell(3, {SampleKind::NeutralFilter, 0.7});
-    vOperate(Command::StartSeries, Press("Yes"));
-    const CScanDoc& result = *Results<CScanDoc>().at(0);
-    ASSERT_EQ(result.GetSize(), 4);
-    EXPECT_EQ(result.DataAt(2).m_iCell, 3);
-    EXPECT_NEAR(*result.DataAt(2).CalcData(), 0.7, 0.01);
+    // The last cells of the positioner count as much as the first.
+    for (const auto& [iCells, iFilled] : {std::pair{4, 3}, std::pair{12, 11}})
+    {
+        vSetUp([iCells](CUVMethod& method) {
+            method.m_instr.m_iMeasMode = MeasMode::TimeScan;
+            method.m_instr.m_multiCell.m_bTimeScan = true;
+            method.m_instr.m_multiCell.m_iCells = iCells;
+        });
+        bench->vPutInCell(iFilled, {SampleKind::NeutralFilter, 0.7});
+        vOperate(Command::StartSeries, Press("Yes"));
+        const CScanDoc& result = *Results<CScanDoc>().back();
+        ASSERT_EQ(result.GetSize(), iCells);
+        EXPECT_EQ(result.DataAt(iCells - 1).m_iCell, iCells);
+        EXPECT_EQ(result.DataAt(iFilled - 1).m_iCell, iFilled);
+        EXPECT_NEAR(*result.DataAt(iFilled - 1).CalcData(), 0.7, 0.01);
+    }
 }
 
 TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
@@ -250,7 +255,7 @@ TEST_F(ScanSeries, ACablePulledAtAnyStepIsReportedAndMeasuringGoesOn)
     for (int iStep = 1; iStep <= 4; ++iStep)
     {
         vOperate(Command::StartSeries, Inspect([&](QWidget&) { bench->vPullCableAtRequest(iStep); }), Press("Yes"),
-                 ExpectMessage("is not responding"));
+                 ExpectPlainMessage("is not responding"));
         EXPECT_FALSE(View().bCanExecute());
         bench->vPlugIn();
         analyst.WaitUntil([this] { return View().bCanExecute(); });
