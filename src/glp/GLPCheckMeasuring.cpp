@@ -251,9 +251,11 @@ CGLPCheckRun::Flow CGLPCheckRun::SearchConditions()
     const auto found = StepConditions(m_job.Instrument().Status().m_dSlit <= kGLPNirSlit);
     if (!found)
         return Flow::Fail;
-    m_bConditionsFound = *found || bPrompt(sFormat("Search of measurement conditions did not complete. Current slit "
-                                                   "value: In %.2fnm, Do you want to run a check?",
-                                                   m_job.Instrument().Status().m_dSlit));
+    m_bConditionsFound =
+        *found || m_job.Gate().Ask(sFormat("Search of measurement conditions did not complete. "
+                                           "Current slit value: In %.2fnm, Do you want to run a check?",
+                                           m_job.Instrument().Status().m_dSlit),
+                                   MessageIcon::Information, Buttons::OkCancel) == Answer::Ok;
     m_bSearchDeclined = !m_bConditionsFound;
     m_bSkipAttenuator = Instr().m_iAttenuator < 1;
     return m_bConditionsFound ? Flow::GoOn : Flow::End;
