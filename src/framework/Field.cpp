@@ -70,14 +70,20 @@ CField& CField::Step(double dStep)
     return *this;
 }
 
+CField& CField::WholeSteps()
+{
+    pWidget<CNumberEdit>()->vSetWholeSteps(true);
+    return *this;
+}
+
 QAbstractButton* CField::pButton(int iIndex) const
 {
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);
 }
 
-void CField::vRefuse(const QString& sMessage) const
+void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 {
-    vWarn(sMessage);
+    ShowMessage(sMessage, icon);
     m_pWidget->setFocus();
     if (auto* pNumber = pWidget<QAbstractSpinBox>())
         pNumber->selectAll();

@@ -73,7 +73,7 @@ void CFrameWnd::vAdopt(CView& view)
 void CFrameWnd::vBeginPreview(CView& view)
 {
     vEndPreview();
-    CPrintInfo info{.m_strDocName = view.sJobName(), .m_bPreview = true};
+    CPrintInfo info{.m_strDocName = view.sJobName()};
     if (!view.OnPreparePrinting(info))
     {
         view.OnEndPrinting(info);

@@ -58,8 +58,14 @@ QString CNumberEdit::sError() const
 
 void CNumberEdit::stepBy(int iSteps)
 {
-    const double dStepped = ParseNumber(text()).value_or(m_dLowest) + iSteps * m_dStep;
-    vSetText(sText(std::max(m_dLowest, std::min(dStepped, m_dHighest))));
+    const double dFrom = ParseNumber(text()).value_or(m_dLowest);
+    if (m_bWholeSteps)
+    {
+        const double dStepped = std::trunc(dFrom) + iSteps * m_dStep;
+        vSetText(QString::number(std::max(std::trunc(m_dLowest), std::min(dStepped, std::trunc(m_dHighest))), 'f', 0));
+    }
+    else
+        vSetText(sText(std::max(m_dLowest, std::min(dFrom + iSteps * m_dStep, m_dHighest))));
     selectAll();
     emit stepped();
 }

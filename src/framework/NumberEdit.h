@@ -19,6 +19,8 @@ public:
     /// With no decimals only integers are accepted; otherwise the value is rounded to them.
     void vSetRange(double dLowest, double dHighest, int iDecimals);
     void vSetStep(double dStep) { m_dStep = dStep; }
+    /// The spin buttons go from the whole part of the text to whole numbers, and show them without decimals.
+    void vSetWholeSteps(bool bWhole) { m_bWholeSteps = bWhole; }
     void vSetValue(double dValue);
     void vSetText(const QString& sText);
     /// Nothing while the text is no number within the range.
@@ -46,4 +48,5 @@ private:
     double m_dHighest = 0;
     double m_dStep = 1;
     int m_iDecimals = 0;
+    bool m_bWholeSteps = false;
 };

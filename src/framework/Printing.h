@@ -29,7 +29,6 @@ struct CPrintInfo
 
     // The page loop sets these.
     int m_nCurPage = 1;
-    bool m_bPreview = false;
     bool m_bCounting = false; ///< The pass without output: costly drawing can be skipped.
     QRect m_rectPage;         ///< The printable area; its top left is (0, 0).
     QRect m_rectDraw; ///< That less half an inch on each side. Set anew for each page, so OnPrint may change it.

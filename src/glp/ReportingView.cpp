@@ -25,6 +25,7 @@ CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document)
 void vShowGLPProperties(const CUVGLPReportDoc& document)
 {
     CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CUVInfoProp>(document);
     sheet.DoModal();
 }

@@ -66,7 +66,11 @@ void vFill(QTreeWidget& list, const QList<QStringList>& rows, int iSelected)
     const QSignalBlocker quiet(list);
     list.clear();
     for (const QStringList& cells : rows)
-        new QTreeWidgetItem(&list, cells.mid(0, list.columnCount()));
+    {
+        auto* pItem = new QTreeWidgetItem(&list, cells.mid(0, list.columnCount()));
+        for (int iColumn = 0; iColumn < list.columnCount(); ++iColumn)
+            pItem->setTextAlignment(iColumn, Qt::AlignRight | Qt::AlignVCenter);
+    }
     list.setCurrentItem(list.topLevelItem(iSelected));
 
     constexpr int kColumnGap = 16;

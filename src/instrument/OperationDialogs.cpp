@@ -59,8 +59,10 @@ CWavelengthDlg::CWavelengthDlg(const CUVInstrParameters& params, QWidget* pParen
     : CDialog("Set Wavelength", pParent, 20022), m_dWavelength(params.dGetWLStartWL())
 {
     const int iDecimals = params.iGetWavelengthPrecision();
-    CField& field =
-        Form().Ranged("&Wavelength:", m_dWavelength, params.dGetMinWL(), params.dGetMaxWL(), iDecimals).Unit(IDS_NM);
+    CField& field = Form()
+                        .Ranged("&Wavelength:", m_dWavelength, params.dGetMinWL(), params.dGetMaxWL(), iDecimals)
+                        .Unit(IDS_NM)
+                        .WholeSteps();
     if (params.bHas(Feature::Vacuum))
         field.ToolTip(sFormat("%s: 0,%s - %s %s", IDS_RANGE, sFixed(params.dGetMinWL(), iDecimals),
                               sFixed(params.dGetMaxWL(), iDecimals), IDS_NM));

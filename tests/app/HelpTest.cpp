@@ -52,10 +52,26 @@ TEST_F(Help, ContextsAreRedirectedByTheOpenSheet)
     EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 32805), 0x10000 + 32805);
     EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 12345), std::nullopt);
 
-    const CHelpModeScope options(HelpMode::Options);
-    EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 237), 0x50000 + 237);
-    EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 7547), 0x20000 + 7547);
-    EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2010), std::nullopt);
+    {
+        const CHelpModeScope options(HelpMode::Options);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 237), 0x50000 + 237);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 7547), 0x20000 + 7547);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2010), std::nullopt);
+    }
+    {
+        // The report page inside the nucleic-acid sheet has that sheet's topic.
+        const CHelpModeScope dna(HelpMode::DNAParameters);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2010), 0x50000 + 6106);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2012), 0x20000 + 2012);
+    }
+    {
+        // The sample-table page inside the correction-factor sheet has a topic of its own.
+        const CHelpModeScope correction(HelpMode::ConcCorrection);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2012), 0x60000 + 2012);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2010), std::nullopt);
+        EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 7548), 0x50000 + 7548);
+    }
+    EXPECT_EQ(theApp().RouteHelpContext(0x20000 + 2010), 0x50000 + 2010);
 }
 
 TEST_F(Help, F1OpensTheGuideAtTheTopicBesideAModalDialog)

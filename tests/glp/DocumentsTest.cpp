@@ -107,6 +107,9 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
                     ASSERT_TRUE(pAccessory);
                     EXPECT_TRUE(pAccessory->isReadOnly());
                     EXPECT_EQ(pAccessory->toPlainText(), "Micro cell holder");
+                    // Like every sheet; nothing on it can be changed, so it stays disabled.
+                    ASSERT_TRUE(pFindControl(sheet, "Apply"));
+                    EXPECT_FALSE(pFindControl(sheet, "Apply")->isEnabled());
                 }),
                 Press("OK"));
 }

@@ -1,5 +1,6 @@
 #include "instrument/Dialogs.h"
 
+#include "framework/NumberEdit.h"
 #include "instrument/NavigationDialogs.h"
 #include "instrument/OperationDialogs.h"
 #include "instrument/SampleDialog.h"
@@ -52,6 +53,21 @@ TEST_F(SmallDialogs, TheWavelengthIsRoundedAndKeptInTheModelsRange)
     bRun(analyst, dialog, Photo("wavelength"), Fill("Wavelength", "2000"), Press("OK"), ExpectMessage("between"),
          Fill("Wavelength", "500.004"), Press("OK"));
     EXPECT_EQ(dialog.m_dWavelength, 500);
+}
+
+TEST_F(SmallDialogs, TheWavelengthSpinsToWholeNanometres)
+{
+    const auto Spin = [](int iSteps, const QString& sShown) {
+        return Inspect([=](QWidget& dialog) {
+            auto& edit = dynamic_cast<CNumberEdit&>(*pFindControl(dialog, "Wavelength"));
+            edit.stepBy(iSteps);
+            EXPECT_EQ(edit.text(), sShown);
+        });
+    };
+    CWavelengthDlg dialog(method.m_instr);
+    bRun(analyst, dialog, Fill("Wavelength", "899.75"), Spin(1, "900"), Spin(1, "900"), Fill("Wavelength", "190.50"),
+         Spin(-1, "190"), Fill("Wavelength", "500.75"), Spin(1, "501"), Spin(-2, "499"), Press("OK"));
+    EXPECT_EQ(dialog.m_dWavelength, 499);
 }
 
 TEST_F(SmallDialogs, TheVacuumModelSleepsWhereOthersKeepTheirLampsLit)

@@ -158,14 +158,12 @@ public:
     virtual QString GetNameForGraph() const;
 
     bool bInMonitor() const { return m_bInMonitor; }
-    bool bIsComplete() const { return m_bComplete; }
 
     QString m_sName;
     QString m_sFileName;
     int m_iRepIndex = 0;        ///< which repetition of the sample this is, from 1; 0 when it was measured once
     bool m_bAverageRep = false; ///< the data are the average of the sample's repetitions
     bool m_bInMonitor = false;  ///< the data belong to a monitor window
-    bool m_bComplete = true;    ///< false while points are still to come
     SYDisplay m_display;
 
 protected:

@@ -38,9 +38,8 @@ std::vector<CDoublePt> CUVSpectrum::Labels() const
 {
     const CUVScanData& data = *pGetData();
     std::vector<CDoublePt> apexes;
-    if (data.bIsComplete())
-        for (const CPeak& peak : data.PeakList())
-            apexes.push_back(data.GetValue(peak.iApex));
+    for (const CPeak& peak : data.PeakList())
+        apexes.push_back(data.GetValue(peak.iApex));
     return apexes;
 }
 
@@ -71,7 +70,7 @@ void CUVTimeSpec::vSetDrawKinetics(bool bDraw)
 void CUVTimeSpec::vDrawMarks(QPainter& painter, const CPlot& plot) const
 {
     CUVSpectrum::vDrawMarks(painter, plot);
-    if (!m_bDrawKinetics || !pGetData()->bIsComplete())
+    if (!m_bDrawKinetics)
         return;
 
     const CUVKineticData rate = pGetData()->KineticData();

@@ -64,7 +64,7 @@ bool CUVSpectrumVector::bSaveProcData() const
 
 bool CUVSpectrumVector::bHasFinishedData() const
 {
-    return GetSize() > 0 && DataAt(0).bIsComplete() && !DataAt(0).bInMonitor();
+    return GetSize() > 0 && !DataAt(0).bInMonitor();
 }
 
 void CUVSpectrumVector::vClearSelPeaks()
