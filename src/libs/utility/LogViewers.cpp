@@ -28,10 +28,16 @@ CLogPropertyPage::CLogPropertyPage(const QString& sTitle, int iID, const QString
     m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setMinimumSize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 22);
 
+    vSetTableSize(120 * fontMetrics().averageCharWidth());
     Form().Add(m_pTable, 1);
     Form().Note([this] { return m_sSummary; });
+}
+
+void CLogPropertyPage::vSetTableSize(int iWidth)
+{
+    const QSize room = screen() ? screen()->availableGeometry().size() * 0.8 : QSize(iWidth, iWidth);
+    m_pTable->setMinimumSize(std::min(iWidth, room.width()), std::min(fontMetrics().height() * 22, room.height() / 2));
 }
 
 void CLogPropertyPage::OnSetActive()
@@ -56,10 +62,9 @@ void CLogPropertyPage::OnSetActive()
     }
     // The last column keeps room for the beginning of its texts, so that no scroll bar is needed, as far as the
     // screen allows.
-    const int iWanted = iFirstColumns + 30 * fontMetrics().averageCharWidth() +
-                        m_pTable->verticalScrollBar()->sizeHint().width() + 2 * m_pTable->frameWidth();
-    const int iScreen = screen() ? screen()->availableGeometry().width() * 9 / 10 : iWanted;
-    m_pTable->setMinimumWidth(std::max(m_pTable->minimumWidth(), std::min(iWanted, iScreen)));
+    vSetTableSize(std::max(m_pTable->minimumWidth(), iFirstColumns + 30 * fontMetrics().averageCharWidth() +
+                                                         m_pTable->verticalScrollBar()->sizeHint().width() +
+                                                         2 * m_pTable->frameWidth()));
 
     m_sSummary = bOpen ? sFormat("Entries: %d", entries.size()) : "The log cannot be opened.";
     CPropertyPage::OnSetActive();
