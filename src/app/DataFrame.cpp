@@ -12,6 +12,6 @@ void CDataFrame::OnMDIActivate(bool bActivate)
 void CDataFrame::vSetContent(QWidget* pContent)
 {
     CMDIChildWnd::vSetContent(pContent);
-    if (GetMDIFrame().isMinimized())
+    if (m_bFixedPlaceWhenMinimized && GetMDIFrame().isMinimized())
         setGeometry(200, 200, 840, 600);
 }

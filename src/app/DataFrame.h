@@ -17,4 +17,6 @@ protected:
 
     /// A subclass for another kind of data sets this in its constructor.
     DataType m_dataType;
+    /// False for a window that takes the workspace's placement even then.
+    bool m_bFixedPlaceWhenMinimized = true;
 };

@@ -110,10 +110,24 @@ QString sUnusedName(const QString& sPath)
     return sUnused;
 }
 
+QString sPdfName(const QString& sDocName)
+{
+    return sSafeFileName(sBaseName(sDocName)) + ".pdf";
+}
+
+/// Without a printer, the dialog offers a PDF named after the document in the data folder, rather than one in the
+/// home folder. Answers whether it did.
+bool bProposePdf(QPrinter& printer, const QString& sDocName)
+{
+    if (sDocName.isEmpty() || !printer.outputFileName().isEmpty() || !printer.printerName().isEmpty())
+        return false;
+    printer.setOutputFileName(sJoinPath(sFolder(Folder::Data), sPdfName(sDocName)));
+    return true;
+}
+
 /// A PDF that was named after the document of the last job is named after this one's; a name of the user's own stays.
 void vNameJob(QPrinter& printer, const QString& sDocName)
 {
-    const auto sPdfName = [](const QString& sName) { return sSafeFileName(sBaseName(sName)) + ".pdf"; };
     const QString sLastFile = printer.outputFileName();
     if (!sDocName.isEmpty() && sFileName(sLastFile) == sPdfName(printer.docName()))
         printer.setOutputFileName(sJoinPath(sFolderOf(sLastFile), sPdfName(sDocName)));
@@ -200,8 +214,17 @@ PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
         vWarn(IDS_NO_PRINTER);
         return PrintResult::NoPrinter;
     }
-    if (!info.m_bDirect && QPrintDialog(&printer, pParent ? pParent : pDialogParent()).exec() != QDialog::Accepted)
-        return PrintResult::Cancelled;
+    if (!info.m_bDirect)
+    {
+        const bool bProposed = bProposePdf(printer, info.m_strDocName);
+        if (QPrintDialog(&printer, pParent ? pParent : pDialogParent()).exec() != QDialog::Accepted)
+        {
+            // A later direct job still finds no printer.
+            if (bProposed)
+                printer.setOutputFileName({});
+            return PrintResult::Cancelled;
+        }
+    }
 
     const QString sChosenFile = printer.outputFileName();
     const bool bRenamed = info.m_bDirect && !sChosenFile.isEmpty();

@@ -44,8 +44,15 @@ protected:
 class CUVGLPReportFrame : public CDataFrame
 {
 public:
-    CUVGLPReportFrame() : CDataFrame(DataType::GLP) {}
+    CUVGLPReportFrame() : CDataFrame(DataType::GLP) { m_bFixedPlaceWhenMinimized = false; }
 
 protected:
     void vMapCommands() override;
+};
+
+/// Unlike a summary report, it opens in a fixed place while the main window is minimised.
+class CUVGLPHardInitFrame : public CUVGLPReportFrame
+{
+public:
+    CUVGLPHardInitFrame() { m_bFixedPlaceWhenMinimized = true; }
 };

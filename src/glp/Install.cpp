@@ -23,7 +23,7 @@ void vInstallGLP(CVantrel& app)
         MenuBar({.edit = {Copy, Separator, ReflectMethod, Separator, Properties}, .own = {{"&Data", {Report}}}}));
     app.vRegisterTemplate<CUVGLPReportDoc, CUVGLPReportFrame, CUVGLPReportView>(
         TemplateId::GLPReport, MenuBar({.bSaves = false, .edit = {Properties}, .own = {{"&Data", {Report}}}}));
-    app.vRegisterTemplate<CUVGLPHardInitDoc, CUVGLPReportFrame, CUVGLPHardInitView>(
+    app.vRegisterTemplate<CUVGLPHardInitDoc, CUVGLPHardInitFrame, CUVGLPHardInitView>(
         TemplateId::GLPHardInit,
         MenuBar({.bSaves = false, .edit = {Copy, Separator, Properties}, .own = {{"&Data", {Report}}}}));
 

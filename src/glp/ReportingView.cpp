@@ -6,8 +6,10 @@
 #include "libs/spectrum/Strings.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 
-CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document) : CPropertyPage("Info", 20048)
+CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document)
+    : CPropertyPage("Info", 20048), m_sAccessory(document.Data().m_sAccessory)
 {
     const CGLPResultDataObj& data = document.Data();
     Form().Value("Operator:", data.m_sOperator);
@@ -16,8 +18,8 @@ CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document) : CPropertyPage("Info"
     instrument.Value("Model:", data.sGetInstrumentModel());
     instrument.Value("ROM version:", data.m_sRomVersion);
     instrument.Value("Serial number:", data.m_sSerialNumber);
-    if (!data.m_sAccessory.isEmpty())
-        Form().Value("Accessory:", data.m_sAccessory);
+    if (!m_sAccessory.isEmpty())
+        Form().MultiLine("Accessory:", m_sAccessory).pWidget<QPlainTextEdit>()->setReadOnly(true);
 }
 
 void vShowGLPProperties(const CUVGLPReportDoc& document)

@@ -11,6 +11,9 @@ class CUVInfoProp : public CPropertyPage
 {
 public:
     explicit CUVInfoProp(const CUVGLPReportDoc& document);
+
+private:
+    QString m_sAccessory; ///< Read-only, and of as many lines as it has.
 };
 
 void vShowGLPProperties(const CUVGLPReportDoc& document);

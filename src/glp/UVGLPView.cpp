@@ -47,8 +47,18 @@ void CUVGLPHardInitView::vPrintBody(CStrip& strip, bool bReport) const
     STextTable table = Tables().front();
     if (bReport && pResult())
     {
-        table.sTitle = pResult()->m_sName + ": " + pResult()->sGetResultText();
+        // The check's name and judgement head the rows, which stand indented in the column after the name.
+        const int iColumns = table.iColumnCount();
+        QStringList head{pResult()->m_sName};
+        head.resize(iColumns + 1);
+        head[std::min(2, iColumns)] = pResult()->sGetResultText();
+        for (QStringList& row : table.rows)
+            row.prepend(QString());
+        table.rows.insert(table.rows.begin(), head);
         table.headings.clear();
+        for (int& iColumn : table.leftColumns)
+            ++iColumn;
+        table.leftColumns.insert(table.leftColumns.begin(), 0);
     }
     strip.vKeepTogether(int(table.rows.size()) + 1);
     strip.vTable(table);

@@ -241,6 +241,18 @@ TEST_F(Documents, ThePrintDialogNamesThePdfAfterTheDocumentInFront)
     analyst.Run(Command::Print, proposesItsOwn, Escape());
 }
 
+TEST_F(Documents, WithoutAPrinterTheDialogOffersAPdfInTheDataFolder)
+{
+    ASSERT_FALSE(bHasPrinter());
+    analyst.Open(Note("c.not"));
+    const auto proposesTheDataFolder = Inspect([](QWidget& dialog) {
+        EXPECT_EQ(static_cast<QPrintDialog&>(dialog).printer()->outputFileName(),
+                  sJoinPath(sFolder(Folder::Data), "c.pdf"));
+    });
+    analyst.Run(Command::Print, proposesTheDataFolder, Escape());
+    EXPECT_FALSE(bHasPrinter());
+}
+
 TEST_F(Documents, APreviewSaysWhichPageItShowsWhenTurned)
 {
     analyst.Open(Note("a.not", 25));

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 using enum GLPType;
@@ -102,6 +103,10 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
     analyst.Run(Command::Properties, Inspect([](QWidget& sheet) {
                     EXPECT_EQ(sFieldText(sheet, "Operator"), "Ada");
                     EXPECT_EQ(sFieldText(sheet, "Serial number"), "SIM06-00001");
+                    const auto* pAccessory = sheet.findChild<QPlainTextEdit*>();
+                    ASSERT_TRUE(pAccessory);
+                    EXPECT_TRUE(pAccessory->isReadOnly());
+                    EXPECT_EQ(pAccessory->toPlainText(), "Micro cell holder");
                     // Like every sheet; nothing on it can be changed, so it stays disabled.
                     ASSERT_TRUE(pFindControl(sheet, "Apply"));
                     EXPECT_FALSE(pFindControl(sheet, "Apply")->isEnabled());
@@ -166,6 +171,37 @@ TEST_F(ResultWindows, TheResultPaneGivesWayToThePeakTableAndToAnOverlay)
     documents[1]->UpdateAllViews();
     analyst.WaitUntil([&] { return !frame.ShownPane(); });
     EXPECT_FALSE(analyst.Enabled(Command::GLPResult));
+}
+
+TEST_F(ResultWindows, ResultsThatOpenWhileTheMainWindowIsMinimisedHaveAFixedPlaceButNotTheSummary)
+{
+    vAttachFor(Model::Q8800);
+    ASSERT_EQ(sRun(Hardware), "OK");
+    ASSERT_EQ(sRun(Noise), "OK");
+    QStringList paths;
+    for (const CDocument* pDocument : Results<CDocument>())
+        if (pDocument != &Doc())
+            paths << pDocument->GetPathName();
+    ASSERT_EQ(paths.size(), 2);
+    vCloseResults();
+
+    MainFrame().showMinimized();
+    for (const QString& sPath : paths)
+        ASSERT_TRUE(analyst.Open(sPath));
+    vPress("Summary Report");
+    vAwaitRest();
+    ASSERT_TRUE(MainFrame().isMinimized());
+    MainFrame().showNormal();
+
+    const auto Place = [](const CDocument* pDocument) {
+        return dynamic_cast<const QWidget&>(*pDocument->pGetFrame()).geometry();
+    };
+    const QRect fixed(200, 200, 840, 600);
+    const auto results = Results<CDocument>(); // after the monitor's
+    ASSERT_EQ(results.size(), 4);
+    EXPECT_EQ(Place(results[1]), fixed);
+    EXPECT_EQ(Place(results[2]), fixed);
+    EXPECT_NE(Place(results[3]), fixed);
 }
 
 TEST_F(ResultWindows, TheEditorSetsTheChecksTheirLimitsAndTheCertificates)

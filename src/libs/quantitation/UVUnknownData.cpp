@@ -88,13 +88,21 @@ void CUVUnknownData::vCalcStatistics()
     const int iGroupSize = std::max(m_settings.m_quant.m_iStatisticsNum, iGetNumRep() > 1 ? 1 : 2);
     std::vector<double> group;
     int iMembers = 0;
+    // A group that waits for a sample has none yet, as in a series that is still running.
+    bool bAllMeasured = true;
     for (int iSample = 0; iSample < iGetNumSamp(); ++iSample)
     {
         if (Sample(iSample).m_iNumber > 0)
         {
+            const std::size_t iBefore = group.size();
             addResults(iSample, group);
+            bAllMeasured = bAllMeasured && group.size() > iBefore;
             if (++iMembers % iGroupSize == 0)
-                close(iSample, std::exchange(group, {}));
+            {
+                if (std::exchange(bAllMeasured, true))
+                    close(iSample, group);
+                group.clear();
+            }
         }
         else if (!Sample(iSample).bIsBlank() && iGetNumRep() > 1)
         {

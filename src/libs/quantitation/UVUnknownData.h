@@ -53,7 +53,8 @@ public:
 
     /// The concentration or the ratio, as the run's result type says.
     double dGetResult(int iSample, int iRep) const;
-    /// Only the last sample of a whole group has them, and only while statistics are on.
+    /// Only the last sample of a whole group has them, once every sample of the group has been measured, and only
+    /// while statistics are on.
     std::optional<SStatistics> Statistics(int iSample) const;
     /// In percent.
     static double dCalcCV(double dMean, double dSD) { return dMean != 0 ? 100 * dSD / dMean : kNoValue; }

@@ -6,6 +6,8 @@
 #include "libs/utility/Strings.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -19,14 +21,23 @@ CLogPropertyPage::CLogPropertyPage(const QString& sTitle, int iID, const QString
     m_pTable->setTabKeyNavigation(false);
     m_pTable->setAlternatingRowColors(true);
     m_pTable->setShowGrid(false);
+    // A long text ends in an ellipsis within the last column, and its tooltip shows it whole.
+    m_pTable->setWordWrap(false);
+    m_pTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pTable->verticalHeader()->hide();
     m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setMinimumSize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 22);
 
+    vSetTableSize(120 * fontMetrics().averageCharWidth());
     Form().Add(m_pTable, 1);
     Form().Note([this] { return m_sSummary; });
+}
+
+void CLogPropertyPage::vSetTableSize(int iWidth)
+{
+    const QSize room = screen() ? screen()->availableGeometry().size() * 0.8 : QSize(iWidth, iWidth);
+    m_pTable->setMinimumSize(std::min(iWidth, room.width()), std::min(fontMetrics().height() * 22, room.height() / 2));
 }
 
 void CLogPropertyPage::OnSetActive()
@@ -42,11 +53,18 @@ void CLogPropertyPage::OnSetActive()
         cells.back()->setToolTip("<p style='white-space: pre-wrap'>" + it->back().toHtmlEscaped() + "</p>");
         m_pModel->appendRow(cells);
     }
+    int iFirstColumns = 0;
     for (int i = 0; i < m_pModel->columnCount() - 1; ++i)
     {
         m_pTable->resizeColumnToContents(i);
         m_pTable->setColumnWidth(i, m_pTable->columnWidth(i) + fontMetrics().height());
+        iFirstColumns += m_pTable->columnWidth(i);
     }
+    // The last column keeps room for the beginning of its texts, so that no scroll bar is needed, as far as the
+    // screen allows.
+    vSetTableSize(std::max(m_pTable->minimumWidth(), iFirstColumns + 30 * fontMetrics().averageCharWidth() +
+                                                         m_pTable->verticalScrollBar()->sizeHint().width() +
+                                                         2 * m_pTable->frameWidth()));
 
     m_sSummary = bOpen ? sFormat("Entries: %d", entries.size()) : "The log cannot be opened.";
     CPropertyPage::OnSetActive();

@@ -17,6 +17,9 @@ protected:
     void OnSetActive() override;
 
 private:
+    /// As wide as that, and some lines high, as far as the screen allows.
+    void vSetTableSize(int iWidth);
+
     CLogDatabase& m_log;
     QStandardItemModel* m_pModel;
     QTableView* m_pTable;

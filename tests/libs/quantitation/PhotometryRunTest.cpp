@@ -144,6 +144,11 @@ TEST(PhotometryRun, GroupsStatisticsPastBlanksAndInterruptSamples)
     const auto pPairs = STestRun().Statistics(2).TableSamples({{0.11, 0.21}, {0.31, {}}}).pRun();
     EXPECT_FALSE(pPairs->m_unknowns.Statistics(0));
     EXPECT_DOUBLE_EQ(pPairs->m_unknowns.Statistics(1)->dMean, 2);
+
+    // Until its second sample is measured, a pair has no statistics, as when the series has ended before it.
+    const auto pWaiting = STestRun().Statistics(2).TableSamples({{0.11, 0.21}, {{}, {}}, {0.31, 0.41}}).pRun();
+    for (int iSample = 0; iSample < 3; ++iSample)
+        EXPECT_FALSE(pWaiting->m_unknowns.Statistics(iSample)) << iSample;
 }
 
 TEST(PhotometryRun, ChecksEachStandardAgainstTheCurve)
