@@ -64,7 +64,7 @@ void COverlayToWindowDlg::vMoveSelection(SList& from, SList& to, const QString& 
     {
         if (&to == &m_chosen && std::ssize(to.spectra) >= CUVSpectrumVector::kMaxSpectra)
         {
-            vWarn(IDS_OVERLAY_LIMIT.sText() + QString::number(CUVSpectrumVector::kMaxSpectra) + '.');
+            vTellPlain(IDS_OVERLAY_LIMIT.sText() + QString::number(CUVSpectrumVector::kMaxSpectra) + '.');
             break;
         }
         const int iRow = iSelected - iMoved++;
