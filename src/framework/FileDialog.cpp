@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTreeView>
 
@@ -39,14 +40,26 @@ QString sNameFilter(const SFileFilter& filter)
     return filter.sName.section(" (*", 0, 0) + " (" + sPattern + ')';
 }
 
+/// Qt's own dialog, which matches extensions without case, and lists files without reading them.
+class CQtFileDialog : public QFileDialog
+{
+public:
+    CQtFileDialog(QWidget* pParent, const QString& sTitle) : QFileDialog(pParent, sTitle)
+    {
+        // Desktops' dialogs differ, and Qt's reports every change of the filter.
+        setOption(DontUseNativeDialog);
+        // The model's reading thread asks the provider until the model is gone, so it lasts as long as the program.
+        static auto* const pIcons = new CNameOnlyIconProvider;
+        setIconProvider(pIcons);
+    }
+};
+
 std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::AcceptMode mode)
 {
     const bool bSave = mode == QFileDialog::AcceptSave;
     const QString sDefaultTitle = bSave ? IDS_SAVE_FILE : IDS_OPEN_FILE;
-    QFileDialog dialog(options.pParent ? options.pParent : pDialogParent(),
-                       options.sTitle.isEmpty() ? sDefaultTitle : options.sTitle);
-    // Qt's own dialog matches extensions without case and reports every change of the filter; desktops' dialogs differ.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    CQtFileDialog dialog(options.pParent ? options.pParent : pDialogParent(),
+                         options.sTitle.isEmpty() ? sDefaultTitle : options.sTitle);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.bConfirmOverwrite);
     // The data folder lies inside a hidden one, so there would be no way back to it.
     if (const QUrl data = QUrl::fromLocalFile(sFolder(Folder::Data)); !dialog.sidebarUrls().contains(data))
@@ -102,10 +115,28 @@ std::optional<SFileChoice> AskSaveFile(const SFileDialog& options)
 
 std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& sTitle, QWidget* pParent)
 {
-    const QString sChosen = QFileDialog::getExistingDirectory(
-        pParent ? pParent : pDialogParent(), sTitle, sInitialFolder.isEmpty() ? sFolder(Folder::Data) : sInitialFolder,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    return sChosen.isEmpty() ? std::nullopt : std::optional(sChosen);
+    CQtFileDialog dialog(pParent ? pParent : pDialogParent(), sTitle);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(sInitialFolder.isEmpty() ? sFolder(Folder::Data) : sInitialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+QIcon CNameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isRoot())
+        return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+}
+
+QString CNameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (!info.isFile())
+        return QFileIconProvider::type(info);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
 void vFitPathField(QLineEdit& field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileIconProvider>
 #include <QStringList>
 
 #include <optional>
@@ -38,6 +39,16 @@ struct SFileChoice
 std::optional<SFileChoice> AskOpenFile(const SFileDialog& options);
 std::optional<SFileChoice> AskSaveFile(const SFileDialog& options);
 std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& sTitle = {}, QWidget* pParent = nullptr);
+
+/// Gives icons and type names from a file's name and kind alone. Guessing a type from a file's content would read
+/// every file that a dialog lists, and reading some (special files such as those under /proc) never ends.
+class CNameOnlyIconProvider : public QFileIconProvider
+{
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};
 
 /// Makes a field that shows a path wide enough for a usual one, with the whole path in its tooltip.
 void vFitPathField(QLineEdit& field);

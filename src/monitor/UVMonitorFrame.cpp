@@ -7,6 +7,40 @@
 #include "monitor/UVMonitorView.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace
+{
+/// Keeps a panel at its own height: a window too low for it scrolls the panel rather than squeezing its rows into
+/// one another, and gives room to the scroll bar only while it is needed.
+class CPanelScroller : public QScrollArea
+{
+public:
+    explicit CPanelScroller(QWidget* pPanel)
+    {
+        setFrameShape(NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(pPanel);
+        vFitWidth();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        QScrollArea::resizeEvent(pEvent);
+        vFitWidth();
+    }
+
+private:
+    void vFitWidth()
+    {
+        const bool bScrolls = widget()->minimumSizeHint().height() > height();
+        setFixedWidth(widget()->minimumWidth() + (bScrolls ? verticalScrollBar()->sizeHint().width() : 0));
+    }
+};
+} // namespace
 
 void CUVMonitorFrame::vUpdateToolbars()
 {
@@ -39,7 +73,7 @@ void CUVMonitorFrame::OnCreateClient()
     pLayout->setSpacing(0);
     pLayout->addWidget(m_pView, 0, 0);
     pLayout->addWidget(m_pVacuumBar, 1, 0);
-    pLayout->addWidget(m_pStatusBar, 0, 1, 2, 1);
+    pLayout->addWidget(new CPanelScroller(m_pStatusBar), 0, 1, 2, 1);
     if (const auto& make = theApp().m_hooks.makeCheckPanel)
     {
         m_pCheckPanel = static_cast<CCheckPanel*>(make(*m_pView));

@@ -65,6 +65,9 @@ COpenSpecDlg::COpenSpecDlg(QWidget* pParent)
     vAddBrowser(m_browsers[0], "&Load");
     vAddBrowser(m_browsers[1], "L&oad");
     vSetButtons({}, "Close");
+    // Files are opened without leaving, so Return, even in the folder field, must not close the dialog.
+    pCancelButton()->setDefault(false);
+    pCancelButton()->setAutoDefault(false);
     vAddHelpButton();
 }
 

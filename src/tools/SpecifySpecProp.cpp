@@ -79,7 +79,7 @@ bool CSpecifySpecProp::OnKillActive()
     const QString sFault = sSpecListFault(m_pList->iSpecListCheck());
     if (sFault.isEmpty())
         return true;
-    vWarn(sFault);
+    vTellPlain(sFault);
     m_pList->setFocus();
     return false;
 }

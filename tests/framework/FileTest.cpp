@@ -1,10 +1,13 @@
 #include "framework/File.h"
+#include "framework/FileDialog.h"
 #include "framework/Profile.h"
 #include "support/Analyst.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QMimeDatabase>
 
 TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
 {
@@ -31,6 +34,29 @@ TEST(SafeWrite, AHeldFileIsRefusedUntilEveryHoldEnds)
     second = {};
     vWriteFile(sPath, "new");
     EXPECT_EQ(Bytes(sPath), "new");
+}
+
+TEST(FileDialogs, ListFilesWithoutReadingThem)
+{
+    // Reading a special file such as /proc/kmsg never ends, so a type must come from the name alone.
+    const QString sPdf = QMimeDatabase().mimeTypeForName("application/pdf").comment();
+    ASSERT_FALSE(sPdf.isEmpty());
+    const QString sWithoutExtension = TempPath("listing");
+    const QString sNamed = TempPath("scan.pdf");
+    vWriteFile(sWithoutExtension, "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+    vWriteFile(sNamed, "plain words");
+    const CNameOnlyIconProvider icons;
+    EXPECT_NE(icons.type(QFileInfo(sWithoutExtension)), sPdf);
+    EXPECT_EQ(icons.type(QFileInfo(sNamed)), sPdf);
+    EXPECT_FALSE(icons.icon(QFileInfo(sFolderOf(sNamed))).isNull());
+
+    const SStep usesThem = Inspect([](QWidget& dialog) {
+        EXPECT_NE(dynamic_cast<CNameOnlyIconProvider*>(static_cast<QFileDialog&>(dialog).iconProvider()), nullptr);
+    });
+    CAnalyst analyst;
+    analyst.Do([&] { EXPECT_FALSE(AskOpenFile({.sInitialPath = sNamed})); }, usesThem, Escape());
+    analyst.Do([&] { EXPECT_FALSE(AskSaveFile({.sInitialPath = sNamed})); }, usesThem, Escape());
+    analyst.Do([&] { EXPECT_FALSE(AskFolder(sFolderOf(sNamed))); }, usesThem, Escape());
 }
 
 TEST(Paths, TheExtensionIsSoughtInTheNameOnly)

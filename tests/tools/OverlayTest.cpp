@@ -3,6 +3,7 @@
 #include "framework/Profile.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace
 {
@@ -71,6 +72,16 @@ SStep PreviewsCount(int iCount)
     return Inspect([=](QWidget& dialog) { EXPECT_EQ(dialog.findChildren<CGraph2DView*>().size(), iCount); });
 }
 
+SStep ReturnIn(const QString& sLabel)
+{
+    return Inspect([=](QWidget& dialog) {
+        QWidget* pField = pFindControl(dialog, sLabel);
+        pField->setFocus();
+        QTest::keyClick(pField, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << sLabel.toStdString();
+    });
+}
+
 TEST_F(Tools, LoadSpectrumPreviewsTheFilesOfOneKindAndOpensThoseSelected)
 {
     auto pTea = pTestScan("Darjeeling", Holmium());
@@ -82,7 +93,8 @@ TEST_F(Tools, LoadSpectrumPreviewsTheFilesOfOneKindAndOpensThoseSelected)
     QDir(TempPath({})).mkdir("folder.UDS");
     const auto filled = [] { return QApplication::activeModalWidget()->findChild<CGraph2DView*>() != nullptr; };
 
-    analyst.Run(Command::LoadSpectrum, Lists(0, {}), Press("Browse"), ChooseFile(TempPath({})), Press("Close"));
+    analyst.Run(Command::LoadSpectrum, Lists(0, {}), ReturnIn("Folder"), Press("Browse"), ChooseFile(TempPath({})),
+                Press("Close"));
     analyst.Run(Command::LoadSpectrum, Until(filled), Lists(1, {"a.uds", "B.UDS", "c.UDS"}),
                 Shows("Sample", "Darjeeling"), Shows("Comment", "second infusion"),
                 Shows("Run date/time", "09:05:03, 07/04/2023"), SelectRows(1, {1}), Photo("load-spectrum"),

@@ -37,9 +37,10 @@ SStep InRow(int iRow, const QString& sText)
 
 TEST_F(Tools, TheSavedWavelengthsAreCheckedAndServeNewWindows)
 {
-    analyst.Run(Command::Options, Tab("Wavelength"), Specify({500, 500}), Press("OK"), ExpectMessage("is duplicated"),
-                Specify({500, 0}), Press("OK"), ExpectMessage("is not entered"), Specify({500, 3400}), Press("OK"),
-                ExpectMessage("out of range"), Specify({500.004, 260}), Photo("page-wavelength"), Press("OK"));
+    analyst.Run(Command::Options, Tab("Wavelength"), Specify({500, 500}), Press("OK"),
+                ExpectPlainMessage("is duplicated"), Specify({500, 0}), Press("OK"),
+                ExpectPlainMessage("is not entered"), Specify({500, 3400}), Press("OK"),
+                ExpectPlainMessage("out of range"), Specify({500.004, 260}), Photo("page-wavelength"), Press("OK"));
     EXPECT_THAT(OpenCurve("tea", TwoBands()).pGetSpecifySpec()->Used(), testing::ElementsAre(500, 260));
 }
 

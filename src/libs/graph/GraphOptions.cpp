@@ -105,9 +105,10 @@ void CStdLineOptions::vFields(CFields& f)
 }
 
 CStdLineTypeOptions::CStdLineTypeOptions()
-    : m_styles{{{.color = QColor(0xC0, 0x20, 0x20), .lineStyle = LineStyle::Dash},
-                {.color = QColor(0x20, 0x80, 0x20), .lineStyle = LineStyle::DashDot},
-                {.color = QColor(0x50, 0x50, 0x50), .lineStyle = LineStyle::Dot}}}
+    // Colours that no trace has by default, so that a reference is never taken for a spectrum.
+    : m_styles{{{.color = QColor(0x00, 0x00, 0xC0), .lineStyle = LineStyle::Dash},
+                {.color = QColor(0x60, 0x60, 0x00), .lineStyle = LineStyle::DashDot},
+                {.color = QColor(0xC0, 0x00, 0xC0), .lineStyle = LineStyle::Dot}}}
 {
     CProfile(kStdLineSection).vLoad(*this);
 }

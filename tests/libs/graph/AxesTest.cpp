@@ -2,6 +2,9 @@
 #include "support/Analyst.h"
 #include "support/graph/TestGraphs.h"
 
+#include <array>
+#include <cmath>
+
 namespace
 {
 
@@ -11,6 +14,26 @@ QStringList Labels(const CTicks& ticks)
     for (const double dValue : ticks.Values())
         texts << ticks.Text(dValue);
     return texts;
+}
+
+/// CIE L*a*b* of an sRGB colour under D65.
+std::array<double, 3> Lab(const QColor& color)
+{
+    const auto linear = [](double dValue) {
+        return dValue <= 0.04045 ? dValue / 12.92 : std::pow((dValue + 0.055) / 1.055, 2.4);
+    };
+    const double dR = linear(color.redF()), dG = linear(color.greenF()), dB = linear(color.blueF());
+    const auto f = [](double dT) { return dT > 216.0 / 24389 ? std::cbrt(dT) : (24389.0 / 27 * dT + 16) / 116; };
+    const double dX = f((0.4124 * dR + 0.3576 * dG + 0.1805 * dB) / 0.95047);
+    const double dY = f(0.2126 * dR + 0.7152 * dG + 0.0722 * dB);
+    const double dZ = f((0.0193 * dR + 0.1192 * dG + 0.9505 * dB) / 1.08883);
+    return {116 * dY - 16, 500 * (dX - dY), 200 * (dY - dZ)};
+}
+
+double ColourDifference(const QColor& first, const QColor& second)
+{
+    const auto a = Lab(first), b = Lab(second);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
 STestCurve Ramp(double dFrom, double dTo, double dTop)
@@ -143,6 +166,22 @@ TEST(GraphOptions, NewGraphsStartFromTheSavedOnes)
     EXPECT_EQ(trace.GetColor(), QColor(Qt::magenta));
     EXPECT_EQ(trace.Style().iLineWidth, 3);
     EXPECT_EQ(graphs.GetAtStd(2).Style().pointType, PointType::Diamond);
+}
+
+TEST(GraphOptions, NoStandardLineStartsInTheColourOfATrace)
+{
+    // A difference of 25 is plainly seen between thin lines.
+    constexpr double kClearlyOther = 25;
+    const CDefaultGraphColors traces;
+    const CStdLineTypeOptions lines;
+    for (int i = 0; i < kNumStdLines; ++i)
+    {
+        const QColor line = lines.m_styles[i].color;
+        for (const QColor& trace : traces.m_colors)
+            EXPECT_GT(ColourDifference(line, trace), kClearlyOther) << i << ' ' << trace.name().toStdString();
+        for (int j = 0; j < i; ++j)
+            EXPECT_GT(ColourDifference(line, lines.m_styles[j].color), kClearlyOther) << i << ' ' << j;
+    }
 }
 
 } // namespace

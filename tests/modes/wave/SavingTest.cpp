@@ -63,7 +63,7 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
     EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
 
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectMessage("File name:e.doc is not correct."));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectPlainMessage("File name:e.doc is not correct."));
     EXPECT_FALSE(Doc().bFileSaveAs(TempPath(".uds")));
     EXPECT_FALSE(QFile::exists(TempPath("e.doc")));
 }
