@@ -148,7 +148,11 @@ void vAddConditions(CScanReport& report, const CUVAppliData& calculation)
 
 CResultRows AppliResults(const CUVAppliData& calculation, ResultUse eUse)
 {
-    return Rows(calculation, eUse, calculation.Param().m_bPeak);
+    CResultRows rows = Rows(calculation, eUse, calculation.Param().m_bPeak);
+    // On screen every cell starts at the left of its column, labels and numbers alike.
+    if (eUse == ResultUse::Screen)
+        rows.m_table.leftColumns = {0, 1, 2, 3, 4};
+    return rows;
 }
 
 CScanReport AppliReport(const CUVAppliData& calculation, const std::optional<SSpectrumCorrection>& heldCorrection)
