@@ -58,11 +58,11 @@ void vAddThickness(CResultRows& rows, const CUVAppliData& calculation, bool bWit
 }
 
 void vAddWeighted(CResultRows& rows, const QString& sLabel, const QString& sValue, AppliCheck iCheck,
-                  const QString& sWrongMode, const QString& sTooShort)
+                  const QString& sWrongMode, const QString& sTooShort, MessageIcon icon)
 {
     rows.vAdd({sLabel, {sValue, "%"}});
     if (iCheck != AppliCheck::Suits)
-        rows.m_warnings << (iCheck == AppliCheck::WrongDataMode ? sWrongMode : sTooShort);
+        rows.m_warnings.emplace_back(iCheck == AppliCheck::WrongDataMode ? sWrongMode : sTooShort, icon);
 }
 
 CResultRows Rows(const CUVAppliData& calculation, ResultUse eUse, bool bWithFringes)
@@ -84,17 +84,17 @@ CResultRows Rows(const CUVAppliData& calculation, ResultUse eUse, bool bWithFrin
     if (param.m_bDaylight)
         vAddWeighted(rows, bTransmitted ? "Daylight Calculation(%T)" : "Daylight Calculation(%R)",
                      UVDAYLIGHTSTR(calculation.dCalcDaylight(), 2), calculation.iCheckCalcDaylight(),
-                     IDS_DAYLIGHT_DATA_MODE, IDS_COLOR_RANGE);
+                     IDS_DAYLIGHT_DATA_MODE, IDS_COLOR_RANGE, MessageIcon::Warning);
     if (param.m_bThickness)
         vAddThickness(rows, calculation, bWithFringes);
     if (param.m_bSummation)
         vAddWeighted(rows, "Summation", UVCOLORSTR3_2(calculation.dCalcSummation()), calculation.iCheckCalcSummation(),
-                     "The data mode is not for Summation.", IDS_FACTORS_BEYOND_DATA);
+                     "The data mode is not for Summation.", IDS_FACTORS_BEYOND_DATA, MessageIcon::None);
     if (param.m_bSolarGlass)
         vAddWeighted(rows,
                      bTransmitted ? "Solar radiation transmittance (Glass)" : "Solar radiation reflectance (Glass)",
                      UVCOLORSTR3_2(calculation.dCalcSolar()), calculation.iCheckCalcSolar(),
-                     "The data mode is not for Solar (Glass).", IDS_FACTORS_BEYOND_DATA);
+                     "The data mode is not for Solar (Glass).", IDS_FACTORS_BEYOND_DATA, MessageIcon::None);
     return rows;
 }
 
@@ -148,7 +148,11 @@ void vAddConditions(CScanReport& report, const CUVAppliData& calculation)
 
 CResultRows AppliResults(const CUVAppliData& calculation, ResultUse eUse)
 {
-    return Rows(calculation, eUse, calculation.Param().m_bPeak);
+    CResultRows rows = Rows(calculation, eUse, calculation.Param().m_bPeak);
+    // On screen every cell starts at the left of its column, labels and numbers alike.
+    if (eUse == ResultUse::Screen)
+        rows.m_table.leftColumns = {0, 1, 2, 3, 4};
+    return rows;
 }
 
 CScanReport AppliReport(const CUVAppliData& calculation, const std::optional<SSpectrumCorrection>& heldCorrection)

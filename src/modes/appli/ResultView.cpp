@@ -27,8 +27,8 @@ void CResultView::vShowResults(bool bWarn)
     vShowTable(results.m_table);
     setMaximumHeight(iContentHeight());
     if ((bWarn || m_bAskedFor) && m_bModeWarns)
-        for (const QString& sWarning : results.m_warnings)
-            vWarn(sWarning);
+        for (const SResultWarning& warning : results.m_warnings)
+            ShowMessage(warning.sText, warning.icon);
 }
 
 void CResultView::resizeEvent(QResizeEvent* pEvent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/MessageBox.h"
 #include "libs/graph/TextTable.h"
 
 /// Where the results of a calculation are going.
@@ -22,6 +23,18 @@ struct SResultCell
     QString sUnit;
 };
 
+/// Why a result is missing, and the picture of the box that tells it.
+struct SResultWarning
+{
+    SResultWarning(std::convertible_to<QString> auto text, MessageIcon eIcon = MessageIcon::Warning)
+        : sText(std::move(text)), icon(eIcon)
+    {
+    }
+
+    QString sText;
+    MessageIcon icon;
+};
+
 /// The results of a calculation as rows of texts. A mode lists its rows once, for every use.
 struct CResultRows
 {
@@ -32,6 +45,6 @@ struct CResultRows
 
     ResultUse m_eUse;
     STextTable m_table;
-    /// Why results are missing. The pane shows each in a box when the analyst has asked for the results.
-    QStringList m_warnings;
+    /// Why results are missing. The pane shows each in a box of its own when the analyst has asked for the results.
+    QList<SResultWarning> m_warnings;
 };

@@ -5,6 +5,8 @@
 #include "modes/colordna/UVDNADoc.h"
 #include "modes/scan/ScanRecord.h"
 
+#include <numeric>
+
 CUVDNAView::CUVDNAView() : CResultView(theApp().m_bDNACalcWarning) {}
 
 CUVDNADoc& CUVDNAView::Document() const
@@ -38,7 +40,12 @@ CResultRows CUVDNAView::Results(const CScanDataList& spectra) const
 
 CResultRows CUVDNAView::ShownResults()
 {
-    return Results(Spectra().VisibleData());
+    CResultRows rows = Results(Spectra().VisibleData());
+    // On screen every cell starts at the left of its column, names and numbers alike.
+    auto& left = rows.m_table.leftColumns;
+    left.resize(rows.m_table.headings.size());
+    std::iota(left.begin(), left.end(), 0);
+    return rows;
 }
 
 std::vector<STextTable> CUVDNAView::Tables() const

@@ -49,7 +49,7 @@ TEST_F(AppliWindow, UnsuitableDataWarnOnlyWhenAskedAndGiveNoNumberAnywhere)
     Show(*pShort);
     EXPECT_FALSE(pFindControl(Pane(), "Solar (Glass)"));
     vSwitch("Daylight", ExpectMessage("WL range is between 780nm and 380nm."));
-    vSwitch("Summation", ExpectMessage("780nm"), ExpectMessage("Error ((Factor WL range) > (Data WL range))"));
+    vSwitch("Summation", ExpectMessage("780nm"), ExpectPlainMessage("Error ((Factor WL range) > (Data WL range))"));
     EXPECT_THAT(Rows(), ElementsAre("Daylight Calculation(%T)|***** %", "Summation|***** %"));
     EXPECT_THAT(Pane().sGetResultText().toStdString(), HasSubstr("(%T)\t*****\t%\nSummation\t*****\t%\n"));
     EXPECT_THAT(Doc().sGetReportText(Doc().AllData()).toStdString(), HasSubstr("(%T)\t*****\t%"));
