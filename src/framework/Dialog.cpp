@@ -139,19 +139,20 @@ void CDialog::vSetButtons(const QString& sOk, const QString& sCancel)
     (sOk.isEmpty() ? pCancelButton() : pOkButton())->setDefault(true);
 }
 
-QPushButton* CDialog::pAddButton(const QString& sText, std::function<void()> handler)
+QPushButton* CDialog::pAddButton(const QString& sText, std::function<void()> handler, bool bAfterCancel)
 {
     auto* pButton = new QPushButton(sText);
     pButton->setAutoDefault(false);
-    m_pButtonRow->insertWidget(m_pButtonRow->indexOf(m_pOk) - 1, pButton);
+    // The stretch stands before OK.
+    m_pButtonRow->insertWidget(bAfterCancel ? m_pButtonRow->count() : m_pButtonRow->indexOf(m_pOk) - 1, pButton);
     connect(pButton, &QPushButton::clicked, this, std::move(handler));
     return pButton;
 }
 
 void CDialog::vAddHelpButton()
 {
-    // It goes after Cancel.
-    m_pButtonRow->addWidget(pAddButton("Help", [this] { CWinApp::pGet()->WinHelp(iHelpContext()); }));
+    pAddButton(
+        "Help", [this] { CWinApp::pGet()->WinHelp(iHelpContext()); }, true);
 }
 
 void CDialog::vShowIcon(MessageIcon icon)

@@ -39,8 +39,8 @@ protected:
 
     /// Renames the two buttons; an empty text hides one.
     void vSetButtons(const QString& sOk, const QString& sCancel);
-    /// A further button, at the left of the row.
-    QPushButton* pAddButton(const QString& sText, std::function<void()> handler);
+    /// A further button: at the left of the row, or (Apply, Help) after Cancel and the ones already there.
+    QPushButton* pAddButton(const QString& sText, std::function<void()> handler, bool bAfterCancel = false);
     void vAddHelpButton();
     /// Shows a message box's picture to the left of the form.
     void vShowIcon(MessageIcon icon);

@@ -81,9 +81,9 @@ QAbstractButton* CField::pButton(int iIndex) const
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);
 }
 
-void CField::vRefuse(const QString& sMessage) const
+void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 {
-    vWarn(sMessage);
+    ShowMessage(sMessage, icon);
     m_pWidget->setFocus();
     if (auto* pNumber = pWidget<QAbstractSpinBox>())
         pNumber->selectAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/MessageBox.h"
 #include "framework/NumberEdit.h"
 
 #include <QStringList>
@@ -68,7 +69,7 @@ public:
     /// Shows the variable's value.
     virtual void vLoad() {}
     /// Shows the message, then puts the focus on the field with its text selected.
-    void vRefuse(const QString& sMessage) const;
+    void vRefuse(const QString& sMessage, MessageIcon icon = MessageIcon::Warning) const;
 
 protected:
     /// Takes the widget's value into the variable; or answers why not.

@@ -49,16 +49,28 @@ bool bCanPaint(const QWidget& window)
 
 /// Shows each window again as it was last painted. What lay over it and has gone since, such as the menu that gave the
 /// command, would otherwise stay on the screen while the work runs, as nothing is repainted. A menu bar, which shows
-/// no data, is repainted, so that the title of that menu is no longer lit.
+/// no data, is painted anew, so that the title of that menu is no longer lit: by itself, as a repaint would paint every
+/// widget of its window that waits for one, with the data that the work is changing.
 void vRestoreWindows()
 {
     for (QWidget* pWindow : QApplication::topLevelWidgets())
     {
         if (!bCanPaint(*pWindow))
             continue;
-        pWindow->backingStore()->flush(pWindow->rect());
+        QBackingStore& store = *pWindow->backingStore();
         for (QMenuBar* pMenuBar : pWindow->findChildren<QMenuBar*>())
-            pMenuBar->repaint();
+        {
+            if (!pMenuBar->isVisible())
+                continue;
+            const QRect area(pMenuBar->mapTo(pWindow, QPoint()), pMenuBar->size());
+            store.beginPaint(area);
+            {
+                QPainter painter(store.paintDevice());
+                pMenuBar->render(&painter, area.topLeft());
+            }
+            store.endPaint();
+        }
+        store.flush(pWindow->rect());
     }
 }
 

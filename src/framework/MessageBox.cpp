@@ -30,6 +30,11 @@ void vInform(const QString& sText)
     ShowMessage(sText, MessageIcon::Information);
 }
 
+void vTellPlain(const QString& sText)
+{
+    ShowMessage(sText, MessageIcon::None);
+}
+
 Answer Ask(const QString& sText, Buttons buttons)
 {
     return ShowMessage(sText, MessageIcon::Question, buttons);
@@ -38,6 +43,8 @@ Answer Ask(const QString& sText, Buttons buttons)
 QPixmap MessagePicture(MessageIcon icon)
 {
     static constexpr const char* kNames[] = {"about", "help", "warning", "error"};
+    if (icon == MessageIcon::None)
+        return {};
     return Icon(kNames[static_cast<int>(icon)]).pixmap(40);
 }
 
@@ -49,7 +56,8 @@ std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon ico
                                                         Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
     auto pBox = std::make_unique<Box>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle, sText,
                                       kButtons[static_cast<int>(buttons)], pDialogParent());
-    pBox->setIconPixmap(MessagePicture(icon));
+    if (icon != MessageIcon::None)
+        pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
     return pBox;
 }

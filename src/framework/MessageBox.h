@@ -17,7 +17,8 @@ enum class MessageIcon
     Information,
     Question,
     Warning,
-    Error
+    Error,
+    None ///< a plain box, for notices that need no picture
 };
 
 enum class Buttons
@@ -43,8 +44,11 @@ Answer ShowMessage(const QString& sText, MessageIcon icon = MessageIcon::Warning
                    const QString& sTitle = {});
 void vWarn(const QString& sText);
 void vInform(const QString& sText);
+/// An OK box without a picture.
+void vTellPlain(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
 
+/// Empty for MessageIcon::None.
 QPixmap MessagePicture(MessageIcon icon);
 
 /// The box of ShowMessage, not yet shown, and what was answered in it.

@@ -17,6 +17,8 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 
+#include <dlfcn.h>
+
 namespace
 {
 /// Measures like a printer and keeps nothing: the device of the counting pass.
@@ -81,6 +83,22 @@ int iCountPages(CPrintable& pages, CPrintInfo info, const QPrinter& printer)
     for (info.m_nCurPage = 1; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage)
         vDrawPage(pages, painter, info);
     return info.m_nMaxPage;
+}
+
+/// Whether the print system refused the job that this thread handed to it last. Qt hands a job to the print system
+/// when its painter ends, and does not say whether it was taken; the print system's library, which Qt loaded to hand
+/// it over, keeps the answer for each thread.
+bool bJobRefused(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+        return false;
+    using LastError = int (*)();
+    static const LastError lastError = [] {
+        void* pLibrary = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        return pLibrary ? reinterpret_cast<LastError>(dlsym(pLibrary, "cupsLastError")) : nullptr;
+    }();
+    constexpr int kFirstError = 0x0400; // the answers below it are kinds of success
+    return lastError && lastError() >= kFirstError;
 }
 
 /// Nobody is asked before a direct job, so it must not replace the PDF of an earlier one.
@@ -251,5 +269,6 @@ bool bRunPages(CPrintable& pages, CPrintInfo info, QPrinter& printer)
         vDrawPage(pages, painter, info);
         iLastDrawn = info.m_nCurPage;
     }
-    return finish(std::max(iLastDrawn, 1), [&] { return painter.end(); }) && printer.printerState() != QPrinter::Error;
+    return finish(std::max(iLastDrawn, 1), [&] { return painter.end() && !bJobRefused(printer); }) &&
+           printer.printerState() != QPrinter::Error;
 }

@@ -20,7 +20,8 @@ public:
         sheet.show();
         if (!bWithApply)
             return;
-        m_pApply = pAddButton("&Apply", [this] { m_pApply->setEnabled(!bApplied()); });
+        m_pApply = pAddButton(
+            "&Apply", [this] { m_pApply->setEnabled(!bApplied()); }, true);
         m_pApply->setEnabled(false);
         connect(&sheet, &CPropertySheet::changed, this, [this] { m_pApply->setEnabled(true); });
     }

@@ -23,6 +23,7 @@ CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document) : CPropertyPage("Info"
 void vShowGLPProperties(const CUVGLPReportDoc& document)
 {
     CPropertySheet sheet(IDS_SPECTRUM_PROPERTIES);
+    sheet.vOfferApply();
     sheet.AddPage<CUVInfoProp>(document);
     sheet.DoModal();
 }

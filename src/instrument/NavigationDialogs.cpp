@@ -42,7 +42,8 @@ CEditSampNameDlg::CEditSampNameDlg(CUVPhotometryData& data, std::function<void()
     }
     m_pNames->setMinimumSize(380, 280);
     Form().Add(m_pNames, 1);
-    pAddButton("&Apply", [this] { bApply(); });
+    pAddButton(
+        "&Apply", [this] { bApply(); }, true);
 }
 
 bool CEditSampNameDlg::bApply()

@@ -32,7 +32,8 @@ COverlayToWindowDlg::COverlayToWindowDlg(CUVSpectrumVector& target, std::functio
     for (QPushButton* pButton : buttons.findChildren<QPushButton*>())
         pButton->setMinimumWidth(fontMetrics().averageCharWidth() * 15);
     columns.Group("This window", 1).Add(m_chosen.pWidget, 1);
-    m_pApplyButton = pAddButton("&Apply", [this] { OnApply(); });
+    m_pApplyButton = pAddButton(
+        "&Apply", [this] { OnApply(); }, true);
     vFillLists();
 }
 
@@ -63,7 +64,7 @@ void COverlayToWindowDlg::vMoveSelection(SList& from, SList& to, const QString& 
     {
         if (&to == &m_chosen && std::ssize(to.spectra) >= CUVSpectrumVector::kMaxSpectra)
         {
-            vWarn(IDS_OVERLAY_LIMIT.sText() + QString::number(CUVSpectrumVector::kMaxSpectra) + '.');
+            vTellPlain(IDS_OVERLAY_LIMIT.sText() + QString::number(CUVSpectrumVector::kMaxSpectra) + '.');
             break;
         }
         const int iRow = iSelected - iMoved++;

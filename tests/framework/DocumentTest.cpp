@@ -224,6 +224,7 @@ TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains("1/3"));
     EXPECT_TRUE(pages[2].contains("line 25"));
+    EXPECT_EQ(Printer().docName(), "a.not") << "the job takes the document's name, for the print queue";
 
     EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Printed);
     EXPECT_EQ(PdfPages(TempPath("a (2).pdf")), pages);

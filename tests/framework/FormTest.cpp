@@ -2,7 +2,9 @@
 #include "framework/PropertySheet.h"
 #include "support/Analyst.h"
 
+#include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -105,4 +107,39 @@ TEST(PropertySheet, APageRefusesToBeLeftAndOnlyShownPagesAreApplied)
     analyst.Do([&] { EXPECT_TRUE(sheet.DoModal()); }, Fill("Value", "10"), Tab("C"), ExpectMessage("between 0 and 9"),
                Fill("Value", "1"), Tab("C"), Fill("Value", "3"), Press("OK"));
     EXPECT_EQ(applied, (QStringList{"A1", "C3"}));
+}
+
+TEST(PropertySheet, ApplyAndHelpFollowCancelAndOtherButtonsStandLeft)
+{
+    const auto order = [](const QStringList& expected) {
+        return Inspect([=](QWidget& dialog) {
+            std::vector<QPushButton*> buttons;
+            for (QPushButton* pButton : dialog.findChildren<QPushButton*>())
+                if (pButton->isVisible())
+                    buttons.push_back(pButton);
+            std::ranges::sort(buttons, {}, [](const QPushButton* pButton) { return pButton->x(); });
+            QStringList shown;
+            for (const QPushButton* pButton : buttons)
+                shown << pButton->text().remove('&');
+            EXPECT_EQ(shown, expected);
+        });
+    };
+    CAnalyst analyst;
+    QStringList applied;
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage<SPage>("A", applied);
+    sheet.vOfferApply();
+    analyst.Do([&] { sheet.DoModal(); }, order({"OK", "Cancel", "Apply"}), Press("Cancel"));
+
+    struct SButtons : CDialog
+    {
+        SButtons() : CDialog("Buttons")
+        {
+            pAddButton(
+                "&Apply", [] {}, true);
+            pAddButton("&Select", [] {});
+            vAddHelpButton();
+        }
+    } dialog;
+    analyst.Do([&] { dialog.DoModal(); }, order({"Select", "OK", "Cancel", "Apply", "Help"}), Press("Cancel"));
 }

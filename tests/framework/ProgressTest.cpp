@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTest>
@@ -115,4 +116,43 @@ TEST_F(LongWork, AWaitShowsProgressWhileTheWorkRunsAsideAndDispatchesNothing)
     EXPECT_LT(dFilledMeanwhile, 1);
 
     EXPECT_THROW(vWaitFor([] { throw std::runtime_error("no paper"); }), std::runtime_error);
+}
+
+TEST_F(LongWork, TheMenuBarIsPaintedAnewButNoWidgetThatWaitsForItsRepaint)
+{
+    // Such as a graph whose data the work is changing on other threads.
+    struct SData : QWidget
+    {
+        int iPaints = 0;
+        void paintEvent(QPaintEvent*) override { ++iPaints; }
+    };
+    struct SMenuBar : QMenuBar
+    {
+        int iPaints = 0;
+        void paintEvent(QPaintEvent* pEvent) override
+        {
+            ++iPaints;
+            QMenuBar::paintEvent(pEvent);
+        }
+    };
+    QWidget window;
+    auto* pMenuBar = new SMenuBar;
+    pMenuBar->setParent(&window);
+    pMenuBar->addMenu("File");
+    auto* pData = new SData;
+    pData->setParent(&window);
+    pData->setGeometry(0, 30, 200, 100);
+    window.resize(200, 130);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    pData->update();
+    const int iDataPaints = pData->iPaints;
+    const int iMenuPaints = pMenuBar->iPaints;
+    vShowProgress(0, 1);
+    vNextFrame([] { vShowProgress(0, 1); });
+    EXPECT_GT(pMenuBar->iPaints, iMenuPaints);
+    EXPECT_EQ(pData->iPaints, iDataPaints);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pData->iPaints > iDataPaints; }));
 }

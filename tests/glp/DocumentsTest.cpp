@@ -102,6 +102,9 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
     analyst.Run(Command::Properties, Inspect([](QWidget& sheet) {
                     EXPECT_EQ(sFieldText(sheet, "Operator"), "Ada");
                     EXPECT_EQ(sFieldText(sheet, "Serial number"), "SIM06-00001");
+                    // Like every sheet; nothing on it can be changed, so it stays disabled.
+                    ASSERT_TRUE(pFindControl(sheet, "Apply"));
+                    EXPECT_FALSE(pFindControl(sheet, "Apply")->isEnabled());
                 }),
                 Press("OK"));
 }

@@ -31,6 +31,8 @@ SStep Tab(const QString& sPage);
 SStep Escape();
 /// Expects a message box whose text contains sText, and presses the button.
 SStep ExpectMessage(const QString& sText, const QString& sButton = "OK");
+/// A message shown without a picture.
+SStep ExpectPlainMessage(const QString& sText, const QString& sButton = "OK");
 /// Answers a file dialog; sFilter is part of the name of the filter to select.
 SStep ChooseFile(const QString& sPath, const QString& sFilter = {});
 SStep ChooseFiles(const QStringList& paths);

@@ -139,6 +139,16 @@ SStep ExpectMessage(const QString& sText, const QString& sButton)
             true};
 }
 
+SStep ExpectPlainMessage(const QString& sText, const QString& sButton)
+{
+    SStep step = ExpectMessage(sText, sButton);
+    step.act = [=, expect = std::move(step.act)](QWidget& box) {
+        EXPECT_TRUE(static_cast<QMessageBox&>(box).iconPixmap().isNull()) << "With a picture: " << sText.toStdString();
+        expect(box);
+    };
+    return step;
+}
+
 SStep ChooseFile(const QString& sPath, const QString& sFilter)
 {
     return TypeFileName({}, sPath, sFilter);

@@ -4,7 +4,16 @@
 [[ ${ON_OWN_BUS:-} ]] || ON_OWN_BUS=1 exec dbus-run-session -- "$@"
 
 HOME=$(mktemp -d)
-trap 'kill ${program:-} ${simulator:-} 2>/dev/null || true; wait; rm -rf "$HOME"' EXIT
+# Neither program ends by itself, so a sanitizer that goes on after a report writes it here, and the script fails.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-} log_path=$HOME/sanitizer"
+finish() {
+    kill ${program:-} ${simulator:-} 2>/dev/null || true
+    wait
+    local reports=("$HOME"/sanitizer.*)
+    [[ ! -e ${reports[0]} ]] || { cat "${reports[@]}" >&2; rm -rf "$HOME"; exit 1; }
+    rm -rf "$HOME"
+}
+trap finish EXIT
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME XDG_RUNTIME_DIR=$HOME QT_QPA_PLATFORM=offscreen
 

@@ -49,9 +49,13 @@ void CGraph2DView::vInvalidate()
     if (m_bDrawing)
         return;
     m_bStale = true;
-    update();
-    // Drawn in the paint event, a graph of many long traces would hold the window without a sign of progress. The
-    // request to repaint comes after calls posted before it, so this one draws first, and the paint only shows.
+    vPostDrawAhead();
+}
+
+void CGraph2DView::vPostDrawAhead()
+{
+    // Drawn in the paint event, a graph of many long traces would hold the window without a sign of progress. So it
+    // is drawn first, and only then is the view marked for a repaint, which shows it.
     if (!std::exchange(m_bDrawAheadPosted, true))
         QMetaObject::invokeMethod(this, &CGraph2DView::vDrawAhead, Qt::QueuedConnection);
 }
@@ -59,11 +63,10 @@ void CGraph2DView::vInvalidate()
 void CGraph2DView::vDrawAhead()
 {
     m_bDrawAheadPosted = false;
-    // A view that has never been painted may not be laid out yet: its first paint draws it.
-    if (!m_bStale || !isVisible() || m_picture.isNull())
+    // A hidden view is drawn when it is shown.
+    if (!isVisible())
         return;
     Plots();
-    // A repaint that the progress caused meanwhile showed the last picture.
     update();
 }
 
@@ -233,6 +236,12 @@ const std::vector<CPlot>& CGraph2DView::Plots()
     m_picture = std::move(picture);
     m_plots = std::move(plots);
     return m_plots;
+}
+
+void CGraph2DView::resizeEvent(QResizeEvent* pEvent)
+{
+    CView::resizeEvent(pEvent);
+    vPostDrawAhead();
 }
 
 void CGraph2DView::paintEvent(QPaintEvent*)

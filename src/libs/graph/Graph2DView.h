@@ -75,6 +75,7 @@ protected:
     /// By default Grid and the commands of the axes.
     virtual void OnContextMenu(const QPoint& screenPoint);
 
+    void resizeEvent(QResizeEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
@@ -94,6 +95,7 @@ private:
     };
 
     void vInvalidate();
+    void vPostDrawAhead();
     void vDrawAhead();
     void vPush(SAxisRanges (CGraph2DVector::*ranges)() const);
     void vArrange(Presentation presentation);

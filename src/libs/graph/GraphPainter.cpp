@@ -137,14 +137,16 @@ const CGraph2D* CGraphPainter::pRescaledGraph() const
 
 std::vector<CPlot> CGraphPainter::UnplacedPlots() const
 {
-    constexpr double kMostColumnsPerPixel = 3;
-    const bool bRaster = m_painter.paintEngine()->type() == QPaintEngine::Raster;
+    const QPaintEngine::Type engine = m_painter.paintEngine()->type();
+    const bool bRaster = engine == QPaintEngine::Raster;
+    // A picture, such as a page of the print preview, is seen on the screen: a column to a pixel of it at full size
+    // is as fine as the screen shows, and keeps the preview of many long traces quick.
+    const double dColumnsPerPixel = engine == QPaintEngine::Picture ? 1 : 3;
     CPlot model;
     model.x = m_graphs.GetXRange();
     model.y = m_graphs.GetYRange();
     model.dUnit = m_dUnit;
-    model.dResolution =
-        bRaster ? m_painter.device()->devicePixelRatio() : std::min(1.0, kMostColumnsPerPixel / m_dUnit);
+    model.dResolution = bRaster ? m_painter.device()->devicePixelRatio() : std::min(1.0, dColumnsPerPixel / m_dUnit);
     model.bPrinting = !bRaster;
 
     std::vector<CPlot> plots(m_graphs.bHasOnePlot() ? 1 : 0, model);

@@ -3,6 +3,7 @@
 #include "framework/Fields.h"
 #include "libs/utility/LineWidthComboBox.h"
 
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -43,10 +44,11 @@ QPen SGraphStyle::Pen(double dUnit) const
 void SGraphStyle::vDrawLines(QPainter& painter, std::span<const QPolygonF> lines, double dUnit) const
 {
     const QPen pen = Pen(dUnit);
-    // A picture, such as a page of the print preview, goes to the screen later at a scale that is not known here.
+    // A picture, such as a page of the print preview, goes to the screen later, where its lines are wide when the
+    // screen has more than one pixel to a point.
     const QPaintEngine::Type engine = painter.paintEngine()->type();
     const bool bWideOnScreen =
-        engine == QPaintEngine::Picture ||
+        (engine == QPaintEngine::Picture && qGuiApp->devicePixelRatio() > 1) ||
         (engine == QPaintEngine::Raster && pen.widthF() * painter.device()->devicePixelRatio() > 1);
     painter.setPen(pen);
     for (const QPolygonF& line : lines)

@@ -157,6 +157,13 @@ void CStrip::vDrawNote(const QRect& line, const STextTable::SNote& note) const
 
 std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
 {
+    const auto bIsSpanned = [&](std::size_t iRow, int iColumn) {
+        const auto span = table.spans.find(int(iRow));
+        return span != table.spans.end() && iColumn >= span->second.iColumn &&
+               iColumn < span->second.iColumn + span->second.iColumns;
+    };
+    const auto dGapBefore = [&](int iColumn) { return iColumn == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight; };
+
     std::vector<double> widths(table.iColumnCount());
     for (int iColumn = 0; iColumn < std::ssize(widths); ++iColumn)
     {
@@ -164,14 +171,26 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
         const bool bNumbers = table.Alignment(iColumn) == Qt::AlignRight && table.rows.size() > 100;
         int iWidest = iTextWidth(table.headings.value(iColumn));
         qsizetype iLongest = 0;
-        for (const QStringList& row : table.rows)
+        for (std::size_t iRow = 0; iRow < table.rows.size(); ++iRow)
         {
-            if (iColumn >= row.size() || (bNumbers && row[iColumn].size() <= iLongest))
+            const QStringList& row = table.rows[iRow];
+            if (iColumn >= row.size() || bIsSpanned(iRow, iColumn) || (bNumbers && row[iColumn].size() <= iLongest))
                 continue;
             iLongest = std::max(iLongest, row[iColumn].size());
             iWidest = std::max(iWidest, iTextWidth(row[iColumn]));
         }
-        widths[iColumn] = iWidest + (iColumn == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight);
+        widths[iColumn] = iWidest + dGapBefore(iColumn);
+    }
+
+    // A cell over several columns widens the last of them if it needs more room than they give.
+    for (const auto& [iRow, span] : table.spans)
+    {
+        const int iEnd = std::min(span.iColumn + span.iColumns, int(widths.size()));
+        if (iRow >= std::ssize(table.rows) || span.iColumn >= iEnd)
+            continue;
+        const double dHave = std::reduce(widths.begin() + span.iColumn, widths.begin() + iEnd);
+        const double dNeed = iTextWidth(table.rows[iRow].value(span.iColumn)) + dGapBefore(span.iColumn);
+        widths[iEnd - 1] += std::max(0.0, dNeed - dHave);
     }
     return widths;
 }
@@ -187,7 +206,8 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
     // Measuring waits until a line of the table falls on the current page.
     std::vector<double> widths;
     double dScale = 1;
-    const auto drawRow = [&](const QRect& line, const QStringList& cells, bool bRule) {
+    const auto drawRow = [&](const QRect& line, const QStringList& cells, bool bRule,
+                             STextTable::SSpan span = {.iColumns = 1}) {
         if (widths.empty())
         {
             widths = ColumnWidths(table);
@@ -199,13 +219,17 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         const double dHeight = line.height() / dScale;
         double dLeft = 0;
         m_painter.setPen(QPen(Qt::black, dPixelLength(*m_painter.device()) / 2));
-        for (int i = 0; i < std::ssize(widths); dLeft += widths[i++])
+        for (int i = 0; i < std::ssize(widths);)
         {
+            const int iColumns = i == span.iColumn ? std::clamp(span.iColumns, 1, int(widths.size()) - i) : 1;
+            const double dWidth = std::reduce(widths.begin() + i, widths.begin() + i + iColumns);
             const double dGap = i == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight;
-            const QRectF text(dLeft + (table.bBoxed ? dGap / 2 : dGap), 0, widths[i] - dGap, dHeight);
+            const QRectF text(dLeft + (table.bBoxed ? dGap / 2 : dGap), 0, dWidth - dGap, dHeight);
             vDrawText(text.toRect(), cells.value(i), table.Alignment(i));
             if (table.bBoxed)
-                m_painter.drawRect(QRectF(dLeft, 0, widths[i], dHeight));
+                m_painter.drawRect(QRectF(dLeft, 0, dWidth, dHeight));
+            dLeft += dWidth;
+            i += iColumns;
         }
         if (bRule)
             m_painter.drawLine(QLineF(0, dHeight, dLeft, dHeight));
@@ -221,6 +245,8 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         vTakeEach(iNow, [&](int iIndex, const QRect& line) {
             if (const auto note = table.notes.find(iDone + iIndex); note != table.notes.end())
                 vDrawNote(line, note->second);
+            else if (const auto span = table.spans.find(iDone + iIndex); span != table.spans.end())
+                drawRow(line, table.rows[iDone + iIndex], false, span->second);
             else
                 drawRow(line, table.rows[iDone + iIndex], false);
         });

@@ -23,6 +23,13 @@ struct STextTable
         int iLabelWidth = 0;
     };
     std::map<int, SNote> notes; ///< By row.
+    /// On paper only: a cell that runs over the columns after it, whose own cells of that row stay empty.
+    struct SSpan
+    {
+        int iColumn = 0;
+        int iColumns = 2;
+    };
+    std::map<int, SSpan> spans; ///< By row.
     bool bBoxed = false;        ///< On paper, every cell has a rule around it.
 
     /// What a model shows, with the alignments of its first row.

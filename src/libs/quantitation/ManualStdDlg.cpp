@@ -16,7 +16,8 @@ constexpr int kConcColumn = 1;
 
 CManualStdDlg::CManualStdDlg(CPhotometryRun& run, std::function<void()> onApplied, QWidget* pParent)
     : CDialog("Edit Standards Conc", pParent, 20034), m_run(run), m_onApplied(std::move(onApplied)),
-      m_pTable(new CTable), m_pApply(pAddButton("&Apply", [this] { bApply(); }))
+      m_pTable(new CTable), m_pApply(pAddButton(
+                                "&Apply", [this] { bApply(); }, true))
 {
     m_pTable->vSetColumns({{.sTitle = IDS_STD_NO},
                            {.sTitle = IDS_CONC_COLUMN,
@@ -50,7 +51,7 @@ bool CManualStdDlg::bApply()
         return false;
     if (!m_run.m_standards.bHasEnoughWith(m_concs))
     {
-        vWarn(IDS_NOT_ENOUGH_STANDARDS);
+        vTellPlain(IDS_NOT_ENOUGH_STANDARDS);
         return false;
     }
     for (int iStandard = 0; iStandard < std::ssize(m_concs); ++iStandard)

@@ -178,9 +178,12 @@ STextTable InstrumentFields(const CUVScanData& data)
     return table;
 }
 
-STextTable ConditionFields(const CUVScanData& data)
+STextTable ConditionFields(const CUVScanData& data, const QString& sMeasurementType)
 {
-    STextTable table = Fields({{"Measurement Type", data.bIsTimeScan() ? IDS_TIME_SCAN : IDS_WAVELENGTH_SCAN}});
+    const QString sType = !sMeasurementType.isEmpty() ? sMeasurementType
+                          : data.bIsTimeScan()        ? IDS_TIME_SCAN.sText()
+                                                      : IDS_WAVELENGTH_SCAN.sText();
+    STextTable table = Fields({{"Measurement Type", sType}});
     vAppend(table, ConditionRows(data.InstParam()));
     return table;
 }

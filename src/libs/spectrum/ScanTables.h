@@ -38,8 +38,8 @@ QStringList SpecifyDataListing(const CUVScanData& data);
 STextTable SampleFields(const CUVScanData& data, bool bWithRunDate = true);
 /// Model, serial number, ROM version and option.
 STextTable InstrumentFields(const CUVScanData& data);
-/// The measurement type and the conditions of the model.
-STextTable ConditionFields(const CUVScanData& data);
+/// The measurement type and the conditions of the model. An empty type is that of a time or a wavelength scan.
+STextTable ConditionFields(const CUVScanData& data, const QString& sMeasurementType = {});
 STextTable FieldsOf(const ConditionRowList& rows);
 STextTable AccessoryFields(const CUVScanData& data);
 /// Each step's name as a heading with its parameters, and last the peak settings.

@@ -116,9 +116,9 @@ CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVec
 }
 
 CSpectrumInstProp::CSpectrumInstProp(const CUVSpectrumVector& spectra)
-    : CSpectrumListProp("Instrument", spectra, [](const CUVScanData& data) {
+    : CSpectrumListProp("Instrument", spectra, [&spectra](const CUVScanData& data) {
           STextTable fields = InstrumentFields(data);
-          std::ranges::copy(ConditionFields(data).rows, std::back_inserter(fields.rows));
+          std::ranges::copy(ConditionFields(data, spectra.sMeasurementType()).rows, std::back_inserter(fields.rows));
           return fields;
       })
 {

@@ -81,8 +81,9 @@ public:
     // Output
 
     /// The blocks that the report parameters ask for. `results` are those of a derived mode, and stand before the
-    /// data list.
-    CScanReport Report(const CScanReport& results = {}, bool bWithDataList = true) const;
+    /// data list; `sMeasurementType` is its name for the measurement, if it has one.
+    CScanReport Report(const CScanReport& results = {}, bool bWithDataList = true,
+                       const QString& sMeasurementType = {}) const;
 
     /// The object through which other programs read these data. It lives as long as they do.
     CAutomationObject* pGetAutomationObject();

@@ -15,14 +15,14 @@ SReportBlock Block(Kind eKind, const QString& sTitle, STextTable table)
 }
 
 /// Everything that the report says before the results.
-CScanReport Preamble(const CUVScanData& data)
+CScanReport Preamble(const CUVScanData& data, const QString& sMeasurementType = {})
 {
     const CMethodReportParam& items = data.ReportParam();
     CScanReport report{{Kind::Words, SampleFields(data, items.m_bRunDate)}};
     if (items.m_bInstrumentBlock)
     {
         report.push_back(Block(Kind::Words, "Instrument", InstrumentFields(data)));
-        report.push_back(Block(Kind::Fields, "Instrument Parameters", ConditionFields(data)));
+        report.push_back(Block(Kind::Fields, "Instrument Parameters", ConditionFields(data, sMeasurementType)));
         if (const auto segments = MultiScanTable(data.InstParam()); !segments.empty())
             report.push_back({Kind::Table, {"Multi Scan", segments.front(), {segments.begin() + 1, segments.end()}}});
     }
@@ -65,9 +65,9 @@ SReportBlock KineticsBlock(const CScanDataList& curves)
     return Block(Kind::Table, "Kinetics", KineticsTable(curves));
 }
 
-CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList) const
+CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList, const QString& sMeasurementType) const
 {
-    CScanReport report = Preamble(*this);
+    CScanReport report = Preamble(*this, sMeasurementType);
     vAddPeaks(report, *this, "Peaks");
     vAddResults(report);
     report.insert(report.end(), results.begin(), results.end());

@@ -71,7 +71,12 @@ public:
 
     /// The blocks that a derived mode adds to the report of a spectrum.
     virtual CScanReport ModeResults(const CUVScanData& /*data*/) const { return {}; }
-    CScanReport Report(const CUVScanData& data) const { return data.Report(ModeResults(data)); }
+    /// What the reports of a derived mode call its measurement; empty for a plain time or wavelength scan.
+    virtual QString sMeasurementType() const { return {}; }
+    CScanReport Report(const CUVScanData& data) const
+    {
+        return data.Report(ModeResults(data), true, sMeasurementType());
+    }
     /// The reports of these spectra in turn. The curves of a cell-by-cell time scan are printed as one report.
     void vPrintReports(CStrip& strip, const CScanDataList& spectra) const;
     /// Fills the rest of a landscape page: the graph, and below it the conditions of the first visible spectrum,

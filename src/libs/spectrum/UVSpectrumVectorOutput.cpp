@@ -14,12 +14,12 @@ namespace
 {
 
 /// The labelled values that a landscape page has room for: no tables, and no empty ones.
-std::vector<QStringList> LandscapeFields(const CUVScanData& data)
+std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString& sMeasurementType)
 {
     const CMethodReportParam& items = data.ReportParam();
     std::vector tables{SampleFields(data, items.m_bRunDate)};
     if (items.m_bInstrumentBlock)
-        tables.insert(tables.end(), {InstrumentFields(data), ConditionFields(data)});
+        tables.insert(tables.end(), {InstrumentFields(data), ConditionFields(data, sMeasurementType)});
     if (items.m_bAccessory)
         tables.push_back(AccessoryFields(data));
 
@@ -50,12 +50,13 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
         return;
 
     constexpr int kColumns = 3;
-    const std::vector<QStringList> fields = LandscapeFields(*visible.front());
+    const std::vector<QStringList> fields = LandscapeFields(*visible.front(), sMeasurementType());
     const int iFields = static_cast<int>(fields.size());
     // The graph keeps half of the page, however long the history of the spectrum is.
     const int iRows = std::min((iFields + kColumns - 1) / kColumns, strip.iLinesLeft() / 2);
 
-    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 1))
+    // A line between the graph and the fields, and one between them and the page number.
+    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 2))
         DrawAll(strip.Painter(), *area, strip.Font(), visible.size() > 1);
     strip.vSkip();
 
@@ -89,7 +90,7 @@ void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) co
 {
     QStringList headers;
     vInTurn(AllData(), [&](const CUVScanData* pData) {
-        headers << sReportText(pData->Report(ModeResults(*pData), false), ReportText::Plain);
+        headers << sReportText(pData->Report(ModeResults(*pData), false, sMeasurementType()), ReportText::Plain);
     });
     vWriteFile(sPath, [&](QIODevice& out) { vWriteASCII(out, eLayout, AllData(), headers); });
 }

@@ -1,5 +1,6 @@
 #include "modes/appli/UVAppliDoc.h"
 
+#include "app/Strings.h"
 #include "app/Vantrel.h"
 #include "framework/MessageBox.h"
 #include "modes/appli/AppliResults.h"
@@ -12,6 +13,11 @@ CUVAppliDoc::CUVAppliDoc()
 CUVAppliData CUVAppliDoc::AppliData(const CUVScanData& data) const
 {
     return {data, m_param, theApp().m_AppliCalcProc, theApp().m_ColorCalcProc};
+}
+
+QString CUVAppliDoc::sMeasurementType() const
+{
+    return IDS_OPEN_AS_APPLIED;
 }
 
 CScanReport CUVAppliDoc::ModeResults(const CUVScanData& data) const

@@ -12,6 +12,7 @@ public:
     /// The calculations of one of its spectra, with the document's parameters.
     CUVAppliData AppliData(const CUVScanData& data) const;
     CScanReport ModeResults(const CUVScanData& data) const override;
+    QString sMeasurementType() const override;
 
 protected:
     /// A paint scan is corrected for its white plate only.

@@ -119,6 +119,8 @@ CResultRows ColorRows(const CUVColorData& color, const CUVColorCalcParam& param,
         else if (row.eKind != Index && row.eKind != Notation)
             cells.emplace_back(QString()); // These lines end in a tab.
         rows.vAdd(cells);
+        if (row.eKind == Chromaticity && eUse == ResultUse::Page)
+            rows.m_table.spans[int(rows.m_table.rows.size()) - 1] = {.iColumn = 1, .iColumns = 2};
     }
     rows.m_table.leftColumns = eUse == ResultUse::Page ? std::vector{0} : std::vector{0, 1, 2, 3};
 

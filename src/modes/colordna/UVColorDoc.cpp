@@ -99,6 +99,11 @@ STextTable CUVColorDoc::Conditions(const CUVScanData& data, bool bWithDifference
     return table;
 }
 
+QString CUVColorDoc::sMeasurementType() const
+{
+    return IDS_OPEN_AS_COLOR;
+}
+
 CScanReport CUVColorDoc::ModeResults(const CUVScanData& data) const
 {
     const CMethodReportParam& items = DataAt(0).ReportParam();

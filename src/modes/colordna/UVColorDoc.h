@@ -20,6 +20,7 @@ public:
     void vTakeCalcParam(const CUVMethod& method) override;
     void vGiveCalcParam(CUVMethod& method) const override;
     CScanReport ModeResults(const CUVScanData& data) const override;
+    QString sMeasurementType() const override;
 
 protected:
     bool bSuitsCorrection(const CUVScanData& data) const override { return bIsPercentMode(data.eGetYMode()); }

@@ -1,5 +1,7 @@
 #include "modes/colordna/UVDNADoc.h"
 
+#include "modes/colordna/Strings.h"
+
 namespace
 {
 SReportBlock Block(const QString& sTitle, const std::vector<CUVDNAData::SResult>& results)
@@ -29,6 +31,11 @@ void CUVDNADoc::vPrepareImport(CUVScanData& data, const SOlderFormat& format)
 {
     data.vFixXMode(format.line != LegacyLine::Q4700);
     data.vFixYMode(format.line != LegacyLine::Q4700);
+}
+
+QString CUVDNADoc::sMeasurementType() const
+{
+    return IDS_DNA_MEASUREMENT;
 }
 
 CScanReport CUVDNADoc::ModeResults(const CUVScanData& data) const

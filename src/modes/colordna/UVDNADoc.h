@@ -13,6 +13,7 @@ public:
     CUVDNAData DNAData(const CUVScanData& data) const { return {data, m_param}; }
 
     CScanReport ModeResults(const CUVScanData& data) const override;
+    QString sMeasurementType() const override;
 
 protected:
     bool bBeginReading(const CUVProcScanFile& file) override;

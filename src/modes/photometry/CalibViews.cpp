@@ -61,7 +61,7 @@ void CUVCalibListView::vCheckChange()
         m_quant.m_iCalibType != before.m_iCalibType || (before.m_bForceZero && !m_quant.m_bForceZero);
     if (!bNeedsMore || Run().m_standards.bHasEnoughFor(m_quant.m_iCalibType, m_quant.m_bForceZero))
         return;
-    vWarn(IDS_TOO_FEW_STANDARDS_FOR_ORDER);
+    vTellPlain(IDS_TOO_FEW_STANDARDS_FOR_ORDER);
     m_quant.m_iCalibType = before.m_iCalibType;
     m_quant.m_bForceZero = before.m_bForceZero;
 }

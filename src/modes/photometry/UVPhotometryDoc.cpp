@@ -207,7 +207,7 @@ void CUVPhotometryDoc::OnFileSaveAs()
     else if (!bHasExtension(sPath, "TXT") && !bHasExtension(sPath, "WMF"))
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
     else if (!bSaveFileAs(sPath))
-        vWarn(sPath + " : " + IDS_PROBLEM_SAVING);
+        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
 }
 
 bool CUVPhotometryDoc::SaveModified()

@@ -80,7 +80,7 @@ void CUVUnknownListView::vWriteReportFile()
     if (folder.isValid() && bSucceeds([&] { document.vSaveText(sPath, ResultForm::Export); }))
         theApp().bOpenReportFile(document.GetPathName(), sPath);
     else
-        vWarn(sPath + " : " + IDS_PROBLEM_SAVING);
+        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
 }
 
 bool CUVUnknownListView::OnPreparePrinting(CPrintInfo&)

@@ -132,7 +132,7 @@ bool CScanDoc::bOverlaySpectra(std::span<const SOwnedSpectrum> spectra)
         vMove(iIndexOf(*this, pData), GetSize() - 1);
 
     if (bSomeRefused)
-        vWarn(IDS_WRONG_DATA_MODE);
+        vTellPlain(IDS_WRONG_DATA_MODE);
     for (int i = 0; i < GetSize(); ++i)
     {
         GetAt(i).vSetColorFromIndex(i);
@@ -243,7 +243,7 @@ bool CScanDoc::bApplyProcessSteps(const CProcessList& steps)
     if (CScanView* pView = pGetScanView())
         pView->vShowProcessed();
     if (!bDone)
-        vWarn(IDS_SMOOTHING_SKIPPED);
+        vTellPlain(IDS_SMOOTHING_SKIPPED);
     return bDone;
 }
 

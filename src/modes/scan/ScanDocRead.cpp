@@ -61,7 +61,7 @@ bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVS
 
 void vReportWrongMode(const QString& sFileName)
 {
-    vWarn(sFileName.isEmpty() ? IDS_WRONG_DATA_MODE.sText() : IDS_WRONG_DATA_MODE_IN_FILE.Format(sFileName));
+    vTellPlain(sFileName.isEmpty() ? IDS_WRONG_DATA_MODE.sText() : IDS_WRONG_DATA_MODE_IN_FILE.Format(sFileName));
 }
 } // namespace
 
@@ -158,7 +158,7 @@ bool CScanDoc::bHasRoom(bool bFullStop) const
 {
     if (GetSize() < kMaxSpectra)
         return true;
-    vWarn(IDS_OVERLAY_LIMIT.sText() + QString::number(kMaxSpectra) + (bFullStop ? "." : ""));
+    vTellPlain(IDS_OVERLAY_LIMIT.sText() + QString::number(kMaxSpectra) + (bFullStop ? "." : ""));
     return false;
 }
 

@@ -157,7 +157,7 @@ void CScanDoc::OnFileSaveAs()
             bKnown = bExport(sPath);
     });
     if (!bWritten)
-        vWarn(sPath + " : " + IDS_PROBLEM_SAVING);
+        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
     else if (!bKnown)
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
 }

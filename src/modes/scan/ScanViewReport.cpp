@@ -58,7 +58,7 @@ void CScanView::vWriteSheetReport()
     }
     catch (const CFileException&)
     {
-        return vWarn(sTextPath + " : " + IDS_PROBLEM_SAVING);
+        return vTellPlain(sTextPath + " : " + IDS_PROBLEM_SAVING);
     }
     theApp().bOpenReportFile(document.GetPathName(), sTextPath);
     QFile::remove(sTextPath);

@@ -35,9 +35,9 @@ QLineEdit& Edit(const CField& field)
     return *field.pWidget<QLineEdit>();
 }
 
-bool bRefuse(const CField& field, const QString& sMessage)
+bool bRefuse(const CField& field, const QString& sMessage, MessageIcon icon = MessageIcon::None)
 {
-    field.vRefuse(sMessage);
+    field.vRefuse(sMessage, icon);
     return false;
 }
 } // namespace
@@ -182,8 +182,10 @@ bool CUVKineticsView::bCheckAndApply()
     if (*start >= *end)
         return bRefuse(*m_pEndTime, IDS_END_BEFORE_START);
     if (!factor || !kKFactorSize.bContains(std::abs(*factor)))
-        return bRefuse(*m_pKFactor, IDS_ENTER_IN_TWO_RANGES.Format(-kKFactorSize.dHigh, -kKFactorSize.dLow,
-                                                                   kKFactorSize.dLow, kKFactorSize.dHigh));
+        return bRefuse(*m_pKFactor,
+                       IDS_ENTER_IN_TWO_RANGES.Format(-kKFactorSize.dHigh, -kKFactorSize.dLow, kKFactorSize.dLow,
+                                                      kKFactorSize.dHigh),
+                       MessageIcon::Warning);
 
     // The factor that counts is the one that the table shows.
     for (CUVTimeData* pCurve : SelectedCurves())

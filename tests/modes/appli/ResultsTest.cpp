@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -157,6 +158,9 @@ TEST_F(AppliWindow, ReportsHoldTheResultsAndConditionsOfVisibleSpectra)
          {"2.000", "Thickness Peaks", "Refractive index", "Summation Factors", "Correction Factors"})
         EXPECT_THAT(printed, HasSubstr(pText));
     EXPECT_THAT(printed, Not(HasSubstr("hidden")));
+    EXPECT_THAT(printed, AllOf(HasSubstr("Applied Measurement"), Not(HasSubstr("Wavelength Scan"))));
+    EXPECT_THAT(Doc().sGetReportText(Doc().AllData()).toStdString(),
+                HasSubstr("Measurement Type:\tApplied Measurement\n"));
 
     Param().m_bDaylight = Param().m_bSummation = false;
     analyst.Run(Command::AppliParameters, Tab("Report"), Tick("Calculation conditions", false), Press("OK"));

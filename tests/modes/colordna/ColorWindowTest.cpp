@@ -208,9 +208,11 @@ TEST_F(ColorWindow, TheWhitePlateCorrectsReflectancesAndAStandardGoesByItsOwn)
 TEST_F(ColorWindow, TheThicknessIsCorrectedUndoneAndKeptInTheFile)
 {
     vOpenFlat(50);
+    EXPECT_FALSE(analyst.Enabled(Command::ResetData));
     vCorrect("2", "0");
     EXPECT_NEAR(dFirstValue(), 25, 1e-9);
     EXPECT_EQ(sCell("Y  ="), "25.0000");
+    EXPECT_TRUE(analyst.Enabled(Command::ResetData));
     vCorrect("3", "20");
     EXPECT_NEAR(dFirstValue(), 80 * std::pow(50 / 80.0, 3), 1e-9);
     analyst.Run(Command::ResetData);
@@ -222,8 +224,10 @@ TEST_F(ColorWindow, TheThicknessIsCorrectedUndoneAndKeptInTheFile)
     Doc().OnCloseDocument();
     Open(TempPath("sample.UDC"));
     EXPECT_NEAR(dFirstValue(), 25, 1e-9);
+    EXPECT_FALSE(analyst.Enabled(Command::ResetData));
     vUncorrect();
     EXPECT_NEAR(dFirstValue(), 50, 1e-9);
+    EXPECT_TRUE(analyst.Enabled(Command::ResetData));
 }
 
 TEST_F(ColorWindow, AnAppliedCorrectionStaysAfterCancel)
@@ -263,6 +267,7 @@ TEST_F(ColorWindow, CopyAndPrintIncludeHiddenSpectra)
                                                Says("\nX  =100.0000\tY  =100.0000\tZ  =100.0000\t\nd(E*ab) =")));
     EXPECT_THAT(PrintedPane("color-pane"), AllOf(Says("hidden Illuminant:D65 C.M. Function:2 deg."),
                                                  Says("(0.3127,0.3290)"), Says("W =25"), Says("Standard X =100.0000")));
+    EXPECT_THAT(Doc().sGetReportText(Doc().AllData()), Says("Measurement Type:\tColor Calculation\n"));
 }
 
 TEST_F(ColorWindow, WithEverySpectrumHiddenTheTableStillFollowsTheViewing)

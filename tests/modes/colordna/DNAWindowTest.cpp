@@ -126,6 +126,7 @@ TEST_F(DNAWindow, HiddenSpectraAreCopiedAndPrintedButNotShown)
     EXPECT_EQ(Shown().front().front(), "shown");
     EXPECT_THAT(Pane().sGetResultText(), Says("\t\nhidden\t25.000"));
     EXPECT_THAT(PrintedPane("dna-pane"), Says("A280 hidden 25.000"));
+    EXPECT_THAT(Doc().sGetReportText(Doc().AllData()), Says("Measurement Type:\tNucleic Acid Measurement\n"));
 
     Doc().GetAt(1).vSetVisible(false);
     Doc().UpdateAllViews();

@@ -78,7 +78,7 @@ TEST_F(PhotometryWindow, RecalibratesAtOnceAndSavesEverything)
     vTick(figures, "Force curve through zero", false);
 
     // While the refusal is up, the figures are still those of the straight line.
-    SStep refusal = ExpectMessage("not enough standards for a calibration of this order");
+    SStep refusal = ExpectPlainMessage("not enough standards for a calibration of this order");
     refusal.act = [press = refusal.act, &figures](QWidget& box) {
         EXPECT_EQ(pFindControl(figures, "A3"), nullptr);
         EXPECT_EQ(sFieldText(figures, "A1"), "0.1");
@@ -142,7 +142,7 @@ TEST_F(PhotometryWindow, ACurveThroughOneStandardMustStayForced)
     STestRun run;
     run.Standards({{2, 0.2}}).Quant().m_bForceZero = true;
     vOpen(run);
-    vTick(Pane<CUVCalibListView>(), "Force curve through zero", false, ExpectMessage("not enough standards"));
+    vTick(Pane<CUVCalibListView>(), "Force curve through zero", false, ExpectPlainMessage("not enough standards"));
     EXPECT_TRUE(dynamic_cast<QCheckBox*>(pFindControl(Window(), "Force curve through zero"))->isChecked());
     EXPECT_EQ(sFirstResult(), "1.600");
 }
@@ -157,7 +157,7 @@ TEST_F(PhotometryWindow, ApplyingConcentrationsRecalibratesAndCancelUndoesNothin
         return Inspect([=](QWidget& dialog) { EXPECT_EQ(pFindControl(dialog, "Apply")->isEnabled(), bEnabled); });
     };
     analyst.Do([&] { concs.DoModal(); }, EnterCell(1, 1, "2"), applyIs(false), EnterCell(1, 1, "1"), applyIs(true),
-               Press("OK"), ExpectMessage("There are not enough standards."), EnterCell(1, 1, "3"), Press("Apply"),
+               Press("OK"), ExpectPlainMessage("There are not enough standards."), EnterCell(1, 1, "3"), Press("Apply"),
                applyIs(false), EnterCell(1, 1, "9"), Press("Cancel"));
     EXPECT_EQ(iApplied, 1);
     EXPECT_EQ(pRun->m_unknowns.dGetResult(0, 0), 2.2);

@@ -90,7 +90,7 @@ TEST_F(PhotometryDoc, FailedSavesKeepTheOldFileAndSaySo)
     const QByteArray before = Bytes(sPath);
     FailWritesAfter(100);
     analyst.Run(Command::SaveAs, ChooseFile(sPath), ExpectMessage("already exists", "Yes"), ExpectMessage("run.UDQ"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.WMF")), ExpectMessage("run.WMF : Problem to save"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.WMF")), ExpectPlainMessage("run.WMF : Problem to save"));
     for (const char* pName : {"run.UDQ", "run.TXT", "run.WMF"})
         EXPECT_FALSE(pDoc->bSaveFileAs(TempPath(pName))) << pName;
     AllowWrites();

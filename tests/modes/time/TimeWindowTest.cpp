@@ -60,11 +60,17 @@ protected:
     }
 };
 
-SStep ExpectExactly(const QString& sText)
+/// With bPlain, also whether the box shows no picture.
+SStep ExpectExactly(const QString& sText, std::optional<bool> bPlain = {})
 {
     SStep step = ExpectMessage(sText);
     step.act = [=, act = step.act](QWidget& box) {
-        EXPECT_TRUE(static_cast<QMessageBox&>(box).text().endsWith(sText));
+        const auto& message = static_cast<QMessageBox&>(box);
+        EXPECT_TRUE(message.text().endsWith(sText));
+        if (bPlain)
+        {
+            EXPECT_EQ(message.iconPixmap().isNull(), *bPlain) << sText.toStdString();
+        }
         act(box);
     };
     return step;
@@ -130,7 +136,8 @@ TEST_F(TimeWindow, WrongSettingsAreRefusedWithTheMessageOfTheirField)
     Pane().vSelectRow(0);
     const CCells before = Table(Pane());
     for (const QStringList& entry : cases)
-        analyst.Do([&] { vEnter(entry[0], entry[1], entry[2]); }, ExpectExactly(entry[3]));
+        // Only the factor's message carries a warning sign.
+        analyst.Do([&] { vEnter(entry[0], entry[1], entry[2]); }, ExpectExactly(entry[3], entry[3] != sFactor));
     EXPECT_EQ(Table(Pane()), before);
     EXPECT_EQ(Rate().dKFactor, 1);
 

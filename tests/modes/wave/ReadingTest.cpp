@@ -82,7 +82,7 @@ TEST_F(WaveWindow, AnOverlayStopsAtNinetyNineSpectra)
 {
     CScanDoc& doc = Open(Write("many.UDS", Copies(*pFlat("a", 1), 97)));
     const QString sThree = Write("three.UDS", Copies(*pFlat("b", 2), 3));
-    const auto limit = ExpectMessage("The maximum number of data in an overlay is  99.");
+    const auto limit = ExpectPlainMessage("The maximum number of data in an overlay is  99.");
 
     analyst.Do([&] { EXPECT_TRUE(doc.bAppendFile(sThree)); }, limit);
     EXPECT_THAT(Names(doc).mid(96), ElementsAre("a 97", "b 1", "b 2"));
@@ -124,7 +124,12 @@ TEST_F(WaveWindow, SpectraThatCannotJoinAreRefused)
         {Write("energy.UTS", Older(LegacyLine::Q86X, kWave, YMode::SampleEnergy)), "The 'energy.UTS' file"},
         {Write("paint.UDS", *pPaint), "(Paint) data file is no overlapped"}};
     for (const auto& refused : cases)
-        analyst.Do([&] { EXPECT_FALSE(doc.bAppendFile(refused.first)); }, ExpectMessage(refused.second));
+    {
+        // A mode that does not fit is told in a plain box.
+        const bool bPlain = refused.second.startsWith("The '");
+        analyst.Do([&] { EXPECT_FALSE(doc.bAppendFile(refused.first)); },
+                   bPlain ? ExpectPlainMessage(refused.second) : ExpectMessage(refused.second));
+    }
     EXPECT_EQ(doc.GetSize(), 1);
 }
 

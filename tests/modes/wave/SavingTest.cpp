@@ -37,7 +37,7 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     FailWritesAfter(100);
     analyst.Run(Command::Save, ExpectMessage("tea.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectMessage("new.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectMessage("tea.DX : Problem to save file"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
     EXPECT_FALSE(Doc().bFileSave(sPath));
     AllowWrites();
 

@@ -83,7 +83,7 @@ TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
 {
     const auto pShort = pTestScan("short", STestCurve::Of([](double x) { return x / 500; }, 403, 400));
     CScanDoc& doc = Open(Write("short.UDS", *pShort));
-    const auto skipped = ExpectMessage("Data points are lack. Smoothing processing was skipped.");
+    const auto skipped = ExpectPlainMessage("Data points are lack. Smoothing processing was skipped.");
     const CProcessList steps{std::make_shared<CDerivativeStep>(9, 1, 2)};
 
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
@@ -173,7 +173,7 @@ TEST_F(WaveWindow, OnlyWhatAPasteAddsChangesTheWindow)
     EXPECT_FALSE(doc.IsModified());
 
     Offer(Bytes(Write("mixed.UDS", MakeRunFile({pTea().get(), pFlat("e", 1, YMode::SampleEnergy).get()}))));
-    analyst.Run(Command::Paste, ExpectMessage("Inadequate data mode.There is no overlapped data file."));
+    analyst.Run(Command::Paste, ExpectPlainMessage("Inadequate data mode.There is no overlapped data file."));
     EXPECT_EQ(doc.GetSize(), 2);
     EXPECT_EQ(doc.GetTitle(), "Overlay1");
     EXPECT_TRUE(doc.IsModified());
@@ -204,7 +204,7 @@ TEST_F(WaveWindow, AnOverlayOfWindowsKeepsOwnTracesAndCopiesTheOthers)
 
     const SOwnedSpectrum wanted[] = {
         {&doc.GetAt(2), &doc}, {&fixed.GetAt(0), &fixed}, {&other.GetAt(1), &other}, {&doc.GetAt(0), &doc}};
-    analyst.Do([&] { EXPECT_TRUE(doc.bOverlaySpectra(wanted)); }, ExpectMessage("Inadequate data mode."));
+    analyst.Do([&] { EXPECT_TRUE(doc.bOverlaySpectra(wanted)); }, ExpectPlainMessage("Inadequate data mode."));
     EXPECT_THAT(Names(doc), ElementsAre("own 3", "other 2", "own 1"));
     EXPECT_EQ(&doc.GetAt(0), pThird);
     EXPECT_EQ(doc.GetAt(0).GetColor(), firstColor);
