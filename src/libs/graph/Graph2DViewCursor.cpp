@@ -259,9 +259,9 @@ QStringList CGraph2DView::Readout() const
     for (const int i : ReadoutGraphs())
     {
         const CData2D& data = *pGraphs->GetAt(i).pGetData();
-        texts << data.sFormatY(trace.dGetYValue(i));
-        if (i == trace.iGetGraph())
-            texts.last() += ' ' + data.GetYUnits();
+        // Every value carries its unit, which differs between traces of different modes.
+        const double dY = trace.dGetYValue(i);
+        texts << (bIsComputed(dY) ? (data.sFormatY(dY) + ' ' + data.GetYUnits()).trimmed() : data.sFormatY(dY));
     }
     return texts;
 }

@@ -137,8 +137,8 @@ void CUVCalibGraphVector::vDraw(QPainter& painter, const CPlot& plot) const
     if (!m_bManual)
         vDrawGrid(painter, plot);
 
-    painter.setPen(plot.bPrinting ? QPen(Qt::black, plot.dUnit / 2, Qt::DotLine)
-                                  : QPen(Qt::gray, plot.dUnit, Qt::DotLine));
+    // The zero lines are a light guide on paper as on the screen, not a second frame.
+    painter.setPen(QPen(Qt::gray, plot.bPrinting ? plot.dUnit / 2 : plot.dUnit, Qt::DotLine));
     if (CDoubleRange::Ordered(plot.x.dLow, plot.x.dHigh).bContains(0))
         painter.drawLine(plot.Map({0, plot.y.dLow}), plot.Map({0, plot.y.dHigh}));
     if (CDoubleRange::Ordered(plot.y.dLow, plot.y.dHigh).bContains(0))

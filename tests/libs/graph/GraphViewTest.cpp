@@ -82,7 +82,7 @@ TEST_F(GraphView, TheCursorTakesTheNearestTraceAndMovesWithoutDrawingTheTracesAg
 {
     const int iDrawings = graphs.m_iDrawings;
     vClickAt(view, {470.4, 1.3});
-    EXPECT_EQ(view.Readout(), QStringList({"470.0 nm", "1.470 Abs", "0.470"}));
+    EXPECT_EQ(view.Readout(), QStringList({"470.0 nm", "1.470 Abs", "0.470 Abs"}));
     EXPECT_THAT(graphs.m_hits, testing::ElementsAre(1));
 
     QTest::keyClick(&view, Qt::Key_Right);
@@ -92,7 +92,7 @@ TEST_F(GraphView, TheCursorTakesTheNearestTraceAndMovesWithoutDrawingTheTracesAg
 
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_Right);
-    EXPECT_EQ(view.Readout(), QStringList({"551.0 nm", "0.551 Abs", "1.551"})) << "rightwards also in falling data";
+    EXPECT_EQ(view.Readout(), QStringList({"551.0 nm", "0.551 Abs", "1.551 Abs"})) << "rightwards also in falling data";
     QTest::keyClick(&view, Qt::Key_Home);
     EXPECT_EQ(view.Readout(), QStringList({"400.0 nm", "0.400 Abs", "*****"}));
 
