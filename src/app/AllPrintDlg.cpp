@@ -20,7 +20,8 @@ SFileTypes PrintableTypes()
 }
 } // namespace
 
-CAllPrintDlg::CAllPrintDlg(QWidget* pParent) : CDialog("Plot Spectra", pParent, 20041), m_pList(new CBatchFileList)
+CAllPrintDlg::CAllPrintDlg(QWidget* pParent)
+    : CDialog("Plot Spectra[Plural]", pParent, 20041), m_pList(new CBatchFileList)
 {
     Form().Note("Print file list");
     Form().Add(m_pList, 1);

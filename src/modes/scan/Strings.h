@@ -5,7 +5,8 @@
 inline constexpr CResourceString IDS_REFLECT_OVERLAID{615, "Can not reflect method because the Data is overlaid."};
 inline constexpr CResourceString IDS_REFLECT_GLP{616, "Can not reflect method from GLP/GMP data file."};
 inline constexpr CResourceString IDS_OVERLAY{1470, "Overlay"};
-inline constexpr CResourceString IDS_ASK_SAVE_DATA{1682, "%s has not been saved. Would you like to save the data now?"};
+inline constexpr CResourceString IDS_ASK_SAVE_DATA{1682,
+                                                   "%s has not been saved. Would you like to save the data now ?"};
 inline constexpr CResourceString IDS_WRONG_DATA_MODE{1691, "Inadequate data mode.There is no overlapped data file."};
 inline constexpr CResourceString IDS_WRONG_DATA_MODE_IN_FILE{
     1692, "The '%s' file is a inadequate data mode. \nThis file cannot overlay."};

@@ -98,7 +98,7 @@ TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
     ASSERT_TRUE(QFile::remove(TempPath("tea 1.5.UDS")));
     EXPECT_FALSE(analyst.Enabled(Command::Save));
 
-    const QString sQuestion = "tea 1.5 has not been saved. Would you like to save the data now?";
+    const QString sQuestion = "tea 1.5 has not been saved. Would you like to save the data now ?";
     const auto proposesItsName = Inspect([](QWidget& dialog) {
         EXPECT_EQ(sFileName(static_cast<QFileDialog&>(dialog).selectedFiles().value(0)), "tea 1.5.UDS");
     });
