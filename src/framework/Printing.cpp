@@ -134,6 +134,35 @@ void vNameJob(QPrinter& printer, const QString& sDocName)
     printer.setDocName(sDocName);
 }
 
+/// The print dialog takes the queue's own paper unless the analyst opens its properties, where the paper of the
+/// printer is offered; Letter and some other sizes are not found there, so the paper of Print Setup is lost. The
+/// dialog's choice of paper counts only when its properties were opened.
+class CPrintDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    bool bAsk()
+    {
+        const QPageSize paper = printer()->pageLayout().pageSize();
+        if (exec() != QDialog::Accepted)
+            return false;
+        if (!m_bPaperOffered && !printer()->pageLayout().pageSize().isEquivalentTo(paper))
+            printer()->setPageSize(paper);
+        return true;
+    }
+
+private:
+    void accept() override
+    {
+        // The properties are a dialog of their own, made when they are first opened.
+        m_bPaperOffered = !findChildren<QDialog*>().isEmpty();
+        QPrintDialog::accept();
+    }
+
+    bool m_bPaperOffered = false;
+};
+
 class CPrintSetupDlg : public CDialog
 {
 public:
@@ -217,7 +246,7 @@ PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
     if (!info.m_bDirect)
     {
         const bool bProposed = bProposePdf(printer, info.m_strDocName);
-        if (QPrintDialog(&printer, pParent ? pParent : pDialogParent()).exec() != QDialog::Accepted)
+        if (!CPrintDialog(&printer, pParent ? pParent : pDialogParent()).bAsk())
         {
             // A later direct job still finds no printer.
             if (bProposed)

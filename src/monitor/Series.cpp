@@ -41,10 +41,7 @@ CSeries::End CSeries::Run(CMonitorJob& job, bool bFirstIsReady)
 bool CSeries::bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item)
 {
     const CUVInstrParameters& instr = m_method.m_instr;
-    const bool bInCell = instr.m_iModel == Model::Q2600 && instr.iGetCellCount() > 0;
-    const MeasuredKind kind = item.bStandard ? (bInCell ? MeasuredKind::StandardInCell : MeasuredKind::Standard)
-                                             : (bInCell ? MeasuredKind::SampleInCell : MeasuredKind::Sample);
-    job.vShowCurrentSample(kind, std::abs(item.iNumber), item.iReplicate + 1);
+    vShowItem(job, item);
 
     bool bGoesOn = bLoad(job, item) &&
                    (!instr.m_bZeroInst || (job.bGoToWavelength(instr.m_dZeroWL) && job.bAutoZero())) &&
@@ -62,6 +59,15 @@ bool CSeries::bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item)
     vEndItem(job, item, bGoesOn);
     m_last = item;
     return bGoesOn;
+}
+
+void CSeries::vShowItem(CMonitorJob& job, const SSeriesItem& item) const
+{
+    const CUVInstrParameters& instr = m_method.m_instr;
+    const bool bInCell = instr.m_iModel == Model::Q2600 && instr.iGetCellCount() > 0;
+    const MeasuredKind kind = item.bStandard ? (bInCell ? MeasuredKind::StandardInCell : MeasuredKind::Standard)
+                                             : (bInCell ? MeasuredKind::SampleInCell : MeasuredKind::Sample);
+    job.vShowCurrentSample(kind, std::abs(item.iNumber), item.iReplicate + 1);
 }
 
 bool CSeries::bAskToInsert(CMonitorJob& job, const SSeriesItem& item, bool bRemeasure) const
@@ -117,6 +123,8 @@ CSeries::Next CSeries::Prompt(CMonitorJob& job)
 {
     const CUVInstrParameters& instr = m_method.m_instr;
     const SSeriesItem item = m_queue.front();
+    // The panel names what the prompt asks for, not what was measured last.
+    vShowItem(job, item);
     if (bMovesStage() &&
         !job.bMoveStage({.m_iCommand = StageCommand::SamplePosition, .m_iSampleHolder = instr.m_iSampleHolder}))
         return Next::Fail;

@@ -74,6 +74,8 @@ private:
     };
 
     bool bNeedsPrompt(const SSeriesItem& item) const;
+    /// Shows the item's kind, number and replicate on the status panel.
+    void vShowItem(CMonitorJob& job, const SSeriesItem& item) const;
     Next Prompt(CMonitorJob& job);
     Next Act(CMonitorJob& job, PromptChoice choice, int iCell);
     bool bEndStandards(CMonitorJob& job, const SSeriesItem& last, bool bMeasured);

@@ -10,6 +10,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,24 @@ TEST_F(Documents, WithoutAPrinterTheDialogOffersAPdfInTheDataFolder)
     });
     analyst.Run(Command::Print, proposesTheDataFolder, Escape());
     EXPECT_FALSE(bHasPrinter());
+}
+
+TEST_F(Documents, ThePaperOfPrintSetupOutlastsAPrintDialogThatDidNotOfferIt)
+{
+    analyst.Open(Note("a.not"));
+    QPrinter& printer = Printer();
+    const auto restore = qScopeGuard([&, paper = printer.pageLayout().pageSize()] { printer.setPageSize(paper); });
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    UsePdfPrinter(TempPath("a.pdf"));
+    // A queue that lacks the paper puts its own in place when the dialog is accepted with its properties unseen.
+    const auto acceptOnQueue = Inspect([](QWidget& dialog) {
+        auto& print = static_cast<QPrintDialog&>(dialog);
+        print.printer()->setPageSize(QPageSize(QPageSize::A4));
+        print.accept();
+    });
+    analyst.Run(Command::Print, acceptOnQueue);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.pageLayout().fullRect(QPageLayout::Point).size(), QSizeF(612, 792));
 }
 
 TEST_F(Documents, APreviewSaysWhichPageItShowsWhenTurned)

@@ -1,4 +1,6 @@
+#include "instrument/InstrumentStatusBar.h"
 #include "libs/device/XYStageInstrument.h"
+#include "monitor/UVMonitorFrame.h"
 #include "support/monitor/MonitorWindow.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +95,22 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     for (const SPhotSample& sample : Samples().Series().m_samples)
         numbers.push_back(sample.m_iNumber);
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
+}
+
+TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a", "b", "c"});
+    QStringList shown;
+    const auto note = Inspect([&](QWidget&) {
+        CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+        const QString sKind = pFindControl(bar, "Standard") ? "Standard" : "Sample";
+        shown << sKind + ' ' + sFieldText(bar, sKind);
+    });
+    vOperate(Command::StartSeries, note, Give(0), note, Give(50), Press("OK"), note, Give(10), note, Give(20), note,
+             Give(30));
+    EXPECT_THAT(shown, testing::ElementsAre("Standard 1", "Standard 2", "Sample 1", "Sample 2", "Sample 3"));
 }
 
 TEST_F(PhotometrySeries, PathCorrectionGivesTheAbsorbanceOfATenMillimetreCell)

@@ -266,7 +266,11 @@ private:
         vRow("WaitTime", "Wait time", sFixed(sipper.m_dWaitTime, 1), "s");
         vRow("AirPurgeTime", "Air purge time", sFixed(sipper.m_dAirPurgeTime, 1), "s");
         if (p.bHasTemperature())
-            vRow("Temperature", "Temperature", sipper.GetTemperatureTxt(sipper.m_iTemperature), "C");
+        {
+            // Read by people, the setting has the one decimal of the cell temperature and of the status display.
+            const QString sTemperature = sipper.GetTemperatureTxt(sipper.m_iTemperature);
+            vRow("Temperature", "Temperature", m_bRecord ? sTemperature : sFixed(sTemperature.toDouble(), 1), "C");
+        }
     }
 
     const CUVInstrParameters& p;

@@ -247,6 +247,9 @@ TEST(Conditions, Accessories)
     params.m_iSamplingDevice = SamplingDevice::Sipper;
     EXPECT_THAT(Lines(AccessoryRows(params)),
                 ElementsAre("Sipper", "Sipping time: 2.0 s", "Wait time: 1.0 s", "Air purge time: 0.0 s"));
+    params.m_sipper.m_iTemperature = 3;
+    EXPECT_THAT(Lines(AccessoryRows(params)), Contains("Temperature: 37.0 C"));
+    EXPECT_EQ(Items(AccessoryRows(params, ConditionsFor::Record))["Temperature"], "37");
 
     params.m_iSamplingDevice = SamplingDevice::AutoSampler;
     params.m_rt900.m_bStandardSyringe = false;
