@@ -41,13 +41,16 @@ void vSetCalibration(CDDEReport& record, const CPhotometryRun& run)
 {
     const SPhotSettings& settings = run.m_settings;
     const CMethodQuantParam& quant = settings.m_quant;
-    record["CalibType"] = CalibTypeNames().value(int(quant.m_iCalibType));
+    // A run whose standards are still to be measured has neither a curve nor its kind.
+    const bool bManual = run.bHasManualCalib() && quant.m_bManualCalib;
+    if (run.bHasStandards() || bManual)
+        record["CalibType"] = CalibTypeNames().value(int(quant.m_iCalibType));
     record["ConcUnit"] = quant.m_sConcUnit;
     record["LoLimit"] = settings.sFormatWavelength(quant.m_dLoLimit);
     record["HiLimit"] = settings.sFormatWavelength(quant.m_dHiLimit);
-    if (run.bHasManualCalib())
+    if (bManual)
         record["ManualCalib"] = IDS_YES;
-    else
+    else if (run.bHasStandards())
         record["ForceZero"] = sYesNo(quant.m_bForceZero);
 
     const CCalibCurve curve = run.Curve();

@@ -64,6 +64,10 @@ TEST_F(PhotometryRecord, FollowsTheKindOfResult)
     vExpectItems(RecordOf(STestRun().WithoutStandards()),
                  {{"CalibType", ""}, {"CalibData", ""}, {"CalibCurve", ""}, {"StandardData", ""}, {"LoLimit", ""}});
 
+    STestRun awaitingStandards;
+    awaitingStandards.Standards({});
+    vExpectItems(RecordOf(awaitingStandards), {{"CalibType", ""}, {"ManualCalib", ""}, {"ForceZero", ""}, {"A0", ""}});
+
     STestRun ratio;
     ratio.WithoutStandards().Quant().m_iQuantType = QuantType::Ratio;
     ratio.Quant().m_wavelengths = {260, 280, 320};
