@@ -23,7 +23,9 @@ bool bCheckPathLength(const QString& sPath)
 {
     constexpr int kLongestPath = 255;
     constexpr int kLastDot = kLongestPath - 4;
-    if (!sExtension(sPath).isEmpty() && sPath.lastIndexOf('.') <= kLastDot)
+    // A name that ends in its dot has an extension, though an empty one: the kind of file is refused later.
+    const qsizetype iDot = sPath.lastIndexOf('.');
+    if (iDot > sPath.lastIndexOf('/') && iDot <= kLastDot)
         return true;
     vWarn(IDS_FILE_PATH_TOO_LONG.Format(sPath, kLongestPath));
     return false;

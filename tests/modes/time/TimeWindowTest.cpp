@@ -295,3 +295,35 @@ TEST_F(TimeWindow, TheDataCollectionServesOtherPrograms)
     EXPECT_TRUE(client.Call<bool>(sVector, "LoadFromFile", {Write("old", Older(LegacyLine::Q4700, LegacyKind::Time))}));
     EXPECT_EQ(client.Call<QString>(client.Handle(sVector, "GetData", {0}), "GetXUnits"), "s");
 }
+
+TEST_F(TimeWindow, AnEmbeddedTimeGraphKeepsOnlyTimeData)
+{
+    const CPrivateBus bus;
+    CBusClient client;
+    const QString sGraph = client.Handle("/", "CreateObject", {"{C992B151-1BB2-11CF-A9A9-0800097ADB7B}"});
+    EXPECT_THAT(client.Call<QList<double>>(sGraph, "GetExtent"), ElementsAre(12000, 8000));
+    client.Call(sGraph, "Load", {Bytes(Write("rate.UDT", *pLine()))});
+    const auto stored = client.Call<QByteArray>(sGraph, "Store");
+
+    // Wavelength data are not time data, and nonsense is nothing: both leave the graph as it was.
+    auto pSpectrum = pTestScan<CUVWaveData>("tea", STestCurve::Of([](double) { return 0.5; }, 400, 500));
+    EXPECT_NE(client.Error(sGraph, "Load", {Bytes(Write("tea.UDS", *pSpectrum))}), "");
+    EXPECT_NE(client.Error(sGraph, "Load", {QByteArray("nonsense")}), "");
+    EXPECT_EQ(client.Call<QByteArray>(sGraph, "Store"), stored);
+    EXPECT_TRUE(client.Call<QString>(sGraph, "GetText").contains("rate"));
+    EXPECT_EQ(client.Call<QByteArray>(sGraph, "GetPicture").mid(40, 4), " EMF");
+
+    CUVTimeDoc reread;
+    reread.vLoadBytes(stored);
+    ASSERT_EQ(reread.GetSize(), 1);
+    EXPECT_NEAR(reread.CurveAt(0).pGetData()->KineticData().dSlope, 0.06, 1e-9);
+
+    const QString sVector = client.Handle("/", "CreateObject", {"UV Time Scan Data"});
+    const QString sOld = Write("old", Older(LegacyLine::Q4700, LegacyKind::Time));
+    EXPECT_TRUE(client.Call<bool>(sVector, "LoadFromFile", {sOld}));
+    EXPECT_TRUE(client.Call<bool>(sVector, "LoadFromFile", {sOld}));
+    EXPECT_EQ(client.Call<int>(sVector, "GetNumData"), 2);
+    EXPECT_EQ(client.Handle(sVector, "GetData", {2}), "/");
+    EXPECT_NE(client.Error(sVector, "LoadFromFile", {TempPath("none")}), "");
+    EXPECT_EQ(client.Call<int>(sVector, "GetNumData"), 2);
+}

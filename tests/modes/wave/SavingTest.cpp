@@ -76,6 +76,10 @@ TEST_F(WaveWindow, TheLastDotOfAPathMayStandAtPosition251)
     EXPECT_FALSE(QFile::exists(sWithDotAt(252)));
     analyst.Run(Command::SaveAs, ChooseFile(sWithDotAt(251)));
     EXPECT_TRUE(QFile::exists(sWithDotAt(251)));
+
+    // A short name that ends in a dot is of no known kind, not too long.
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("short.")), ExpectMessage("File name:short. is not correct."));
+    EXPECT_FALSE(QFile::exists(TempPath("short.")));
 }
 
 TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
