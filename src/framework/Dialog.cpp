@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -88,8 +90,30 @@ void CDialog::setVisible(bool bVisible)
         vPrepareKeyboard();
         // The title bar needs room for the title beside the window manager's buttons.
         static_cast<QBoxLayout*>(layout())->addStrut(fontMetrics().horizontalAdvance(windowTitle()) * 6 / 5 + 130);
+        vFitScreen();
     }
     QDialog::setVisible(bVisible);
+}
+
+void CDialog::vFitScreen()
+{
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    // What the window manager's frame and title bar take.
+    const QSize frame(16, 2 * fontMetrics().height() + 16);
+    const QSize available = pScreen->availableSize() - frame;
+    const QSize wanted = sizeHint();
+    if (wanted.width() <= available.width() && wanted.height() <= available.height())
+        return;
+    // At a large scale on a small screen the fields scroll, so that the buttons stay in reach.
+    auto* pScroll = new QScrollArea;
+    pScroll->setFrameShape(QFrame::NoFrame);
+    pScroll->setWidgetResizable(true);
+    delete layout()->replaceWidget(m_pForm, pScroll);
+    pScroll->setWidget(m_pForm);
+    setMaximumSize(pScreen->availableSize());
+    resize(wanted.boundedTo(available));
 }
 
 void CDialog::vPrepareKeyboard()

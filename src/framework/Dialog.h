@@ -53,6 +53,8 @@ protected:
 private:
     /// Puts the buttons last for the Tab key, and the focus on the first field.
     void vPrepareKeyboard();
+    /// Lets the fields of a dialog that the screen cannot hold scroll.
+    void vFitScreen();
 
     CForm* m_pForm;
     QHBoxLayout* m_pButtonRow;

@@ -143,3 +143,20 @@ TEST(PropertySheet, ApplyAndHelpFollowCancelAndOtherButtonsStandLeft)
     } dialog;
     analyst.Do([&] { dialog.DoModal(); }, order({"Select", "OK", "Cancel", "Apply", "Help"}), Press("Cancel"));
 }
+
+TEST(Form, ADialogThatTheScreenCannotHoldScrollsItsFieldsAndKeepsItsButtonsInReach)
+{
+    CAnalyst analyst;
+    CDialog dialog("Many");
+    std::vector<int> values(80, 1);
+    for (int i = 0; i < int(values.size()); ++i)
+        dialog.Form().Ranged(QString("Value &%1:").arg(i), values[i], 0, 9);
+    const SStep buttonsOnScreen = Inspect([](QWidget& window) {
+        EXPECT_LE(window.height(), window.screen()->availableGeometry().height());
+        QWidget* pOk = pFindControl(window, "OK");
+        ASSERT_TRUE(pOk);
+        EXPECT_LE(pOk->mapTo(&window, QPoint(0, pOk->height())).y(), window.height());
+    });
+    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 79", "5"), Press("OK"));
+    EXPECT_EQ(values.back(), 5);
+}
