@@ -195,3 +195,29 @@ TEST_F(DNAWindow, DamagedFilesAndThoseOfOlderCalculationsAreRefused)
     for (const QByteArray& bytes : {damaged, Older(LegacyLine::Q4700, LegacyKind::ColorProcessed)})
         EXPECT_THROW(CUVDNADoc().vLoadFile(Write("bad.UDD", bytes)), CArchiveException);
 }
+
+TEST_F(DNAWindow, OlderSpectraOpenByTheirLineAndOlderCalculationsAreRefused)
+{
+    using enum LegacyLine;
+    using enum LegacyKind;
+    const std::tuple<const char*, LegacyLine, LegacyKind, bool> read[] = {{"a.uv1", Q6900, Wavelength, true},
+                                                                          {"b.UDD", Q4700, Wavelength, false},
+                                                                          {"c.uts", Q86X, Wavelength, true},
+                                                                          {"d.UV5", Q4700, Wavelength, false}};
+    for (const auto& [pName, line, kind, bFixed] : read)
+    {
+        CUVDNADoc document;
+        document.vLoadFile(Write(pName, Older(line, kind)));
+        ASSERT_EQ(document.GetSize(), 1) << pName;
+        EXPECT_EQ(document.DataAt(0).OfferedXModes().size() == 1, bFixed) << pName;
+        EXPECT_EQ(document.DataAt(0).bIsYModeFixed(), bFixed) << pName;
+    }
+
+    // The extensions of the older applied and colour files name no older spectrum here.
+    const std::tuple<const char*, LegacyLine, LegacyKind> refused[] = {{"e.UV5", Q6900, Wavelength},
+                                                                       {"f.UV4", Q6900, Wavelength},
+                                                                       {"g.UV5", Q6900, AppliProcessed},
+                                                                       {"h.UDD", Q4700, AppliProcessed}};
+    for (const auto& [pName, line, kind] : refused)
+        EXPECT_THROW(CUVDNADoc().vLoadFile(Write(pName, Older(line, kind))), CArchiveException) << pName;
+}
