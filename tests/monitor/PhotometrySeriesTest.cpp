@@ -95,6 +95,26 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
 }
 
+TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 0);
+
+    vOperate(Command::StartSeries, Press("No"));
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 0);
+    vOperate(Command::StartSeries, Give(20), Give(40), Press("No"));
+    ASSERT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 2);
+    vOperate(Command::EndSeries);
+
+    vExpectConcentrations({20, 40});
+    std::vector<int> numbers;
+    for (const SPhotSample& sample : Samples().Series().m_samples)
+        numbers.push_back(sample.m_iNumber);
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
+}
+
 TEST_F(PhotometrySeries, PathCorrectionGivesTheAbsorbanceOfATenMillimetreCell)
 {
     vAttach();
