@@ -101,6 +101,25 @@ void CPhotometrySeries::vRefill(CMonitorJob& job)
     ++m_iNextPlace;
 }
 
+void CPhotometrySeries::vDeclined(CMonitorJob& job)
+{
+    // Without a sample table the next sample only joins the run once it is measured: a declined one leaves no row.
+    if (m_method.m_instr.m_bUseSampleTable || m_queue.empty() || m_queue.front().bStandard)
+        return;
+    const int iRow = m_queue.front().iRow;
+    job.Gate().bCall([&] {
+        CUVUnknownData& samples = job.Doc().PhotometryRun().m_unknowns;
+        if (samples.bIsSampleMeasured(iRow))
+            return;
+        samples.vRemoveSample(iRow);
+        std::erase_if(m_queue, [&](const SSeriesItem& item) { return !item.bStandard && item.iRow == iRow; });
+        for (SSeriesItem& later : m_queue)
+            later.iRow -= !later.bStandard && later.iRow > iRow ? 1 : 0;
+        --m_iNextPlace;
+        job.Doc().vShowPhotometry();
+    });
+}
+
 void CPhotometrySeries::vInsert(CMonitorJob& job, const CUVSampleEntry& entry)
 {
     const auto items = AddSample(job, std::nullopt, entry);

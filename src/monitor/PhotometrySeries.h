@@ -26,6 +26,7 @@ public:
 private:
     bool bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint) override;
     void vRefill(CMonitorJob& job) override;
+    void vDeclined(CMonitorJob& job) override;
     void vInsert(CMonitorJob& job, const CUVSampleEntry& entry) override;
     void vOffer(SNextItem& prompt) const override;
 

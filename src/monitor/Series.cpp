@@ -25,7 +25,10 @@ CSeries::End CSeries::Run(CMonitorJob& job, bool bFirstIsReady)
             if (next == Next::Fail || job.bIsStopped())
                 return End::Interrupted;
             if (next == Next::Pause)
+            {
+                vDeclined(job);
                 return End::Paused;
+            }
             if (next == Next::AskAgain)
                 continue;
         }

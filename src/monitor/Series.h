@@ -48,6 +48,8 @@ protected:
     virtual void vEndItem(CMonitorJob&, const SSeriesItem&, bool /*bCompleted*/) {}
     /// The queue is empty. A series without an end adds its next item.
     virtual void vRefill(CMonitorJob&) {}
+    /// The analyst has declined the item at the front of the queue.
+    virtual void vDeclined(CMonitorJob&) {}
     /// Puts a sample that the analyst has named at the front of the queue.
     virtual void vInsert(CMonitorJob& job, const CUVSampleEntry& entry) = 0;
     /// What the prompt before a sample offers beside the usual.

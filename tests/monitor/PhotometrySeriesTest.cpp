@@ -113,6 +113,26 @@ TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
     EXPECT_THAT(shown, testing::ElementsAre("Standard 1", "Standard 2", "Sample 1", "Sample 2", "Sample 3"));
 }
 
+TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 0);
+
+    vOperate(Command::StartSeries, Press("No"));
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 0);
+    vOperate(Command::StartSeries, Give(20), Give(40), Press("No"));
+    ASSERT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 2);
+    vOperate(Command::EndSeries);
+
+    vExpectConcentrations({20, 40});
+    std::vector<int> numbers;
+    for (const SPhotSample& sample : Samples().Series().m_samples)
+        numbers.push_back(sample.m_iNumber);
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
+}
+
 TEST_F(PhotometrySeries, PathCorrectionGivesTheAbsorbanceOfATenMillimetreCell)
 {
     vAttach();

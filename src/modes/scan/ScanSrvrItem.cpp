@@ -24,7 +24,7 @@ std::unique_ptr<QMimeData> pGetClipboardData(CScanDoc& document)
 CScanIPFrame::CScanIPFrame(std::shared_ptr<CScanDoc> pDocument) : m_pDocument(std::move(pDocument))
 {
     using enum Command;
-    SetMenu({{"&Edit", {Copy, Paste, Separator, Properties}},
+    SetMenu({{"&Edit", {Copy, Properties}},
              {"&View", {StandardToolbar, Separator, Trace, Grid, ResetAxes, Autoscale}},
              {"&Data", {FindPeaks, Smooth, Derivative, Arithmetic, AreaCalculation, ResetData}},
              {"&Help", {HelpIndex, About}}});

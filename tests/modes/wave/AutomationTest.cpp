@@ -88,6 +88,7 @@ TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
     client.Call(sGraph, "Open");
     CScanIPFrame* pWindow = pEditingWindow();
     ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->GetMenu().front().items, (CMenuItems{Command::Copy, Command::Properties}));
     Picture(*pWindow, "wave-embedded");
     client.Call(sGraph, "GetExtent");
     QAction changed;
