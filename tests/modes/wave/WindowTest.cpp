@@ -96,6 +96,19 @@ TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
     EXPECT_FALSE(Frame().ShownPane());
 }
 
+TEST_F(WaveWindow, ADerivativeOfSeveralSpectraReplacesEachOfThem)
+{
+    CUVWaveDoc doc;
+    doc.AddSpectrum(pTestScan("a", STestCurve::Of([](double x) { return x / 500; }, 400, 500)));
+    doc.AddSpectrum(pTestScan("b", STestCurve::Of([](double x) { return x / 250; }, 400, 500)));
+
+    // Only a single spectrum gets its derivative beside it.
+    ASSERT_TRUE(doc.bSmoothSG(1, 9, 2, 1, true));
+    EXPECT_THAT(Names(doc), ElementsAre("a", "b"));
+    EXPECT_NEAR(doc.DataAt(0).dGetDataByXValue(450), 0.002, 1e-9);
+    EXPECT_NEAR(doc.DataAt(1).dGetDataByXValue(450), 0.004, 1e-9);
+}
+
 TEST_F(WaveWindow, FindPeaksAppliesToEverySpectrum)
 {
     CScanDoc& doc = Open(Write("tea.UDS", Copies(*pTea(), 2)));
