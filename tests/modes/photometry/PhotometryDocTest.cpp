@@ -1,4 +1,5 @@
 #include "framework/Clock.h"
+#include "libs/files/UVPhotFile.h"
 #include "modes/photometry/CalibViews.h"
 #include "support/legacy/OlderFiles.h"
 #include "support/photometry/PhotometryWindow.h"
@@ -66,6 +67,24 @@ TEST_F(PhotometryDoc, ReadsTheCalibrationCodesOfUtqFiles)
     }
     EXPECT_EQ(pDoc->Run().GetDateTime(), SOlderHeader().sDateTime);
     EXPECT_THROW(vWriteFile(pDoc->GetPathName(), "x"), CFileException) << "the file is held";
+}
+
+TEST_F(PhotometryDoc, KeepsTheViewOfItsCalibrationGraphWhenThatHasAnExtent)
+{
+    vOpen(STestRun());
+    const SAxisRanges fitted = pDoc->pGetGraph()->Ranges();
+    pDoc->pGetGraph()->vShowGrid(true);
+    pDoc->pGetGraph()->vSetRange({-1, 4}, {-0.5, 2});
+    ASSERT_TRUE(pDoc->bSaveFileAs(TempPath("zoomed.UDQ")));
+    vOpen(TempPath("zoomed.UDQ"));
+    EXPECT_EQ(pDoc->pGetGraph()->State(), (SCalibGraphObj{true, {-1, 4}, {-0.5, 2}}));
+
+    // A view without extent gives way to the standards; the grid stays as a new graph has it.
+    CUVPhotFile file(CMasterDirObj(FileType::GLPPhotometry), STestRun().pRun()->ToRecord());
+    file.m_params.m_graph = SCalibGraphObj{true, {2, 2}, {1, 1}};
+    vWriteFile(TempPath("flat.GDQ"), [&](QIODevice& out) { ASSERT_TRUE(file.bWrite(out)); });
+    vOpen(TempPath("flat.GDQ"));
+    EXPECT_EQ(pDoc->pGetGraph()->State(), (SCalibGraphObj{false, fitted.x, fitted.y}));
 }
 
 TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)
