@@ -221,3 +221,21 @@ TEST_F(DNAWindow, OlderSpectraOpenByTheirLineAndOlderCalculationsAreRefused)
     for (const auto& [pName, line, kind] : refused)
         EXPECT_THROW(CUVDNADoc().vLoadFile(Write(pName, Older(line, kind))), CArchiveException) << pName;
 }
+
+TEST_F(DNAWindow, ResetBringsBackAPeakTableButNotAClosedResultPane)
+{
+    vOpen({pDNA().get()});
+    ASSERT_EQ(Frame().ShownPane(), Command::NucleicAcidResult);
+    analyst.Run(Command::PeakTable);
+    analyst.Run(Command::Derivative, Press("Calculate"));
+    EXPECT_FALSE(Frame().ShownPane());
+    analyst.Run(Command::ResetData);
+    EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
+
+    analyst.Run(Command::NucleicAcidResult);
+    analyst.Run(Command::NucleicAcidResult);
+    ASSERT_FALSE(Frame().ShownPane());
+    analyst.Run(Command::Derivative, Press("Calculate"));
+    analyst.Run(Command::ResetData);
+    EXPECT_FALSE(Frame().ShownPane());
+}
