@@ -12,8 +12,6 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include <algorithm>
-
 void CResultView::OnUpdate(CView* pSender, int iHint)
 {
     const QScopedValueRollback askedFor(m_bAskedFor, iHint == CScanDoc::kHintProcessed);
@@ -25,34 +23,9 @@ void CResultView::vShowResults(bool bWarn)
     const CResultRows results = ShownResults();
     TableView().horizontalHeader()->setVisible(!results.m_table.headings.isEmpty());
     vShowTable(results.m_table);
-    setMaximumHeight(iContentHeight());
     if ((bWarn || m_bAskedFor) && m_bModeWarns)
         for (const SResultWarning& warning : results.m_warnings)
             ShowMessage(warning.sText, warning.icon);
-}
-
-void CResultView::resizeEvent(QResizeEvent* pEvent)
-{
-    CScanPane::resizeEvent(pEvent);
-    // A narrower pane may need the horizontal scroll bar.
-    setMaximumHeight(iContentHeight());
-}
-
-int CResultView::iContentHeight() const
-{
-    const QTableView& table = TableView();
-    const QHeaderView& headings = *table.horizontalHeader();
-    const QMargins border = contentsMargins();
-    // An empty table keeps the room of one row, so that the pane does not shrink to a line.
-    const int iRows = std::max(table.verticalHeader()->length(), table.verticalHeader()->defaultSectionSize());
-    int iHeight = border.top() + border.bottom() + 2 * table.frameWidth() + iRows;
-    if (Form().isVisibleTo(this))
-        iHeight += Form().sizeHint().height();
-    if (!headings.isHidden())
-        iHeight += headings.sizeHint().height();
-    if (headings.length() > width() - border.left() - border.right() - 2 * table.frameWidth())
-        iHeight += table.horizontalScrollBar()->sizeHint().height();
-    return iHeight;
 }
 
 void CResultView::vMapCommands()

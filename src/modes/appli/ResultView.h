@@ -5,8 +5,6 @@
 
 /// The result pane of a calculation mode. It calculates afresh at every update, and warns of data that do not suit
 /// only after something that the analyst did: vRefill, or an update with CScanDoc::kHintProcessed.
-///
-/// The pane is never taller than what it shows, so that a few results leave the rest of the window to the graph.
 class CResultView : public CScanPane
 {
 public:
@@ -26,12 +24,9 @@ protected:
 
     void vFill() override { vShowResults(false); }
     void vMapCommands() override;
-    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     void vShowResults(bool bWarn);
-    /// The height of the form, the headings, the rows and, when the columns are wider than the pane, a scroll bar.
-    int iContentHeight() const;
     void OnEditProperties();
 
     const bool& m_bModeWarns;

@@ -3,8 +3,6 @@
 #include "modes/colordna/UVDNAView.h"
 #include "support/report/DataSystem.h"
 
-#include <QTableView>
-
 using testing::AllOf;
 using testing::ElementsAre;
 
@@ -132,30 +130,6 @@ TEST_F(DNAWindow, HiddenSpectraAreCopiedAndPrintedButNotShown)
     Doc().UpdateAllViews();
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(Pane().sGetResultText().startsWith("\nhidden\t"));
-}
-
-TEST_F(DNAWindow, ThePaneIsAsTallAsItsRowsAndAtMostHalfTheWindow)
-{
-    const auto vExpectAllRowsShown = [this](int iRows) {
-        QCoreApplication::sendPostedEvents();
-        const QTableView& table = Pane().TableView();
-        ASSERT_EQ(table.model()->rowCount(), iRows);
-        EXPECT_GE(table.viewport()->height(), table.rowViewportPosition(iRows - 1) + table.rowHeight(iRows - 1));
-    };
-    vOpen({pDNA().get()});
-    vExpectAllRowsShown(1);
-    EXPECT_LT(Pane().height(), View().height() / 4);
-
-    const auto pSpectrum = pDNA();
-    Open(Write("twelve.UDD", MakeRunFile(CScanDataList(12, pSpectrum.get()))));
-    vExpectAllRowsShown(12);
-    const int iTwelveRows = Pane().height();
-    EXPECT_LT(iTwelveRows, View().height());
-
-    Open(Write("sixty.UDD", MakeRunFile(CScanDataList(60, pSpectrum.get()))));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_GT(Pane().height(), iTwelveRows);
-    EXPECT_NEAR(Pane().height(), View().height(), 4);
 }
 
 TEST_F(DNAWindow, TransmittancesAreReadAsAbsorbancesAndStaySo)
