@@ -30,6 +30,7 @@ protected:
     bool OnClose() override;
     void vListWindows(QMenu& menu) override;
 
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
 
@@ -38,6 +39,9 @@ private:
     friend class CDocTemplate;
     void vAddChild(CMDIChildWnd& child);
     void vRemoveChild(CMDIChildWnd& child);
+    /// A window that nobody has moved or sized since it was placed keeps within the client, which toolbars that
+    /// come and go make narrower or wider.
+    void vFitPlacedChildren();
     void vSetActiveFrame(CMDIChildWnd* pFrame);
     void vTile(Qt::Orientation orientation);
     void vArrangeIcons();
