@@ -77,10 +77,12 @@ TEST_F(Tools, AStandardLineNeedsAReadableFileAndIsDrawnWithItsFactor)
     EXPECT_EQ(document.GetAtStd(0).Style(), CStdLineTypeOptions().m_styles[0]);
     EXPECT_FALSE(CStdLineOptions().m_slots[1].bUsed) << "the saved lines are another matter";
 
-    // A factor whose line is not used is not read.
+    // A line is read before its factor and before the next line, and a factor whose line is not used is not read.
+    const QString sGone = Write("gone.USD", QByteArray("nm Abs\n300 0.1\n700 0.1\n"));
     QFile::remove(sFactor);
-    analyst.Run(Command::Properties, Tab("Standard line"), Press("OK"), ExpectMessage("half.UFA"), InRow(1, "No."),
-                Press("OK"));
+    analyst.Run(Command::Properties, Tab("Standard line"), InRow(2, "No."), InRow(2, "Select"), ChooseFile(sGone),
+                Inspect([&](QWidget&) { QFile::remove(sGone); }), Press("OK"), ExpectMessage("half.UFA"),
+                InRow(1, "No."), Press("OK"), ExpectMessage("gone.USD"), InRow(2, "No."), Press("OK"));
     EXPECT_FALSE(document.GetAtStd(1).pGetData());
 }
 
