@@ -2,6 +2,7 @@
 
 #include "libs/method/SpecifySpec.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace
@@ -23,6 +24,16 @@ SStep Specify(const std::vector<double>& values)
     });
 }
 
+/// The wavelength list edits this entry, with its text selected.
+SStep Editing(const QString& sEntry)
+{
+    return Inspect([=](QWidget& dialog) {
+        const auto* pEditor = dialog.findChild<CSpecList*>()->findChild<QLineEdit*>();
+        ASSERT_TRUE(pEditor && pEditor->isVisible()) << sEntry.toStdString();
+        EXPECT_EQ(pEditor->selectedText(), sEntry);
+    });
+}
+
 /// Presses the "Select" button, or toggles the box, of a row of the standard-line page; the factors are rows 3 to 5.
 SStep InRow(int iRow, const QString& sText)
 {
@@ -38,9 +49,10 @@ SStep InRow(int iRow, const QString& sText)
 TEST_F(Tools, TheSavedWavelengthsAreCheckedAndServeNewWindows)
 {
     analyst.Run(Command::Options, Tab("Wavelength"), Specify({500, 500}), Press("OK"),
-                ExpectPlainMessage("is duplicated"), Specify({500, 0}), Press("OK"),
+                ExpectPlainMessage("is duplicated"), Editing("500.00"), Specify({500, 0}), Press("OK"),
                 ExpectPlainMessage("is not entered"), Specify({500, 3400}), Press("OK"),
-                ExpectPlainMessage("out of range"), Specify({500.004, 260}), Photo("page-wavelength"), Press("OK"));
+                ExpectPlainMessage("out of range"), Editing("3400.00"), Specify({500.004, 260}),
+                Photo("page-wavelength"), Press("OK"));
     EXPECT_THAT(OpenCurve("tea", TwoBands()).pGetSpecifySpec()->Used(), testing::ElementsAre(500, 260));
 }
 
