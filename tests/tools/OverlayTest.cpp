@@ -45,9 +45,10 @@ TEST_F(Tools, AWindowIsComposedFromTheOthersOfItsFamily)
     OpenCurve("paint", Level(1)).DataAt(0).m_run.m_bSolarPaintScan = true;
     OpenCurve("own", Level(0.5));
     analyst.Run(Command::OverlayData, Press("From the windows"), IsEnabled("Apply", false), Press("Insert >>"),
-                ExpectMessage("Choose a spectrum to add"), SelectRows(1, {0}), Press("<< Delete"),
-                IsEnabled("OK", false), SelectRows(0, {0, 2}), Press("Insert >>"), Photo("overlay-windows"),
-                Press("Apply"), Lists(0, {"x 1(other.UDS)", "x 2(other.UDS)", "x 3(other.UDS)"}),
+                ExpectPlainMessage("Choose a spectrum to add"), SelectRows(1, {0}), Press("<< Delete"),
+                IsEnabled("OK", false), Press("<< Delete"), ExpectPlainMessage("Choose a spectrum to remove"),
+                SelectRows(0, {0, 2}), Press("Insert >>"), Photo("overlay-windows"), Press("Apply"),
+                Lists(0, {"x 1(other.UDS)", "x 2(other.UDS)", "x 3(other.UDS)"}),
                 Lists(1, {"x 1(own.UDS)", "x 3(own.UDS)"}), SelectRows(0, {1}), Press("Insert >>"), Press("Cancel"),
                 Lists(0, {"x 1", "x 3"}), Press("Close"));
     EXPECT_EQ(Names(Doc()), QStringList({"x 1", "x 3"}));
