@@ -70,7 +70,10 @@ bool CMDIFrameWnd::OnClose()
     if (!CWinApp::pGet()->SaveAllModified())
         return false;
     CWinApp::pGet()->CloseAllDocuments();
-    return true;
+    m_bAwaitingRelease = CWinApp::pGet()->bIsHeldByClients();
+    if (m_bAwaitingRelease)
+        hide();
+    return !m_bAwaitingRelease;
 }
 
 void CMDIFrameWnd::vListWindows(QMenu& menu)

@@ -22,6 +22,8 @@ public:
     CDocument* GetActiveDocument() const override;
     CView* GetActiveView() const override;
     std::vector<CCmdTarget*> Route() override;
+    /// Closed by the user, and hidden while clients hold the program.
+    bool bIsAwaitingRelease() const { return m_bAwaitingRelease; }
 
 protected:
     /// Also the commands that arrange the windows.
@@ -50,4 +52,5 @@ private:
     QMdiArea* m_pClient;
     std::vector<CMDIChildWnd*> m_children;
     CMDIChildWnd* m_pActiveFrame = nullptr;
+    bool m_bAwaitingRelease = false;
 };
