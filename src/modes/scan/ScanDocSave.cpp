@@ -158,10 +158,10 @@ void CScanDoc::OnFileSaveAs()
     });
     if (!bWritten)
         vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
-    else if (!bKnown && bIsTimeMode())
-        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
-    else if (!bKnown)
+    else if (!bKnown && m_mode.type == DataType::Wavelength)
         vTellPlain(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
+    else if (!bKnown)
+        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
 }
 
 QString CScanDoc::sProposedName() const

@@ -89,6 +89,18 @@ TEST_F(AppliWindow, CorrectedRunsAccumulateAndAreExportedAsTheyAreShown)
     EXPECT_EQ(dFirstValue(1), 60);
 }
 
+TEST_F(AppliWindow, SaveAsWritesTheResultsIntoTheTextAndWarnsOfANameOfNoKnownKind)
+{
+    Show(*pScan("glass", Flat(50)));
+    Param().m_bDaylight = true;
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("glass.txt"), "ASCII Text"));
+    EXPECT_TRUE(ReadFile(TempPath("glass.txt")).contains("Daylight Calculation(%T)\t50.00"));
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("glass.doc")),
+                ExpectWarning("File name:glass.doc is not correct."));
+    EXPECT_FALSE(QFile::exists(TempPath("glass.doc")));
+}
+
 TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
 {
     Show(*pScan("glass", Flat(50)));
