@@ -107,7 +107,7 @@ TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
     CUVMethod method;
     method.m_appli.m_bSummation = true;
     method.m_appli.m_correction = Times(0);
-    analyst.Do([&] { Doc().vTakeCalcParam(method); }, ExpectMessage("debug:"));
+    analyst.Do([&] { Doc().vTakeCalcParam(method); }, ExpectPlainMessage("debug:"));
     EXPECT_TRUE(Param().m_bSummation);
     EXPECT_FALSE(Param().m_correction.m_bOn);
 
