@@ -90,17 +90,21 @@ TEST_F(Tools, LoadSpectrumPreviewsTheFilesOfOneKindAndOpensThoseSelected)
     Write("a.uds", *pTea);
     Write("B.UDS", *pTestScan("Assam", TwoBands()));
     Write("c.UDS", QByteArray("not a spectrum"));
+    const QByteArray whole = Bytes(Write("whole.scan", *pTestScan("Assam", TwoBands())));
+    Write("d.UDS", whole.left(whole.size() / 2));
     Write("course.UDT", *pTestScan<CUVTimeData>("Kinetics", Level(1, 0, 60)));
     QDir(TempPath({})).mkdir("folder.UDS");
     const auto filled = [] { return QApplication::activeModalWidget()->findChild<CGraph2DView*>() != nullptr; };
 
     analyst.Run(Command::LoadSpectrum, Lists(0, {}), ReturnIn("Folder"), Press("Browse"), ChooseFile(TempPath({})),
                 Press("Close"));
-    analyst.Run(Command::LoadSpectrum, Until(filled), Lists(1, {"a.uds", "B.UDS", "c.UDS"}),
+    // A file that cannot be read leaves the preview before it; one that is not for this program clears it.
+    analyst.Run(Command::LoadSpectrum, Until(filled), Lists(1, {"a.uds", "B.UDS", "c.UDS", "d.UDS"}),
                 Shows("Sample", "Darjeeling"), Shows("Comment", "second infusion"),
                 Shows("Run date/time", "09:05:03, 07/04/2023"), SelectRows(1, {1}), Photo("load-spectrum"),
-                SelectRows(0, {2}), ExpectMessage(""), Shows("File name", "c.UDS"), Shows("Sample", ""),
-                PreviewsCount(1), SelectRows(0, {0, 1}), Shows("File name", "c.UDS"), Press("Load"), Press("Load"),
+                SelectRows(0, {2}), ExpectMessage("c.UDS"), Shows("File name", "a.uds"), Shows("Sample", "Darjeeling"),
+                PreviewsCount(2), SelectRows(0, {3}), Shows("File name", "d.UDS"), Shows("Sample", ""),
+                PreviewsCount(1), SelectRows(0, {0, 1}), Shows("File name", "d.UDS"), Press("Load"), Press("Load"),
                 Press("UDT"), Lists(0, {"course.UDT"}), Shows("Sample", "Kinetics"), PreviewsCount(2), Press("Close"));
     EXPECT_EQ(WindowTitles(), QStringList({"a.uds", "B.UDS"}));
 }
