@@ -156,9 +156,12 @@ void CScanDoc::OnFileSaveAs()
         else
             bKnown = bExport(sPath);
     });
+    // The time and calculation windows warn of a name of no known kind; the others just tell of it.
+    const bool bWarns = bIsTimeMode() || m_mode.type == DataType::Color || m_mode.type == DataType::Appli ||
+                        m_mode.type == DataType::DNA;
     if (!bWritten)
         vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
-    else if (!bKnown && bIsTimeMode())
+    else if (!bKnown && bWarns)
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
     else if (!bKnown)
         vTellPlain(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));

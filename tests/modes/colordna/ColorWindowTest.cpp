@@ -288,6 +288,13 @@ TEST_F(ColorWindow, APaintScanMayJoinOtherSpectra)
     EXPECT_TRUE(Doc().bAppendFile(sPaint));
 }
 
+TEST_F(ColorWindow, SaveAsWarnsOfANameOfNoKnownKind)
+{
+    vOpenFlat(50);
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("grey.doc")), ExpectWarning("File name:grey.doc is not correct."));
+    EXPECT_FALSE(QFile::exists(TempPath("grey.doc")));
+}
+
 TEST_F(ColorWindow, AReportReadsTheStandardOnlyIfItShowsTheDifference)
 {
     const QString sStandard = SavedStandard(*pFlat("dark", 25));
