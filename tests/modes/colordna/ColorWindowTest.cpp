@@ -174,7 +174,7 @@ TEST_F(ColorWindow, AnUnreadableStandardBecomesOneHundredAndIsNotTriedAgain)
         vInPane(Tick("Color Difference Calculation", false));
         vNameStandard(sPath);
         Param().m_standard.m_values[{}].Y = 7;
-        vInPane(Tick("Color Difference Calculation"), ExpectMessage("Error (Standard Sample Calculation)"));
+        vInPane(Tick("Color Difference Calculation"), ExpectPlainMessage("Error (Standard Sample Calculation)"));
         EXPECT_TRUE(Param().m_standard == SColorStandard());
         EXPECT_NEAR(dCell("d(L*) ="), 76.07 - 100, 0.005);
     }
