@@ -112,8 +112,10 @@ TEST_F(ColorWindow, MunsellAndWhitenessEachNeedTheirIlluminant)
     vInPane(Fill("Illuminant", "U1"));
     EXPECT_EQ(sCell("Yellow Index ="), "*****");
 
+    EXPECT_TRUE(analyst.Enabled(Command::ThicknessCorrection));
     analyst.Run(Command::ColorResult);
     EXPECT_FALSE(analyst.Enabled(Command::ColorParameters));
+    EXPECT_FALSE(analyst.Enabled(Command::ThicknessCorrection));
 }
 
 TEST_F(ColorWindow, UnsuitableDataAreMarkedAndWarnedOfOnlyWhenAskedFor)
