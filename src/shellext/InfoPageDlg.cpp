@@ -31,7 +31,7 @@ CInfoPageDlg::CInfoPageDlg(const QString& sPath) : CSamplePage("Info", SamplesWi
     pAccessory->setReadOnly(true);
     pAccessory->setFrameShape(QFrame::NoFrame);
     pAccessory->viewport()->setAutoFillBackground(false);
-    pAccessory->document()->setDocumentMargin(1);
+    pAccessory->document()->setDocumentMargin(0);
 
     vInitPage();
 }
