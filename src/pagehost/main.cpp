@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPalette>
 
 #include <iostream>
 #include <string_view>
@@ -25,6 +26,11 @@ void vShowPages(int argc, char* argv[])
     const QApplication application(argc, argv);
     QApplication::setDesktopFileName("org.orvane.Kirrel");
     QApplication::setWindowIcon(QIcon::fromTheme("vantrel"));
+    // A disabled field still shows a value, such as the name of a file's only sample, and must be easy to read.
+    QPalette colors = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colors.setColor(QPalette::Disabled, role, QColor(0x90, 0x90, 0x90));
+    QApplication::setPalette(colors);
     const CPageLibrary library(sLibraryPath());
     CFilePropertiesDlg(library, QApplication::arguments().mid(1)).exec();
 }

@@ -31,7 +31,9 @@ CInfoPageDlg::CInfoPageDlg(const QString& sPath) : CSamplePage("Info", SamplesWi
     pAccessory->setReadOnly(true);
     pAccessory->setFrameShape(QFrame::NoFrame);
     pAccessory->viewport()->setAutoFillBackground(false);
-    pAccessory->document()->setDocumentMargin(1);
+    pAccessory->document()->setDocumentMargin(0);
+    // An accessory takes a line or two; more would make the sheet too tall for a small screen at double scale.
+    pAccessory->setFixedHeight(3 * pAccessory->fontMetrics().lineSpacing());
 
     vInitPage();
 }

@@ -2,8 +2,12 @@
 
 #include "framework/Form.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 CScanPageDlg::CScanPageDlg(const QString& sPath) : CSamplePage("Scan", ReadSamples(sPath)), m_pList(new QTreeWidget)
 {
@@ -12,7 +16,16 @@ CScanPageDlg::CScanPageDlg(const QString& sPath) : CSamplePage("Scan", ReadSampl
     m_pList->header()->setSectionsMovable(false);
     m_pList->setRootIsDecorated(false);
     m_pList->setAlternatingRowColors(true);
-    m_pList->setMinimumSize(88 * fontMetrics().averageCharWidth(), 28 * fontMetrics().lineSpacing());
+    // Tall enough for the rows of most samples, but the sheet must fit on the screen, as at double scale on a small
+    // one. There the list scrolls.
+    const QFontMetrics metrics = fontMetrics();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    constexpr int kRows = 28, kFewestRows = 8, kLinesAroundList = 14;
+    const int iRows = pScreen
+                          ? std::clamp(pScreen->availableGeometry().height() / metrics.lineSpacing() - kLinesAroundList,
+                                       kFewestRows, kRows)
+                          : kRows;
+    m_pList->setMinimumSize(88 * metrics.averageCharWidth(), iRows * metrics.lineSpacing());
     Form().Add(m_pList, 1);
 
     vInitPage();

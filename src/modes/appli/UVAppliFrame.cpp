@@ -18,8 +18,9 @@ void CUVAppliFrame::vMapCommands()
 {
     CResultFrame::vMapCommands();
     On(Command::AppliParameters, &CUVAppliFrame::OnDataAppliParam).Enabled([this] { return bShowsResults(); });
+    // It belongs to the result pane, as the parameters do.
     On(Command::SpectrumCorrect, &CUVAppliFrame::OnDataSpectrumCorrect).Enabled([this] {
-        return !Document().bHasSolarPaintScan();
+        return bShowsResults() && !Document().bHasSolarPaintScan();
     });
 }
 

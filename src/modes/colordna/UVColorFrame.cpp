@@ -20,8 +20,9 @@ void CUVColorFrame::vMapCommands()
 {
     CResultFrame::vMapCommands();
     On(Command::ColorParameters, &CUVColorFrame::OnColorParameters).Enabled([this] { return bShowsResults(); });
+    // Both belong to the result pane, as the colour parameters do.
     On(Command::ThicknessCorrection, &CUVColorFrame::OnCorrectThickness).Enabled([this] {
-        return Document().GetSize() > 0 && bIsPercentMode(Document().DataAt(0).eGetYMode());
+        return bShowsResults() && Document().GetSize() > 0 && bIsPercentMode(Document().DataAt(0).eGetYMode());
     });
 }
 

@@ -45,7 +45,7 @@ CResultRows CUVColorView::ShownResults()
     const bool bStandardIsGood = bHasStandard();
     CResultRows rows = CSpectrumResultView::ShownResults();
     if (!bStandardIsGood)
-        rows.m_warnings << IDS_BAD_COLOR_STANDARD;
+        rows.m_warnings << SResultWarning(IDS_BAD_COLOR_STANDARD, MessageIcon::None);
     return rows;
 }
 

@@ -56,8 +56,10 @@ TEST_F(AppliWindow, UnsuitableDataWarnOnlyWhenAskedAndGiveNoNumberAnywhere)
     vExpectItems(FirstRecordOf(Pane()), {{"AppliDaylight", "*****"}, {"AppliSummation", "*****"}, {"AppliSola", ""}});
 
     // Neither a new pane nor a run that is being handed over warns.
+    EXPECT_TRUE(CAnalyst::Enabled(Command::SpectrumCorrect));
     analyst.Run(Command::AppliResult);
     EXPECT_FALSE(CAnalyst::Enabled(Command::AppliParameters));
+    EXPECT_FALSE(CAnalyst::Enabled(Command::SpectrumCorrect));
     analyst.Run(Command::AppliResult);
     theApp().m_bAppliCalcWarning = false;
     vSwitch("Summation");

@@ -112,8 +112,10 @@ TEST_F(ColorWindow, MunsellAndWhitenessEachNeedTheirIlluminant)
     vInPane(Fill("Illuminant", "U1"));
     EXPECT_EQ(sCell("Yellow Index ="), "*****");
 
+    EXPECT_TRUE(analyst.Enabled(Command::ThicknessCorrection));
     analyst.Run(Command::ColorResult);
     EXPECT_FALSE(analyst.Enabled(Command::ColorParameters));
+    EXPECT_FALSE(analyst.Enabled(Command::ThicknessCorrection));
 }
 
 TEST_F(ColorWindow, UnsuitableDataAreMarkedAndWarnedOfOnlyWhenAskedFor)
@@ -174,7 +176,7 @@ TEST_F(ColorWindow, AnUnreadableStandardBecomesOneHundredAndIsNotTriedAgain)
         vInPane(Tick("Color Difference Calculation", false));
         vNameStandard(sPath);
         Param().m_standard.m_values[{}].Y = 7;
-        vInPane(Tick("Color Difference Calculation"), ExpectMessage("Error (Standard Sample Calculation)"));
+        vInPane(Tick("Color Difference Calculation"), ExpectPlainMessage("Error (Standard Sample Calculation)"));
         EXPECT_TRUE(Param().m_standard == SColorStandard());
         EXPECT_NEAR(dCell("d(L*) ="), 76.07 - 100, 0.005);
     }
@@ -286,6 +288,13 @@ TEST_F(ColorWindow, APaintScanMayJoinOtherSpectra)
     const QString sPaint = Write("paint.UDS", *pPaint);
     vOpenFlat(50);
     EXPECT_TRUE(Doc().bAppendFile(sPaint));
+}
+
+TEST_F(ColorWindow, SaveAsWarnsOfANameOfNoKnownKind)
+{
+    vOpenFlat(50);
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("grey.doc")), ExpectWarning("File name:grey.doc is not correct."));
+    EXPECT_FALSE(QFile::exists(TempPath("grey.doc")));
 }
 
 TEST_F(ColorWindow, AReportReadsTheStandardOnlyIfItShowsTheDifference)
