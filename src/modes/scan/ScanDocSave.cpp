@@ -128,7 +128,7 @@ bool CScanDoc::bFileSaveAs(const QString& sPath)
 
 void CScanDoc::OnFileSave()
 {
-    bReportingErrors([this] { vSaveAndReload(GetPathName(), Naming::None); });
+    bReportingErrors([this] { vSaveAndReload(GetPathName(), Naming::None); }, MessageIcon::None);
 }
 
 void CScanDoc::OnFileSaveAs()
@@ -142,7 +142,7 @@ void CScanDoc::OnFileSaveAs()
     if (bHasNativeExtension(sPath))
     {
         CFileDialogPath::vRemember(DialogKind::Data, sPath);
-        bReportingErrors([&] { vSaveNativeAs(sPath); });
+        bReportingErrors([&] { vSaveNativeAs(sPath); }, MessageIcon::None);
         return;
     }
 
@@ -192,8 +192,8 @@ void CScanDoc::vFileSaveAs()
     }
     catch (const CFileException& error)
     {
-        return vWarn(error.GetCause() == CFileException::Cause::Held ? IDS_NAME_OF_OPEN_FILE.sText()
-                                                                     : error.sMessage());
+        return vTellPlain(error.GetCause() == CFileException::Cause::Held ? IDS_NAME_OF_OPEN_FILE.sText()
+                                                                          : error.sMessage());
     }
     for (CUVScanData* pData : DataSets())
         pData->m_sFileName = sFileName(sPath);
@@ -236,7 +236,7 @@ bool CScanDoc::bSaveUnderChosenName()
     if (!choice || !bHasNativeExtension(choice->sPath))
         return false;
     CFileDialogPath::vRemember(DialogKind::Data, choice->sPath);
-    return bReportingErrors([&] { vSaveNativeAs(choice->sPath); });
+    return bReportingErrors([&] { vSaveNativeAs(choice->sPath); }, MessageIcon::None);
 }
 
 void CScanDoc::vDetachFromFile()

@@ -35,8 +35,8 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     analyst.Run(Command::Smooth, Press("Calculate"));
 
     FailWritesAfter(100);
-    analyst.Run(Command::Save, ExpectMessage("tea.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectMessage("new.UDS"));
+    analyst.Run(Command::Save, ExpectPlainMessage("tea.UDS"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectPlainMessage("new.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
     EXPECT_FALSE(Doc().bFileSave(sPath));
     AllowWrites();
@@ -110,6 +110,12 @@ TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
     analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), proposesItsName, ChooseFile(TempPath("kept.txt")));
     EXPECT_EQ(WindowTitles().size(), 1);
 
+    FailWritesAfter(100);
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("kept.UDS")),
+                ExpectPlainMessage("kept.UDS"));
+    AllowWrites();
+    EXPECT_EQ(WindowTitles().size(), 1);
+
     analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("kept.UDS")));
     EXPECT_THAT(WindowTitles(), IsEmpty());
     EXPECT_THAT(Names(Open(TempPath("kept.UDS"))), ElementsAre("tea"));
@@ -144,7 +150,7 @@ TEST_F(WaveWindow, AResultIsSavedAsTheKindOfItsSourceAndNotOverAnOpenFile)
     CUVWaveDoc result;
     result.AddSpectrum(pTea());
     analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(sOpen), ExpectMessage("", "Yes"),
-               ExpectMessage("cannot give a file the same name as an open data file"));
+               ExpectPlainMessage("cannot give a file the same name as an open data file"));
 
     result.DataAt(0).m_sFileName = "glass.uda";
     analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(TempPath("r.UDS")), ExpectMessage("r.UDS is not correct"));
