@@ -63,9 +63,22 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
     }
 
     const QByteArray bytes = NativeBytes(file);
-    m_DataFile.vRelease();
+    // The window's own file is let go only while it is written.
+    const QString sHeld = m_DataFile.sPath();
+    const bool bOwnFile = bIsSameFile(sHeld, sPath);
+    if (bOwnFile)
+        m_DataFile.vRelease();
     vShowProgress(1, 2);
-    vWriteFile(sPath, bytes);
+    try
+    {
+        vWriteFile(sPath, bytes);
+    }
+    catch (...)
+    {
+        if (bOwnFile)
+            m_DataFile = CFileHold(sHeld);
+        throw;
+    }
     vShowProgress(2, 2);
     return bytes;
 }
@@ -73,6 +86,8 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
 void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
 {
     vLoadBytes(WriteScanFile(sPath, naming));
+    // As after opening, no one else may write the file that the window shows.
+    m_DataFile = CFileHold(sPath);
     SetModifiedFlag(false);
     UpdateAllViews();
 }

@@ -82,6 +82,23 @@ TEST_F(WaveWindow, TheLastDotOfAPathMayStandAtPosition251)
     EXPECT_FALSE(QFile::exists(TempPath("short.")));
 }
 
+TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
+{
+    const QString sSaved = Write("saved.UDS", *pTea());
+    const QString sRenamed = TempPath("renamed.UDS");
+    CScanDoc& saved = Open(sSaved);
+    analyst.Run(Command::Save);
+    CScanDoc& renamed = Open(Write("other.UDS", *pTea()));
+    analyst.Run(Command::SaveAs, ChooseFile(sRenamed));
+    const QByteArray before = Bytes(sSaved) + Bytes(sRenamed);
+
+    analyst.Run(Command::SaveAs, ChooseFile(sSaved), ExpectMessage("", "Yes"),
+                ExpectPlainMessage("It is open in another window"));
+    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_FALSE(saved.bFileSaveAs(sRenamed));
+    EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
+}
+
 TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
 {
     CScanDoc& doc = Open(Write("a.UDS", *pTea()));
