@@ -63,24 +63,35 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
     }
 
     const QByteArray bytes = NativeBytes(file);
-    // The window's own file is let go only while it is written.
-    const QString sHeld = m_DataFile.sPath();
-    const bool bOwnFile = bIsSameFile(sHeld, sPath);
-    if (bOwnFile)
-        m_DataFile.vRelease();
     vShowProgress(1, 2);
+    bWritingOwnFile(sPath, [&] {
+        vWriteFile(sPath, bytes);
+        return true;
+    });
+    vShowProgress(2, 2);
+    return bytes;
+}
+
+bool CScanDoc::bWritingOwnFile(const QString& sPath, const std::function<bool()>& write)
+{
+    // The window's own file is let go only while it is written, and held again if that fails.
+    const QString sHeld = m_DataFile.sPath();
+    if (!bIsSameFile(sHeld, sPath))
+        return write();
+    m_DataFile.vRelease();
+    bool bWritten = false;
     try
     {
-        vWriteFile(sPath, bytes);
+        bWritten = write();
     }
     catch (...)
     {
-        if (bOwnFile)
-            m_DataFile = CFileHold(sHeld);
+        m_DataFile = CFileHold(sHeld);
         throw;
     }
-    vShowProgress(2, 2);
-    return bytes;
+    if (!bWritten)
+        m_DataFile = CFileHold(sHeld);
+    return bWritten;
 }
 
 void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
@@ -218,8 +229,7 @@ void CScanDoc::vFileSaveAs()
 
 bool CScanDoc::OnSaveDocument(const QString& sPath)
 {
-    m_DataFile.vRelease();
-    return CUVSpectrumVector::OnSaveDocument(sPath);
+    return bWritingOwnFile(sPath, [&] { return CUVSpectrumVector::OnSaveDocument(sPath); });
 }
 
 bool CScanDoc::DoSave(const QString& sPath, bool bReplace)

@@ -97,6 +97,17 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
     EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
     EXPECT_FALSE(saved.bFileSaveAs(sRenamed));
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
+
+    // Neither does a window whose changes could not be saved as it was closing.
+    saved.SetModifiedFlag();
+    FailWritesAfter(100);
+    bool bMayClose = true;
+    analyst.Do([&] { bMayClose = saved.SaveModified(); }, ExpectMessage("Save changes", "Yes"),
+               ExpectMessage("saved.UDS"));
+    AllowWrites();
+    EXPECT_FALSE(bMayClose);
+    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
 }
 
 TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
