@@ -63,16 +63,42 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
     }
 
     const QByteArray bytes = NativeBytes(file);
-    m_DataFile.vRelease();
     vShowProgress(1, 2);
-    vWriteFile(sPath, bytes);
+    bWritingOwnFile(sPath, [&] {
+        vWriteFile(sPath, bytes);
+        return true;
+    });
     vShowProgress(2, 2);
     return bytes;
+}
+
+bool CScanDoc::bWritingOwnFile(const QString& sPath, const std::function<bool()>& write)
+{
+    // The window's own file is let go only while it is written, and held again if that fails.
+    const QString sHeld = m_DataFile.sPath();
+    if (!bIsSameFile(sHeld, sPath))
+        return write();
+    m_DataFile.vRelease();
+    bool bWritten = false;
+    try
+    {
+        bWritten = write();
+    }
+    catch (...)
+    {
+        m_DataFile = CFileHold(sHeld);
+        throw;
+    }
+    if (!bWritten)
+        m_DataFile = CFileHold(sHeld);
+    return bWritten;
 }
 
 void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
 {
     vLoadBytes(WriteScanFile(sPath, naming));
+    // As after opening, no one else may write the file that the window shows.
+    m_DataFile = CFileHold(sPath);
     SetModifiedFlag(false);
     UpdateAllViews();
 }
@@ -192,8 +218,8 @@ void CScanDoc::vFileSaveAs()
     }
     catch (const CFileException& error)
     {
-        return vWarn(error.GetCause() == CFileException::Cause::Held ? IDS_NAME_OF_OPEN_FILE.sText()
-                                                                     : error.sMessage());
+        return vTellPlain(error.GetCause() == CFileException::Cause::Held ? IDS_NAME_OF_OPEN_FILE.sText()
+                                                                          : error.sMessage());
     }
     for (CUVScanData* pData : DataSets())
         pData->m_sFileName = sFileName(sPath);
@@ -203,8 +229,7 @@ void CScanDoc::vFileSaveAs()
 
 bool CScanDoc::OnSaveDocument(const QString& sPath)
 {
-    m_DataFile.vRelease();
-    return CUVSpectrumVector::OnSaveDocument(sPath);
+    return bWritingOwnFile(sPath, [&] { return CUVSpectrumVector::OnSaveDocument(sPath); });
 }
 
 bool CScanDoc::DoSave(const QString& sPath, bool bReplace)

@@ -82,6 +82,34 @@ TEST_F(WaveWindow, TheLastDotOfAPathMayStandAtPosition251)
     EXPECT_FALSE(QFile::exists(TempPath("short.")));
 }
 
+TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
+{
+    const QString sSaved = Write("saved.UDS", *pTea());
+    const QString sRenamed = TempPath("renamed.UDS");
+    CScanDoc& saved = Open(sSaved);
+    analyst.Run(Command::Save);
+    CScanDoc& renamed = Open(Write("other.UDS", *pTea()));
+    analyst.Run(Command::SaveAs, ChooseFile(sRenamed));
+    const QByteArray before = Bytes(sSaved) + Bytes(sRenamed);
+
+    analyst.Run(Command::SaveAs, ChooseFile(sSaved), ExpectMessage("", "Yes"),
+                ExpectPlainMessage("It is open in another window"));
+    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_FALSE(saved.bFileSaveAs(sRenamed));
+    EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
+
+    // Neither does a window whose changes could not be saved as it was closing.
+    saved.SetModifiedFlag();
+    FailWritesAfter(100);
+    bool bMayClose = true;
+    analyst.Do([&] { bMayClose = saved.SaveModified(); }, ExpectMessage("Save changes", "Yes"),
+               ExpectMessage("saved.UDS"));
+    AllowWrites();
+    EXPECT_FALSE(bMayClose);
+    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
+}
+
 TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
 {
     CScanDoc& doc = Open(Write("a.UDS", *pTea()));
@@ -108,6 +136,12 @@ TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
     });
     analyst.Run(Command::Close, ExpectMessage(sQuestion, "Cancel"));
     analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), proposesItsName, ChooseFile(TempPath("kept.txt")));
+    EXPECT_EQ(WindowTitles().size(), 1);
+
+    FailWritesAfter(100);
+    analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("kept.UDS")),
+                ExpectPlainMessage("kept.UDS"));
+    AllowWrites();
     EXPECT_EQ(WindowTitles().size(), 1);
 
     analyst.Run(Command::Close, ExpectMessage(sQuestion, "Yes"), ChooseFile(TempPath("kept.UDS")));
@@ -144,7 +178,7 @@ TEST_F(WaveWindow, AResultIsSavedAsTheKindOfItsSourceAndNotOverAnOpenFile)
     CUVWaveDoc result;
     result.AddSpectrum(pTea());
     analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(sOpen), ExpectMessage("", "Yes"),
-               ExpectMessage("cannot give a file the same name as an open data file"));
+               ExpectPlainMessage("cannot give a file the same name as an open data file"));
 
     result.DataAt(0).m_sFileName = "glass.uda";
     analyst.Do([&] { result.vFileSaveAs(); }, ChooseFile(TempPath("r.UDS")), ExpectMessage("r.UDS is not correct"));
