@@ -28,9 +28,15 @@ TEST_F(Tools, TheShortestSpectrumLimitsTheWindowOfADerivative)
 TEST_F(Tools, TheSmoothingOrderMayNotBeBelowTheDerivativeOrder)
 {
     OpenCurve("cubic", STestCurve::Of([](double dX) { return std::pow(dX - 450, 3) / 6000; }, 500, 400));
+    const SStep smoothingOrderHasFocus = Inspect([](QWidget& dialog) {
+        const QWidget* pField = pFindControl(dialog, "Smoothing order");
+        EXPECT_TRUE(pField == dialog.focusWidget() || pField->isAncestorOf(dialog.focusWidget()));
+    });
+    // The orders are compared only after every range, the number of points last.
     analyst.Run(Command::Derivative, Photo("derivative"), Fill("Derivative order", "4"), Fill("Smoothing order", "3"),
-                Press("Calculate"), ExpectMessage("Parameter is unusual"), Fill("Derivative order", "3"),
-                Tick("Overlay derivative"), Press("Calculate"));
+                Fill("Number of points", "500"), Press("Calculate"), ExpectMessage("between 5 and 49"),
+                Fill("Number of points", "7"), Press("Calculate"), ExpectMessage("Parameter is unusual"),
+                smoothingOrderHasFocus, Fill("Derivative order", "3"), Tick("Overlay derivative"), Press("Calculate"));
     ASSERT_EQ(Doc().GetSize(), 2);
     EXPECT_NEAR(Doc().DataAt(1).dGetDataByXValue(430), 0.001, 1e-9);
 }
