@@ -59,8 +59,9 @@ TEST_F(Tools, GaussianSmoothingMeetsTheLengthOfTheDataOnlyAfterTheDialog)
 
     CSmoothOptions options;
     options.m_eFunction = SmoothFunction::Gaussian;
+    options.m_iGaussianPoints = 8;
     options.vSave();
-    analyst.Run(Command::Smooth, Fill("Number of points", "5"), Press("Calculate"),
+    analyst.Run(Command::Smooth, Shows("Number of points", "7"), Fill("Number of points", "5"), Press("Calculate"),
                 ExpectMessage("too few data points"));
     EXPECT_FALSE(Doc().DataAt(0).bHasProcYData());
     analyst.Run(Command::Smooth, Fill("Number of points", "3"), Press("Calculate"));
