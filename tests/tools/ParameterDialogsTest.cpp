@@ -1,5 +1,6 @@
 #include "tools/ToolWindow.h"
 
+#include "framework/NumberEdit.h"
 #include "libs/processing/FilterSteps.h"
 
 namespace
@@ -23,6 +24,24 @@ TEST_F(Tools, TheShortestSpectrumLimitsTheWindowOfADerivative)
     analyst.Run(Command::Derivative, HasTip("Number of points", "Range: 5 - 100"),
                 IsEnabled("Overlay derivative", false), Press("Cancel"));
     EXPECT_FALSE(Doc().DataAt(0).bIsDerivative());
+}
+
+SStep Spin(const QString& sLabel, int iSteps, const QString& sShown)
+{
+    return Inspect([=](QWidget& dialog) {
+        auto& edit = dynamic_cast<CNumberEdit&>(*pFindControl(dialog, sLabel));
+        edit.stepBy(iSteps);
+        EXPECT_EQ(edit.text(), sShown) << sLabel.toStdString();
+    });
+}
+
+TEST_F(Tools, TheSpinButtonsKeepAValueInItsRangeAndStepAFieldWithoutANumberFromZero)
+{
+    OpenCurve("long", OfPoints(400));
+    analyst.Run(Command::Derivative, Fill("Derivative order", ""), Spin("Derivative order", 1, "1"),
+                Fill("Derivative order", "4"), Spin("Derivative order", 1, "4"), Fill("Number of points", "x"),
+                Spin("Number of points", 1, "5"), Fill("Number of points", "500"), Spin("Number of points", -1, "101"),
+                Press("Cancel"));
 }
 
 TEST_F(Tools, TheSmoothingOrderMayNotBeBelowTheDerivativeOrder)
