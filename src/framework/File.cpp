@@ -131,6 +131,11 @@ bool bSucceeds(const std::function<void()>& operation)
 
 bool bReportingErrors(const std::function<void()>& operation)
 {
+    return bReportingErrors(operation, MessageIcon::Warning);
+}
+
+bool bReportingErrors(const std::function<void()>& operation, MessageIcon icon)
+{
     try
     {
         operation();
@@ -139,7 +144,7 @@ bool bReportingErrors(const std::function<void()>& operation)
     catch (const CException& error)
     {
         if (!error.sMessage().isEmpty())
-            vWarn(error.sMessage());
+            ShowMessage(error.sMessage(), icon);
         return false;
     }
 }

@@ -55,8 +55,12 @@ QByteArray ReadFile(const QString& sPath);
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
 
-/// Runs an operation and shows the message of a CException that ends it. False then.
+enum class MessageIcon;
+
+/// Runs an operation and shows the message of a CException that ends it, as a warning. False then.
 bool bReportingErrors(const std::function<void()>& operation);
+/// The same with another picture, or none.
+bool bReportingErrors(const std::function<void()>& operation, MessageIcon icon);
 /// The same without the message.
 bool bSucceeds(const std::function<void()>& operation);
 

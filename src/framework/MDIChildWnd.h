@@ -30,4 +30,7 @@ protected:
 private:
     friend class CMDIFrameWnd;
     CMDIFrameWnd* m_pMainFrame = nullptr;
+    /// Where the main frame put the window, and the size it wanted; empty once the window has been moved or sized.
+    QRect m_placed;
+    QSize m_wanted;
 };

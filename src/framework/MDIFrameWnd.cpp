@@ -19,6 +19,7 @@ CMDIFrameWnd::CMDIFrameWnd(CMenuItems defaultMenu) : m_defaultMenu(std::move(def
     m_pClient->setBackground(palette().window().color().darker(112));
     setCentralWidget(m_pClient);
     SetMenu(m_defaultMenu);
+    m_pClient->installEventFilter(this);
     connect(m_pClient, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* pWindow) {
         // Qt also reports none when the program merely loses the focus.
         if (const auto found = std::ranges::find(m_children, pWindow);
@@ -69,7 +70,10 @@ bool CMDIFrameWnd::OnClose()
     if (!CWinApp::pGet()->SaveAllModified())
         return false;
     CWinApp::pGet()->CloseAllDocuments();
-    return true;
+    m_bAwaitingRelease = CWinApp::pGet()->bIsHeldByClients();
+    if (m_bAwaitingRelease)
+        hide();
+    return !m_bAwaitingRelease;
 }
 
 void CMDIFrameWnd::vListWindows(QMenu& menu)
@@ -120,6 +124,32 @@ void CMDIFrameWnd::vAddChild(CMDIChildWnd& child)
     m_pClient->addSubWindow(&child);
     child.hide();
     child.setGeometry(place);
+    child.m_placed = child.geometry();
+    child.m_wanted = child.sizeHint();
+}
+
+void CMDIFrameWnd::vFitPlacedChildren()
+{
+    for (CMDIChildWnd* pChild : m_children)
+    {
+        if (pChild->m_placed.isNull() || pChild->geometry() != pChild->m_placed ||
+            (pChild->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        {
+            pChild->m_placed = {};
+            continue;
+        }
+        const QPoint corner = pChild->m_placed.topLeft();
+        const QSize room = m_pClient->size() - QSize(corner.x(), corner.y());
+        pChild->setGeometry(QRect(corner, pChild->m_wanted.boundedTo(room).expandedTo(pChild->minimumSizeHint())));
+        pChild->m_placed = pChild->geometry();
+    }
+}
+
+bool CMDIFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pClient && pEvent->type() == QEvent::Resize)
+        vFitPlacedChildren();
+    return CTopFrameWnd::eventFilter(pWatched, pEvent);
 }
 
 void CMDIFrameWnd::vRemoveChild(CMDIChildWnd& child)

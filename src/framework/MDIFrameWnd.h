@@ -22,6 +22,8 @@ public:
     CDocument* GetActiveDocument() const override;
     CView* GetActiveView() const override;
     std::vector<CCmdTarget*> Route() override;
+    /// Closed by the user, and hidden while clients hold the program.
+    bool bIsAwaitingRelease() const { return m_bAwaitingRelease; }
 
 protected:
     /// Also the commands that arrange the windows.
@@ -30,6 +32,7 @@ protected:
     bool OnClose() override;
     void vListWindows(QMenu& menu) override;
 
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
 
@@ -38,6 +41,9 @@ private:
     friend class CDocTemplate;
     void vAddChild(CMDIChildWnd& child);
     void vRemoveChild(CMDIChildWnd& child);
+    /// A window that nobody has moved or sized since it was placed keeps within the client, which toolbars that
+    /// come and go make narrower or wider.
+    void vFitPlacedChildren();
     void vSetActiveFrame(CMDIChildWnd* pFrame);
     void vTile(Qt::Orientation orientation);
     void vArrangeIcons();
@@ -46,4 +52,5 @@ private:
     QMdiArea* m_pClient;
     std::vector<CMDIChildWnd*> m_children;
     CMDIChildWnd* m_pActiveFrame = nullptr;
+    bool m_bAwaitingRelease = false;
 };

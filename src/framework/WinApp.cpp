@@ -59,6 +59,25 @@ int CWinApp::Run()
     return bStarted ? iCode : 1;
 }
 
+CAppHold::CAppHold()
+{
+    if (CWinApp* pApp = CWinApp::pGet())
+        ++pApp->m_iClientHolds;
+}
+
+CAppHold::~CAppHold()
+{
+    CWinApp* pApp = CWinApp::pGet();
+    if (!pApp || --pApp->m_iClientHolds > 0)
+        return;
+    // The user closed the main window while a client held the program: now it can end.
+    if (CMDIFrameWnd* pMain = pApp->GetMainWnd(); pMain && pMain->bIsAwaitingRelease())
+        QTimer::singleShot(0, pMain, [pMain] {
+            if (pMain->close())
+                QCoreApplication::quit();
+        });
+}
+
 int CWinApp::ExitInstance()
 {
     CloseAllDocuments();

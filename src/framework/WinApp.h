@@ -60,12 +60,17 @@ public:
     /// Opens an entry, counted from 0, and drops it if that fails.
     virtual void OnOpenRecentFile(int iIndex);
 
+    /// While another program holds an object that keeps the program running, closing the main window closes the
+    /// documents and hides it; the program ends when the last such object goes.
+    bool bIsHeldByClients() const { return m_iClientHolds > 0; }
+
 protected:
     /// Open, Print Setup, Exit and the help index.
     void vMapCommands() override;
     virtual void OnFileOpen();
 
 private:
+    friend class CAppHold;
     void vSaveRecentFiles() const;
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
@@ -74,4 +79,15 @@ private:
     int m_iMaxRecentFiles = 0;
     QTimer m_idleTimer;
     bool m_bJustIdled = false;
+    int m_iClientHolds = 0;
+};
+
+/// Keeps the program running while it lives, as a member of an object that other programs create.
+class CAppHold
+{
+public:
+    CAppHold();
+    ~CAppHold();
+    CAppHold(const CAppHold&) = delete;
+    CAppHold& operator=(const CAppHold&) = delete;
 };

@@ -102,10 +102,12 @@ private:
         const bool bIsDerivedMode = !bHasExtension(m_run.m_sPath, sExtensionOf(m_id));
         if (bKeepsFile && (bIsDerivedMode || !steps.empty()))
         {
+            // A mode's own file names its spectra after itself; the processed values go beside the raw file.
             const QString sPath = m_sBase + sExtensionOf(bIsDerivedMode ? m_id : TemplateId::Processed);
-            if (document.bFileSave(sPath))
+            const bool bSaved = bIsDerivedMode ? document.bFileSaveAs(sPath) : document.bFileSave(sPath);
+            if (bSaved && !bIsDerivedMode)
                 document.SetPathName(sPath);
-            else
+            else if (!bSaved)
                 vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
         }
         const auto save = [&](const QString& sPath) { return document.bFileSaveAs(sPath); };

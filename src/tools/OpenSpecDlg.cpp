@@ -38,11 +38,11 @@ constexpr SFileKind kFileKinds[] = {
     {TemplateId::GLPTime, IDS_KIND_GLP_TIME},
 };
 
-/// The file in a document without a window; null when it cannot be shown.
+/// The file in a document without a window; null when it cannot be read.
 std::unique_ptr<CUVSpectrumVector> pReadForPreview(TemplateId id, const QString& sPath)
 {
     CDocTemplate* pTemplate = theApp().pGetTemplate(id);
-    if (!pTemplate || !bCheckDataFile(sPath, false))
+    if (!pTemplate)
         return nullptr;
     std::unique_ptr<CDocument> pDocument = pTemplate->pCreateDetached();
     auto* pSpectra = dynamic_cast<CUVSpectrumVector*>(pDocument.get());
@@ -160,9 +160,14 @@ void COpenSpecDlg::vShowPreview(SBrowser& browser)
     if (!file.exists())
         return vWarn(IDS_CANNOT_FIND_FILE);
 
-    browser.pPreview->vClear();
-    browser.facts = {.sFileName = file.fileName()};
-    Form().vRefresh();
+    if (!bCheckDataFile(file.filePath(), false))
+    {
+        browser.pPreview->vClear();
+        browser.facts = {.sFileName = file.fileName()};
+        Form().vRefresh();
+        return;
+    }
+    // A file that cannot be read, like one that has gone, leaves the last preview with what was said about it.
     std::unique_ptr<CUVSpectrumVector> pDocument = pReadForPreview(kFileKinds[m_iFileKind].id, file.filePath());
     if (!pDocument)
         return;

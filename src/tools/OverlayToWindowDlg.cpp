@@ -57,7 +57,7 @@ void COverlayToWindowDlg::vMoveSelection(SList& from, SList& to, const QString& 
 {
     const std::vector<int> rows = SelectedRows(*from.pWidget);
     if (rows.empty())
-        return vWarn(sNothingSelected);
+        return vTellPlain(sNothingSelected);
 
     int iMoved = 0;
     for (const int iSelected : rows)

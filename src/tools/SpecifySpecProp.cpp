@@ -76,11 +76,15 @@ bool CSpecifySpecProp::OnKillActive()
 {
     if (!m_pList->bKillEditCtrl())
         return false;
-    const QString sFault = sSpecListFault(m_pList->iSpecListCheck());
-    if (sFault.isEmpty())
+    const SpecListCheck fault = m_pList->iSpecListCheck();
+    if (fault == SpecListCheck::Good)
         return true;
-    vTellPlain(sFault);
-    m_pList->setFocus();
+    vTellPlain(sSpecListFault(fault));
+    // A wrong value is offered for correction; a missing one is entered as any other.
+    if (fault == SpecListCheck::NotEntered)
+        m_pList->setFocus();
+    else
+        m_pList->vSetFocusEditCtrl(m_pList->currentRow(), m_pList->currentColumn());
     return false;
 }
 

@@ -8,6 +8,9 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -79,16 +82,24 @@ void CSpectralArithmeticDlg::vAddOperand(CForm& form, const QString& sFactorLabe
         .Ranged({}, operand.dFactor, kLeastFactor, kGreatestFactor, kFactorDecimals)
         .Step(kLeastFactor)
         .Unit("times");
+    constexpr int kNarrowestList = 190;
+    constexpr int kWidestList = 330;
     operand.pPreview = pNewPreview({290, 190});
     operand.pList = new QListWidget;
-    operand.pList->setMinimumWidth(190);
     operand.pList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    int iWidest = 0;
     for (const SOwnedSpectrum& source : m_sources)
     {
-        // The list is narrow, and a long file name would be cut off.
-        operand.pList->addItem(sListName(source));
-        operand.pList->item(operand.pList->count() - 1)->setToolTip(sListName(source));
+        // The file name tells the windows apart; one that is still too long for the list shows in full as a tip.
+        const QString sName = sListName(source);
+        operand.pList->addItem(sName);
+        operand.pList->item(operand.pList->count() - 1)->setToolTip(sName);
+        iWidest = std::max(iWidest, operand.pList->fontMetrics().horizontalAdvance(sName));
     }
+    const int iMargins = 2 * operand.pList->frameWidth() +
+                         operand.pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         operand.pList->fontMetrics().averageCharWidth();
+    operand.pList->setMinimumWidth(std::clamp(iWidest + iMargins, kNarrowestList, kWidestList));
     connect(operand.pList, &QListWidget::itemSelectionChanged, this, [this, &operand] { vShowOperand(operand); });
 
     CForm& columns = form.Columns(1);
@@ -137,9 +148,11 @@ void CSpectralArithmeticDlg::OnFileSaveAs()
 {
     CUVSpectrumVector& result = *m_pResult->pGetDocument();
     result.DataAt(0).m_sDateTime = GetCurrentDateTimeString();
-    // The file records the font, and must not get that of the preview.
+    // The file records the font, and must not get that of the preview; the preview keeps showing its own meanwhile.
     const CLogFont shown = result.GetFont();
+    m_pResult->setUpdatesEnabled(false);
     result.vSetFont(CDefaultLogFont());
     result.vFileSaveAs();
     result.vSetFont(shown);
+    m_pResult->setUpdatesEnabled(true);
 }

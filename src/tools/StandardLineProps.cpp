@@ -80,11 +80,12 @@ bool CStandardLineProp::OnKillActive()
     for (const SFileRow& row : m_rows)
         if (*row.pUsed && row.pFile->isEmpty())
             return refuse(row, IDS_CHOOSE_FILE);
-    // A factor is only read together with its line.
-    for (const SFileRow& row : m_rows)
-        if (*row.pUsed && row.pSlot->bUsed)
-            if (const QString sFault = sFileFault(*row.pFile, row.bFactor); !sFault.isEmpty())
-                return refuse(row, sFault);
+    // Each line is read before its factor, and a factor only together with its line.
+    for (int i = 0; i < kNumStdLines; ++i)
+        for (const SFileRow& row : {m_rows[i], m_rows[kNumStdLines + i]})
+            if (*row.pUsed && row.pSlot->bUsed)
+                if (const QString sFault = sFileFault(*row.pFile, row.bFactor); !sFault.isEmpty())
+                    return refuse(row, sFault);
     return true;
 }
 

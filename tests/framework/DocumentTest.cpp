@@ -6,6 +6,7 @@
 #include "support/Analyst.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -215,6 +216,29 @@ TEST_F(Documents, TilingFillsTheMainWindowAndNeverEnlargesIt)
     QCoreApplication::processEvents();
     analyst.Run(Command::TileVertically);
     EXPECT_EQ(Main().size(), size);
+}
+
+TEST_F(Documents, AWindowThatNobodyMovedKeepsWithinTheMainWindowAsItsRoomChanges)
+{
+    app.pTemplate->OpenDocumentFile({});
+    CMDIChildWnd& placed = *Main().GetActiveFrame();
+    app.pTemplate->OpenDocumentFile({});
+    CMDIChildWnd& moved = *Main().GetActiveFrame();
+    const QSize wanted = placed.size();
+    const QRect client = Main().Client().rect();
+    ASSERT_TRUE(client.contains(placed.geometry()));
+    moved.move(moved.pos() + QPoint(10, 10));
+    const QRect byHand = moved.geometry();
+
+    Main().resize(700, 500);
+    analyst.WaitUntil([&] { return Main().Client().width() <= 700; });
+    EXPECT_TRUE(Main().Client().rect().contains(placed.geometry()));
+    EXPECT_EQ(moved.geometry(), byHand);
+
+    Main().resize(1200, 800);
+    analyst.WaitUntil([&] { return Main().Client().rect() == client; });
+    EXPECT_EQ(placed.size(), wanted);
+    EXPECT_EQ(moved.geometry(), byHand);
 }
 
 TEST_F(Documents, EveryPrintedPageKnowsTheTotal)

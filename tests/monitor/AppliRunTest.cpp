@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 using testing::ElementsAre;
 
@@ -48,7 +49,10 @@ TEST_F(AppliRun, IsCorrectedSavedBesideItsRawDataAndReflected)
         CUVAppliDoc saved;
         saved.vLoadFile(TempPath(pName));
         EXPECT_NEAR(saved.AppliData(saved.DataAt(0)).dCalcDaylight(), dLevel, 0.5);
+        // The printed and sent file name is that of the file itself.
+        EXPECT_EQ(saved.DataAt(0).m_sFileName, QFileInfo(pName).fileName());
     }
+    EXPECT_EQ(Results<CUVAppliDoc>().back()->DataAt(0).m_sFileName, "filter.UDA");
 
     vSetUp([](CUVMethod& method) {
         method.m_iOptionMode = OptionMode::None;

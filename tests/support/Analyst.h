@@ -33,6 +33,8 @@ SStep Escape();
 SStep ExpectMessage(const QString& sText, const QString& sButton = "OK");
 /// A message shown without a picture.
 SStep ExpectPlainMessage(const QString& sText, const QString& sButton = "OK");
+/// A message shown with the warning's picture.
+SStep ExpectWarning(const QString& sText, const QString& sButton = "OK");
 /// Answers a file dialog; sFilter is part of the name of the filter to select.
 SStep ChooseFile(const QString& sPath, const QString& sFilter = {});
 SStep ChooseFiles(const QStringList& paths);

@@ -1,5 +1,6 @@
 // What the analyst can do in a dialog, and how controls are found and read.
 
+#include "framework/MessageBox.h"
 #include "framework/NumberEdit.h"
 #include "support/Analyst.h"
 
@@ -144,6 +145,17 @@ SStep ExpectPlainMessage(const QString& sText, const QString& sButton)
     SStep step = ExpectMessage(sText, sButton);
     step.act = [=, expect = std::move(step.act)](QWidget& box) {
         EXPECT_TRUE(static_cast<QMessageBox&>(box).iconPixmap().isNull()) << "With a picture: " << sText.toStdString();
+        expect(box);
+    };
+    return step;
+}
+
+SStep ExpectWarning(const QString& sText, const QString& sButton)
+{
+    SStep step = ExpectMessage(sText, sButton);
+    step.act = [=, expect = std::move(step.act)](QWidget& box) {
+        const QImage shown = static_cast<QMessageBox&>(box).iconPixmap().toImage();
+        EXPECT_EQ(shown, MessagePicture(MessageIcon::Warning).toImage()) << "Not a warning: " << sText.toStdString();
         expect(box);
     };
     return step;

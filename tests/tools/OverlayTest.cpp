@@ -45,9 +45,10 @@ TEST_F(Tools, AWindowIsComposedFromTheOthersOfItsFamily)
     OpenCurve("paint", Level(1)).DataAt(0).m_run.m_bSolarPaintScan = true;
     OpenCurve("own", Level(0.5));
     analyst.Run(Command::OverlayData, Press("From the windows"), IsEnabled("Apply", false), Press("Insert >>"),
-                ExpectMessage("Choose a spectrum to add"), SelectRows(1, {0}), Press("<< Delete"),
-                IsEnabled("OK", false), SelectRows(0, {0, 2}), Press("Insert >>"), Photo("overlay-windows"),
-                Press("Apply"), Lists(0, {"x 1(other.UDS)", "x 2(other.UDS)", "x 3(other.UDS)"}),
+                ExpectPlainMessage("Choose a spectrum to add"), SelectRows(1, {0}), Press("<< Delete"),
+                IsEnabled("OK", false), Press("<< Delete"), ExpectPlainMessage("Choose a spectrum to remove"),
+                SelectRows(0, {0, 2}), Press("Insert >>"), Photo("overlay-windows"), Press("Apply"),
+                Lists(0, {"x 1(other.UDS)", "x 2(other.UDS)", "x 3(other.UDS)"}),
                 Lists(1, {"x 1(own.UDS)", "x 3(own.UDS)"}), SelectRows(0, {1}), Press("Insert >>"), Press("Cancel"),
                 Lists(0, {"x 1", "x 3"}), Press("Close"));
     EXPECT_EQ(Names(Doc()), QStringList({"x 1", "x 3"}));
@@ -89,17 +90,21 @@ TEST_F(Tools, LoadSpectrumPreviewsTheFilesOfOneKindAndOpensThoseSelected)
     Write("a.uds", *pTea);
     Write("B.UDS", *pTestScan("Assam", TwoBands()));
     Write("c.UDS", QByteArray("not a spectrum"));
+    const QByteArray whole = Bytes(Write("whole.scan", *pTestScan("Assam", TwoBands())));
+    Write("d.UDS", whole.left(whole.size() / 2));
     Write("course.UDT", *pTestScan<CUVTimeData>("Kinetics", Level(1, 0, 60)));
     QDir(TempPath({})).mkdir("folder.UDS");
     const auto filled = [] { return QApplication::activeModalWidget()->findChild<CGraph2DView*>() != nullptr; };
 
     analyst.Run(Command::LoadSpectrum, Lists(0, {}), ReturnIn("Folder"), Press("Browse"), ChooseFile(TempPath({})),
                 Press("Close"));
-    analyst.Run(Command::LoadSpectrum, Until(filled), Lists(1, {"a.uds", "B.UDS", "c.UDS"}),
+    // A file that cannot be read leaves the preview before it; one that is not for this program clears it.
+    analyst.Run(Command::LoadSpectrum, Until(filled), Lists(1, {"a.uds", "B.UDS", "c.UDS", "d.UDS"}),
                 Shows("Sample", "Darjeeling"), Shows("Comment", "second infusion"),
                 Shows("Run date/time", "09:05:03, 07/04/2023"), SelectRows(1, {1}), Photo("load-spectrum"),
-                SelectRows(0, {2}), ExpectMessage(""), Shows("File name", "c.UDS"), Shows("Sample", ""),
-                PreviewsCount(1), SelectRows(0, {0, 1}), Shows("File name", "c.UDS"), Press("Load"), Press("Load"),
+                SelectRows(0, {2}), ExpectMessage("c.UDS"), Shows("File name", "a.uds"), Shows("Sample", "Darjeeling"),
+                PreviewsCount(2), SelectRows(0, {3}), Shows("File name", "d.UDS"), Shows("Sample", ""),
+                PreviewsCount(1), SelectRows(0, {0, 1}), Shows("File name", "d.UDS"), Press("Load"), Press("Load"),
                 Press("UDT"), Lists(0, {"course.UDT"}), Shows("Sample", "Kinetics"), PreviewsCount(2), Press("Close"));
     EXPECT_EQ(WindowTitles(), QStringList({"a.uds", "B.UDS"}));
 }

@@ -2,6 +2,7 @@
 
 #include "libs/method/SpecifySpec.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace
@@ -23,6 +24,16 @@ SStep Specify(const std::vector<double>& values)
     });
 }
 
+/// The wavelength list edits this entry, with its text selected.
+SStep Editing(const QString& sEntry)
+{
+    return Inspect([=](QWidget& dialog) {
+        const auto* pEditor = dialog.findChild<CSpecList*>()->findChild<QLineEdit*>();
+        ASSERT_TRUE(pEditor && pEditor->isVisible()) << sEntry.toStdString();
+        EXPECT_EQ(pEditor->selectedText(), sEntry);
+    });
+}
+
 /// Presses the "Select" button, or toggles the box, of a row of the standard-line page; the factors are rows 3 to 5.
 SStep InRow(int iRow, const QString& sText)
 {
@@ -38,9 +49,10 @@ SStep InRow(int iRow, const QString& sText)
 TEST_F(Tools, TheSavedWavelengthsAreCheckedAndServeNewWindows)
 {
     analyst.Run(Command::Options, Tab("Wavelength"), Specify({500, 500}), Press("OK"),
-                ExpectPlainMessage("is duplicated"), Specify({500, 0}), Press("OK"),
+                ExpectPlainMessage("is duplicated"), Editing("500.00"), Specify({500, 0}), Press("OK"),
                 ExpectPlainMessage("is not entered"), Specify({500, 3400}), Press("OK"),
-                ExpectPlainMessage("out of range"), Specify({500.004, 260}), Photo("page-wavelength"), Press("OK"));
+                ExpectPlainMessage("out of range"), Editing("3400.00"), Specify({500.004, 260}),
+                Photo("page-wavelength"), Press("OK"));
     EXPECT_THAT(OpenCurve("tea", TwoBands()).pGetSpecifySpec()->Used(), testing::ElementsAre(500, 260));
 }
 
@@ -77,10 +89,12 @@ TEST_F(Tools, AStandardLineNeedsAReadableFileAndIsDrawnWithItsFactor)
     EXPECT_EQ(document.GetAtStd(0).Style(), CStdLineTypeOptions().m_styles[0]);
     EXPECT_FALSE(CStdLineOptions().m_slots[1].bUsed) << "the saved lines are another matter";
 
-    // A factor whose line is not used is not read.
+    // A line is read before its factor and before the next line, and a factor whose line is not used is not read.
+    const QString sGone = Write("gone.USD", QByteArray("nm Abs\n300 0.1\n700 0.1\n"));
     QFile::remove(sFactor);
-    analyst.Run(Command::Properties, Tab("Standard line"), Press("OK"), ExpectMessage("half.UFA"), InRow(1, "No."),
-                Press("OK"));
+    analyst.Run(Command::Properties, Tab("Standard line"), InRow(2, "No."), InRow(2, "Select"), ChooseFile(sGone),
+                Inspect([&](QWidget&) { QFile::remove(sGone); }), Press("OK"), ExpectMessage("half.UFA"),
+                InRow(1, "No."), Press("OK"), ExpectMessage("gone.USD"), InRow(2, "No."), Press("OK"));
     EXPECT_FALSE(document.GetAtStd(1).pGetData());
 }
 

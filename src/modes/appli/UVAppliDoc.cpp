@@ -29,5 +29,5 @@ void CUVAppliDoc::OnRunNotCorrected()
 {
     // The method's page of the correction is hidden for paint, so a switch left on there means nothing.
     if (!bHasSolarPaintScan())
-        vWarn("debug:ｽﾍﾟｸﾄﾙ補正処理でエラー発生");
+        vTellPlain("debug:ｽﾍﾟｸﾄﾙ補正処理でエラー発生");
 }

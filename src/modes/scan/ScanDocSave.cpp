@@ -128,7 +128,7 @@ bool CScanDoc::bFileSaveAs(const QString& sPath)
 
 void CScanDoc::OnFileSave()
 {
-    bReportingErrors([this] { vSaveAndReload(GetPathName(), Naming::None); });
+    bReportingErrors([this] { vSaveAndReload(GetPathName(), Naming::None); }, MessageIcon::None);
 }
 
 void CScanDoc::OnFileSaveAs()
@@ -142,7 +142,7 @@ void CScanDoc::OnFileSaveAs()
     if (bHasNativeExtension(sPath))
     {
         CFileDialogPath::vRemember(DialogKind::Data, sPath);
-        bReportingErrors([&] { vSaveNativeAs(sPath); });
+        bReportingErrors([&] { vSaveNativeAs(sPath); }, MessageIcon::None);
         return;
     }
 
@@ -158,10 +158,10 @@ void CScanDoc::OnFileSaveAs()
     });
     if (!bWritten)
         vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
-    else if (!bKnown && bIsTimeMode())
-        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
-    else if (!bKnown)
+    else if (!bKnown && m_mode.type == DataType::Wavelength)
         vTellPlain(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
+    else if (!bKnown)
+        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
 }
 
 QString CScanDoc::sProposedName() const
@@ -236,7 +236,7 @@ bool CScanDoc::bSaveUnderChosenName()
     if (!choice || !bHasNativeExtension(choice->sPath))
         return false;
     CFileDialogPath::vRemember(DialogKind::Data, choice->sPath);
-    return bReportingErrors([&] { vSaveNativeAs(choice->sPath); });
+    return bReportingErrors([&] { vSaveNativeAs(choice->sPath); }, MessageIcon::None);
 }
 
 void CScanDoc::vDetachFromFile()

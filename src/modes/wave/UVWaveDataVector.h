@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/WinApp.h"
 #include "modes/scan/ScanDataVector.h"
 
 /// The collection that another program creates in order to read wavelength files of the Q-4700 line.
@@ -7,4 +8,7 @@ class CUVWaveDataVector : public CScanDataVector
 {
 public:
     CUVWaveDataVector() : CScanDataVector("org.orvane.WaveDataVector") { vOfferLoading(LegacyKind::Wavelength); }
+
+private:
+    CAppHold m_hold;
 };

@@ -89,13 +89,25 @@ TEST_F(AppliWindow, CorrectedRunsAccumulateAndAreExportedAsTheyAreShown)
     EXPECT_EQ(dFirstValue(1), 60);
 }
 
+TEST_F(AppliWindow, SaveAsWritesTheResultsIntoTheTextAndWarnsOfANameOfNoKnownKind)
+{
+    Show(*pScan("glass", Flat(50)));
+    Param().m_bDaylight = true;
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("glass.txt"), "ASCII Text"));
+    EXPECT_TRUE(ReadFile(TempPath("glass.txt")).contains("Daylight Calculation(%T)\t50.00"));
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("glass.doc")),
+                ExpectWarning("File name:glass.doc is not correct."));
+    EXPECT_FALSE(QFile::exists(TempPath("glass.doc")));
+}
+
 TEST_F(AppliWindow, ACorrectionThatFailsChangesNothingAndIsNotRecorded)
 {
     Show(*pScan("glass", Flat(50)));
     CUVMethod method;
     method.m_appli.m_bSummation = true;
     method.m_appli.m_correction = Times(0);
-    analyst.Do([&] { Doc().vTakeCalcParam(method); }, ExpectMessage("debug:"));
+    analyst.Do([&] { Doc().vTakeCalcParam(method); }, ExpectPlainMessage("debug:"));
     EXPECT_TRUE(Param().m_bSummation);
     EXPECT_FALSE(Param().m_correction.m_bOn);
 

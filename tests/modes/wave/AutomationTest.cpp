@@ -75,6 +75,22 @@ TEST_F(WaveAutomation, TheDataCollectionLoadsOnlyFilesOfTheQ4700)
     EXPECT_EQ(client.Handle(sVector, "GetData", {-1}), "/");
 }
 
+TEST_F(WaveAutomation, AClientsCollectionKeepsTheProgramUntilItIsReleased)
+{
+    Open(Write("tea.UDS", *pTea()));
+    const QString sVector = client.Handle("/", "CreateObject", {"UV Wavelength Scan Data"});
+    CMainFrame& main = *theApp().pGetMainFrame();
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isHidden());
+    EXPECT_TRUE(main.bIsAwaitingRelease());
+    EXPECT_THAT(WindowTitles(), IsEmpty());
+    EXPECT_EQ(client.Call<int>(sVector, "GetNumData"), 0);
+
+    client.Call(sVector, "Release");
+    analyst.WaitUntil([&] { return !main.bIsAwaitingRelease(); });
+    EXPECT_TRUE(main.isHidden());
+}
+
 TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
 {
     const QString sGraph = client.Handle("/", "CreateObject", {"{AFAB9620-DF24-11CE-A979-0800097ADB7B}"});

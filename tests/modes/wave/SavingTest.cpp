@@ -35,8 +35,8 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     analyst.Run(Command::Smooth, Press("Calculate"));
 
     FailWritesAfter(100);
-    analyst.Run(Command::Save, ExpectMessage("tea.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectMessage("new.UDS"));
+    analyst.Run(Command::Save, ExpectPlainMessage("tea.UDS"));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectPlainMessage("new.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
     EXPECT_FALSE(Doc().bFileSave(sPath));
     AllowWrites();
