@@ -1,5 +1,7 @@
 #include "framework/Look.h"
 
+#include "framework/NumberEdit.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 
@@ -13,8 +15,14 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
                   QStyleHintReturn* pReturn) const override
     {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0
-                                                           : QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+        constexpr int kRangeTipDelay = 200;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        // The range of a number field is what one wants to know while typing, so its tip comes at once.
+        if (hint == SH_ToolTip_WakeUpDelay && pWidget &&
+            (qobject_cast<const CNumberEdit*>(pWidget) || qobject_cast<const CNumberEdit*>(pWidget->parentWidget())))
+            return kRangeTipDelay;
+        return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* pOption, const QSize& contents,

@@ -58,7 +58,8 @@ QString CNumberEdit::sError() const
 
 void CNumberEdit::stepBy(int iSteps)
 {
-    const double dFrom = ParseNumber(text()).value_or(m_dLowest);
+    // A field that holds no number is stepped from zero, and so comes to the nearer limit if zero is outside.
+    const double dFrom = ParseNumber(text()).value_or(0);
     if (m_bWholeSteps)
     {
         const double dStepped = std::trunc(dFrom) + iSteps * m_dStep;

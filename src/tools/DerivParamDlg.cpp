@@ -15,12 +15,19 @@ CDerivParamDlg::CDerivParamDlg(const CUVSpectrumVector& spectra, int iDerivOrder
     m_iNumPoints = options.m_iPoints;
 
     Form().Ranged("&Derivative order:", m_iDerivOrder, 1, 4);
-    Form().Ranged("&Smoothing order:", m_iSmoothOrder, 2, 4).Check([this] {
-        return m_iSmoothOrder < m_iDerivOrder ? IDS_DERIVATIVE_ORDERS.sText() : QString();
-    });
+    m_pSmoothOrderField = &Form().Ranged("&Smoothing order:", m_iSmoothOrder, 2, 4);
     Form().Ranged("Number of &points:", m_iNumPoints, kMinFilterPoints, m_iMaxPoints);
     Form().Check("&Overlay derivative", m_bOverlay).EnabledIf([bLone = spectra.GetSize() < 2] { return bLone; });
     vSetButtons("Calculate", "Cancel");
+}
+
+void CDerivParamDlg::OnOK()
+{
+    if (!UpdateData())
+        return;
+    if (m_iSmoothOrder < m_iDerivOrder)
+        return m_pSmoothOrderField->vRefuse(IDS_DERIVATIVE_ORDERS);
+    EndDialog(true);
 }
 
 bool CDerivParamDlg::bAsk()

@@ -19,6 +19,11 @@ public:
     /// The derivative is to stand beside its source; offered for a lone spectrum only.
     bool m_bOverlay = false;
 
+protected:
+    /// The orders are compared only once every field is within its range.
+    void OnOK() override;
+
 private:
     const int m_iMaxPoints;
+    CField* m_pSmoothOrderField;
 };

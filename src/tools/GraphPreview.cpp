@@ -3,10 +3,10 @@
 #include <QBoxLayout>
 #include <QPainter>
 
-CGraphPreview::CGraphPreview(GraphHost host, QSize size) : m_host(host)
+CGraphPreview::CGraphPreview(GraphHost host, QSize size) : m_host(host), m_size(size)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(size);
+    setMinimumSize(size / 2);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins({});
     // An empty layout must not shrink the place that the next graph will need.

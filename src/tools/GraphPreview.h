@@ -8,7 +8,8 @@ class CGraphPreview : public QWidget
     Q_OBJECT
 
 public:
-    /// The host says what the mouse does in the graph. The size is the least it takes.
+    /// The host says what the mouse does in the graph. The size is what it asks for; where the screen is too small
+    /// for the dialog, it makes do with half of it.
     CGraphPreview(GraphHost host, QSize size);
     ~CGraphPreview() override;
 
@@ -24,6 +25,8 @@ public:
     /// Gives the graphs shown from now on the small font of a thumbnail.
     void vUseSmallFont() { m_bSmallFont = true; }
 
+    QSize sizeHint() const override { return m_size; }
+
 signals:
     void picked(double dX);
 
@@ -32,6 +35,7 @@ protected:
 
 private:
     GraphHost m_host;
+    QSize m_size;
     bool m_bSmallFont = false;
     std::unique_ptr<CUVSpectrumVector> m_pDocument;
     std::unique_ptr<CUVSpectrumView> m_pView;

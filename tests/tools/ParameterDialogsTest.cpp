@@ -1,5 +1,6 @@
 #include "tools/ToolWindow.h"
 
+#include "framework/NumberEdit.h"
 #include "libs/processing/FilterSteps.h"
 
 namespace
@@ -25,12 +26,36 @@ TEST_F(Tools, TheShortestSpectrumLimitsTheWindowOfADerivative)
     EXPECT_FALSE(Doc().DataAt(0).bIsDerivative());
 }
 
+SStep Spin(const QString& sLabel, int iSteps, const QString& sShown)
+{
+    return Inspect([=](QWidget& dialog) {
+        auto& edit = dynamic_cast<CNumberEdit&>(*pFindControl(dialog, sLabel));
+        edit.stepBy(iSteps);
+        EXPECT_EQ(edit.text(), sShown) << sLabel.toStdString();
+    });
+}
+
+TEST_F(Tools, TheSpinButtonsKeepAValueInItsRangeAndStepAFieldWithoutANumberFromZero)
+{
+    OpenCurve("long", OfPoints(400));
+    analyst.Run(Command::Derivative, Fill("Derivative order", ""), Spin("Derivative order", 1, "1"),
+                Fill("Derivative order", "4"), Spin("Derivative order", 1, "4"), Fill("Number of points", "x"),
+                Spin("Number of points", 1, "5"), Fill("Number of points", "500"), Spin("Number of points", -1, "101"),
+                Press("Cancel"));
+}
+
 TEST_F(Tools, TheSmoothingOrderMayNotBeBelowTheDerivativeOrder)
 {
     OpenCurve("cubic", STestCurve::Of([](double dX) { return std::pow(dX - 450, 3) / 6000; }, 500, 400));
+    const SStep smoothingOrderHasFocus = Inspect([](QWidget& dialog) {
+        const QWidget* pField = pFindControl(dialog, "Smoothing order");
+        EXPECT_TRUE(pField == dialog.focusWidget() || pField->isAncestorOf(dialog.focusWidget()));
+    });
+    // The orders are compared only after every range, the number of points last.
     analyst.Run(Command::Derivative, Photo("derivative"), Fill("Derivative order", "4"), Fill("Smoothing order", "3"),
-                Press("Calculate"), ExpectMessage("Parameter is unusual"), Fill("Derivative order", "3"),
-                Tick("Overlay derivative"), Press("Calculate"));
+                Fill("Number of points", "500"), Press("Calculate"), ExpectMessage("between 5 and 49"),
+                Fill("Number of points", "7"), Press("Calculate"), ExpectMessage("Parameter is unusual"),
+                smoothingOrderHasFocus, Fill("Derivative order", "3"), Tick("Overlay derivative"), Press("Calculate"));
     ASSERT_EQ(Doc().GetSize(), 2);
     EXPECT_NEAR(Doc().DataAt(1).dGetDataByXValue(430), 0.001, 1e-9);
 }
@@ -53,8 +78,9 @@ TEST_F(Tools, GaussianSmoothingMeetsTheLengthOfTheDataOnlyAfterTheDialog)
 
     CSmoothOptions options;
     options.m_eFunction = SmoothFunction::Gaussian;
+    options.m_iGaussianPoints = 8;
     options.vSave();
-    analyst.Run(Command::Smooth, Fill("Number of points", "5"), Press("Calculate"),
+    analyst.Run(Command::Smooth, Shows("Number of points", "7"), Fill("Number of points", "5"), Press("Calculate"),
                 ExpectMessage("too few data points"));
     EXPECT_FALSE(Doc().DataAt(0).bHasProcYData());
     analyst.Run(Command::Smooth, Fill("Number of points", "3"), Press("Calculate"));
