@@ -72,7 +72,9 @@ private:
     int iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith = {}) const;
     void vDrawNote(const QRect& line, const STextTable::SNote& note) const;
     QStringList Wrap(const QString& sText, int iRoom) const;
-    /// Each with the gap before it.
+    /// The room that a column keeps beside its widest text; a boxed table shares it out on both sides of the text.
+    double dCellGap(const STextTable& table, int iColumn) const;
+    /// Each with its gap.
     std::vector<double> ColumnWidths(const STextTable& table) const;
 
     QPainter& m_painter;
