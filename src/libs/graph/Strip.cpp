@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <numeric>
 
-CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font)
+CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool bLeaded)
     : m_painter(painter), m_info(info), m_font(font)
 {
     font.vMap(painter);
     painter.setPen(Qt::black);
-    m_iLineHeight = std::max(1, painter.fontMetrics().height());
+    const QPaintDevice& device = *painter.device();
+    const int iLead = bLeaded ? 2 * (device.height() / std::max(1, device.logicalDpiY())) : 0;
+    m_iLineHeight = std::max(1, painter.fontMetrics().height() + iLead);
     m_iLinesPerPage = std::max(1, info.m_rectDraw.height() / m_iLineHeight);
     info.m_rectDraw.setHeight(m_iLinesPerPage * m_iLineHeight);
 }

@@ -16,8 +16,9 @@ class CStrip
 public:
     using Labelled = std::vector<std::pair<QString, QString>>;
 
-    /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it.
-    CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font);
+    /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it. A leaded strip puts two dots
+    /// for each whole inch of the page's height between its lines.
+    CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool bLeaded = false);
 
     QPainter& Painter() const { return m_painter; }
     const CPrintInfo& Info() const { return m_info; }
