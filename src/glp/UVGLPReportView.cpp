@@ -79,6 +79,8 @@ void CUVGLPReportView::vPrintBody(CStrip& strip, bool bReport) const
             row.removeAt(kSummaryFileColumn);
         summary.leftColumns = {0, 2, 4};
     }
+    else
+        strip.vSkip(); // The tables alone begin one line down, where a report's head would end.
     strip.vTable(summary);
     for (const STextTable& table : DetailTables(Document().Data().m_results))
     {
