@@ -170,7 +170,7 @@ CGLPCheckRun::Flow CGLPCheckRun::AdjustSignalLevel()
         if (!Instr().Limits(Setting::PMTVoltage).range.bContains(Instr().m_iPMTVoltage) ||
             tried.contains(Instr().m_iPMTVoltage))
         {
-            m_job.Gate().Ask("Peak cannot be found.");
+            m_job.Tell("Peak cannot be found.");
             return Flow::End;
         }
     }
@@ -251,11 +251,10 @@ CGLPCheckRun::Flow CGLPCheckRun::SearchConditions()
     const auto found = StepConditions(m_job.Instrument().Status().m_dSlit <= kGLPNirSlit);
     if (!found)
         return Flow::Fail;
-    m_bConditionsFound =
-        *found || m_job.Gate().Ask(sFormat("Search of measurement conditions did not complete. "
-                                           "Current slit value: In %.2fnm, Do you want to run a check?",
-                                           m_job.Instrument().Status().m_dSlit),
-                                   MessageIcon::Information, Buttons::OkCancel) == Answer::Ok;
+    m_bConditionsFound = *found || m_job.Tell(sFormat("Search of measurement conditions did not complete. "
+                                                      "Current slit value: In %.2fnm, Do you want to run a check?",
+                                                      m_job.Instrument().Status().m_dSlit),
+                                              MessageIcon::Information, Buttons::OkCancel) == Answer::Ok;
     m_bSearchDeclined = !m_bConditionsFound;
     m_bSkipAttenuator = Instr().m_iAttenuator < 1;
     return m_bConditionsFound ? Flow::GoOn : Flow::End;

@@ -57,7 +57,7 @@ bool bRunGLPAutoSequence(CMonitorJob& job)
     const std::vector<GLPType> types = job.Method().m_glp.AutoChecks(job.Method().m_instr);
     if (types.empty())
     {
-        job.Gate().Ask("Automatic test selection is not specified.");
+        job.Tell("Automatic test selection is not specified.");
         return false;
     }
     vClearResults(job, types);
@@ -282,7 +282,7 @@ CGLPCheckRun::Flow CGLPCheckRun::ClosingMessage(const QString& sMessage)
 {
     if (m_place.iIndexInGroup == m_place.iGroupSize)
     {
-        m_job.Gate().Ask(sMessage, MessageIcon::Information);
+        m_job.Tell(sMessage, MessageIcon::Information);
         m_bSampleInserted = false;
     }
     if (!std::exchange(m_bSkipAttenuator, false))
@@ -307,7 +307,7 @@ void CGLPCheckRun::vAskToClearHolders(bool bFailed)
     else if (m_check.iKind != GLPKind::Flatness)
         sMessage = "Remove the sample from the sample side holder.";
     if (!sMessage.isEmpty())
-        m_job.Gate().Ask(sMessage, MessageIcon::Information);
+        m_job.Tell(sMessage, MessageIcon::Information);
 }
 
 bool CGLPCheckRun::bAskForSample(const QString& sName, int iSample, int iReplicate)
@@ -346,8 +346,8 @@ CGLPCheckRun::Flow CGLPCheckRun::RequireWLAccuracy()
         m_iLevelOfWLAccuracy = accuracy->m_iSignalLevel;
         return Flow::GoOn;
     }
-    m_job.Gate().Ask(accuracy ? "Since Result of WL Accuracy(D2 656.1nm) is NG, Bandpass/Resolution  cannot be checked."
-                              : "After WL Accuracy(D2 656.1nm) is checked, please check Bandpass/Resolution.");
+    m_job.Tell(accuracy ? "Since Result of WL Accuracy(D2 656.1nm) is NG, Bandpass/Resolution  cannot be checked."
+                        : "After WL Accuracy(D2 656.1nm) is checked, please check Bandpass/Resolution.");
     return Flow::End;
 }
 

@@ -37,7 +37,7 @@ public:
 
     void OnPrint(QPainter& painter, CPrintInfo& info) override
     {
-        CStrip strip(painter, info, CDefaultPrintLogFont());
+        CStrip strip(painter, info, CDefaultPrintLogFont(), bLeadsLines());
         if (m_bReport)
             vPrintGLPReportHead(strip, Document());
         vPrintBody(strip, m_bReport);
@@ -58,6 +58,8 @@ protected:
     const CUVGLPReportDoc& Document() const { return static_cast<const CUVGLPReportDoc&>(*this->GetDocument()); }
 
     virtual void vPrintBody(CStrip& strip, bool bReport) const = 0;
+    /// Whether the lines of its pages stand apart by more than their text, as those of a summary do.
+    virtual bool bLeadsLines() const { return false; }
 
     void vMapCommands() override
     {

@@ -46,9 +46,10 @@ QString sFootnote(const CGLPResults& results, GLPType iType)
     return {};
 }
 
+/// Words stand at the left, as they do in the summary, which lists the same items.
 STextTable ItemTable()
 {
-    return {.headings = {"Test Item", "Data", "Details", "Tolerance", "Result"}, .leftColumns = {0}};
+    return {.headings = {"Test Item", "Data", "Details", "Tolerance", "Result"}, .leftColumns = {0, 2, 4}};
 }
 
 void vAddItems(STextTable& table, const CGLPResult& result)
@@ -99,6 +100,7 @@ void vAddSetRow(STextTable& table, const QString& sLabel, const SGLPDataSet& set
 STextTable AccuracyTable(const CGLPResult& result)
 {
     STextTable table = WavelengthColumns(result);
+    table.leftColumns.push_back(int(table.headings.size()) - 1);
     for (int i = 0; const SGLPDataSet& set : result.m_sets)
     {
         // The repetitions share their mean and their tolerance, which are given once.
@@ -156,6 +158,7 @@ STextTable ReproducibilityTable(const CGLPResult& result, bool bScanLayout)
     if (bScanLayout)
     {
         table.headings << "Result";
+        table.leftColumns.push_back(int(table.headings.size()) - 1);
         table.rows.push_back(ClosingRow(result));
     }
     return table;
@@ -178,6 +181,7 @@ STextTable ResultTable(const CGLPResult& result, bool bScanLayout)
     {
         table.headings.removeAt(kDetails);
         table.rows.front().removeAt(kDetails);
+        table.leftColumns = {0, 3};
     }
     return table;
 }

@@ -1,55 +1,12 @@
 #include "glp/UVGLPReportView.h"
 
 #include "glp/Strings.h"
+#include "libs/graph/TablePane.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QScrollArea>
-#include <QStyleOptionHeader>
-
-namespace
-{
-/// Keeps the texts of cells and headings off both edges of their column, so that a number that stands at the right of
-/// its column does not run into a word that stands at the left of the next.
-class CPaddedCells final : public QProxyStyle
-{
-public:
-    CPaddedCells(int iPadding, QObject* pOwner) : m_iPadding(iPadding) { setParent(pOwner); }
-
-    QRect subElementRect(SubElement element, const QStyleOption* pOption, const QWidget* pWidget) const override
-    {
-        QRect rect = QProxyStyle::subElementRect(element, pOption, pWidget);
-        if (element == SE_ItemViewItemText)
-            rect.adjust(m_iPadding, 0, -m_iPadding, 0);
-        return rect;
-    }
-
-    void drawControl(ControlElement element, const QStyleOption* pOption, QPainter* pPainter,
-                     const QWidget* pWidget) const override
-    {
-        const auto* pHeader = qstyleoption_cast<const QStyleOptionHeader*>(pOption);
-        if (element != CE_HeaderLabel || !pHeader)
-            return QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
-        QStyleOptionHeader label = *pHeader;
-        label.rect.adjust(m_iPadding, 0, -m_iPadding, 0);
-        QProxyStyle::drawControl(element, &label, pPainter, pWidget);
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* pOption, const QSize& size,
-                           const QWidget* pWidget) const override
-    {
-        QSize needed = QProxyStyle::sizeFromContents(type, pOption, size, pWidget);
-        if (type == CT_ItemViewItem || type == CT_HeaderSection)
-            needed.rwidth() += 2 * m_iPadding;
-        return needed;
-    }
-
-private:
-    int m_iPadding;
-};
-} // namespace
 
 CUVGLPList::CUVGLPList(STextTable table)
 {
@@ -70,9 +27,7 @@ CUVGLPList::CUVGLPList(STextTable table)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setResizeContentsPrecision(-1);
 
-    auto* pPadding = new CPaddedCells(fontMetrics().averageCharWidth(), this);
-    setStyle(pPadding);
-    horizontalHeader()->setStyle(pPadding);
+    vPadCells(*this);
     resizeColumnsToContents();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setFixedSize(horizontalHeader()->length() + 2 * frameWidth(),
@@ -124,6 +79,8 @@ void CUVGLPReportView::vPrintBody(CStrip& strip, bool bReport) const
             row.removeAt(kSummaryFileColumn);
         summary.leftColumns = {0, 2, 4};
     }
+    else
+        strip.vSkip(); // The tables alone begin one line down, where a report's head would end.
     strip.vTable(summary);
     for (const STextTable& table : DetailTables(Document().Data().m_results))
     {

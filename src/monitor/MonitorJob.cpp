@@ -151,6 +151,12 @@ std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<dou
     return values;
 }
 
+Answer CMonitorJob::Tell(const QString& sText, MessageIcon icon, Buttons buttons)
+{
+    Gate().vPost([&bar = m_context.statusBar] { bar.vEndProgress(); });
+    return Gate().Ask(sText, icon, buttons);
+}
+
 void CMonitorJob::vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplicate)
 {
     Gate().vPost([=, &bar = m_context.statusBar] {
@@ -190,8 +196,7 @@ void CMonitorJob::vReportFailure()
 {
     if (m_sFailure.isEmpty())
         return;
-    Gate().vPost([&bar = m_context.statusBar] { bar.vEndProgress(); });
-    Gate().Ask(std::exchange(m_sFailure, {}), m_failureIcon);
+    Tell(std::exchange(m_sFailure, {}), m_failureIcon);
 }
 
 std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)

@@ -98,6 +98,8 @@ public:
         return bAsk([&] { return std::make_unique<Prompt>(Doc().GetTitle(), arguments...); }, [](Prompt&) {});
     }
 
+    /// A message for the analyst, while the instrument does nothing.
+    Answer Tell(const QString& sText, MessageIcon icon = MessageIcon::Warning, Buttons buttons = Buttons::Ok);
     /// Numbers as they are shown; a replicate below 1 is left out.
     void vShowCurrentSample(MeasuredKind kind, int iNumber, int iReplicate);
     /// With a link, the progress bar follows the time that its instrument says has passed.

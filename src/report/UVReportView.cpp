@@ -121,6 +121,9 @@ CUVReportView::CUVReportView() : m_pModel(new CSheetModel(this))
     grid.setTabKeyNavigation(true);
     grid.setAlternatingRowColors(false);
     grid.setShowGrid(true);
+    // A sheet's cells are edited in place over their whole width, as in a spreadsheet, so they keep no padding.
+    grid.setStyle(nullptr);
+    grid.horizontalHeader()->setStyle(nullptr);
     grid.verticalHeader()->show();
     grid.horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 12);
     grid.viewport()->installEventFilter(this);

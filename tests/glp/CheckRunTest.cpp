@@ -1,7 +1,9 @@
 #include "glp/GLPCheckRun.h"
 #include "glp/GLPDocuments.h"
+#include "instrument/InstrumentStatusBar.h"
 #include "libs/graph/TablePane.h"
 #include "libs/method/validation/GLPMethods.h"
+#include "monitor/UVMonitorFrame.h"
 #include "support/glp/ValidationWindow.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 
 using enum GLPType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -221,6 +224,20 @@ TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
     vOperate(Command::StartSeries);
     EXPECT_EQ(told.size(), 1);
     EXPECT_THAT(Doc().m_glpResults, IsEmpty());
+}
+
+TEST_F(Checks, AMessageOfACheckDoesNotShowTheLastStepAsRunning)
+{
+    vAttachFor(Model::Q9100);
+    QStringList shown;
+    intervene = [&](const QString& sText, QWidget&) {
+        if (sText.contains("Put the Hg lamp out"))
+            shown = sVisibleText(*static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar()).split('\n');
+        return false;
+    };
+    ASSERT_EQ(sRun(HgAt546), "OK");
+    EXPECT_THAT(shown, Contains("Ready"));
+    EXPECT_THAT(shown.filter("..."), IsEmpty());
 }
 
 TEST(Sequence, GroupsTheMercuryChecksByPosition)

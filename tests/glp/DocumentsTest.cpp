@@ -90,7 +90,8 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
         EXPECT_THAT(sVisibleText(*report.Views().front()).toStdString(), HasSubstr(pCaption));
         EXPECT_THAT(sPrinted, HasSubstr(pCaption));
     }
-    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/2"),
+    // The lines of a summary stand apart by two dots for each inch of the page, which gives it a third page.
+    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/3"),
                                 Not(HasSubstr(".GDQ"))));
 
     analyst.Run(Command::Report);

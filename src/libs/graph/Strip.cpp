@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <numeric>
 
-CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font)
+CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool bLeaded)
     : m_painter(painter), m_info(info), m_font(font)
 {
     font.vMap(painter);
     painter.setPen(Qt::black);
-    m_iLineHeight = std::max(1, painter.fontMetrics().height());
+    const QPaintDevice& device = *painter.device();
+    const int iLead = bLeaded ? 2 * (device.height() / std::max(1, device.logicalDpiY())) : 0;
+    m_iLineHeight = std::max(1, painter.fontMetrics().height() + iLead);
     m_iLinesPerPage = std::max(1, info.m_rectDraw.height() / m_iLineHeight);
     info.m_rectDraw.setHeight(m_iLinesPerPage * m_iLineHeight);
 }
@@ -155,6 +157,14 @@ void CStrip::vDrawNote(const QRect& line, const STextTable::SNote& note) const
     vDrawText(line.adjusted(note.iLabelWidth + 3 * m_iLineHeight / 2, 0, 0, 0), note.sText);
 }
 
+double CStrip::dCellGap(const STextTable& table, int iColumn) const
+{
+    // Between rules an average character on either side is enough; without them columns need more air to stand apart.
+    if (table.bBoxed)
+        return 2 * m_painter.fontMetrics().averageCharWidth();
+    return iColumn == 0 ? 0 : 1.2 * m_iLineHeight;
+}
+
 std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
 {
     const auto bIsSpanned = [&](std::size_t iRow, int iColumn) {
@@ -162,7 +172,6 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
         return span != table.spans.end() && iColumn >= span->second.iColumn &&
                iColumn < span->second.iColumn + span->second.iColumns;
     };
-    const auto dGapBefore = [&](int iColumn) { return iColumn == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight; };
 
     std::vector<double> widths(table.iColumnCount());
     for (int iColumn = 0; iColumn < std::ssize(widths); ++iColumn)
@@ -179,7 +188,7 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
             iLongest = std::max(iLongest, row[iColumn].size());
             iWidest = std::max(iWidest, iTextWidth(row[iColumn]));
         }
-        widths[iColumn] = iWidest + dGapBefore(iColumn);
+        widths[iColumn] = iWidest + dCellGap(table, iColumn);
     }
 
     // A cell over several columns widens the last of them if it needs more room than they give.
@@ -189,7 +198,7 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
         if (iRow >= std::ssize(table.rows) || span.iColumn >= iEnd)
             continue;
         const double dHave = std::reduce(widths.begin() + span.iColumn, widths.begin() + iEnd);
-        const double dNeed = iTextWidth(table.rows[iRow].value(span.iColumn)) + dGapBefore(span.iColumn);
+        const double dNeed = iTextWidth(table.rows[iRow].value(span.iColumn)) + dCellGap(table, span.iColumn);
         widths[iEnd - 1] += std::max(0.0, dNeed - dHave);
     }
     return widths;
@@ -223,7 +232,7 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         {
             const int iColumns = i == span.iColumn ? std::clamp(span.iColumns, 1, int(widths.size()) - i) : 1;
             const double dWidth = std::reduce(widths.begin() + i, widths.begin() + i + iColumns);
-            const double dGap = i == 0 && !table.bBoxed ? 0 : 1.2 * m_iLineHeight;
+            const double dGap = dCellGap(table, i);
             const QRectF text(dLeft + (table.bBoxed ? dGap / 2 : dGap), 0, dWidth - dGap, dHeight);
             vDrawText(text.toRect(), cells.value(i), table.Alignment(i));
             if (table.bBoxed)

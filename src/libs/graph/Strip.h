@@ -16,8 +16,9 @@ class CStrip
 public:
     using Labelled = std::vector<std::pair<QString, QString>>;
 
-    /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it.
-    CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font);
+    /// Selects the font, and trims the drawing rectangle of `info` to whole lines of it. A leaded strip puts two dots
+    /// for each whole inch of the page's height between its lines.
+    CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool bLeaded = false);
 
     QPainter& Painter() const { return m_painter; }
     const CPrintInfo& Info() const { return m_info; }
@@ -72,7 +73,9 @@ private:
     int iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith = {}) const;
     void vDrawNote(const QRect& line, const STextTable::SNote& note) const;
     QStringList Wrap(const QString& sText, int iRoom) const;
-    /// Each with the gap before it.
+    /// The room that a column keeps beside its widest text; a boxed table shares it out on both sides of the text.
+    double dCellGap(const STextTable& table, int iColumn) const;
+    /// Each with its gap.
     std::vector<double> ColumnWidths(const STextTable& table) const;
 
     QPainter& m_painter;

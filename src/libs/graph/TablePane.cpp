@@ -6,9 +6,60 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include <algorithm>
+
+namespace
+{
+class CPaddedCells final : public QProxyStyle
+{
+public:
+    explicit CPaddedCells(QTableView& table) : m_table(table) { setParent(&table); }
+
+    QRect subElementRect(SubElement element, const QStyleOption* pOption, const QWidget* pWidget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, pOption, pWidget);
+        if (element == SE_ItemViewItemText)
+            rect.adjust(iPadding(), 0, -iPadding(), 0);
+        return rect;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* pOption, QPainter* pPainter,
+                     const QWidget* pWidget) const override
+    {
+        const auto* pHeader = qstyleoption_cast<const QStyleOptionHeader*>(pOption);
+        if (element != CE_HeaderLabel || !pHeader)
+            return QProxyStyle::drawControl(element, pOption, pPainter, pWidget);
+        QStyleOptionHeader label = *pHeader;
+        label.rect.adjust(iPadding(), 0, -iPadding(), 0);
+        QProxyStyle::drawControl(element, &label, pPainter, pWidget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* pOption, const QSize& size,
+                           const QWidget* pWidget) const override
+    {
+        QSize needed = QProxyStyle::sizeFromContents(type, pOption, size, pWidget);
+        if (type == CT_ItemViewItem || type == CT_HeaderSection)
+            needed.rwidth() += 2 * iPadding();
+        return needed;
+    }
+
+private:
+    int iPadding() const { return m_table.fontMetrics().averageCharWidth(); }
+
+    const QTableView& m_table;
+};
+} // namespace
+
+void vPadCells(QTableView& table)
+{
+    auto* pPadding = new CPaddedCells(table);
+    table.setStyle(pPadding);
+    table.horizontalHeader()->setStyle(pPadding);
+}
 
 CPaneView::CPaneView(QWidget* pParent) : CView(pParent)
 {
@@ -49,6 +100,7 @@ CTablePane::CTablePane(QWidget* pParent)
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->horizontalHeader()->setSectionsClickable(false);
     vSetTableFont(CDefaultLogFont());
+    vPadCells(*m_pTable);
     setFocusProxy(m_pTable);
 
     m_pForm->setContentsMargins(4, 3, 4, 3);
@@ -89,10 +141,7 @@ void CTablePane::vSetModel(QAbstractItemModel& model)
 
 void CTablePane::vFitColumns()
 {
-    const int iAir = 2 * m_pTable->fontMetrics().averageCharWidth();
     m_pTable->resizeColumnsToContents();
-    for (int i = 0; i < m_pTable->model()->columnCount(); ++i)
-        m_pTable->setColumnWidth(i, m_pTable->columnWidth(i) + iAir);
 }
 
 void CTablePane::vSetTableFont(const CLogFont& font)

@@ -9,6 +9,11 @@ class CStrip;
 class QBoxLayout;
 class QTableView;
 
+/// Keeps the texts of the cells and headings of a table an average character's width off both edges of their column, so
+/// that a number that stands at the right of its column does not run into a word that stands at the left of the next.
+/// Fitting a column to its contents makes that room. For a table whose font is set.
+void vPadCells(QTableView& table);
+
 /// A pane whose content can be had as text: Copy puts it on the clipboard, and a press on the active-pane border
 /// drags it to another program. Save is disabled while such a pane is active.
 class CPaneView : public CView

@@ -7,6 +7,7 @@
 #include "support/graph/TestGraphs.h"
 
 #include <QClipboard>
+#include <QPrinter>
 #include <QStandardItemModel>
 
 namespace
@@ -90,6 +91,30 @@ TEST(Strip, NothingIsCutOffAtTheRightEdge)
     });
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].join(' '), "Comment: " + (words + words.first(24)).join(' '));
+}
+
+TEST(Strip, ALeadedStripSetsItsLinesApartByTwoDotsForEachWholeInchOfThePage)
+{
+    Printer().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    struct CPages : CPrintable
+    {
+        void OnPrint(QPainter& painter, CPrintInfo& info) override
+        {
+            CPrintInfo plain = info;
+            iPlain = CStrip(painter, plain, CLogFont()).iLineHeight();
+            const CStrip leaded(painter, info, CLogFont(), true);
+            iLeaded = leaded.iLineHeight();
+            bWholeLines = info.m_rectDraw.height() % iLeaded == 0;
+            info.m_nMaxPage = 1;
+        }
+        int iPlain = 0;
+        int iLeaded = 0;
+        bool bWholeLines = false;
+    } pages;
+    UsePdfPrinter(TempPath("leaded.pdf"));
+    ASSERT_EQ(Print(pages, true), PrintResult::Printed);
+    EXPECT_EQ(pages.iLeaded - pages.iPlain, 2 * 11); // 297 mm are 11.7 inches.
+    EXPECT_TRUE(pages.bWholeLines);
 }
 
 TEST(Strip, TheLegendNamesTheVisibleTraces)
