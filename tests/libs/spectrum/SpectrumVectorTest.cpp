@@ -281,8 +281,12 @@ TEST_F(Spectra, EveryListOfSpectraShowsANameOnceItIsApplied)
 {
     Add(pTestScan("tea", TwoBands()));
     Add(pTestScan("coffee", TwoBands()));
+    // Bringing the list up to date is no change that could be applied.
     const auto Lists = [](const QString& sName) {
-        return Inspect([=](QWidget& sheet) { EXPECT_EQ(sFieldText(sheet, "Spectrum"), sName); });
+        return Inspect([=](QWidget& sheet) {
+            EXPECT_EQ(sFieldText(sheet, "Spectrum"), sName);
+            EXPECT_EQ(pFindControl(sheet, "Apply")->isEnabled(), sName == "1: tea");
+        });
     };
     analyst.Do([&] { bEditDataProperties(spectra); }, Tab("Information"), Fill("Sample", "green tea"), Lists("1: tea"),
                Press("Apply"), Lists("1: green tea"), Tab("Instrument"), Lists("1: green tea"), Press("Cancel"));
