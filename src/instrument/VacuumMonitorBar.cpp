@@ -45,9 +45,17 @@ CVacuumMonitorBar::CVacuumMonitorBar(QWidget* pParent) : QWidget(pParent)
 {
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(pCreateCompartment("Instrument", m_instrument, pCreateButton(OpenInstrument, IDS_VACUUM_OPEN)));
-    pLayout->addWidget(
-        pCreateCompartment("Sample compartment", m_sample, pCreateButton(SwitchSample, IDS_VACUUM_EVACUATE)));
-    pLayout->addWidget(pCreateButton(SwitchPumps, IDS_START_PUMPS), 0, Qt::AlignBottom);
+    QWidget* pSample =
+        pCreateCompartment("Sample compartment", m_sample, pCreateButton(SwitchSample, IDS_VACUUM_EVACUATE));
+    pLayout->addWidget(pSample);
+
+    // The pumps' button stands on the line of the compartments' buttons, which their frames lift.
+    auto* pPumps = new QVBoxLayout;
+    pPumps->setContentsMargins(0, 0, 0,
+                               pSample->contentsMargins().bottom() + pSample->layout()->contentsMargins().bottom());
+    pPumps->addStretch();
+    pPumps->addWidget(pCreateButton(SwitchPumps, IDS_START_PUMPS));
+    pLayout->addLayout(pPumps);
     pLayout->addStretch();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     vShowStatus({});

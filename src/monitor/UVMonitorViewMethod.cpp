@@ -109,7 +109,9 @@ bool CUVMonitorView::bCloseInstrument(SamplingDevice iDevice, bool bXYManual, bo
     if (!bOfferToSavePhotometry())
         return false;
 
-    Doc().m_glpResults.clear();
+    // The checks tell of the accessory that was fitted; outside the validation mode they are kept for its return.
+    if (bIsGLPMode())
+        Doc().m_glpResults.clear();
     Method().m_bXYStageManual = bXYManual;
     Method().vSetSamplingDevice(iDevice);
     Doc().vNewPhotometryRun();

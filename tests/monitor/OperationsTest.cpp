@@ -63,6 +63,20 @@ TEST_F(Operations, ZeroAndBaselineCancelWhatIsInTheBeam)
     EXPECT_NEAR(Results<CScanDoc>().at(0)->DataAt(0).dGetDataByXValue(451.3), 0, 0.01);
 }
 
+TEST_F(Operations, AnotherAccessoryDropsTheValidationResultsOnlyInTheValidationMode)
+{
+    vAttach();
+    for (const auto& [iMode, bKept] : {std::pair(OptionMode::None, true), {OptionMode::GLP, false}})
+    {
+        vSetUp([iMode](CUVMethod& method) { method.m_iOptionMode = iMode; });
+        Doc().m_glpResults[GLPType::Noise] = {.m_iType = GLPType::Noise, .m_iJudgement = GLPJudgement::Ok};
+        const SamplingDevice iDevice = iMode == OptionMode::GLP ? SamplingDevice::SixCell : SamplingDevice::Sipper;
+        analyst.Do([&] { EXPECT_TRUE(View().bCloseInstrument(iDevice, false, false)); });
+        EXPECT_EQ(Doc().Method().m_instr.m_iSamplingDevice, iDevice);
+        EXPECT_EQ(Doc().m_glpResults.contains(GLPType::Noise), bKept) << static_cast<int>(iMode);
+    }
+}
+
 TEST_F(Operations, TheLargeFiguresKeepTheirOwnHelpAndEscape)
 {
     vAttach();
