@@ -193,9 +193,11 @@ void CScanDoc::OnFileSaveAs()
 QString CScanDoc::sProposedName() const
 {
     const QString& sName = GetPathName().isEmpty() ? GetTitle() : GetPathName();
+    // A native extension stays as the file has it: in another case it would name another file.
+    if (bHasNativeExtension(sName))
+        return sName;
     // A dot in the name of an unsaved run belongs to the sample's name.
-    const bool bKeepsDot = m_bUnsaved && !bHasNativeExtension(sName);
-    return (bKeepsDot ? sName : sWithoutExtension(sName)) + NativeFilter(m_mode.type).sExtension;
+    return (m_bUnsaved ? sName : sWithoutExtension(sName)) + NativeFilter(m_mode.type).sExtension;
 }
 
 void CScanDoc::vFileSaveAs()

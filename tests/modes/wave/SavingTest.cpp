@@ -149,6 +149,30 @@ TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
     EXPECT_THAT(Names(Open(TempPath("kept.UDS"))), ElementsAre("tea"));
 }
 
+TEST_F(WaveWindow, SaveAsProposesTheWindowsOwnFileUnderItsOwnName)
+{
+    // On a file system that tells the case of names apart, another case of the extension names another file.
+    const struct
+    {
+        const char* pFile;
+        QByteArray content;
+        const char* pProposal;
+    } cases[] = {{"tea.uds", {}, "tea.uds"},
+                 {"tea.UDS", {}, "tea.UDS"},
+                 {"old.WDT", Older(LegacyLine::Q91, LegacyKind::Wavelength), "old.UDS"}};
+    for (const auto& c : cases)
+    {
+        c.content.isEmpty() ? Open(Write(c.pFile, *pTea())) : Open(Write(c.pFile, c.content));
+        analyst.Run(
+            Command::SaveAs, Inspect([&](QWidget& dialog) {
+                EXPECT_EQ(sFileName(static_cast<QFileDialog&>(dialog).selectedFiles().value(0)), QString(c.pProposal))
+                    << c.pFile;
+            }),
+            Escape());
+        analyst.Run(Command::Close);
+    }
+}
+
 TEST_F(WaveWindow, AWindowStaysWhileItsReportRuns)
 {
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
