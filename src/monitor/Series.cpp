@@ -22,13 +22,13 @@ CSeries::End CSeries::Run(CMonitorJob& job, bool bFirstIsReady)
         if (!std::exchange(bFirstIsReady, false) && bNeedsPrompt(m_queue.front()))
         {
             const Next next = Prompt(job);
-            if (next == Next::Fail || job.bIsStopped())
+            const bool bStopped = job.bIsStopped();
+            if (next == Next::Pause || bStopped)
+                vDeclined(job);
+            if (next == Next::Fail || bStopped)
                 return End::Interrupted;
             if (next == Next::Pause)
-            {
-                vDeclined(job);
                 return End::Paused;
-            }
             if (next == Next::AskAgain)
                 continue;
         }

@@ -133,6 +133,17 @@ TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
     EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
 }
 
+TEST_F(PhotometrySeries, AStopAtThePromptLeavesNoRowForTheSampleItAskedFor)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    const SStep stop = Inspect([this](QWidget&) { View().OnStopCommand(); });
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), stop);
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 0);
+    vOperate(Command::StartSeries, Press("Go to measure samples."), Press("OK"), Give(20), stop);
+    EXPECT_EQ(Doc().PhotometryRun().m_unknowns.iGetNumSamp(), 1);
+}
+
 TEST_F(PhotometrySeries, PathCorrectionGivesTheAbsorbanceOfATenMillimetreCell)
 {
     vAttach();

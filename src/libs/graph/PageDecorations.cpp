@@ -18,13 +18,14 @@ void vDrawName(QPainter& painter, QRect line, const QString& sName)
 
 } // namespace
 
-void vPrintPageHeader(QPainter& painter, const CPrintInfo& info, const CMethodReportParam& report, const QString& sPath)
+void vPrintPageHeader(QPainter& painter, const CPrintInfo& info, const CMethodReportParam& report, const QString& sPath,
+                      bool bNumber)
 {
     painter.save();
     report.m_lfPrintFont.vMap(painter);
     const QRect& page = info.m_rectDraw;
     const QRect band(page.left(), page.top() + page.height(), page.width(), painter.fontMetrics().height());
-    if (CReportOptions().m_bPageNumbers)
+    if (bNumber && CReportOptions().m_bPageNumbers)
         painter.drawText(band, Qt::AlignCenter, QString("%1/%2").arg(info.m_nCurPage).arg(info.m_nMaxPage));
     vDrawName(painter, band, report.m_footer.sGetText(sPath));
     painter.restore();

@@ -73,7 +73,7 @@ void CStrip::vNewPage()
 
 void CStrip::vFinish()
 {
-    m_info.m_nMaxPage = m_iLastUsed / m_iLinesPerPage + 1;
+    m_info.m_nMaxPage = iLastPage();
 }
 
 void CStrip::vDrawText(const QRect& rect, const QString& sText, Qt::Alignment alignment) const

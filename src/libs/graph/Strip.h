@@ -30,6 +30,8 @@ public:
     /// The page that the next line goes on, from 1, and how many lines still fit there.
     int iPage() const { return m_iLine / m_iLinesPerPage + 1; }
     int iLinesLeft() const { return m_iLinesPerPage - m_iLine % m_iLinesPerPage; }
+    /// The page of the last line taken so far.
+    int iLastPage() const { return m_iLastUsed / m_iLinesPerPage + 1; }
 
     // Room
 

@@ -46,10 +46,12 @@ public:
             m_param = pSameMode->m_param;
     }
 
-    /// A report is the same whether it is printed from a window or without one.
-    void vPrintReportPage(QPainter& painter, CPrintInfo& info, bool /*bDirect*/) override
+    /// A report printed without a window has no name in its footer, and numbers only the pages that reach the
+    /// reports of the spectra.
+    void vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirect) override
     {
-        CUVWaveDoc::vPrintReportPage(painter, info, false);
+        this->vPrintMarkedPage(painter, info,
+                               bDirect ? SPageMarks{.bFooterName = false, .bNumberTablePages = false} : SPageMarks{});
     }
 
 protected:

@@ -150,6 +150,17 @@ protected:
     /// A file of any format has added spectra.
     virtual void vOnSpectraRead() {}
 
+    /// What the pages of a printed report carry besides it.
+    struct SPageMarks
+    {
+        bool bHeaderName = true; ///< The file name above the report, if its parameters ask for it.
+        bool bFooterName = true; ///< And in the footer.
+        /// Numbers also on the pages that the data table fills to their end, before the spectra's reports.
+        bool bNumberTablePages = true;
+        bool bHiddenSpectra = false; ///< Hidden spectra are reported too.
+    };
+    void vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPageMarks& marks);
+
     // Other hooks
 
     /// How many points the spectrum of a new document has room for.

@@ -65,9 +65,16 @@ CScanDataList CScanDoc::ReportedData() const
 
 void CScanDoc::vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirect)
 {
+    vPrintMarkedPage(painter, info,
+                     bDirect ? SPageMarks{.bHeaderName = false, .bFooterName = false, .bHiddenSpectra = true}
+                             : SPageMarks{});
+}
+
+void CScanDoc::vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPageMarks& marks)
+{
     CMethodReportParam report = DataAt(0).ReportParam();
-    if (bDirect)
-        report.m_header.m_bShow = report.m_footer.m_bShow = false;
+    report.m_header.m_bShow = report.m_header.m_bShow && marks.bHeaderName;
+    report.m_footer.m_bShow = report.m_footer.m_bShow && marks.bFooterName;
 
     CStrip strip(painter, info, report.m_lfPrintFont);
     vPrintHead(strip, report, GetPathName());
@@ -82,10 +89,13 @@ void CScanDoc::vPrintReportPage(QPainter& painter, CPrintInfo& info, bool bDirec
     }
     if (bWantsDataTable())
         vPrintDataTable(strip);
+    const bool bReachesReports = strip.iLastPage() <= info.m_nCurPage;
     // A run through a positioner is reported whole, although a stack can show only ten of its cells.
-    vPrintReports(strip, bDirect || bAreCellsOfOneRun(AllData()) ? AllData() : ReportedData());
+    const CScanDataList reported = marks.bHiddenSpectra || bAreCellsOfOneRun(AllData()) ? AllData() : ReportedData();
+    vPrintReports(strip, reported);
     strip.vFinish();
-    vPrintPageHeader(painter, info, report, GetPathName());
+    vPrintPageHeader(painter, info, report, GetPathName(),
+                     marks.bNumberTablePages || (bReachesReports && !reported.empty()));
 }
 
 void CScanDoc::vPrintLandscapePage(QPainter& painter, CPrintInfo& info)

@@ -172,6 +172,43 @@ TEST_F(AppliWindow, ReportsHoldTheResultsAndConditionsOfVisibleSpectra)
     EXPECT_FALSE(text.contains("Refractive index"));
 }
 
+TEST_F(AppliWindow, WithoutAWindowOnlyThePagesThatReachTheResultsAreNumbered)
+{
+    // A data table of 20 spectra at 12 wavelengths takes more than the first page.
+    auto pData = pScan("long", Flat(50), 800, 300);
+    pData->ReportParam().m_bDataTable = pData->ReportParam().m_footer.m_bShow = true;
+    Show(*pData);
+    for (int i = 1; i < 20; ++i)
+        Doc().AddSpectrum(pScan(QString("long %1").arg(i), Flat(i), 800, 300));
+    auto& specified = Doc().pGetSpecifySpec()->m_entries;
+    for (int i = 0; i < std::ssize(specified); ++i)
+        specified.at(i) = {true, 300.0 + 40 * i};
+    const auto printed = [&](const QString& sName, const std::function<bool()>& print) {
+        UsePdfPrinter(TempPath(sName));
+        EXPECT_TRUE(print());
+        return PdfPages(TempPath(sName));
+    };
+    const QStringList window = printed("window.pdf", [&] {
+        View().vReportWithoutPreview();
+        return true;
+    });
+    const QStringList direct = printed("direct.pdf", [&] { return Doc().bPrintDirect(); });
+    const auto iPages = window.size();
+    ASSERT_GT(iPages, 2);
+    ASSERT_EQ(direct.size(), iPages);
+
+    const auto number = [&](int iPage) { return QString("%1/%2").arg(iPage + 1).arg(iPages); };
+    for (int i = 0; i < iPages; ++i)
+    {
+        EXPECT_TRUE(window[i].contains(number(i))) << i;
+        // The file name above the page stays, that in the footer goes.
+        EXPECT_EQ(direct[i].count("long.UDA"), window[i].count("long.UDA") - 1) << i;
+    }
+    // The data table fills the first page, and the results end the last.
+    EXPECT_FALSE(direct.front().contains(number(0)));
+    EXPECT_TRUE(direct.back().contains(number(iPages - 1)));
+}
+
 TEST_F(AppliWindow, PaintIsJudgedByItsLimitsOrItsLightnessAfterTheWhitePlate)
 {
     // A neutral sample of 50 % has Y = 50 and L* = 76.0693.
