@@ -193,7 +193,8 @@ private:
     bool bHasNativeExtension(const QString& sPath) const;
     QString sProposedName() const;
     QByteArray WriteScanFile(const QString& sPath, Naming naming);
-    /// Runs a write of sPath that answers whether it succeeded, and may throw.
+    /// Runs a write of sPath that answers whether it succeeded, and may throw. The window's own file is let go for the
+    /// write alone.
     bool bWritingOwnFile(const QString& sPath, const std::function<bool()>& write);
     void vSaveAndReload(const QString& sPath, Naming naming);
     void vSaveNativeAs(const QString& sPath);
