@@ -94,9 +94,9 @@ void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
     UpdateAllViews();
 }
 
-void CScanDoc::vSaveNativeAs(const QString& sPath)
+void CScanDoc::vSaveNativeAs(const QString& sPath, Naming naming)
 {
-    vSaveAndReload(sPath, Naming::Unnamed);
+    vSaveAndReload(sPath, naming);
     m_bUnsaved = false;
     SetPathName(sPath, GetDocTemplate() != nullptr);
 }
@@ -141,6 +141,11 @@ bool CScanDoc::bFileSaveAs(const QString& sPath)
         return bSucceeds([&] { vSaveNativeAs(sPath); });
     bool bKnown = false;
     return bSucceeds([&] { bKnown = bExport(sPath); }) && bKnown;
+}
+
+bool CScanDoc::bSaveRunAs(const QString& sPath)
+{
+    return bSucceeds([&] { vSaveNativeAs(sPath, Naming::All); });
 }
 
 void CScanDoc::OnFileSave()
