@@ -1,6 +1,7 @@
 #include "tools/DerivedSpectrumDlgs.h"
 
 #include "app/Vantrel.h"
+#include "framework/File.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
 #include "framework/Profile.h"
@@ -31,7 +32,9 @@ void vOpenWindow(std::unique_ptr<CUVScanData> pData, const CUVScanData& source, 
     CDocTemplate& docTemplate = *theApp().pGetTemplate(source.bIsTimeScan() ? TemplateId::Time : TemplateId::Wave);
     auto& document = dynamic_cast<CUVSpectrumVector&>(*docTemplate.CreateNewDocument());
     pData->iIntegrate(source.PeakSettings());
-    document.SetPathName(sName, false);
+    // The window has no file yet. A bare name would be taken as one in the working folder, where its report sheet
+    // would then be saved.
+    document.SetPathName(sJoinPath(sFolder(Folder::Data), sName), false);
     document.AddSpectrum(std::move(pData));
     document.vResetAxes();
     if (!source.bIsTimeScan())

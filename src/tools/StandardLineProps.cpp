@@ -15,6 +15,11 @@ std::array<SStdLineSlot, kNumStdLines> StoredSlots(const CUVSpectrumVector* pSpe
     return pSpectra ? pSpectra->m_stdLines : CStdLineOptions().m_slots;
 }
 
+QStringList StdLineNames()
+{
+    return {"1", "2", "3"};
+}
+
 std::vector<SGraphStyle> StoredStyles(const CUVSpectrumVector* pSpectra)
 {
     const CStdLineTypeOptions options;
@@ -107,7 +112,7 @@ bool CStandardLineProp::OnApply()
 }
 
 CStdLineTypeProp::CStdLineTypeProp(CUVSpectrumVector* pSpectra)
-    : CGraphLineProp("Standard lines/points", 7548, {"1", "2", "3"}, StoredStyles(pSpectra)), m_pSpectra(pSpectra)
+    : CGraphLineProp("Standard lines/points", 7548, StdLineNames, StoredStyles(pSpectra)), m_pSpectra(pSpectra)
 {
 }
 

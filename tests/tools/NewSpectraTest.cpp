@@ -70,6 +70,8 @@ TEST_F(Tools, AnAverageIsOfferedOverTheCommonRangeAndOpensInAWindowOfItsOwn)
                 Press("OK"));
     const QString sFirst = Doc().GetTitle();
     EXPECT_TRUE(sFirst.startsWith("Average "));
+    // Its report sheet goes there, not into whatever folder the program was started in.
+    EXPECT_EQ(Doc().GetPathName(), sJoinPath(sFolder(Folder::Data), sFirst));
     EXPECT_EQ(Doc().DataAt(0).GetXValueRange(), (CDoubleRange{390, 400}));
     EXPECT_NEAR(Doc().DataAt(0).dGetDataByXValue(394), 0.4, 1e-12);
     EXPECT_EQ(source.GetSize(), 2);

@@ -128,12 +128,31 @@ std::vector<SGraphStyle> TraceStyles(const CGraph2DVector& graphs)
 
 } // namespace
 
-void vAddChooser(CForm& form, const QString& sLabel, const QStringList& names, std::function<void(int)> onChosen)
+CNameChooser::CNameChooser(std::function<QStringList()> names) : m_names(std::move(names))
 {
-    auto* pList = new QComboBox;
-    pList->addItems(names);
+    addItems(m_names());
+}
+
+void CNameChooser::vRefresh()
+{
+    const QStringList names = m_names();
+    for (int i = 0; i < std::min(count(), int(names.size())); ++i)
+        setItemText(i, names[i]);
+}
+
+void CNameChooser::showEvent(QShowEvent* pEvent)
+{
+    vRefresh();
+    QComboBox::showEvent(pEvent);
+}
+
+CNameChooser& AddChooser(CForm& form, const QString& sLabel, std::function<QStringList()> names,
+                         std::function<void(int)> onChosen)
+{
+    auto* pList = new CNameChooser(std::move(names));
     QObject::connect(pList, &QComboBox::currentIndexChanged, pList, std::move(onChosen));
     form.Add(sLabel, pList);
+    return *pList;
 }
 
 // General
@@ -252,19 +271,20 @@ bool CGraphAxesProp::OnApply()
 // Line
 
 CGraphLineProp::CGraphLineProp(CGraph2DVector& graphs)
-    : CGraphLineProp("Line", kHelpTopic, TraceNames(graphs), TraceStyles(graphs))
+    : CGraphLineProp(
+          "Line", kHelpTopic, [&graphs] { return TraceNames(graphs); }, TraceStyles(graphs))
 {
     m_pGraphs = &graphs;
 }
 
-CGraphLineProp::CGraphLineProp(const QString& sTitle, int iID, const QStringList& names,
+CGraphLineProp::CGraphLineProp(const QString& sTitle, int iID, std::function<QStringList()> names,
                                std::vector<SGraphStyle> styles)
     : CPropertyPage(sTitle, iID), m_styles(std::move(styles))
 {
     if (m_styles.empty())
         return;
     m_shownStyle = m_styles.front();
-    vAddChooser(Form(), "&Graph:", names, [this](int iChosen) {
+    AddChooser(Form(), "&Graph:", std::move(names), [this](int iChosen) {
         m_styles = Styles();
         m_iShown = iChosen;
         m_shownStyle = m_styles[m_iShown];

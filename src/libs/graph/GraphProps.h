@@ -5,6 +5,8 @@
 #include "framework/PropertySheet.h"
 #include "libs/graph/Graph2DVector.h"
 
+#include <QComboBox>
+
 /// "General": the title, the cursor, the grid, the legend and the labels of peaks.
 class CGraphGeneralProp : public CPropertyPage
 {
@@ -58,7 +60,7 @@ public:
 
 protected:
     /// A page of another title that edits these traces, listed under these names.
-    CGraphLineProp(const QString& sTitle, int iID, const QStringList& names, std::vector<SGraphStyle> styles);
+    CGraphLineProp(const QString& sTitle, int iID, std::function<QStringList()> names, std::vector<SGraphStyle> styles);
 
     bool OnApply() override;
     /// The styles as the user has left them.
@@ -86,8 +88,26 @@ private:
     CLogFont m_printFont;
 };
 
-/// Adds a list that chooses which of several things a page shows. Choosing is no change that could be applied.
-void vAddChooser(CForm& form, const QString& sLabel, const QStringList& names, std::function<void(int)> onChosen);
+/// A list that chooses which of several things a page shows. Choosing is no change that could be applied.
+///
+/// It reads the names again whenever it is shown, since another page of the sheet may have renamed the things.
+class CNameChooser : public QComboBox
+{
+public:
+    explicit CNameChooser(std::function<QStringList()> names);
+
+    /// For the page that has itself renamed them.
+    void vRefresh();
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    std::function<QStringList()> m_names;
+};
+
+CNameChooser& AddChooser(CForm& form, const QString& sLabel, std::function<QStringList()> names,
+                         std::function<void(int)> onChosen);
 
 /// Adds a group that shows a font and has a button to choose another.
 void vAddFontGroup(CForm& form, const QString& sTitle, CLogFont& font, bool bForPrinter);

@@ -22,14 +22,17 @@ QString sListName(const CUVSpectrumVector& spectra, int iIndex)
 }
 
 /// The list of spectra at the top of a page; a lone spectrum needs none.
-void vAddSpectrumChooser(CForm& form, const CUVSpectrumVector& spectra, std::function<void(int)> onChosen)
+CNameChooser* pAddSpectrumChooser(CForm& form, const CUVSpectrumVector& spectra, std::function<void(int)> onChosen)
 {
     if (spectra.GetSize() < 2)
-        return;
-    QStringList names;
-    for (int i = 0; i < spectra.GetSize(); ++i)
-        names << sListName(spectra, i);
-    vAddChooser(form, "S&pectrum:", names, std::move(onChosen));
+        return nullptr;
+    const auto names = [&spectra] {
+        QStringList list;
+        for (int i = 0; i < spectra.GetSize(); ++i)
+            list << sListName(spectra, i);
+        return list;
+    };
+    return &AddChooser(form, "S&pectrum:", names, std::move(onChosen));
 }
 
 QIcon TraceIcon(const CGraph2D& trace, const QWidget& widget)
@@ -65,7 +68,7 @@ CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra)
     m_shown = m_entries.at(0);
     const auto Data = [this]() -> const CUVScanData& { return m_spectra.DataAt(m_iShown); };
 
-    vAddSpectrumChooser(Form(), spectra, [this](int iChosen) { vShow(iChosen); });
+    m_pChooser = pAddSpectrumChooser(Form(), spectra, [this](int iChosen) { vShow(iChosen); });
     Form().Text("&Sample:", m_shown.sName, kMaxNameLength);
     Form().MultiLine("&Comment:", m_shown.sComment);
     Form()
@@ -101,6 +104,8 @@ bool CSpectrumInfoProp::OnApply()
         m_spectra.SetModifiedFlag();
     }
     m_spectra.UpdateAllViews();
+    if (m_pChooser)
+        m_pChooser->vRefresh();
     return true;
 }
 
@@ -110,7 +115,7 @@ CSpectrumListProp::CSpectrumListProp(const QString& sTitle, const CUVSpectrumVec
 {
     auto* pFields = new CFieldList;
     const auto vShow = [pFields, &spectra, list](int iChosen) { pFields->vShow(list(spectra.DataAt(iChosen))); };
-    vAddSpectrumChooser(Form(), spectra, vShow);
+    pAddSpectrumChooser(Form(), spectra, vShow);
     Form().Add(pFields, 1);
     vShow(0);
 }

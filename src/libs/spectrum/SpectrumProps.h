@@ -6,6 +6,7 @@
 #include "framework/PropertySheet.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 
+class CNameChooser;
 class QListWidget;
 enum class OptionMode;
 
@@ -32,6 +33,7 @@ private:
     void vShow(int iSpectrum);
 
     CUVSpectrumVector& m_spectra;
+    CNameChooser* m_pChooser = nullptr;
     std::vector<SEntry> m_entries;
     SEntry m_shown;
     int m_iShown = 0;

@@ -277,6 +277,22 @@ TEST_F(Spectra, InformationPageEditsEachSpectrumOnlyOnOk)
     EXPECT_FALSE(bEditSampleComment(spectra));
 }
 
+TEST_F(Spectra, EveryListOfSpectraShowsANameOnceItIsApplied)
+{
+    Add(pTestScan("tea", TwoBands()));
+    Add(pTestScan("coffee", TwoBands()));
+    // Bringing the list up to date is no change that could be applied.
+    const auto Lists = [](const QString& sName) {
+        return Inspect([=](QWidget& sheet) {
+            EXPECT_EQ(sFieldText(sheet, "Spectrum"), sName);
+            EXPECT_EQ(pFindControl(sheet, "Apply")->isEnabled(), sName == "1: tea");
+        });
+    };
+    analyst.Do([&] { bEditDataProperties(spectra); }, Tab("Information"), Fill("Sample", "green tea"), Lists("1: tea"),
+               Press("Apply"), Lists("1: green tea"), Tab("Instrument"), Lists("1: green tea"), Press("Cancel"));
+    EXPECT_EQ(spectra.DataAt(0).m_sName, "green tea");
+}
+
 TEST_F(Spectra, PropertiesListTheHistoryAndGiveReportSettingsToEverySpectrum)
 {
     Add(pTestScan("tea", TwoBands())).bApplyStep(std::make_shared<CMeanSmoothStep>(2, 7));
