@@ -18,7 +18,7 @@ public:
         constexpr int kRangeTipDelay = 200;
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
-        // The range of a number field is what one wants to know while typing, so its tip comes at once.
+        // The range of a number field is what one wants to know while typing, so its tip comes sooner than others.
         if (hint == SH_ToolTip_WakeUpDelay && pWidget &&
             (qobject_cast<const CNumberEdit*>(pWidget) || qobject_cast<const CNumberEdit*>(pWidget->parentWidget())))
             return kRangeTipDelay;

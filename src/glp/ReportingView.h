@@ -37,7 +37,7 @@ public:
 
     void OnPrint(QPainter& painter, CPrintInfo& info) override
     {
-        CStrip strip(painter, info, CDefaultPrintLogFont(), bLeadsLines());
+        CStrip strip(painter, info, CDefaultPrintLogFont(), bPrintsLeaded());
         if (m_bReport)
             vPrintGLPReportHead(strip, Document());
         vPrintBody(strip, m_bReport);
@@ -58,8 +58,9 @@ protected:
     const CUVGLPReportDoc& Document() const { return static_cast<const CUVGLPReportDoc&>(*this->GetDocument()); }
 
     virtual void vPrintBody(CStrip& strip, bool bReport) const = 0;
-    /// Whether the lines of its pages stand apart by more than their text, as those of a summary do.
-    virtual bool bLeadsLines() const { return false; }
+    /// Whether its pages are printed on a leaded strip, whose lines stand apart by more than their text, as those of a
+    /// summary do.
+    virtual bool bPrintsLeaded() const { return false; }
 
     void vMapCommands() override
     {

@@ -178,11 +178,7 @@ STextTable ResultTable(const CGLPResult& result, bool bScanLayout)
     STextTable table = ItemTable();
     vAddItems(table, result);
     if (constexpr int kDetails = 2; table.rows.size() == 1 && table.rows.front()[kDetails].isEmpty())
-    {
-        table.headings.removeAt(kDetails);
-        table.rows.front().removeAt(kDetails);
-        table.leftColumns = {0, 3};
-    }
+        table.vRemoveColumn(kDetails);
     return table;
 }
 

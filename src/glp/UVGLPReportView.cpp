@@ -74,10 +74,7 @@ void CUVGLPReportView::vPrintBody(CStrip& strip, bool bReport) const
     if (bReport)
     {
         summary.sTitle = IDS_TEST_RESULTS;
-        summary.headings.removeAt(kSummaryFileColumn);
-        for (QStringList& row : summary.rows)
-            row.removeAt(kSummaryFileColumn);
-        summary.leftColumns = {0, 2, 4};
+        summary.vRemoveColumn(kSummaryFileColumn);
     }
     else
         strip.vSkip(); // The tables alone begin one line down, where a report's head would end.

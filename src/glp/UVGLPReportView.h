@@ -23,7 +23,7 @@ public:
 
 protected:
     void vPrintBody(CStrip& strip, bool bReport) const override;
-    bool bLeadsLines() const override { return true; }
+    bool bPrintsLeaded() const override { return true; }
 
 private:
     QScrollArea* m_pScroll;

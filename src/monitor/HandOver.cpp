@@ -104,11 +104,10 @@ private:
         {
             // A mode's own file names its spectra after itself; the processed values go beside the raw file.
             const QString sPath = m_sBase + sExtensionOf(bIsDerivedMode ? m_id : TemplateId::Processed);
-            const bool bSaved = bIsDerivedMode ? document.bFileSaveAs(sPath) : document.bFileSave(sPath);
-            if (bSaved && !bIsDerivedMode)
-                document.SetPathName(sPath);
-            else if (!bSaved)
+            if (!(bIsDerivedMode ? document.bSaveRunAs(sPath) : document.bFileSave(sPath)))
                 vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+            else if (!bIsDerivedMode)
+                document.SetPathName(sPath);
         }
         const auto save = [&](const QString& sPath) { return document.bFileSaveAs(sPath); };
         vExport(Metafile, "WMF", save);

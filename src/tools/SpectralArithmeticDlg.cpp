@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include <algorithm>
@@ -149,10 +150,11 @@ void CSpectralArithmeticDlg::OnFileSaveAs()
     CUVSpectrumVector& result = *m_pResult->pGetDocument();
     result.DataAt(0).m_sDateTime = GetCurrentDateTimeString();
     // The file records the font, and must not get that of the preview; the preview keeps showing its own meanwhile.
-    const CLogFont shown = result.GetFont();
     m_pResult->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([&, shown = result.GetFont()] {
+        result.vSetFont(shown);
+        m_pResult->setUpdatesEnabled(true);
+    });
     result.vSetFont(CDefaultLogFont());
     result.vFileSaveAs();
-    result.vSetFont(shown);
-    m_pResult->setUpdatesEnabled(true);
 }

@@ -18,6 +18,15 @@ protected:
     AppliRun() : CMonitorWindow({vInstallAppli}) {}
 
     CCells LastResults() const { return Table(*Results<CUVAppliDoc>().back()->pFindView<CUVAppliView>()); }
+
+    /// Applied calculations on transmittances, whose runs are saved as sPath.
+    static void vSaveAppliRuns(CUVMethod& method, const QString& sPath)
+    {
+        method.m_iOptionMode = OptionMode::Appli;
+        method.m_instr.m_iDataMode = YMode::Transmittance;
+        method.m_sample.m_sFilePath = sPath;
+        method.m_sample.m_bAutoFile = true;
+    }
 };
 } // namespace
 
@@ -25,12 +34,9 @@ TEST_F(AppliRun, IsCorrectedSavedBesideItsRawDataAndReflected)
 {
     vAttach();
     vSetUp([](CUVMethod& method) {
-        method.m_iOptionMode = OptionMode::Appli;
-        method.m_instr.m_iDataMode = YMode::Transmittance;
+        vSaveAppliRuns(method, TempPath("runs/filter"));
         method.m_instr.m_dStartWL = 780;
         method.m_instr.m_dEndWL = 380;
-        method.m_sample.m_sFilePath = TempPath("runs/filter");
-        method.m_sample.m_bAutoFile = true;
         method.m_process.m_steps = {{SMethodStep::Kind::Gaussian}};
         // The solar result lacks its range, of which nobody is warned during a series.
         method.m_appli.m_bDaylight = method.m_appli.m_bSolarGlass = true;
@@ -63,6 +69,29 @@ TEST_F(AppliRun, IsCorrectedSavedBesideItsRawDataAndReflected)
     vAwaitRest();
     EXPECT_EQ(Doc().Method().m_iOptionMode, OptionMode::Appli);
     EXPECT_TRUE(Doc().Method().m_appli == measured);
+}
+
+TEST_F(AppliRun, NamesEveryReplicateAfterItsOwnFile)
+{
+    vAttach();
+    vSetUp([](CUVMethod& method) {
+        vSaveAppliRuns(method, TempPath("filter"));
+        method.m_instr.m_iReplicates = 2;
+        method.m_appli.m_bDaylight = true;
+    });
+    bench->vInsert({SampleKind::NeutralFilter, std::log10(2.0)});
+    vOperate(Command::StartSeries);
+
+    const auto FileNames = [](const CUVSpectrumVector& spectra) {
+        QStringList names;
+        for (int i = 0; i < spectra.GetSize(); ++i)
+            names << spectra.DataAt(i).m_sFileName;
+        return names;
+    };
+    CUVAppliDoc saved;
+    saved.vLoadFile(TempPath("filter.UDA"));
+    EXPECT_THAT(FileNames(saved), ElementsAre("filter.UDA", "filter.UDA"));
+    EXPECT_THAT(FileNames(*Results<CUVAppliDoc>().back()), ElementsAre("filter.UDA", "filter.UDA"));
 }
 
 TEST_F(AppliRun, WithABuiltInPaintMethodIsJudgedAndCannotBeProcessed)

@@ -33,6 +33,19 @@ Qt::Alignment STextTable::Alignment(int iColumn) const
     return std::ranges::count(leftColumns, iColumn) ? Qt::AlignLeft : Qt::AlignRight;
 }
 
+void STextTable::vRemoveColumn(int iColumn)
+{
+    if (iColumn < headings.size())
+        headings.removeAt(iColumn);
+    for (QStringList& row : rows)
+        if (iColumn < row.size())
+            row.removeAt(iColumn);
+    std::erase(leftColumns, iColumn);
+    for (int& iLeft : leftColumns)
+        if (iLeft > iColumn)
+            --iLeft;
+}
+
 QString STextTable::sText() const
 {
     QString sText = sTitle.isEmpty() ? QString() : sTitle + '\n';

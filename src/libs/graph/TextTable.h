@@ -37,6 +37,9 @@ struct STextTable
 
     int iColumnCount() const;
     Qt::Alignment Alignment(int iColumn) const;
+    /// Takes a column out of the headings and the rows; the columns after it keep their alignment. Notes and spans are
+    /// left as they are.
+    void vRemoveColumn(int iColumn);
 
     /// The title, the headings and the rows, each ended by a line feed, with tabs between the cells.
     QString sText() const;

@@ -107,6 +107,9 @@ public:
     /// Both read a native file back, so that the document shows what the file holds. The first keeps the path.
     bool bFileSave(const QString& sPath) override;
     bool bFileSaveAs(const QString& sPath) override;
+    /// Like bFileSaveAs into a native file, but every spectrum takes the file's name, as the replicates of a run share
+    /// their file.
+    bool bSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     void vConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
@@ -204,10 +207,11 @@ private:
     bool bHasNativeExtension(const QString& sPath) const;
     QString sProposedName() const;
     QByteArray WriteScanFile(const QString& sPath, Naming naming);
-    /// Runs a write of sPath that answers whether it succeeded, and may throw.
+    /// Runs a write of sPath that answers whether it succeeded, and may throw. The window's own file is let go for the
+    /// write alone.
     bool bWritingOwnFile(const QString& sPath, const std::function<bool()>& write);
     void vSaveAndReload(const QString& sPath, Naming naming);
-    void vSaveNativeAs(const QString& sPath);
+    void vSaveNativeAs(const QString& sPath, Naming naming = Naming::Unnamed);
     bool bSaveUnderChosenName();
     bool bExport(const QString& sPath);
 

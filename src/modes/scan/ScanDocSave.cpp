@@ -11,6 +11,7 @@
 #include "modes/scan/Strings.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 
 void CScanDoc::vMapCommands()
 {
@@ -74,24 +75,14 @@ QByteArray CScanDoc::WriteScanFile(const QString& sPath, Naming naming)
 
 bool CScanDoc::bWritingOwnFile(const QString& sPath, const std::function<bool()>& write)
 {
-    // The window's own file is let go only while it is written, and held again if that fails.
+    // The window's own file is let go only while it is written. It is held again whatever came of that, since the
+    // window may stay open also after a save, when another window cancels the closing that asked for it.
     const QString sHeld = m_DataFile.sPath();
     if (!bIsSameFile(sHeld, sPath))
         return write();
     m_DataFile.vRelease();
-    bool bWritten = false;
-    try
-    {
-        bWritten = write();
-    }
-    catch (...)
-    {
-        m_DataFile = CFileHold(sHeld);
-        throw;
-    }
-    if (!bWritten)
-        m_DataFile = CFileHold(sHeld);
-    return bWritten;
+    const auto holdAgain = qScopeGuard([&] { m_DataFile = CFileHold(sHeld); });
+    return write();
 }
 
 void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
@@ -103,9 +94,9 @@ void CScanDoc::vSaveAndReload(const QString& sPath, Naming naming)
     UpdateAllViews();
 }
 
-void CScanDoc::vSaveNativeAs(const QString& sPath)
+void CScanDoc::vSaveNativeAs(const QString& sPath, Naming naming)
 {
-    vSaveAndReload(sPath, Naming::Unnamed);
+    vSaveAndReload(sPath, naming);
     m_bUnsaved = false;
     SetPathName(sPath, GetDocTemplate() != nullptr);
 }
@@ -150,6 +141,11 @@ bool CScanDoc::bFileSaveAs(const QString& sPath)
         return bSucceeds([&] { vSaveNativeAs(sPath); });
     bool bKnown = false;
     return bSucceeds([&] { bKnown = bExport(sPath); }) && bKnown;
+}
+
+bool CScanDoc::bSaveRunAs(const QString& sPath)
+{
+    return bSucceeds([&] { vSaveNativeAs(sPath, Naming::All); });
 }
 
 void CScanDoc::OnFileSave()

@@ -53,6 +53,19 @@ STextTable Numbered(int iRows)
     return table;
 }
 
+TEST(TextTable, AColumnTakenOutLeavesTheOthersAsTheyStood)
+{
+    STextTable table{.headings = {"Item", "Data", "File", "Result"},
+                     .rows = {{"Noise", "0.001", "a.UDS", "OK"}, {"Drift", "0.002"}},
+                     .leftColumns = {0, 2, 3}};
+    table.vRemoveColumn(2);
+    EXPECT_EQ(table.headings, QStringList({"Item", "Data", "Result"}));
+    EXPECT_EQ(table.rows, std::vector<QStringList>({{"Noise", "0.001", "OK"}, {"Drift", "0.002"}}));
+    EXPECT_EQ(table.Alignment(0), Qt::AlignLeft);
+    EXPECT_EQ(table.Alignment(1), Qt::AlignRight);
+    EXPECT_EQ(table.Alignment(2), Qt::AlignLeft);
+}
+
 TEST(Strip, EveryLineIsPrintedOnceAndAFullPageBringsNoEmptyOne)
 {
     int iRows = 0;

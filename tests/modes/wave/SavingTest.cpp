@@ -108,6 +108,18 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
     EXPECT_FALSE(bMayClose);
     EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
+
+    // Nor one that saved its changes for a closing that the next window then cancelled.
+    saved.SetModifiedFlag();
+    renamed.SetModifiedFlag();
+    bool bClosing = true;
+    analyst.Do([&] { bClosing = theApp().SaveAllModified(); }, ExpectMessage("saved.UDS", "Yes"),
+               ExpectMessage("renamed.UDS", "Cancel"));
+    EXPECT_FALSE(bClosing);
+    EXPECT_FALSE(saved.IsModified());
+    const QByteArray kept = Bytes(sSaved);
+    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_EQ(Bytes(sSaved), kept);
 }
 
 TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
