@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <ranges>
+
 namespace
 {
 constexpr char kTextFormat[] = "text/plain";
@@ -22,11 +24,18 @@ QString sWithoutFormula(const CSheet& sheet, int iRow, int iColumn)
     return sEntry.contains(formula) && !sheet.Number(iRow, iColumn) ? '\'' + sEntry : sEntry;
 }
 
-/// Rows [iFirst, iEnd) as they are shown. A column stands at the left if most of it is text.
+/// Rows [iFirst, iEnd) as they are shown. A column stands at the left if most of it is text, and so does a row of
+/// text alone, as on the screen.
 STextTable Block(const CSheet& sheet, int iFirst, int iEnd)
 {
     STextTable table;
     table.rows.resize(iEnd - iFirst);
+    for (int iRow = iFirst; iRow < iEnd; ++iRow)
+    {
+        const auto columns = std::views::iota(0, sheet.iColumns());
+        if (std::ranges::none_of(columns, [&](int iColumn) { return sheet.Number(iRow, iColumn).has_value(); }))
+            table.wordRows.insert(iRow - iFirst);
+    }
     for (int iColumn = 0; iColumn < sheet.iColumns(); ++iColumn)
     {
         int iNumbers = 0;

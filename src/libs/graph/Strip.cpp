@@ -216,7 +216,7 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
     std::vector<double> widths;
     double dScale = 1;
     const auto drawRow = [&](const QRect& line, const QStringList& cells, bool bRule,
-                             STextTable::SSpan span = {.iColumns = 1}) {
+                             STextTable::SSpan span = {.iColumns = 1}, bool bWords = false) {
         if (widths.empty())
         {
             widths = ColumnWidths(table);
@@ -234,7 +234,7 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
             const double dWidth = std::reduce(widths.begin() + i, widths.begin() + i + iColumns);
             const double dGap = dCellGap(table, i);
             const QRectF text(dLeft + (table.bBoxed ? dGap / 2 : dGap), 0, dWidth - dGap, dHeight);
-            vDrawText(text.toRect(), cells.value(i), table.Alignment(i));
+            vDrawText(text.toRect(), cells.value(i), bWords ? Qt::AlignLeft : table.Alignment(i));
             if (table.bBoxed)
                 m_painter.drawRect(QRectF(dLeft, 0, dWidth, dHeight));
             dLeft += dWidth;
@@ -257,7 +257,8 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
             else if (const auto span = table.spans.find(iDone + iIndex); span != table.spans.end())
                 drawRow(line, table.rows[iDone + iIndex], false, span->second);
             else
-                drawRow(line, table.rows[iDone + iIndex], false);
+                drawRow(line, table.rows[iDone + iIndex], false, {.iColumns = 1},
+                        table.wordRows.contains(iDone + iIndex));
         });
         iDone += iNow;
     } while (iDone < iRows);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 #include <vector>
 
 /// A table of finished texts, as it is shown, copied and printed.
@@ -30,7 +31,9 @@ struct STextTable
         int iColumns = 2;
     };
     std::map<int, SSpan> spans; ///< By row.
-    bool bBoxed = false;        ///< On paper, every cell has a rule around it.
+    /// On paper only: rows of words, such as a heading within a block, whose cells all stand at the left.
+    std::set<int> wordRows;
+    bool bBoxed = false; ///< On paper, every cell has a rule around it.
 
     /// What a model shows, with the alignments of its first row.
     static STextTable Of(const QAbstractItemModel& model);
