@@ -8,6 +8,8 @@
 #include "instrument/Strings.h"
 #include "libs/method/validation/GLPMethods.h"
 
+#include <set>
+
 using namespace std::chrono_literals;
 
 namespace

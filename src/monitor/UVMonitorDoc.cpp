@@ -101,12 +101,11 @@ QString CUVMonitorDoc::sMakeUniqueFileName(const QString& sName, const QString& 
     constexpr int kLastNumber = 999;
     const QStringList present = QDir(sFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::NoSort);
     const auto bIsFree = [&](const QString& sCandidate) {
-        return !m_givenNames.contains(sJoinPath(sFolder, sCandidate)) &&
-               std::ranges::none_of(endings, [&](const QString& sEnding) {
-                   // A folder may take files without letting itself be listed.
-                   return present.contains(sCandidate + sEnding, Qt::CaseInsensitive) ||
-                          QFileInfo::exists(sJoinPath(sFolder, sCandidate + sEnding));
-               });
+        return std::ranges::none_of(endings, [&](const QString& sEnding) {
+            // A folder may take files without letting itself be listed.
+            return present.contains(sCandidate + sEnding, Qt::CaseInsensitive) ||
+                   QFileInfo::exists(sJoinPath(sFolder, sCandidate + sEnding));
+        });
     };
 
     QString sCandidate = sName;
@@ -115,7 +114,7 @@ QString CUVMonitorDoc::sMakeUniqueFileName(const QString& sName, const QString& 
     const QString sStamped = sName + CClock::LocalTime().toString("_yyyyMMdd_HHmmss");
     for (int i = 1; !bIsFree(sCandidate); ++i)
         sCandidate = i == 1 ? sStamped : sFormat("%s_%d", sStamped, i);
-    return *m_givenNames.insert(sJoinPath(sFolder, sCandidate)).first;
+    return sJoinPath(sFolder, sCandidate);
 }
 
 void CUVMonitorDoc::vLogEvent(const QString& sText) const

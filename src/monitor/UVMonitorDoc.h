@@ -9,7 +9,6 @@
 #include "monitor/MonitorGraph.h"
 
 #include <map>
-#include <set>
 
 /// What one spectrophotometer is set up to measure, and what it is measuring. The method and the sample table change
 /// only on the user-interface thread and while no job runs, so a job may read them; the graphs and the photometry run
@@ -51,8 +50,8 @@ public:
     /// The latest outcome of each validation check.
     std::map<GLPType, CGLPResult> m_glpResults;
 
-    /// The path, without extension, of an automatic file. No file has it, with any of the endings, and it has not been
-    /// given out before; a name that is taken gets a number or the date and time. For the job that is running.
+    /// The path, without extension, of an automatic file. No file has it, with any of the endings; a name that is taken
+    /// gets a number or the date and time. For the job that is running.
     QString sMakeUniqueFileName(const QString& sName, const QString& sFolder, const QStringList& endings,
                                 bool bAllowSeqNum);
 
@@ -68,6 +67,5 @@ private:
     CMonitorGraph m_graph;
     CUVCalibGraphVector m_calibGraph;
     std::unique_ptr<CPhotometryRun> m_pPhotometry;
-    std::set<QString> m_givenNames;
     std::uint32_t m_iLoggedErrors = 0;
 };

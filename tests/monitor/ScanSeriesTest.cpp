@@ -177,6 +177,19 @@ TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
     EXPECT_LT(LastScan().iGetNumPts(), Doc().Method().ScanParameters().iGetNumberOfSamples());
 }
 
+TEST_F(ScanSeries, WithoutAutomaticSavingEachRunTakesTheSampleNameAgain)
+{
+    vAttach();
+    vOperate(Command::StartSeries);
+    vOperate(Command::StartSeries);
+    // The file of the first run went when its window took the data, so the name is free again.
+    EXPECT_THAT(Files(), testing::IsEmpty());
+    QStringList titles;
+    for (const CScanDoc* pDoc : Results<CScanDoc>())
+        titles << pDoc->GetTitle();
+    EXPECT_THAT(titles, ElementsAre("Sample", "Sample"));
+}
+
 TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
 {
     vAttach();
