@@ -4,6 +4,7 @@
 #include "framework/ResourceString.h"
 #include "framework/WinApp.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -71,9 +72,17 @@ bool CMDIFrameWnd::OnClose()
         return false;
     CWinApp::pGet()->CloseAllDocuments();
     m_bAwaitingRelease = CWinApp::pGet()->bIsHeldByClients();
+    // Hidden, the main window is no longer the last one; closing another window must not end the program.
+    QApplication::setQuitOnLastWindowClosed(!m_bAwaitingRelease);
     if (m_bAwaitingRelease)
         hide();
     return !m_bAwaitingRelease;
+}
+
+void CMDIFrameWnd::vEndAwaitingRelease()
+{
+    m_bAwaitingRelease = false;
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void CMDIFrameWnd::vListWindows(QMenu& menu)

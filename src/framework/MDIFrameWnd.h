@@ -24,6 +24,8 @@ public:
     std::vector<CCmdTarget*> Route() override;
     /// Closed by the user, and hidden while clients hold the program.
     bool bIsAwaitingRelease() const { return m_bAwaitingRelease; }
+    /// The last client has let go: closing may end the program again.
+    void vEndAwaitingRelease();
 
 protected:
     /// Also the commands that arrange the windows.

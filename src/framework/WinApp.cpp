@@ -73,8 +73,11 @@ CAppHold::~CAppHold()
     // The user closed the main window while a client held the program: now it can end.
     if (CMDIFrameWnd* pMain = pApp->GetMainWnd(); pMain && pMain->bIsAwaitingRelease())
         QTimer::singleShot(0, pMain, [pMain] {
+            pMain->vEndAwaitingRelease();
             if (pMain->close())
                 QCoreApplication::quit();
+            else if (!pMain->bIsAwaitingRelease())
+                pMain->show(); // Something on the way was cancelled: the user takes over again.
         });
 }
 

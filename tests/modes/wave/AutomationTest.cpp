@@ -83,12 +83,14 @@ TEST_F(WaveAutomation, AClientsCollectionKeepsTheProgramUntilItIsReleased)
     EXPECT_FALSE(main.close());
     EXPECT_TRUE(main.isHidden());
     EXPECT_TRUE(main.bIsAwaitingRelease());
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed()) << "Closing another window would end the program";
     EXPECT_THAT(WindowTitles(), IsEmpty());
     EXPECT_EQ(client.Call<int>(sVector, "GetNumData"), 0);
 
     client.Call(sVector, "Release");
     analyst.WaitUntil([&] { return !main.bIsAwaitingRelease(); });
     EXPECT_TRUE(main.isHidden());
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
