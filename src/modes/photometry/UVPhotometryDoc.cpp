@@ -190,7 +190,7 @@ void CUVPhotometryDoc::vConvert(ExchangeFormat format, const QString& sPath)
 bool CUVPhotometryDoc::bSaveChosenFile(const QString& sPath)
 {
     CFileDialogPath::vRemember(DialogKind::Data, sPath);
-    return bReportingErrors([&] { vSaveNativeAs(sPath); });
+    return bReportingErrors([&] { vSaveNativeAs(sPath); }, MessageIcon::None);
 }
 
 void CUVPhotometryDoc::OnFileSaveAs()

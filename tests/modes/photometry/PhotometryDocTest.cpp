@@ -108,7 +108,8 @@ TEST_F(PhotometryDoc, FailedSavesKeepTheOldFileAndSaySo)
     const QString sPath = pDoc->GetPathName();
     const QByteArray before = Bytes(sPath);
     FailWritesAfter(100);
-    analyst.Run(Command::SaveAs, ChooseFile(sPath), ExpectMessage("already exists", "Yes"), ExpectMessage("run.UDQ"));
+    analyst.Run(Command::SaveAs, ChooseFile(sPath), ExpectMessage("already exists", "Yes"),
+                ExpectPlainMessage("run.UDQ"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.WMF")), ExpectPlainMessage("run.WMF : Problem to save"));
     for (const char* pName : {"run.UDQ", "run.TXT", "run.WMF"})
         EXPECT_FALSE(pDoc->bSaveFileAs(TempPath(pName))) << pName;
