@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace
 {
@@ -13,18 +14,36 @@ namespace
 /// From this many points on, a wide line is drawn piece by piece on the screen.
 constexpr qsizetype kLongLine = 64;
 
-/// Qt outlines a wide polyline as one shape, at a cost that explodes when it crosses itself as noise does.
+/// Qt outlines a wide polyline as one shape, at a cost that explodes when it crosses itself as noise does. On the
+/// screen, Qt fills the pieces that one call gives it together. A picture would keep a shape for each piece, outlined
+/// and filled alone each time the picture is shown, which for a page of many long traces takes twice as long as one
+/// path of the same pieces; that path gives the very pixels of the screen, too.
 void vDrawInPieces(QPainter& painter, const QPolygonF& line)
 {
-    QList<QLineF> pieces;
-    pieces.reserve(line.size());
-    for (qsizetype i = 1; i < line.size(); ++i)
-        pieces.emplace_back(line[i - 1], line[i]);
     QPen pen = painter.pen();
     pen.setCapStyle(Qt::SquareCap);
     painter.save();
     painter.setPen(pen);
-    painter.drawLines(pieces);
+    if (painter.paintEngine()->type() == QPaintEngine::Picture)
+    {
+        QPainterPath pieces;
+        pieces.reserve(2 * line.size());
+        for (qsizetype i = 1; i < line.size(); ++i)
+        {
+            pieces.moveTo(line[i - 1]);
+            pieces.lineTo(line[i]);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(pieces);
+    }
+    else
+    {
+        QList<QLineF> pieces;
+        pieces.reserve(line.size());
+        for (qsizetype i = 1; i < line.size(); ++i)
+            pieces.emplace_back(line[i - 1], line[i]);
+        painter.drawLines(pieces);
+    }
     painter.restore();
 }
 

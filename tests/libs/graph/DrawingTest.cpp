@@ -4,8 +4,11 @@
 #include "support/Analyst.h"
 #include "support/graph/TestGraphs.h"
 
+#include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
+#include <QPicture>
+#include <QSvgGenerator>
 
 namespace
 {
@@ -95,6 +98,43 @@ TEST(Plot, LinesBreakAtGapsAndKeepTheirSlopeWhereTheyLeaveThePlot)
         EXPECT_NEAR(point.y(), 100 - point.x() / 2, 1e-6);
         EXPECT_TRUE(kPlot.area.adjusted(-9, -9, 9, 9).contains(point));
     }
+}
+
+// Where a trace of one pixel is wider than a pixel of the screen, its pieces are drawn apart.
+TEST(DoubleScale, APageOfThePreviewShowsATraceAsTheScreenDoesAndCheaply)
+{
+    if (qGuiApp->devicePixelRatio() < 2)
+        GTEST_SKIP() << "for the run at double scale";
+    const STestCurve noise = STestCurve::Of([](double) { return 0.5; }, 0, 100, 0.01).WithNoise(0.08);
+    const std::vector<QPolygonF> lines = kPlot.Lines(noise.x, noise.y);
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_GT(lines[0].size(), 300);
+    const SGraphStyle style{.color = Qt::darkCyan};
+    const auto draw = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        style.vDrawLines(painter, lines, 1);
+    };
+    const auto blank = [] {
+        QImage image(QSize(200, 100) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        return image;
+    };
+
+    QImage screen = blank();
+    draw(screen);
+    QPicture page;
+    draw(page);
+    QImage preview = blank();
+    QPainter(&preview).drawPicture(0, 0, page);
+    EXPECT_TRUE(preview == screen);
+
+    QBuffer svg;
+    QSvgGenerator shapes;
+    shapes.setOutputDevice(&svg);
+    QPainter(&shapes).drawPicture(0, 0, page);
+    EXPECT_EQ(svg.data().count("<path") + svg.data().count("<polyline"), 1) << "the pieces are outlined together";
 }
 
 TEST(LabelPlacer, CrowdedLabelsNeverOverlapNorLeaveThePlot)
