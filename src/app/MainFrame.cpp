@@ -90,6 +90,9 @@ void CMainFrame::vCloseWindows(bool bMonitors)
         if ((dynamic_cast<CMonitorDocBase*>(pFrame->GetActiveDocument()) != nullptr) != bMonitors)
             continue;
         pFrame->vEndPreview();
+        // The window that asks about its changes is the one in front.
+        if (!pFrame->isHidden())
+            pFrame->ActivateFrame();
         pFrame->close();
     }
 }

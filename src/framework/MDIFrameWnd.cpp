@@ -18,6 +18,9 @@
 CMDIFrameWnd::CMDIFrameWnd(CMenuItems defaultMenu) : m_defaultMenu(std::move(defaultMenu)), m_pClient(new QMdiArea)
 {
     m_pClient->setBackground(palette().window().color().darker(112));
+    // A window larger than the workspace, as at a large scale on a small screen, can be scrolled into view.
+    m_pClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pClient);
     SetMenu(m_defaultMenu);
     m_pClient->installEventFilter(this);

@@ -100,6 +100,22 @@ TEST_F(MainWindow, CloseAllSparesTheMonitor)
     EXPECT_THAT(WindowTitles(), ElementsAre("monitor"));
 }
 
+TEST_F(MainWindow, AWindowComesToTheFrontBeforeItAsksAboutItsChanges)
+{
+    const auto inFront = [this](const QString& sTitle) {
+        return SStep{"see " + sTitle,
+                     [=, this](QWidget&) { EXPECT_EQ(MainFrame().GetActiveFrame()->windowTitle(), sTitle); }, true};
+    };
+    analyst.Open(Scan("a.uds"))->SetModifiedFlag();
+    analyst.Open(Scan("b.uds"));
+    analyst.Open(Scan("c.uds"))->SetModifiedFlag();
+    analyst.Open(Scan("d.uds"));
+    analyst.Run(CloseAll, inFront("a.uds"), ExpectMessage("a.uds", "No"), inFront("c.uds"),
+                ExpectMessage("c.uds", "Cancel"));
+    EXPECT_THAT(WindowTitles(), ElementsAre("c.uds"));
+    analyst.Do([this] { EXPECT_TRUE(bCloseMainWindow()); }, inFront("c.uds"), ExpectMessage("c.uds", "No"));
+}
+
 TEST_F(MainWindow, ACancelledSaveQuestionKeepsTheProgramRunning)
 {
     analyst.Open(Scan("a.uds"))->SetModifiedFlag();

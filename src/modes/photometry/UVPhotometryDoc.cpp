@@ -195,19 +195,22 @@ bool CUVPhotometryDoc::bSaveChosenFile(const QString& sPath)
 
 void CUVPhotometryDoc::OnFileSaveAs()
 {
-    const QString sName = m_bUnsaved ? GetTitle() : sWithoutExtension(GetPathName());
-    const auto choice =
-        AskDataFile(theApp().GetPhotometryFileFilter(m_pRun->bHasStandards()).Filters(), sName + kExtension);
+    // The file's own extension stays as it is written: in another case it would name another file.
+    const QString& sPath = GetPathName();
+    const QString sProposal = m_bUnsaved                         ? GetTitle() + kExtension
+                              : bHasExtension(sPath, kExtension) ? sPath
+                                                                 : sWithoutExtension(sPath) + kExtension;
+    const auto choice = AskDataFile(theApp().GetPhotometryFileFilter(m_pRun->bHasStandards()).Filters(), sProposal);
     if (!choice || !bCheckPathLength(choice->sPath))
         return;
 
-    const QString& sPath = choice->sPath;
-    if (bHasExtension(sPath, kExtension))
-        bSaveChosenFile(sPath);
-    else if (!bHasExtension(sPath, "TXT") && !bHasExtension(sPath, "WMF"))
-        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
-    else if (!bSaveFileAs(sPath))
-        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
+    const QString& sChosen = choice->sPath;
+    if (bHasExtension(sChosen, kExtension))
+        bSaveChosenFile(sChosen);
+    else if (!bHasExtension(sChosen, "TXT") && !bHasExtension(sChosen, "WMF"))
+        vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sChosen)));
+    else if (!bSaveFileAs(sChosen))
+        vTellPlain(sChosen + " : " + IDS_PROBLEM_SAVING);
 }
 
 bool CUVPhotometryDoc::SaveModified()

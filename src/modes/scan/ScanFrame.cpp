@@ -104,6 +104,12 @@ void CScanFrame::vHidePanesForDerivative()
         vHidePane(pPane->id);
 }
 
+void CScanFrame::vShowHiddenPane()
+{
+    if (m_chosen && m_shown != m_chosen)
+        bShowPane(*m_chosen);
+}
+
 void CScanFrame::vRestoreChosenPane()
 {
     if (m_chosen)

@@ -35,6 +35,8 @@ public:
 
     void vHidePanesForDerivative();
     void vRestoreChosenPane();
+    /// Shows the chosen pane if a derivative took it away.
+    void vShowHiddenPane();
 
 protected:
     explicit CScanFrame(DataType type) : CDataFrame(type) {}

@@ -80,6 +80,9 @@ void CScanView::OnUpdate(CView* pSender, int iHint)
     if (bIsArithmeticResult() && Document().iGetNumberVisibleGraphs() == 1)
         Document().vSetPresentation(Presentation::Arithmetic);
     CUVSpectrumView::OnUpdate(pSender, iHint);
+    // A saved derivative is data like any other, and gives back the pane that it took away.
+    if (CScanFrame* pFrame = pGetScanFrame(); pFrame && !bIsDerivativeData())
+        pFrame->vShowHiddenPane();
     // A container that holds the graph learns of changes to the data in this way, too.
     Document().vRedraw();
 }

@@ -4,6 +4,8 @@
 #include "support/legacy/OlderFiles.h"
 #include "support/photometry/PhotometryWindow.h"
 
+#include <QFileDialog>
+
 using testing::ElementsAre;
 
 namespace
@@ -118,6 +120,21 @@ TEST_F(PhotometryDoc, FailedSavesKeepTheOldFileAndSaySo)
 
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.DX")), ExpectMessage("File name:run.DX is not correct."));
     EXPECT_FALSE(pDoc->bSaveFileAs(TempPath("run.DX")));
+}
+
+TEST_F(PhotometryDoc, SaveAsProposesTheFileUnderItsOwnName)
+{
+    // Another case of the extension would name another file.
+    for (const char* pName : {"run.udq", "run.UDQ"})
+    {
+        vOpen(STestRun().sSave(pName));
+        analyst.Run(Command::SaveAs, Inspect([=](QWidget& dialog) {
+                        EXPECT_EQ(sFileName(static_cast<QFileDialog&>(dialog).selectedFiles().value(0)),
+                                  QString(pName));
+                    }),
+                    Escape());
+        analyst.Run(Command::Close);
+    }
 }
 
 TEST_F(PhotometryDoc, AnUnsavedRunAsksBeforeItCloses)

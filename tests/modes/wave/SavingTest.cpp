@@ -27,6 +27,21 @@ TEST_F(WaveWindow, SavedSmoothingIsRecordedAndNotRepeated)
     EXPECT_EQ(data.m_sFileName, "smooth.uds");
 }
 
+TEST_F(WaveWindow, ASavedDerivativeGivesBackThePeakTable)
+{
+    Open(Write("tea.UDS", *pTea()));
+    analyst.Run(Command::Derivative, Press("Calculate"));
+    EXPECT_FALSE(Frame().ShownPane());
+    analyst.Run(Command::Save);
+    EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
+
+    // A pane that the analyst put away stays away.
+    analyst.Run(Command::PeakTable);
+    analyst.Run(Command::Derivative, Press("Calculate"));
+    analyst.Run(Command::Save);
+    EXPECT_FALSE(Frame().ShownPane());
+}
+
 TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
 {
     const QString sPath = Write("tea.UDS", *pTea());
