@@ -65,6 +65,9 @@ bool CGLPCheckRun::bScan()
 {
     if (!m_job.bUseMethod(m_method))
         return false;
+    if (!std::exchange(m_sGraphTitle, {}).isEmpty() &&
+        !m_job.Gate().bCall([this] { m_job.Doc().Graph().vSetTitle({}); }))
+        return false;
     CScans scans;
     CUVScanData& scan = *scans.emplace_back(pMakeEmptyScan(m_method, m_job.Doc().RunConditions()));
     scan.m_sName = sTraceName();

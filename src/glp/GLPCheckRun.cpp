@@ -22,6 +22,21 @@ public:
     }
 };
 
+/// What heads the monitor's graph from the loading of a check's method until the check's first scan.
+QString sGraphTitle(GLPType iType, const CUVMethod& method)
+{
+    const auto sWavelength = [&] {
+        return sFixed(method.m_glp.dGetWavelength(iType), method.m_instr.iGetWavelengthPrecision());
+    };
+    switch (iType)
+    {
+    case GLPType::NoiseNir: return sFormat("Noise Level %snm", sWavelength());
+    case GLPType::JPFilter: return sFormat("%s %snm", GetGLPTypeText(iType, method.iGetModel()), sWavelength());
+    default:
+        return method.m_glp.m_bScanPhotometric ? method.m_sample.m_sName : GetGLPTypeText(iType, method.iGetModel());
+    }
+}
+
 void vClearResults(CMonitorJob& job, const std::vector<GLPType>& types)
 {
     job.Gate().bCall([&] {
@@ -242,6 +257,7 @@ CGLPCheckRun::Flow CGLPCheckRun::LoadMethod(bool bSecond)
     if (m_bConditionsFound)
         std::tie(Instr().m_iPbsGain, Instr().m_iAttenuator) = std::tie(before.m_iPbsGain, before.m_iAttenuator);
     vSaveGLPMethod(m_check.iType, m_method);
+    m_sGraphTitle = sGraphTitle(m_check.iType, m_method);
 
     if (m_check.iKind == GLPKind::Resolution && bNarrowsSlit(Instr().m_iModel) && !m_param.m_bFixedConditions)
     {
@@ -270,6 +286,7 @@ bool CGLPCheckRun::bClearGraph()
         doc.PhotometryRun().m_pCheck =
             m_method.bIsPhotometry() ? std::make_shared<CGLPPhotTables>(Evaluation().Result({})) : nullptr;
         doc.pGetMonitorView()->vResetGraph();
+        doc.Graph().vSetTitle(m_sGraphTitle);
     });
 }
 

@@ -102,7 +102,8 @@ private:
     int m_iNext = 0;
 
     CUVMethod m_method;
-    CScans m_traces; ///< Those on the graph.
+    CScans m_traces;       ///< Those on the graph.
+    QString m_sGraphTitle; ///< Until the first scan, whose traces then name themselves.
     CReadingRows m_rows;
     std::optional<CGLPResult> m_result;
 

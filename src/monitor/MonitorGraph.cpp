@@ -52,6 +52,7 @@ CMonitorGraph::~CMonitorGraph()
 void CMonitorGraph::vReset(const CUVMethod& method)
 {
     vRemoveAll();
+    m_display.sTitle.clear();
     m_curves.clear();
     CScans blank;
     blank.push_back(pMakeEmptyScan(method, method.RunConditions()));

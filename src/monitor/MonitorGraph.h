@@ -20,7 +20,7 @@ class CMonitorGraph : public CGraph2DVector
 public:
     ~CMonitorGraph() override;
 
-    /// Removes all curves and shows the empty axes of a method.
+    /// Removes all curves and the title, and shows the empty axes of a method.
     void vReset(const CUVMethod& method);
     /// Adds curves that grow with the readings from now on. Unless bKeepEarlier, they replace the others.
     void vBegin(CScans curves, std::shared_ptr<const CReadings> pReadings, bool bKeepEarlier);

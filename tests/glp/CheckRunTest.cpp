@@ -64,6 +64,24 @@ void PrintTo(const SDefectCase& defect, std::ostream* pStream)
 class Defect : public Checks, public testing::WithParamInterface<SDefectCase>
 {
 };
+
+struct STitleCase
+{
+    const char* pName;
+    Model iModel;
+    GLPType iType;
+    std::vector<QString> atPrompts; ///< What heads the monitor's graph while each prompt is up, in turn.
+    bool bScanPhotometric = false;
+};
+
+void PrintTo(const STitleCase& title, std::ostream* pStream)
+{
+    *pStream << title.pName;
+}
+
+class GraphTitle : public Checks, public testing::WithParamInterface<STitleCase>
+{
+};
 } // namespace
 
 TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
@@ -133,6 +151,37 @@ INSTANTIATE_TEST_SUITE_P(
          {D2At656, HgAt546, WLReproducibility, JPD2At656},
          Noise,
          "Not measurable"},
+    }),
+    [](const auto& info) { return info.param.pName; });
+
+TEST_P(GraphTitle, NamesTheCheckUntilItsFirstScanAndGoesWithTheCheck)
+{
+    const STitleCase& title = GetParam();
+    vAttachFor(title.iModel, [&](CUVMethod& method) {
+        method.m_glp.m_bScanPhotometric = title.bScanPhotometric;
+        method.m_glp.m_dNoiseNirWL = 1450;
+    });
+    std::vector<QString> shown;
+    intervene = [&](const QString&, QWidget&) {
+        shown.push_back(Doc().Graph().m_display.sTitle);
+        return false;
+    };
+    ASSERT_EQ(sRun(title.iType), "OK") << qPrintable(told.join('|'));
+    EXPECT_EQ(shown, title.atPrompts) << qPrintable(told.join('|'));
+    EXPECT_EQ(Doc().Graph().m_display.sTitle, "");
+
+    intervene = [](const QString&, QWidget& dialog) { return Escape().act(dialog), true; };
+    EXPECT_EQ(sRun(title.iType), "---");
+    EXPECT_EQ(Doc().Graph().m_display.sTitle, "") << "Cancelled before it scanned.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, GraphTitle,
+    testing::ValuesIn(std::vector<STitleCase>{
+        {"WavelengthAccuracy", Model::Q6300, D2At656, {"Wavelength Accuracy (D2) 656.1nm"}},
+        {"InfraredNoise", Model::Q3500, NoiseNir, {"Noise Level 1450.00nm"}},
+        {"WavelengthFilter", Model::Q3500, JPFilter, {"Wavelength Accuracy JP (Filter) 287.20nm", "", "", ""}},
+        {"ScannedPhotometricAccuracy", Model::Q9100, PhotAccuracy, {"ND 0.3", "ND 0.3", "", "", ""}, true},
     }),
     [](const auto& info) { return info.param.pName; });
 
