@@ -9,6 +9,7 @@
 #include "modes/photometry/UVUnknownListView.h"
 #include "modes/scan/ScanDoc.h"
 #include "modes/scan/ScanView.h"
+#include "modes/scan/Strings.h"
 #include "monitor/CheckPanel.h"
 #include "monitor/Strings.h"
 #include "report/ReportLink.h"
@@ -130,7 +131,7 @@ private:
             return;
         auto& accumulation = static_cast<CScanDoc&>(*m_template.CreateNewDocument());
         accumulation.setObjectName(kAccumulation);
-        accumulation.SetTitle(sFormat("Overlay%d", theApp().iGetNextOverlayNo()));
+        accumulation.SetTitle(IDS_OVERLAY.sText() + QString::number(theApp().iGetNextOverlayNo()));
         accumulation.vCopyCurvesFrom(run);
         m_template.pOpenFrame(accumulation);
     }
