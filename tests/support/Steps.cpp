@@ -140,25 +140,29 @@ SStep ExpectMessage(const QString& sText, const QString& sButton)
             true};
 }
 
-SStep ExpectPlainMessage(const QString& sText, const QString& sButton)
+namespace
 {
-    SStep step = ExpectMessage(sText, sButton);
-    step.act = [=, expect = std::move(step.act)](QWidget& box) {
-        EXPECT_TRUE(static_cast<QMessageBox&>(box).iconPixmap().isNull()) << "With a picture: " << sText.toStdString();
-        expect(box);
-    };
-    return step;
-}
-
-SStep ExpectWarning(const QString& sText, const QString& sButton)
+SStep ExpectMessageWithPicture(const QString& sText, const QString& sButton, MessageIcon icon)
 {
     SStep step = ExpectMessage(sText, sButton);
     step.act = [=, expect = std::move(step.act)](QWidget& box) {
         const QImage shown = static_cast<QMessageBox&>(box).iconPixmap().toImage();
-        EXPECT_EQ(shown, MessagePicture(MessageIcon::Warning).toImage()) << "Not a warning: " << sText.toStdString();
+        const QImage wanted = icon == MessageIcon::None ? QImage() : MessagePicture(icon).toImage();
+        EXPECT_EQ(shown, wanted) << "Not the expected picture: " << sText.toStdString();
         expect(box);
     };
     return step;
+}
+} // namespace
+
+SStep ExpectPlainMessage(const QString& sText, const QString& sButton)
+{
+    return ExpectMessageWithPicture(sText, sButton, MessageIcon::None);
+}
+
+SStep ExpectWarning(const QString& sText, const QString& sButton)
+{
+    return ExpectMessageWithPicture(sText, sButton, MessageIcon::Warning);
 }
 
 SStep ChooseFile(const QString& sPath, const QString& sFilter)
