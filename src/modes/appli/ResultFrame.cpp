@@ -18,6 +18,8 @@ CMenuItems CResultFrame::MenuBar(Command resultPane, CMenuItems parameters)
     SScanMenus menus = Menus();
     menus.panes.insert(menus.panes.begin(), resultPane);
     menus.parameters = std::move(parameters);
+    menus.bSampleCommentItem = false;
+    menus.bInertCommands = true;
     return ScanMenuBar(menus);
 }
 
