@@ -233,6 +233,44 @@ TEST(LabelPlacer, ALabelStepsAsideFromTheFlankOfATallerBand)
     EXPECT_LT(box->right(), 211);
 }
 
+TEST(LabelPlacer, TheLabelOfAnOvertoppedPeakStaysBesideItAndOffBothTraces)
+{
+    // Two bands, drawn every pixel; the second's apex lies just under the first's flank.
+    const auto band = [](double dCentre, double dHeight) {
+        QPolygonF line;
+        for (double dX = 0; dX <= 400; ++dX)
+            line << QPointF(dX, 195 - dHeight * std::exp(-std::pow((dX - dCentre) / 30, 2) / 2));
+        return line;
+    };
+    const std::array lines{band(200, 180), band(205, 166)};
+    const auto bCovers = [&](const QRectF& box) {
+        return std::ranges::any_of(lines, [&](const QPolygonF& line) {
+            return std::ranges::any_of(line, [&](QPointF point) { return box.contains(point); });
+        });
+    };
+
+    CLabelPlacer placer({0, 0, 400, 200}, 4);
+    for (const QPolygonF& line : lines)
+        placer.vAvoid(std::array{line});
+    const QPointF apexes[] = {lines[0][200], lines[1][205]};
+    for (const QPointF& apex : apexes)
+    {
+        const auto box = placer.Place(apex, {32, 10});
+        ASSERT_TRUE(box) << apex.x();
+        EXPECT_FALSE(bCovers(*box)) << apex.x();
+        EXPECT_LT(QLineF(box->center(), apex).length(), 40) << apex.x();
+    }
+
+    // Where there is no room at all there is no label, rather than one on a trace.
+    CLabelPlacer crowded({0, 0, 400, 200}, 4);
+    crowded.vAvoid(std::array{QPolygonF({{0, 100}, {400, 100}}), QPolygonF({{0, 110}, {400, 110}}),
+                              QPolygonF({{0, 88}, {400, 88}})});
+    for (int i = 1; i < 10; ++i)
+        crowded.vAvoid(std::array{QPolygonF({{0, 100.0 + 12 * i}, {400, 100.0 + 12 * i}}),
+                                  QPolygonF({{0, 100.0 - 12 * i}, {400, 100.0 - 12 * i}})});
+    EXPECT_FALSE(crowded.Place({200, 100}, {32, 10}));
+}
+
 TEST(Drawing, EachLayoutPutsEveryTraceInItsOwnPlace)
 {
     CTestGraphs graphs;
