@@ -61,6 +61,22 @@ QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t 
     return {};
 }
 
+/// The names as a legend of that width shows them: where they are too wide, they lose first the words that all of them
+/// begin with, so that what tells them apart stays.
+QStringList LegendNames(QStringList names, const QFontMetricsF& metrics, double dWidth)
+{
+    if (names.size() < 2 ||
+        std::ranges::none_of(names, [&](const QString& sName) { return metrics.horizontalAdvance(sName) > dWidth; }))
+        return names;
+    QString sCommon = names.front();
+    for (const QString& sName : names)
+        sCommon.truncate(std::ranges::mismatch(sCommon, sName).in1 - sCommon.begin());
+    if (const qsizetype iCut = sCommon.lastIndexOf(' ') + 1; iCut > 0)
+        for (QString& sName : names)
+            sName = QChar(0x2026) + sName.mid(iCut);
+    return names;
+}
+
 } // namespace
 
 double dPixelLength(const QPaintDevice& device)
@@ -282,10 +298,15 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const size_t iListed = visible.size() <= iRoom ? visible.size() : iRoom - 1;
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
-    double dText = m_metrics.horizontalAdvance(sRest);
+    const double dMostText = rect.width() / 5;
+    QStringList names;
     for (size_t k = 0; k < iListed; ++k)
-        dText = std::max(dText, m_metrics.horizontalAdvance(sTraceName(m_graphs.GetAt(visible[k]))));
-    dText = std::min(dText, rect.width() / 5);
+        names << sTraceName(m_graphs.GetAt(visible[k]));
+    names = LegendNames(names, m_metrics, dMostText);
+    double dText = m_metrics.horizontalAdvance(sRest);
+    for (const QString& sName : names)
+        dText = std::max(dText, m_metrics.horizontalAdvance(sName));
+    dText = std::min(dText, dMostText);
 
     const double dSample = 1.3 * m_dLine;
     const double dGap = m_dLine / 3;
@@ -294,7 +315,7 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     {
         const CGraph2D& graph = m_graphs.GetAt(visible[k]);
         graph.Style().vDrawSample(m_painter, {text.left() - dGap - dSample, text.top(), dSample, m_dLine}, m_dUnit);
-        vDrawText(text, Qt::AlignLeft, sTraceName(graph), kInk);
+        vDrawText(text, Qt::AlignLeft, names[int(k)], kInk);
     }
     vDrawText(text, Qt::AlignLeft, sRest, kFrameColor);
     return dText + dSample + 2 * dGap;
