@@ -96,6 +96,8 @@ QString sWithoutExtension(const QString& sPath);
 QString sWithExtension(const QString& sPath, const QString& sNew);
 QString sJoinPath(const QString& sFolder, const QString& sName);
 bool bIsSameFile(const QString& sPath, const QString& sOther);
+/// The path itself when nothing is there, else the first of "name (2).ext", "name (3).ext" and so on that is free.
+QString sFreePath(const QString& sPath);
 /// Text made fit to be one file's name: it cannot name a folder, lead out of one or hide the file.
 QString sSafeFileName(const QString& sText);
 
