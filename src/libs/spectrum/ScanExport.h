@@ -7,6 +7,10 @@
 
 class QIODevice;
 
+/// Exported values carry this many decimals more than they are shown with, so that a reader rounds them as the
+/// program does.
+constexpr int kExportSpareDecimals = 2;
+
 /// Appends one JCAMP-DX 4.24 block.
 void vWriteJCAMP(QIODevice& out, const CUVScanData& data);
 

@@ -11,9 +11,6 @@ namespace
 {
 
 constexpr qsizetype kLineLength = 80;
-/// Values are written with this many decimals more than they are shown with, so that a reader rounds them as the
-/// program does.
-constexpr int kSpareDecimals = 2;
 
 QString sNumber(double dValue)
 {
@@ -134,7 +131,7 @@ void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
     const auto step = UniformStep(x);
     const CDoubleRange yRange = ValueRange(y).value_or(CDoubleRange{});
     // The whole numbers are those of the shown values, whatever the units.
-    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kSpareDecimals) / dToUnits;
+    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kExportSpareDecimals) / dToUnits;
     // Many readers hold the whole numbers of the compact form in 32 bits.
     const bool bCompact = step && std::max(-yRange.dLow, yRange.dHigh) * dYScale < std::numeric_limits<qint32>::max();
 

@@ -115,7 +115,8 @@ TEST(Jcamp, TextsCannotForgeRecordsAndMissingValuesAreLeftOut)
 
 TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
 {
-    const auto pFirst = pTestScan("A", {{502, 501, 500}, {0.1, NAN, -0.0001}});
+    // Values keep the two decimals more than are shown that the JCAMP-DX export keeps too.
+    const auto pFirst = pTestScan("A", {{502, 501, 500}, {0.123456, NAN, -0.0001}});
     const auto pSecond = pTestScan("B\tb", {{500, 500.5, 503}, {10, 20, 30}}, YMode::Transmittance);
     const auto sExport = [&](AsciiLayout eLayout) {
         return sWritten([&](QIODevice& out) {
@@ -123,10 +124,12 @@ TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
         });
     };
 
-    EXPECT_EQ(sExport(AsciiLayout::Type1), "a\nData Points\nnm\tAbs\n502.0\t0.100\n501.0\t*****\n500.0\t0.000\n\n"
-                                           "b\nData Points\nnm\t%T\n500.0\t10.0\n500.5\t20.0\n503.0\t30.0\n\n");
-    EXPECT_EQ(sExport(AsciiLayout::Type2), "a\nb\nData Points\nnm\tA (Abs)\tB b (%T)\n503.0\t\t30.0\n502.0\t0.100\t\n"
-                                           "501.0\t*****\t\n500.5\t\t20.0\n500.0\t0.000\t10.0\n");
+    EXPECT_EQ(sExport(AsciiLayout::Type1), "a\nData Points\nnm\tAbs\n502.0\t0.12346\n501.0\t*****\n500.0\t-0.00010\n\n"
+                                           "b\nData Points\nnm\t%T\n500.0\t10.000\n500.5\t20.000\n503.0\t30.000\n\n");
+    EXPECT_EQ(sExport(AsciiLayout::Type2),
+              "a\nb\nData Points\nnm\tA (Abs)\tB b (%T)\n503.0\t\t30.000\n502.0\t0.12346\t\n"
+              "501.0\t*****\t\n500.5\t\t20.000\n500.0\t-0.00010\t10.000\n");
+    EXPECT_DOUBLE_EQ(SJcamp(*pFirst).dNumber("YFACTOR"), 1e-5);
 }
 
 TEST(Ascii, NumbersAreTheOnesThatTheScreenShows)
