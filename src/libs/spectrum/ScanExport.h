@@ -11,8 +11,8 @@ class QIODevice;
 /// program does.
 constexpr int kExportSpareDecimals = 2;
 
-/// Appends one JCAMP-DX 4.24 block.
-void vWriteJCAMP(QIODevice& out, const CUVScanData& data);
+/// Writes a JCAMP-DX 4.24 file: one block for one spectrum, else a compound file whose link block has the title.
+void vWriteJCAMP(QIODevice& out, const CScanDataList& spectra, const QString& sTitle);
 
 enum class AsciiLayout
 {

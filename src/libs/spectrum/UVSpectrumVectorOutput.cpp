@@ -81,9 +81,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 
 void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const
 {
-    vWriteFile(sPath, [this](QIODevice& out) {
-        vInTurn(AllData(), [&](const CUVScanData* pData) { vWriteJCAMP(out, *pData); });
-    });
+    vWriteFile(sPath, [&](QIODevice& out) { vWriteJCAMP(out, AllData(), sBaseName(sPath)); });
 }
 
 void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) const

@@ -25,9 +25,13 @@ QString sWritten(const std::function<void(QIODevice&)>& write)
 struct SJcamp
 {
     explicit SJcamp(const CUVScanData& data)
+        : SJcamp(sWritten([&](QIODevice& out) { vWriteJCAMP(out, {&data}, "file"); }))
+    {
+    }
+    explicit SJcamp(const QString& sBlock)
     {
         QString sLabel;
-        for (const QString& sLine : sWritten([&](QIODevice& out) { vWriteJCAMP(out, data); }).split('\n'))
+        for (const QString& sLine : sBlock.split('\n'))
         {
             EXPECT_LE(sLine.size(), 80);
             if (sLine.startsWith("##"))
@@ -84,6 +88,37 @@ TEST(Jcamp, ReadsBackWithoutLossInEveryMode)
             EXPECT_THAT(read.curve.x, AreNear(Copied(pData->XValues()), 1e-6));
             EXPECT_THAT(read.curve.y, AreNear(expected, dFraction * std::pow(10, -pData->iGetYPrecision() - 1)));
         }
+}
+
+TEST(Jcamp, SeveralSpectraMakeACompoundFileOfNumberedBlocks)
+{
+    const auto pTea = pTestScan("tea", TwoBands(0.1)), pCoffee = pTestScan("coffee", TwoBands(0.5).Reversed());
+    const auto sFile = [](const CScanDataList& spectra) {
+        return sWritten([&](QIODevice& out) { vWriteJCAMP(out, spectra, "overlay"); });
+    };
+    // The records that make the structure, in their order.
+    const auto Frame = [](const QString& sText) {
+        QStringList frame;
+        for (const QString& sLine : sText.split('\n'))
+            for (const char* pLabel : {"##TITLE=", "##DATA TYPE=", "##BLOCKS=", "##BLOCK_ID=", "##END="})
+                if (sLine.startsWith(pLabel))
+                    frame << sLine.mid(2);
+        return frame;
+    };
+
+    EXPECT_EQ(Frame(sFile({pTea.get()})), (QStringList{"TITLE=tea", "DATA TYPE=UV/VIS SPECTRUM", "END="}));
+    const QString sCompound = sFile({pTea.get(), pCoffee.get()});
+    EXPECT_EQ(Frame(sCompound), (QStringList{"TITLE=overlay", "DATA TYPE=LINK", "BLOCKS=2", "TITLE=tea",
+                                             "DATA TYPE=UV/VIS SPECTRUM", "BLOCK_ID=1", "END=", "TITLE=coffee",
+                                             "DATA TYPE=UV/VIS SPECTRUM", "BLOCK_ID=2", "END=", "END="}));
+
+    // Each inner block holds its own spectrum whole.
+    for (const CUVScanData* pData : {pTea.get(), pCoffee.get()})
+    {
+        const QString sBlock = "##TITLE=" + pData->m_sName + sCompound.section("##TITLE=" + pData->m_sName, 1);
+        const SJcamp read(sBlock.left(sBlock.indexOf("##END=") + 7));
+        EXPECT_THAT(read.curve.y, AreNear(Copied(pData->YValues()), 1e-4));
+    }
 }
 
 TEST(Jcamp, UsesTheUnitsOfTheStandard)
