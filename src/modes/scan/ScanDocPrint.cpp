@@ -42,12 +42,12 @@ bool CScanDoc::bWantsDataTable() const
     return GetSize() > 0 && DataAt(0).ReportParam().m_bDataTable && !bIsGLP();
 }
 
-QString CScanDoc::sGetReportText(const CScanDataList& spectra) const
+QString CScanDoc::sGetReportText(const CScanDataList& spectra, ReportText eForm) const
 {
     QString sText = bWantsDataTable() ? GetDataTableText(true) : QString();
     if (!sText.isEmpty())
         sText += '\n';
-    vInTurn(spectra, [&](const CUVScanData* pData) { sText += sReportText(Report(*pData)); });
+    vInTurn(spectra, [&](const CUVScanData* pData) { sText += sReportText(Report(*pData), eForm); });
     return sText;
 }
 
