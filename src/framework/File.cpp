@@ -205,6 +205,11 @@ bool bIsSameFile(const QString& sPath, const QString& sOther)
     return !sPath.isEmpty() && !sOther.isEmpty() && resolve(QFileInfo(sPath)) == resolve(QFileInfo(sOther));
 }
 
+QByteArray CrLfText(const QString& sText)
+{
+    return sText.toUtf8().replace("\r\n", "\n").replace("\n", "\r\n");
+}
+
 QString sFreePath(const QString& sPath)
 {
     const QString sStem = sWithoutExtension(sPath);

@@ -54,6 +54,8 @@ QByteArray ReadFile(const QString& sPath);
 /// old file stays whole. A file under a CFileHold is refused. Throws CFileException.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// The text in UTF-8, each of its lines ended by CR LF, as in the text files that other programs read.
+QByteArray CrLfText(const QString& sText);
 
 enum class MessageIcon;
 

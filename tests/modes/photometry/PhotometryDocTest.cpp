@@ -170,7 +170,9 @@ TEST_F(PhotometryDoc, ExportsWithoutAWindow)
     ASSERT_TRUE(document.bSaveFileAs(TempPath("run.wmf")));
     EXPECT_EQ(Bytes(TempPath("run.wmf")).mid(40, 4), " EMF");
     ASSERT_TRUE(document.bSaveRunText(TempPath("run(UDQ).TXT")));
-    const QStringList blocks = QString(Bytes(TempPath("run(UDQ).TXT"))).split("\n\n");
+    QByteArray text = Bytes(TempPath("run(UDQ).TXT"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+    const QStringList blocks = QString(text.replace("\r\n", "\n")).split("\n\n");
     ASSERT_EQ(blocks.size(), 9);
     EXPECT_EQ(blocks[0], "Report Date:\t'09:05:03, 07/04/2023");
     EXPECT_EQ(blocks[1], "Sample:\t'Tea\nFile Name:\trun.UDQ\nRun Date:\t'09:05:03, 07/04/2023\nOperator:\tAda\n"
