@@ -1,4 +1,5 @@
 #include "app/HelpViewer.h"
+#include "framework/Profile.h"
 #include "instrument/MiniStatusFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
@@ -75,6 +76,34 @@ TEST_F(Operations, AnotherAccessoryDropsTheValidationResultsOnlyInTheValidationM
         EXPECT_EQ(Doc().Method().m_instr.m_iSamplingDevice, iDevice);
         EXPECT_EQ(Doc().m_glpResults.contains(GLPType::Noise), bKept) << static_cast<int>(iMode);
     }
+}
+
+// A start-up method file that can be read is kept; one that cannot is told of once and then forgotten.
+TEST_F(Operations, AStartupMethodFileThatFailsIsToldOfOnceAndDropped)
+{
+    const QString sKey = ModelInfo(SBenchSetup().iModel).sStartupFileKey;
+    const QString sGood = TempPath("delayed.UVM");
+    CUVMethod delayed(SBenchSetup().iModel);
+    delayed.m_instr.m_iDelay = 7;
+    vWriteFile(sGood, [&](QIODevice& file) { EXPECT_TRUE(delayed.bSaveMethodFile(file)); });
+
+    const CProfile settings("Settings");
+    settings.vSet("StartMethod", 2);
+    for (const auto& [sFile, bLoads] : {std::pair(sGood, true), {TempPath("gone.UVM"), false}})
+    {
+        settings.vSet(sKey, sFile);
+        if (!bLoads)
+            analyst.Expect(ExpectWarning("The selected method file can not find."));
+        vAttach();
+        analyst.vFinishSteps();
+        // After a failure the latest method serves, which is the one that the good file gave.
+        EXPECT_EQ(Doc().Method().m_instr.m_iDelay, 7) << sFile.toStdString();
+        EXPECT_EQ(settings.sGet(sKey), bLoads ? sFile : QString());
+        vEnd();
+    }
+    // The next start says nothing, and the latest method serves.
+    vAttach();
+    EXPECT_EQ(settings.iGet("StartMethod"), 2);
 }
 
 TEST_F(Operations, TheLargeFiguresKeepTheirOwnHelpAndEscape)
