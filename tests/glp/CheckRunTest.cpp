@@ -4,6 +4,7 @@
 #include "libs/graph/TablePane.h"
 #include "libs/method/validation/GLPMethods.h"
 #include "monitor/UVMonitorFrame.h"
+#include "support/PrivateBus.h"
 #include "support/glp/ValidationWindow.h"
 
 #include <gmock/gmock.h>
@@ -251,6 +252,15 @@ TEST_F(Checks, AFailedZeroEndsTheCheckButNotTheSequence)
     vOperate(Command::StartSeries);
     EXPECT_EQ(told.size(), 1);
     EXPECT_THAT((QStringList{sShown(Noise), sShown(Hardware)}), ElementsAre("---", "OK"));
+}
+
+TEST_F(Checks, ABusClientIsRefusedASequenceWithoutChecks)
+{
+    const CPrivateBus bus;
+    vAttachFor(Model::Q9100);
+    EXPECT_EQ(CBusClient().Error("/UVOle", "StartSeries"), "Automatic test selection is not specified.");
+    vAwaitRest();
+    EXPECT_THAT(told, IsEmpty());
 }
 
 TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
