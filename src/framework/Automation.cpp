@@ -1,5 +1,7 @@
 #include "framework/Automation.h"
 
+#include "framework/MessageBox.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -206,9 +208,12 @@ private:
     {
         // A method may dispatch events, and one of those may stop the server.
         const auto pAlive = shared_from_this();
+        // No caller waits for a person: what a method has to tell is shown after the answer.
+        CHeldMessages told;
         const QDBusMessage reply = Answer(call);
         if (call.isReplyRequired())
             m_bus.send(reply);
+        told.vShowLater();
         return true;
     }
 
