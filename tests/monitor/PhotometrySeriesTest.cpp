@@ -104,7 +104,7 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
 }
 
-TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
+TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksForAndThatItWaits)
 {
     vAttach();
     vCalibrateWith({0, 50});
@@ -114,10 +114,13 @@ TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
         CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
         const QString sKind = pFindControl(bar, "Standard") ? "Standard" : "Sample";
         shown << sKind + ' ' + sFieldText(bar, sKind);
+        EXPECT_TRUE(sVisibleText(bar).contains("Waiting for an answer...")) << qPrintable(sVisibleText(bar));
     });
     vOperate(Command::StartSeries, note, Give(0), note, Give(50), Press("OK"), note, Give(10), note, Give(20), note,
              Give(30));
     EXPECT_THAT(shown, testing::ElementsAre("Standard 1", "Standard 2", "Sample 1", "Sample 2", "Sample 3"));
+    EXPECT_TRUE(
+        sVisibleText(*static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar()).contains("Ready"));
 }
 
 TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
