@@ -70,11 +70,6 @@ bool bRunGLPCheck(CMonitorJob& job, GLPType iType, SGLPPlace place)
 bool bRunGLPAutoSequence(CMonitorJob& job)
 {
     const std::vector<GLPType> types = job.Method().m_glp.AutoChecks(job.Method().m_instr);
-    if (types.empty())
-    {
-        job.Tell("Automatic test selection is not specified.");
-        return false;
-    }
     vClearResults(job, types);
     const std::vector<SGLPPlace> places = PlacesInSequence(types);
     for (std::size_t i = 0; i < types.size(); ++i)

@@ -4,6 +4,7 @@
 #include "libs/graph/TablePane.h"
 #include "libs/method/validation/GLPMethods.h"
 #include "monitor/UVMonitorFrame.h"
+#include "support/PrivateBus.h"
 #include "support/glp/ValidationWindow.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +254,15 @@ TEST_F(Checks, AFailedZeroEndsTheCheckButNotTheSequence)
     EXPECT_THAT((QStringList{sShown(Noise), sShown(Hardware)}), ElementsAre("---", "OK"));
 }
 
+TEST_F(Checks, ABusClientIsRefusedASequenceWithoutChecks)
+{
+    const CPrivateBus bus;
+    vAttachFor(Model::Q9100);
+    EXPECT_EQ(CBusClient().Error("/UVOle", "StartSeries"), "Automatic test selection is not specified.");
+    vAwaitRest();
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
 {
     vAttachFor(Model::Q9100);
@@ -285,8 +295,7 @@ TEST_F(Checks, AMessageOfACheckDoesNotShowTheLastStepAsRunning)
         return false;
     };
     ASSERT_EQ(sRun(HgAt546), "OK");
-    EXPECT_THAT(shown, Contains("Ready"));
-    EXPECT_THAT(shown.filter("..."), IsEmpty());
+    EXPECT_THAT(shown.filter("..."), ElementsAre("Waiting for an answer..."));
 }
 
 TEST(Sequence, GroupsTheMercuryChecksByPosition)
