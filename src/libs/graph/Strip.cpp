@@ -1,5 +1,6 @@
 #include "libs/graph/Strip.h"
 
+#include "framework/TextFit.h"
 #include "libs/graph/GraphPainter.h"
 #include "libs/graph/WordWrap.h"
 
@@ -23,6 +24,11 @@ CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool b
 int CStrip::iTextWidth(const QString& sText) const
 {
     return m_painter.fontMetrics().horizontalAdvance(sText);
+}
+
+QString CStrip::sElided(const QString& sText, int iWidth) const
+{
+    return ::sElided(m_painter.fontMetrics(), sText, Qt::ElideRight, iWidth);
 }
 
 QRect CStrip::Place(int iLine, int iLines) const

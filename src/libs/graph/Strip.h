@@ -26,6 +26,8 @@ public:
     int iLineHeight() const { return m_iLineHeight; }
     int iWidth() const { return m_info.m_rectDraw.width(); }
     int iTextWidth(const QString& sText) const;
+    /// Cut at the right, with an ellipsis, to the width.
+    QString sElided(const QString& sText, int iWidth) const;
     int iLinesPerPage() const { return m_iLinesPerPage; }
     /// The page that the next line goes on, from 1, and how many lines still fit there.
     int iPage() const { return m_iLine / m_iLinesPerPage + 1; }

@@ -66,7 +66,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
         iLabelWidth = std::max(iLabelWidth, strip.iTextWidth(field[0] + ":  "));
     iLabelWidth = std::min(iLabelWidth, iColumnWidth / 2);
     const auto vDrawFitted = [&](const QRect& rect, const QString& sText) {
-        strip.vDrawText(rect, strip.Painter().fontMetrics().elidedText(sText, Qt::ElideRight, rect.width()));
+        strip.vDrawText(rect, strip.sElided(sText, rect.width()));
     };
     strip.vTakeEach(iRows, [&](int iRow, const QRect& line) {
         for (int iColumn = 0; iColumn < kColumns && iColumn * iRows + iRow < iFields; ++iColumn)

@@ -121,7 +121,7 @@ void CPhotometryReport::vPrintTop(CStrip& strip) const
 void CPhotometryReport::vPrintRunInfo(CStrip& strip) const
 {
     const int iRoom = strip.iWidth() - strip.iTextWidth(IDS_FILE_NAME) - 3 * strip.iLineHeight();
-    const QString sName = strip.Painter().fontMetrics().elidedText(m_document.sReportedName(), Qt::ElideRight, iRoom);
+    const QString sName = strip.sElided(m_document.sReportedName(), iRoom);
     vPrintRows(strip, RunInfoRows(m_document.Run(), sName));
 }
 

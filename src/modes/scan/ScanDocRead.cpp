@@ -46,8 +46,9 @@ bool bTakeModesOf(CUVScanData& data, const CUVScanData& other)
 bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
 {
     bool bSecondUsed = false;
-    for (const CStepPtr& pStep : steps)
+    for (qsizetype i = 0; const CStepPtr& pStep : steps)
     {
+        vShowProgress(i++, std::ssize(steps));
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
             data.bApplyStep(pFilter);
 
@@ -278,7 +279,12 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
             vFixYMode(true);
         }
         CUVScanData* pSecond = i == 0 && scans.size() > 1 ? scans[1].get() : nullptr;
-        const bool bSecondUsed = bReplayed && bReplay(data, steps, i == 0, pSecond);
+        bool bSecondUsed = false;
+        if (bReplayed)
+        {
+            const CProgressStep replaying(std::ssize(scans) + i, 2 * std::ssize(scans));
+            bSecondUsed = bReplay(data, steps, i == 0, pSecond);
+        }
 
         vAddRead(std::move(scans[i]));
         GetAt(GetSize() - 1).vSetRescale(bReplayed && data.bIsDerivative());
