@@ -45,6 +45,7 @@ void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectr
 
 void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 {
+    const CFirstVisibleOnly drawn(*this, kMostLandscapeSpectra);
     const CScanDataList visible = VisibleData();
     if (visible.empty())
         return;

@@ -203,6 +203,20 @@ TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
         EXPECT_TRUE(pages[0].contains(pText)) << pText;
 }
 
+TEST_F(Spectra, LandscapeReportLaysOutTheFirstTenVisibleSpectra)
+{
+    for (int i = 1; i <= 13; ++i)
+        Add(pTestScan(QString("Spectrum%1").arg(i, 2, 10, QChar('0')), TwoBands()));
+    spectra.GetAt(1).vSetVisible(false);
+
+    const QStringList pages = Pages("twelve.pdf", true);
+    ASSERT_EQ(pages.size(), 1);
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(pages[0].contains(QString("Spectrum%1").arg(i, 2, 10, QChar('0'))), i != 2 && i <= 11) << i;
+    EXPECT_FALSE(pages[0].contains("more"));
+    EXPECT_EQ(spectra.iGetNumberVisibleGraphs(), 12);
+}
+
 TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
 {
     SReportBlock processing(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed"});
