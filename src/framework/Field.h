@@ -78,6 +78,10 @@ protected:
     virtual void vRefreshWidget() {}
     /// A subclass calls this when the user has changed the widget.
     void vEdited();
+    /// Runs the handlers of a change; for a variable that has changed although the field refuses its text.
+    void vChanged();
+    /// Neither hidden nor disabled within its form.
+    bool bIsInReach() const;
 
 private:
     friend class CForm;

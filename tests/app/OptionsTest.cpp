@@ -97,6 +97,11 @@ TEST_F(Options, TheSmoothingFunctionDecidesWhichFieldsApply)
                 Press("OK"));
     EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
     EXPECT_EQ(CSmoothOptions().m_iGaussianPoints, 13);
+
+    // On the way to 102, the refused text, the field holds 10.
+    analyst.Run(Command::Options, Tab("Processing"), Fill("Function type", "Mean"), Type("Number of points", "102"),
+                Fill("Function type", "Gaussian"), Press("OK"));
+    EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
 }
 
 TEST_F(Options, ColourStylesChangeByRowAndAResetCanBeCancelled)

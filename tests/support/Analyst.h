@@ -26,6 +26,10 @@ struct SStep
 SStep Press(const QString& sButton);
 /// Types into the edit, or chooses from the list, that has this label.
 SStep Fill(const QString& sLabel, const QString& sText);
+/// Types into the number field key by key, over what it held, as a person does.
+SStep Type(const QString& sLabel, const QString& sText);
+/// Tabs out of the field.
+SStep Leave(const QString& sLabel);
 SStep Tick(const QString& sCheckBox, bool bOn = true);
 SStep Tab(const QString& sPage);
 SStep Escape();

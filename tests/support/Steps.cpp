@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,26 @@ SStep Fill(const QString& sLabel, const QString& sText)
                 }
                 else if (pWidget)
                     ADD_FAILURE() << "Cannot be filled: " << sLabel.toStdString();
+            }};
+}
+
+SStep Type(const QString& sLabel, const QString& sText)
+{
+    return {"type into " + sLabel, [=](QWidget& dialog) {
+                if (auto* pNumber = pRequire<CNumberEdit>(dialog, sLabel))
+                {
+                    pNumber->setFocus();
+                    pNumber->selectAll();
+                    QTest::keyClicks(pNumber, sText);
+                }
+            }};
+}
+
+SStep Leave(const QString& sLabel)
+{
+    return {"leave " + sLabel, [=](QWidget& dialog) {
+                if (auto* pWidget = pRequire<QWidget>(dialog, sLabel))
+                    QTest::keyClick(pWidget, Qt::Key_Tab);
             }};
 }
 
