@@ -76,6 +76,12 @@ CField& CField::WholeSteps()
     return *this;
 }
 
+CField& CField::AlsoAccepts(double dValue)
+{
+    pWidget<CNumberEdit>()->vSetAlsoAccepted(dValue);
+    return *this;
+}
+
 QAbstractButton* CField::pButton(int iIndex) const
 {
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);

@@ -57,6 +57,8 @@ public:
     CField& Step(double dStep);
     /// For a number field: its spin buttons step to whole numbers.
     CField& WholeSteps();
+    /// For a number field: a value outside its range that it accepts as well.
+    CField& AlsoAccepts(double dValue);
 
     template <class Widget = QWidget>
     Widget* pWidget() const

@@ -46,6 +46,8 @@ SStep ChooseFiles(const QStringList& paths);
 SStep PrintInto(const QString& sPdfPath);
 /// Anything else, such as checking what the dialog shows.
 SStep Inspect(std::function<void(QWidget& dialog)> inspect);
+/// Expects the control's tooltip.
+SStep HasTip(const QString& sLabel, const QString& sText);
 /// Takes a Picture of the dialog in front.
 SStep Photo(const QString& sName);
 /// Holds the following steps back until the condition is true.

@@ -125,6 +125,14 @@ SStep Leave(const QString& sLabel)
             }};
 }
 
+SStep HasTip(const QString& sLabel, const QString& sText)
+{
+    return {"tip of " + sLabel, [=](QWidget& dialog) {
+                const QWidget* pControl = pFindControl(dialog, sLabel);
+                EXPECT_EQ(pControl ? pControl->toolTip() : "(missing)", sText) << sLabel.toStdString();
+            }};
+}
+
 SStep Tick(const QString& sCheckBox, bool bOn)
 {
     return {"tick " + sCheckBox, [=](QWidget& dialog) {
