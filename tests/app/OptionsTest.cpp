@@ -104,6 +104,15 @@ TEST_F(Options, TheSmoothingFunctionDecidesWhichFieldsApply)
     EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
 }
 
+TEST_F(Options, RangeTipsEndWithTheUnitOfTheField)
+{
+    analyst.Run(Command::Options, HasTip("Maximum abs", "Range: 3 - 10 Abs"), Fill("Abs Unit", "O.D."),
+                HasTip("Maximum abs", "Range: 3 - 10 O.D."), Tab("Processing"),
+                HasTip("Correction mode 1", "Range: 0 - 100 %"), HasTip("Number of points", "Range: 5 - 101"),
+                Tab("Integration Time"), HasTip("Integration time for current data", "Range: 0.5 - 10.0 s"),
+                Press("Cancel"));
+}
+
 TEST_F(Options, ColourStylesChangeByRowAndAResetCanBeCancelled)
 {
     const int iDefault = CDefaultGraphColors().m_widths[2];
