@@ -161,7 +161,7 @@ SStep ExpectMessage(const QString& sText, const QString& sButton)
 {
     return {"message " + sText,
             [=](QWidget& box) {
-                const QString sShown = static_cast<QMessageBox&>(box).text();
+                const QString sShown = sPlainMessageText(static_cast<QMessageBox&>(box));
                 EXPECT_TRUE(sShown.contains(sText))
                     << "Expected: " << sText.toStdString() << "\nShown: " << sShown.toStdString();
                 Press(sButton).act(box);
