@@ -84,6 +84,8 @@ QPixmap MessagePicture(MessageIcon icon);
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
                                            const QString& sTitle);
 Answer AnswerOf(const QDialog& box);
+/// The text of that box as it was given, without what lays it out.
+QString sPlainMessageText(const QDialog& box);
 
 /// The window that a dialog without a parent of its own belongs to; may be null.
 QWidget* pDialogParent();

@@ -66,7 +66,7 @@ SStep ExpectExactly(const QString& sText, std::optional<bool> bPlain = {})
     SStep step = ExpectMessage(sText);
     step.act = [=, act = step.act](QWidget& box) {
         const auto& message = static_cast<QMessageBox&>(box);
-        EXPECT_TRUE(message.text().endsWith(sText));
+        EXPECT_TRUE(sPlainMessageText(message).endsWith(sText));
         if (bPlain)
         {
             EXPECT_EQ(message.iconPixmap().isNull(), *bPlain) << sText.toStdString();
