@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "framework/Clock.h"
 #include "libs/method/MethodOptions.h"
 #include "modes/scan/ScanSrvrItem.h"
 #include "modes/time/Install.h"
@@ -242,6 +243,24 @@ TEST_F(TimeWindow, ACellByCellRunIsReportedInFourParts)
     EXPECT_FALSE(analyst.Enabled(Command::Paste) || analyst.Enabled(Command::OverlayData));
     EXPECT_TRUE(bDrop(*pDragged));
     EXPECT_EQ(doc.GetSize(), 13);
+}
+
+TEST_F(TimeWindow, PrintMeansTheReportForTwoSecondsAfterItsPreview)
+{
+    Open(Write("rate.UDT", *pLine()));
+    CClock::vSetRate(0);
+    for (const double dSeconds : {1.9, 2.1})
+    {
+        analyst.Run(Command::Report);
+        ASSERT_TRUE(Frame().bIsPreviewing());
+        Frame().vEndPreview();
+        CClock::vAdvance(CClock::Duration(dSeconds));
+        for (const bool bReport : {dSeconds < 2, false})
+        {
+            analyst.Run(Command::Print, PrintInto(TempPath("printed.pdf")));
+            EXPECT_EQ(PdfPages(TempPath("printed.pdf")).join("").contains("Ada"), bReport) << dSeconds;
+        }
+    }
 }
 
 TEST_F(TimeWindow, TheCurvesOfSixCellsHaveOneMethodToReflect)
