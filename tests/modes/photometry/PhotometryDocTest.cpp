@@ -89,6 +89,26 @@ TEST_F(PhotometryDoc, KeepsTheViewOfItsCalibrationGraphWhenThatHasAnExtent)
     EXPECT_EQ(pDoc->pGetGraph()->State(), (SCalibGraphObj{false, fitted.x, fitted.y}));
 }
 
+TEST_F(PhotometryDoc, ANewDocumentShowsFiveStandardsMeasuredAtZero)
+{
+    CUVPhotometryDoc document;
+    const CUVStandardData& standards = *document.pGetStandardData();
+    ASSERT_EQ(standards.iGetNumSamp(), 5);
+    ASSERT_EQ(standards.iGetNumMeasurements(), 3);
+    EXPECT_THAT(standards.Settings().m_quant.m_wavelengths, ElementsAre(400));
+    for (int iSample = 0; iSample < 5; ++iSample)
+    {
+        EXPECT_EQ(standards.Sample(iSample).m_dConc, iSample);
+        for (int iIndex = 0; iIndex < 3; ++iIndex)
+        {
+            EXPECT_TRUE(standards.bIsMeasured(iSample, iIndex));
+            EXPECT_FALSE(standards.Measurement(iSample, iIndex).m_bManual);
+            EXPECT_EQ(standards.dGetAbs(iSample, iIndex, 0), 0.0);
+        }
+    }
+    EXPECT_EQ(standards.GetDateTime(), "");
+}
+
 TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)
 {
     const QByteArray native = Bytes(STestRun().sSave());
