@@ -1,3 +1,4 @@
+#include "app/MainFrame.h"
 #include "framework/Clock.h"
 #include "libs/files/UVPhotFile.h"
 #include "modes/photometry/CalibViews.h"
@@ -107,6 +108,13 @@ TEST_F(PhotometryDoc, ANewDocumentShowsFiveStandardsMeasuredAtZero)
         }
     }
     EXPECT_EQ(standards.GetDateTime(), "");
+}
+
+TEST_F(PhotometryDoc, TheWindowOpensAtItsOwnSizeWhereTheMainWindowHasRoom)
+{
+    MainFrame().resize(1600, 1000);
+    vOpen(STestRun());
+    EXPECT_EQ(dynamic_cast<QWidget&>(*pDoc->pGetFrame()).size(), QSize(900, 650));
 }
 
 TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)
