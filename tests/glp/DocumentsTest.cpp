@@ -187,6 +187,23 @@ TEST_F(ResultWindows, EveryKindPrintsItsJudgementAndSurvivesItsFile)
     }
 }
 
+TEST_F(ResultWindows, APhotometricCheckEndsItsPagesAndItsTextWithItsJudgementUnlessItIsOfThePharmacopoeia)
+{
+    vAttachFor(Model::Q9100, [](CUVMethod& method) { method.m_glp.m_bAutoReport = true; });
+    for (const auto& [iType, sClosing] :
+         {std::pair{PhotAccuracy, "Photometric Accuracy OK"}, std::pair{JPPhotAccuracy, "Photometric Accuracy JP OK"}})
+    {
+        UsePdfPrinter(TempPath("check.pdf"));
+        ASSERT_EQ(sRun(iType), "OK");
+        const std::string sPrinted = Text(TempPath("check.pdf"));
+        const QString sExported = Results<CUVPhotometryDoc>().back()->sGetText(ResultForm::Export);
+        const bool bClosed = iType != JPPhotAccuracy;
+        EXPECT_EQ(sPrinted.find(sClosing) != std::string::npos, bClosed) << sPrinted;
+        EXPECT_EQ(sExported.simplified().endsWith(sClosing), bClosed) << qPrintable(sExported);
+        vCloseResults();
+    }
+}
+
 TEST_F(ResultWindows, TheResultPaneGivesWayToThePeakTableAndToAnOverlay)
 {
     vAttachFor(Model::Q6300);
