@@ -112,8 +112,13 @@ CGLPCheckRun::Flow CGLPCheckRun::EndUnless(bool bDone) const
 {
     if (bDone)
         return Flow::GoOn;
+    return bAnswers() ? Flow::End : Flow::Fail;
+}
+
+bool CGLPCheckRun::bAnswers() const
+{
     const CUVInstrument& instrument = m_job.Instrument();
-    return instrument.bIsCommunicating() && !instrument.Outcome().bNotResponding() ? Flow::End : Flow::Fail;
+    return instrument.bIsCommunicating() && !instrument.Outcome().bNotResponding();
 }
 
 CGLPCheckRun::Flow CGLPCheckRun::Do(const SGLPStep& step)

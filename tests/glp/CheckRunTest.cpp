@@ -501,3 +501,27 @@ TEST_F(Checks, TheWideRangeSphereSharesTheBlocksBetweenTheTwoFlatnessChecks)
     ASSERT_EQ(sRun(Flatness), "OK");
     EXPECT_EQ(Result(Flatness).m_items.size(), 3);
 }
+
+TEST_F(Checks, ALevelSearchThatFindsNoPeakSendsTheScanSpeedBackBeforeTheCheckEnds)
+{
+    vAttachFor(Model::Q8800, [](CUVMethod& method) { method.m_instr.m_iScanSpeed = 1; });
+    const int iCheckSpeed = LoadGLPMethod(HgAt546, Doc().Method()).m_instr.m_iScanSpeed;
+    std::optional<std::size_t> sentBefore;
+    intervene = [&](const QString& sText, QWidget& dialog) {
+        if (sText.contains("Fit the Hg lamp"))
+            bench->vInsert(SampleKind::Shutter);
+        else if (sText.contains("Peak cannot be found."))
+            sentBefore = bench->Requests().size();
+        else
+            return false;
+        return Press("OK").act(dialog), true;
+    };
+    ASSERT_EQ(sRun(HgAt546), "---");
+    ASSERT_TRUE(sentBefore);
+    const auto requests = bench->Requests();
+    const auto restored = std::find_if(requests.begin() + std::ptrdiff_t(*sentBefore), requests.end(),
+                                       [](const SCommand& request) { return request.params.has_value(); });
+    ASSERT_NE(restored, requests.end());
+    EXPECT_EQ(restored->params->m_iScanSpeed, iCheckSpeed);
+    EXPECT_NE(iCheckSpeed, 4);
+}

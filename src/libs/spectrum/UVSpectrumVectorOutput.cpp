@@ -37,8 +37,8 @@ std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString&
 
 void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectra) const
 {
-    if (bAreCellsOfOneRun(spectra))
-        vPrintReport(strip, MultiCellReport(spectra));
+    if (const CScanDataList rows = CellRows(spectra); !rows.empty())
+        vPrintReport(strip, MultiCellReport(rows));
     else
         vInTurn(spectra, [&](const CUVScanData* pData) { vPrintReport(strip, Report(*pData)); });
 }
