@@ -77,10 +77,14 @@ double dNoiseOf(CValueSpan y)
 {
     if (y.size() < 3)
         return 0;
-    std::vector<double> differences(y.size() - 2);
-    for (std::size_t i = 0; i < differences.size(); ++i)
-        differences[i] = std::abs(y[i] - 2 * y[i + 1] + y[i + 2]);
-    const auto middle = differences.begin() + differences.size() / 2;
+    // A few thousand differences, spread over the whole curve, give the median to a few per cent.
+    constexpr std::size_t kMostDifferences = 4096;
+    const std::size_t nStride = (y.size() - 2 + kMostDifferences - 1) / kMostDifferences;
+    std::vector<double> differences;
+    differences.reserve(kMostDifferences);
+    for (std::size_t i = 0; i + 2 < y.size(); i += nStride)
+        differences.push_back(std::abs(y[i] - 2 * y[i + 1] + y[i + 2]));
+    const auto middle = differences.begin() + std::ssize(differences) / 2;
     std::ranges::nth_element(differences, middle);
     // For normal noise of deviation s, a second difference has the deviation s√6, and its median magnitude is
     // 0.6745 times that.
@@ -98,6 +102,7 @@ std::pair<int, int> HullUnder(SCurve curve, int iFirst, int iApex, int iLast)
         return dSense * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) >= 0;
     };
     std::vector<int> hull;
+    hull.reserve(iLast - iFirst + 1);
     for (int k = iFirst; k <= iLast; ++k)
     {
         // Points on a straight stretch stay, so that a band on an exactly flat baseline starts where it leaves it.
@@ -127,6 +132,8 @@ std::pair<int, int> Footing(SCurve curve, int iFirst, int iApex, int iLast, doub
     int iNewEnd = iApex + 1;
     while (iNewEnd < iEnd && !bOnBaseline(iNewEnd))
         ++iNewEnd;
+    if (iNewStart == iStart && iNewEnd == iEnd)
+        return {iStart, iEnd};
     return HullUnder(curve, iNewStart, iApex, iNewEnd);
 }
 
