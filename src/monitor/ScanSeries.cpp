@@ -1,9 +1,12 @@
 #include "monitor/ScanSeries.h"
 
+#include "app/Vantrel.h"
 #include "framework/ResourceString.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/RunFile.h"
 #include "monitor/RunSaver.h"
+
+#include <QFile>
 
 using namespace std::chrono_literals;
 
@@ -31,11 +34,16 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
         CScans curves = EmptyCurves(job, item, iPoint);
         for (const auto& pCurve : curves)
             pCurve->m_iRepIndex = instr.m_iReplicates > 1 ? iReplicate + 1 : 0;
-        const bool bDone = job.bScan(curves, m_method.m_monitor.m_bOverlay || !m_measured.empty());
+        const bool bDone = job.bScan(curves, m_method.m_monitor.m_bOverlay || !m_measured.empty(),
+                                     [&](const CScans& growing) { vKeep(job, item, growing); });
         std::erase_if(curves, [](const auto& pCurve) { return pCurve->iGetNumPts() == 0; });
         std::ranges::move(curves, std::back_inserter(m_measured));
         if (!bDone)
             return false;
+        // After its last scan the sample is saved anyway.
+        if (iReplicate + 1 < instr.m_iReplicates ||
+            (bVisitsPoints() && iPoint + 1 < std::ssize(m_method.m_xyStage.m_coords)))
+            vKeep(job, item);
     }
     return true;
 }
@@ -86,18 +94,48 @@ CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item,
     return curves;
 }
 
-void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+namespace
 {
-    const CScans scans = std::exchange(m_measured, {});
-    if (scans.empty())
-        return;
-    CScanDataList list;
-    for (const auto& pScan : scans)
-        list.push_back(pScan.get());
-    const CUVProcScanFile file = MakeRunFile(list);
-    const auto write = [&](QIODevice& out) {
+std::function<void(QIODevice&)> WriterOf(const CUVProcScanFile& file)
+{
+    return [&file](QIODevice& out) {
         if (!file.bWrite(out))
             throw CException(out.errorString());
     };
-    bSaveRun(job.Doc(), job.Gate(), {item.entry.m_sName, write, bSeriesGoesOn});
+}
+
+CUVProcScanFile RunFileOf(std::initializer_list<const CScans*> parts)
+{
+    CScanDataList list;
+    for (const CScans* pScans : parts)
+        for (const auto& pScan : *pScans)
+            if (pScan->iGetNumPts() > 0)
+                list.push_back(pScan.get());
+    return MakeRunFile(list);
+}
+} // namespace
+
+void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+{
+    const CScans scans = std::exchange(m_measured, {});
+    const QString sUnfinished = std::exchange(m_sUnfinished, {});
+    if (scans.empty())
+    {
+        if (!sUnfinished.isEmpty())
+        {
+            QFile::remove(sUnfinished);
+            CVantrel::vNoteUnfinishedRun(sUnfinished, false);
+        }
+        return;
+    }
+    const CUVProcScanFile file = RunFileOf({&scans});
+    bSaveRun(job.Doc(), job.Gate(), {item.entry.m_sName, WriterOf(file), bSeriesGoesOn, sUnfinished});
+}
+
+void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing)
+{
+    const CUVProcScanFile file = RunFileOf({&m_measured, &growing});
+    if (file.m_scans.empty())
+        return;
+    m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, item.entry.m_sName, WriterOf(file));
 }

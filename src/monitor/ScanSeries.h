@@ -17,7 +17,10 @@ private:
     int iCurvesPerScan() const;
     CScans EmptyCurves(const CMonitorJob& job, const SSeriesItem& item, int iPoint) const;
     void vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn);
+    /// Keeps what has been measured of the present sample on the disk, with the scan under way.
+    void vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing = {});
 
     std::vector<CUVSampleEntry> m_entries;
-    CScans m_measured; ///< Of the present sample.
+    CScans m_measured;     ///< Of the present sample.
+    QString m_sUnfinished; ///< The file that keeps them until they are saved.
 };

@@ -1,5 +1,9 @@
+#include "framework/Profile.h"
+#include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"
+#include "modes/scan/ScanView.h"
+#include "report/DDEReport.h"
 #include "report/ReportLink.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
@@ -31,6 +35,7 @@ protected:
     void vStartAndHold()
     {
         CClock::vSetRate(0);
+        View().GetParentFrame()->ActivateFrame();
         analyst.Run(Command::StartSeries);
         analyst.WaitUntil([this] {
             CClock::vAdvance(2ms);
@@ -39,6 +44,16 @@ protected:
     }
     const CUVScanData& LastScan() const { return Results<CScanDoc>().back()->DataAt(0); }
 };
+
+/// The scans of a native file.
+std::vector<SStoredScan> ScansIn(const QString& sPath)
+{
+    if (!QFileInfo::exists(sPath))
+        return {};
+    CUVProcScanFile file(*pOpenFile(sPath));
+    EXPECT_TRUE(file.bIsGood()) << sPath.toStdString();
+    return file.m_scans;
+}
 
 SStep Asks(const QString& sText)
 {
@@ -175,6 +190,77 @@ TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
     vOperate(Command::StopCommand);
     EXPECT_GT(LastScan().iGetNumPts(), 0);
     EXPECT_LT(LastScan().iGetNumPts(), Doc().Method().ScanParameters().iGetNumberOfSamples());
+}
+
+// A scan cut short by a pulled cable says so in its title, its file, its report and its report record, and offers none
+// of the sheets; a whole scan does neither.
+TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    const std::vector<Command> sheets{Command::Properties, Command::Scale, Command::EditSampleComment};
+    for (const auto& [iMode, sFile] :
+         {std::pair(MeasMode::WavelengthScan, "Sample.UDS"), {MeasMode::TimeScan, "Sample.UDT"}})
+    {
+        vSetUp([iMode](CUVMethod& method) { method.m_instr.m_iMeasMode = iMode; });
+        vStartAndHold();
+        bench->vPullCable();
+        CClock::vSetRate(CBench::kClockRate);
+        analyst.Expect(ExpectPlainMessage("is not responding"));
+        vAwaitRest();
+        analyst.vFinishSteps();
+
+        CScanDoc& cut = *Results<CScanDoc>().back();
+        EXPECT_EQ(cut.GetTitle(), QString(sFile) + " (incomplete)");
+        Picture(MainFrame(), QString("cut-") + sFile);
+        for (const Command id : sheets)
+            EXPECT_FALSE(analyst.Enabled(id)) << sFile << ' ' << int(id);
+        const auto scans = ScansIn(TempPath(sFile));
+        ASSERT_EQ(scans.size(), 1);
+        EXPECT_FALSE(scans[0].m_data.m_bComplete);
+        EXPECT_THAT(FirstRecordOf(dynamic_cast<CReportSource&>(*cut.pGetScanView())).value("SampleName").toStdString(),
+                    testing::EndsWith("(incomplete)"));
+        ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
+        EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(), testing::HasSubstr("Sample:\t'Sample 1 (incomplete)\n"));
+
+        bench->vPlugIn();
+        analyst.WaitUntil([this] { return View().bCanExecute(); });
+    }
+    vOperate(Command::StartSeries);
+    EXPECT_THAT(Results<CScanDoc>().back()->GetTitle().toStdString(), testing::Not(testing::HasSubstr("incomplete")));
+    for (const Command id : sheets)
+        EXPECT_TRUE(analyst.Enabled(id)) << int(id);
+}
+
+// While a time scan runs, what it has measured is on the disk, marked unfinished, at least every ten seconds.
+TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iMeasMode = MeasMode::TimeScan; });
+    const QString sFile = TempPath("Sample.UDT");
+    const auto dKeptUpTo = [&] {
+        const auto scans = ScansIn(sFile);
+        return scans.empty() || scans[0].m_data.m_y.empty()
+                   ? -1.0
+                   : scans[0].m_data.m_dFirstX + scans[0].m_data.m_dStepX * double(scans[0].m_data.m_y.size() - 1);
+    };
+    vStartAndHold();
+    const CClock::TimePoint start = CClock::Now();
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return dKeptUpTo() >= 30;
+    });
+    // The file was at most ten seconds behind, with a margin for the time that passed while it was written.
+    EXPECT_LT(CClock::Now() - start, 45s);
+    EXPECT_FALSE(ScansIn(sFile).at(0).m_data.m_bComplete);
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), ElementsAre(sFile));
+
+    CClock::vSetRate(CBench::kClockRate);
+    vAwaitRest();
+    EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
+    EXPECT_EQ(dKeptUpTo(), 60);
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
 }
 
 TEST_F(ScanSeries, WithoutAutomaticSavingEachRunTakesTheSampleNameAgain)
