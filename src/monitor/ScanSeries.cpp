@@ -10,7 +10,8 @@
 
 using namespace std::chrono_literals;
 
-CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table) : CSeries(method)
+CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table, int iUnnamedBefore)
+    : CSeries(method), m_iUnnamedBefore(iUnnamedBefore)
 {
     m_entries =
         method.m_instr.m_bUseSampleTable ? table.m_entries : std::vector(std::max(1, iCellsInTurn()), method.m_sample);
@@ -22,6 +23,9 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
 {
     const CUVInstrParameters& instr = m_method.m_instr;
     const CClock::TimePoint start = CClock::Now();
+    for (int i = 0; i < iCurvesPerScan(); ++i)
+        if (EntryOf(item, i).m_sName.isEmpty())
+            job.Doc().m_iUnnamedSamples = std::max(job.Doc().m_iUnnamedSamples, m_iUnnamedBefore + item.iNumber + i);
     for (int iReplicate = 0; iReplicate < instr.m_iReplicates; ++iReplicate)
     {
         if (!job.bTimeDelay(start + iReplicate * instr.m_dCycleTime * 1min - CClock::Now()))
@@ -73,17 +77,26 @@ int CScanSeries::iCurvesPerScan() const
     return instr.bIsMultiCellTimeScan() ? std::clamp(instr.m_multiCell.m_iCells, 1, instr.iGetCellCount()) : 1;
 }
 
+const CUVSampleEntry& CScanSeries::EntryOf(const SSeriesItem& item, int iCell) const
+{
+    // The cells take the table's names in turn, as far as those go.
+    return item.iRow + iCell < std::ssize(m_entries) ? m_entries[item.iRow + iCell] : m_method.m_sample;
+}
+
+QString CScanSeries::sNameOf(const SSeriesItem& item, int iCell) const
+{
+    const QString& sOwn = EntryOf(item, iCell).m_sName;
+    return sOwn.isEmpty() ? sFormat("Sample %d", m_iUnnamedBefore + item.iNumber + iCell) : sOwn;
+}
+
 CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item, int iPoint) const
 {
     CScans curves;
     for (int i = 0; i < iCurvesPerScan(); ++i)
     {
-        // The cells take the table's names in turn, as far as those go.
-        const CUVSampleEntry& entry =
-            item.iRow + i < std::ssize(m_entries) ? m_entries[item.iRow + i] : m_method.m_sample;
         CUVScanData& curve = *curves.emplace_back(pMakeEmptyScan(m_method, job.Doc().RunConditions()));
-        curve.m_sName = entry.m_sName.isEmpty() ? sFormat("Sample %d", item.iNumber + i) : entry.m_sName;
-        curve.m_sComment = entry.m_sComment;
+        curve.m_sName = sNameOf(item, i);
+        curve.m_sComment = EntryOf(item, i).m_sComment;
         curve.m_iCell = m_method.m_instr.bIsMultiCellTimeScan() ? i + 1 : 0;
         if (bVisitsPoints())
         {
@@ -129,7 +142,7 @@ void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesG
         return;
     }
     const CUVProcScanFile file = RunFileOf({&scans});
-    bSaveRun(job.Doc(), job.Gate(), {item.entry.m_sName, WriterOf(file), bSeriesGoesOn, sUnfinished});
+    bSaveRun(job.Doc(), job.Gate(), {sNameOf(item), WriterOf(file), bSeriesGoesOn, sUnfinished});
 }
 
 void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing)
@@ -137,5 +150,5 @@ void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans&
     const CUVProcScanFile file = RunFileOf({&m_measured, &growing});
     if (file.m_scans.empty())
         return;
-    m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, item.entry.m_sName, WriterOf(file));
+    m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, sNameOf(item), WriterOf(file));
 }

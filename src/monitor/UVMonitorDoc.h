@@ -50,6 +50,10 @@ public:
     /// Where the open series keeps its run while it is measured; empty until its first measurement.
     QString m_sPhotometryFile;
 
+    /// How many samples without a name of their own the scans of this session have measured; each takes a number of
+    /// its own. For the job that is running.
+    int m_iUnnamedSamples = 0;
+
     /// See CMonitorJob::bUseMethod.
     std::optional<CUVMethod> m_jobMethod;
     /// The latest outcome of each validation check.

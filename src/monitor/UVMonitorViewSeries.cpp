@@ -101,7 +101,7 @@ void CUVMonitorView::vStartSeries(bool bByKey)
     }
     // With a table the analyst is told which sample comes first, also after the key.
     bStartJob([bReady = bByKey && !Method().m_instr.m_bUseSampleTable](CMonitorJob& job) {
-        CScanSeries(job.Method(), *job.Doc().pGetSampleTable()).Run(job, bReady);
+        CScanSeries(job.Method(), *job.Doc().pGetSampleTable(), job.Doc().m_iUnnamedSamples).Run(job, bReady);
     });
 }
 
