@@ -19,12 +19,15 @@
 #include "libs/method/CalcDataLoader.h"
 #include "libs/utility/Version.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <mutex>
 
 namespace
 {
 constexpr int kRecentFiles = 4;
+const QString kUnfinishedRunsSetting = "UnfinishedRuns";
 
 /// The row whose classes a row uses.
 TemplateId ClassesOf(TemplateId id)
@@ -120,6 +123,7 @@ bool CVantrel::InitInstance()
         frame.setAcceptDrops(true);
         if (m_hooks.connectInstruments)
             m_hooks.connectInstruments();
+        vOfferUnfinishedRuns();
     }
     vStartServices();
     return true;
@@ -136,6 +140,29 @@ int CVantrel::ExitInstance()
         pTemplate->CloseAllDocuments();
     vTakeWorkItems();
     return CWinApp::ExitInstance();
+}
+
+void CVantrel::vNoteUnfinishedRun(const QString& sPath, bool bUnfinished)
+{
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    const CProfile settings(IDS_SETTINGS);
+    QStringList paths = settings.GetList(kUnfinishedRunsSetting);
+    paths.removeAll(sPath);
+    if (bUnfinished)
+        paths << sPath;
+    settings.vSet(kUnfinishedRunsSetting, paths);
+}
+
+void CVantrel::vOfferUnfinishedRuns()
+{
+    const QStringList paths = CProfile(IDS_SETTINGS).GetList(kUnfinishedRunsSetting);
+    for (const QString& sPath : paths)
+    {
+        vNoteUnfinishedRun(sPath, false);
+        if (QFileInfo::exists(sPath) && Ask(IDS_UNFINISHED_RUN.Format(sPath), Buttons::YesNo) == Answer::Yes)
+            OpenDocumentFile(sPath);
+    }
 }
 
 void CVantrel::vLoadSettings()

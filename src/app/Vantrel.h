@@ -173,6 +173,10 @@ public:
     /// A run is waiting or is being opened.
     bool bHasPendingRun() const { return m_bOpeningRun || !m_runs.bIsEmpty(); }
 
+    /// Notes the file of a run that is being measured, until it is finished, so that the next start can offer the
+    /// file if this program has ended without finishing it. For any thread.
+    static void vNoteUnfinishedRun(const QString& sPath, bool bUnfinished);
+
     // Monitors.
 
     /// In the order they were opened.
@@ -220,6 +224,8 @@ private:
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();
+    /// Tells of the runs that an earlier start has left unfinished, and opens those that the user asks for.
+    void vOfferUnfinishedRuns();
 
     std::optional<TemplateId> PreferredFileType() const;
     bool bHasRoomForWindow();

@@ -78,6 +78,19 @@ TEST_F(Operations, AnotherAccessoryDropsTheValidationResultsOnlyInTheValidationM
     }
 }
 
+// A crash loses no change of the method or of the sample table: each is stored as it is made.
+TEST_F(Operations, TheMethodAndTheSampleTableAreStoredAsSoonAsTheyChange)
+{
+    vAttach();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_dStartWL = 650; });
+    vUseTable({"a", "b"});
+    CUVMethod stored(SBenchSetup().iModel);
+    ASSERT_TRUE(stored.bReadFromRegistry(Doc().sSettingsSection()));
+    EXPECT_EQ(stored.m_instr.m_dStartWL, 650);
+    EXPECT_TRUE(stored.m_instr.m_bUseSampleTable);
+    EXPECT_EQ(CProfile(Doc().sSettingsSection() + "/Sample Table").Load<CUVSampleTable>().m_entries.size(), 2);
+}
+
 // A start-up method file that can be read is kept; one that cannot is told of once and then forgotten.
 TEST_F(Operations, AStartupMethodFileThatFailsIsToldOfOnceAndDropped)
 {
