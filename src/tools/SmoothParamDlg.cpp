@@ -38,8 +38,11 @@ CSmoothParamDlg::CSmoothParamDlg(const CUVSpectrumVector& spectra, QWidget* pPar
     Form().Ranged("Number of &times:", m_iNumTimes, 1,
                   [this] { return bIsGaussian() ? SFilterLimits::kMostGaussianTimes : SFilterLimits::kMostTimes; });
 
-    // A function whose limits the other fields do not meet is not taken.
+    // A function whose limits the other fields do not meet is not taken. The points that Gaussian smoothing hid may
+    // have been saved for longer spectra: they come within what these allow, or else no other function could be had.
     function.OnChange([this, &function] {
+        if (m_ePreviousFunction == SmoothFunction::Gaussian)
+            m_options.m_iPoints = std::max(std::min(m_options.m_iPoints, m_iMaxPoints), kMinFilterPoints);
         Form().vRefresh();
         if (!UpdateData())
         {

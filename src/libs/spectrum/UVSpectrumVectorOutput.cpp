@@ -37,14 +37,15 @@ std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString&
 
 void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectra) const
 {
-    if (bAreCellsOfOneRun(spectra))
-        vPrintReport(strip, MultiCellReport(spectra));
+    if (const CScanDataList rows = CellRows(spectra); !rows.empty())
+        vPrintReport(strip, MultiCellReport(rows));
     else
         vInTurn(spectra, [&](const CUVScanData* pData) { vPrintReport(strip, Report(*pData)); });
 }
 
 void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 {
+    const CFirstVisibleOnly drawn(*this, kMostLandscapeSpectra);
     const CScanDataList visible = VisibleData();
     if (visible.empty())
         return;
@@ -81,9 +82,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 
 void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const
 {
-    vWriteFile(sPath, [this](QIODevice& out) {
-        vInTurn(AllData(), [&](const CUVScanData* pData) { vWriteJCAMP(out, *pData); });
-    });
+    vWriteFile(sPath, [&](QIODevice& out) { vWriteJCAMP(out, AllData(), sBaseName(sPath)); });
 }
 
 void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) const

@@ -18,12 +18,15 @@ bool bListsExtension(const SOlderFormat& format, const QString& sPath)
     return format.extensions.contains(sExtension(sPath), Qt::CaseInsensitive);
 }
 
-/// The scans after the first of a file that is to be processed again all follow the second display record.
+/// Each scan follows its own display record. In a file that is to be processed again, a later scan without one
+/// follows the second scan's.
 const CDispParamObj* pDisplayOf(const CUVProcScanFile& file, int iScan)
 {
-    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
-    const auto& display = file.m_scans.at(bReplayed ? std::min(iScan, 1) : iScan).m_display;
-    return display ? &*display : nullptr;
+    const auto& own = file.m_scans.at(iScan).m_display;
+    if (own || iScan < 2 || file.m_header.m_sDataKind != DataKind::Processed)
+        return own ? &*own : nullptr;
+    const auto& second = file.m_scans[1].m_display;
+    return second ? &*second : nullptr;
 }
 
 void vTakeStoredModes(CUVScanData& data, const CDispParamObj& display)

@@ -40,6 +40,32 @@ TEST_F(WaveWindow, TheDataKindDecidesWhatTheStepsOfAFileDo)
     }
 }
 
+TEST_F(WaveWindow, EachReplayedScanFollowsItsOwnDisplayRecord)
+{
+    // Only the second record smooths. A file without the third record lets the third follow the second.
+    const auto pData = pSpike();
+    for (const bool bThirdRecord : {true, false})
+    {
+        SCOPED_TRACE(bThirdRecord);
+        CUVProcScanFile file = ToProcess(CScanDataList(3, pData.get()), {});
+        for (int i = 0; i < 3; ++i)
+            file.m_scans[i].m_display->m_dConc = i + 1;
+        file.m_scans[1].m_display->m_stepTexts = {"Mean Smoothed, 7, 1"};
+        if (!bThirdRecord)
+            file.m_scans[2].m_display.reset();
+
+        const CScanDoc& doc = Open(Write("three.UDS", file));
+        ASSERT_EQ(doc.GetSize(), 3);
+        const double dThirdApex = bThirdRecord ? 7 : 1;
+        const double dThirdConc = bThirdRecord ? 3 : 2;
+        EXPECT_THAT((std::vector{doc.DataAt(0).dGetConc(), doc.DataAt(1).dGetConc(), doc.DataAt(2).dGetConc()}),
+                    ElementsAre(1, 2, dThirdConc));
+        EXPECT_NEAR(doc.DataAt(1).dGetDataByXValue(450), 1, 1e-12);
+        EXPECT_NEAR(doc.DataAt(2).dGetDataByXValue(450), dThirdApex, 1e-12);
+        analyst.Run(Command::Close);
+    }
+}
+
 TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
 {
     const auto pA = pFlat("A", 0.8), pB = pFlat("surplus", 0.2), pC = pFlat("C", 9);

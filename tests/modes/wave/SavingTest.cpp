@@ -74,8 +74,11 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
 
     EXPECT_TRUE(Export("a.dx", "Type1").startsWith("##TITLE="));
     EXPECT_EQ(Export("b.WMF", "Meta").mid(40, 4), " EMF");
+    // A text file is read as it stands; only a sheet takes the apostrophe that keeps a word from becoming a number.
     const QByteArray report = Export("c.txt", "ASCII Text");
-    EXPECT_TRUE(report.contains("'tea"));
+    EXPECT_TRUE(report.contains("Sample:\ttea\n"));
+    EXPECT_FALSE(report.contains('\''));
+    EXPECT_TRUE(Doc().sGetReportText(Doc().AllData()).contains("Sample:\t'tea\n"));
     EXPECT_FALSE(report.contains("699.0"));
     EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
