@@ -1,4 +1,5 @@
 #include "framework/LongWork.h"
+#include "libs/processing/StepText.h"
 #include "support/wave/WaveWindow.h"
 
 using testing::DoubleNear;
@@ -180,8 +181,8 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
     const int iBefore = iProgressFrames();
     CScanDoc& replayed =
-        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(400, "Mean Smoothed, 101, 20"))));
-    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), 400);
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
     EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 

@@ -275,6 +275,13 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
     // Well over what it takes; drawing measured the whole text again for each character, for minutes.
     EXPECT_LT(clock.elapsed(), 3000);
 
+    // A data system gets the record and its graph over the bus as soon.
+    clock.restart();
+    const CServedItems record = FetchRecord();
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(record["SampleName"], '\'' + sName);
+    EXPECT_EQ(Bytes(record["WaveScanGraph"]).mid(40, 4), " EMF");
+
     // A picture shows what fits, with an ellipsis; the exports keep the whole name.
     const QString sPicture = MetafileAsSvg(Bytes(TempPath("a.WMF")), "long-name");
     EXPECT_TRUE(sPicture.contains(QString::fromUtf8("…")) && sPicture.contains("Axx") && sPicture.contains("xxZ"));
