@@ -100,7 +100,11 @@ void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 void CField::vEdited()
 {
     if (sStore().isEmpty())
+    {
+        // The rules show the change at once, also while a handler's message is up.
+        m_pForm->vRefresh();
         vChanged();
+    }
     m_pForm->vRefresh();
     emit m_pForm->changed();
 }
