@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace
 {
 /// The widgets of the form that the Tab key can reach, in its order.
@@ -114,6 +116,29 @@ void CDialog::vFitScreen()
     pScroll->setWidget(m_pForm);
     setMaximumSize(pScreen->availableSize());
     resize(wanted.boundedTo(available));
+}
+
+void CDialog::vKeepCentreWhile(const std::function<void()>& change)
+{
+    const QSize before = size();
+    change();
+    if (!isVisible())
+        return;
+    // The layouts take in the change now, which would otherwise wait for the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    if (const QSize grown = size() - before; !grown.isNull())
+        move(CornerOnScreen(frameGeometry().translated(-grown.width() / 2, -grown.height() / 2)));
+}
+
+QPoint CDialog::CornerOnScreen(QRect frame) const
+{
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return frame.topLeft();
+    const QRect room = pScreen->availableGeometry();
+    return {std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()))};
 }
 
 void CDialog::vPrepareKeyboard()
