@@ -55,6 +55,8 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     m_pButtonRow->addWidget(m_pOk);
     m_pButtonRow->addWidget(m_pCancel);
     m_pOk->setDefault(true);
+    // Queued, so that the layouts have taken in the fields that came and went.
+    connect(m_pForm, &CForm::shownChanged, this, &CDialog::vFitHeight, Qt::QueuedConnection);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
     // As plain keys these would reach the main window, and bring another document to the front behind the dialog.
@@ -129,6 +131,16 @@ void CDialog::vKeepCentreWhile(const std::function<void()>& change)
     layout()->activate();
     if (const QSize grown = size() - before; !grown.isNull())
         move(CornerOnScreen(frameGeometry().translated(-grown.width() / 2, -grown.height() / 2)));
+}
+
+void CDialog::vFitHeight()
+{
+    // A dialog whose fields scroll keeps the height that the screen gave it.
+    if (!isVisible() || m_pForm->parentWidget() != this)
+        return;
+    layout()->activate();
+    if (const int iWanted = sizeHint().height(); iWanted < height())
+        resize(width(), iWanted);
 }
 
 QPoint CDialog::CornerOnScreen(QRect frame) const

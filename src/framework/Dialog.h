@@ -59,6 +59,8 @@ private:
     void vPrepareKeyboard();
     /// Lets the fields of a dialog that the screen cannot hold scroll.
     void vFitScreen();
+    /// Leaves no empty band where fields have been hidden.
+    void vFitHeight();
 
     CForm* m_pForm;
     QHBoxLayout* m_pButtonRow;

@@ -122,8 +122,9 @@ void CField::vChanged()
     m_pForm->m_pEditedField = nullptr;
 }
 
-void CField::vRefresh()
+bool CField::bRefresh()
 {
+    const bool bWasHidden = m_pWidget->isHidden();
     vRefreshWidget();
     // A number field has just written its range into the tooltip.
     if (!m_sToolTip.isEmpty())
@@ -150,4 +151,5 @@ void CField::vRefresh()
         pText->setEnabled(!m_pWidget->testAttribute(Qt::WA_ForceDisabled));
         pText->setVisible(!bHidden && !pText->text().isEmpty());
     }
+    return m_pWidget->isHidden() != bWasHidden;
 }
