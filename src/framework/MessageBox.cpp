@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include <limits>
 
 namespace
 {
+CHeldMessages* g_pHolder = nullptr;
 constexpr QChar kBreak(0x200B); ///< A line may break here; it takes no room.
 constexpr QChar kNoBreak(0x00A0);
 
@@ -80,8 +82,31 @@ protected:
 };
 } // namespace
 
+CHeldMessages::CHeldMessages() : m_pOuter(std::exchange(g_pHolder, this)) {}
+
+CHeldMessages::~CHeldMessages()
+{
+    g_pHolder = m_pOuter;
+}
+
+void CHeldMessages::vShowLater()
+{
+    if (m_messages.empty())
+        return;
+    // One after the other, not each over the last.
+    QTimer::singleShot(0, qApp, [messages = std::exchange(m_messages, {})] {
+        for (const SMessage& message : messages)
+            ShowMessage(message.sText, message.icon, Buttons::Ok, message.sTitle);
+    });
+}
+
 Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
 {
+    if (g_pHolder && buttons == Buttons::Ok)
+    {
+        g_pHolder->m_messages.push_back({sText, icon, sTitle});
+        return Answer::Ok;
+    }
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     pBox->exec();

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QDialog;
 class QPixmap;
@@ -47,6 +48,34 @@ void vInform(const QString& sText);
 /// An OK box without a picture.
 void vTellPlain(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
+
+/// While it lives, a message that only tells something, with OK alone, is kept here instead of shown, so that work that
+/// must not wait for a person goes on: a call of another program, for one. The newest of nested holders keeps it.
+class CHeldMessages
+{
+public:
+    struct SMessage
+    {
+        QString sText;
+        MessageIcon icon;
+        QString sTitle;
+    };
+
+    CHeldMessages();
+    CHeldMessages(const CHeldMessages&) = delete;
+    CHeldMessages& operator=(const CHeldMessages&) = delete;
+    ~CHeldMessages();
+
+    const std::vector<SMessage>& Messages() const { return m_messages; }
+    /// Shows what it holds once the events already queued have been handled, and forgets it.
+    void vShowLater();
+
+private:
+    friend Answer ShowMessage(const QString&, MessageIcon, Buttons, const QString&);
+
+    std::vector<SMessage> m_messages;
+    CHeldMessages* m_pOuter;
+};
 
 /// Empty for MessageIcon::None.
 QPixmap MessagePicture(MessageIcon icon);
