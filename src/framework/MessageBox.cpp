@@ -20,28 +20,27 @@ CHeldMessages* g_pHolder = nullptr;
 constexpr QChar kBreak(0x200B); ///< A line may break here; it takes no room.
 constexpr QChar kNoBreak(0x00A0);
 
-/// A run without blanks, cut where a line may break: after a separator if there is one near the end of a piece, and
-/// never so that a short tail is left alone on a line.
+/// A run without blanks, with the places where a line may break: after each separator of a long run, and within a
+/// stretch that has none; never so that a short tail is left alone on a line.
 QString sBreakableRun(QStringView run)
 {
     constexpr qsizetype kLongestPiece = 40;
-    constexpr qsizetype kShortestPiece = 10;
+    constexpr qsizetype kShortestTail = 10;
+    if (run.size() <= kLongestPiece + kShortestTail)
+        return run.toString();
     QString sCut;
-    qsizetype iFrom = 0;
-    while (run.size() - iFrom > kLongestPiece + kShortestPiece)
+    qsizetype iPiece = 0;
+    for (qsizetype i = 0; i < run.size(); ++i)
     {
-        qsizetype iTo = iFrom + kLongestPiece;
-        for (qsizetype i = iTo; i > iFrom + kShortestPiece; --i)
-            if (QStringView(u"/\\_-.,").contains(run[i - 1]))
-            {
-                iTo = i;
-                break;
-            }
-        sCut += run.sliced(iFrom, iTo - iFrom);
-        sCut += kBreak;
-        iFrom = iTo;
+        sCut += run[i];
+        ++iPiece;
+        const bool bTailLeft = run.size() - i - 1 >= kShortestTail;
+        if (bTailLeft && (QStringView(u"/\\_-.,").contains(run[i]) || iPiece >= kLongestPiece))
+        {
+            sCut += kBreak;
+            iPiece = 0;
+        }
     }
-    sCut += run.sliced(iFrom);
     return sCut;
 }
 
