@@ -86,10 +86,13 @@ TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
     EXPECT_EQ(doc.ScanFile().iGetNumScans(), 2);
 }
 
-TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAlone)
+TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAloneAndSaysSo)
 {
-    CScanDoc& doc = Open(Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"})));
-    EXPECT_THAT(Copied(doc.DataAt(0).YValues()), Each(0.8));
+    const QString sPath = Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"}));
+    CScanDoc* pDoc = nullptr;
+    analyst.Do([&] { pDoc = &Open(sPath); }, ExpectPlainMessage("The spectral arithmetic could not be repeated"));
+    ASSERT_TRUE(pDoc);
+    EXPECT_THAT(Copied(pDoc->DataAt(0).YValues()), Each(0.8));
 }
 
 TEST_F(WaveWindow, ResetKeepsTheMeasuredScansOfADifferentiatedFile)
