@@ -19,6 +19,7 @@
 #include "libs/method/CalcDataLoader.h"
 #include "libs/utility/Version.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
@@ -51,6 +52,11 @@ void vLoadCalcData(CAppliCalcProc& applied, CColorCalcProc& color)
     loader.vLoadConstants(applied);
     loader.vLoadConstants(color);
     loader.vLoad();
+    for (const QString& sFolder : loader.UnwritableFolders())
+        vWarn(sFormat("The folder %s cannot be written. The colour and applied calculations use their shipped tables, "
+                      "but the built-in validation and solar reflectance methods are missing, and nothing can be "
+                      "saved there. Make the folder writable, and start the program again.",
+                      QDir::toNativeSeparators(sFolder)));
     if (loader.bIsConstFileError())
         vWarn(IDS_BAD_CONSTANTS_FILE);
     if (loader.bIsSolarPaintMethodError())
@@ -104,6 +110,8 @@ void CVantrel::vRegisterService(std::function<std::shared_ptr<void>()> create)
 
 bool CVantrel::InitInstance()
 {
+    // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
+    CHeldMessages told;
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
     vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
@@ -126,6 +134,7 @@ bool CVantrel::InitInstance()
         vOfferUnfinishedRuns();
     }
     vStartServices();
+    told.vShowLater();
     return true;
 }
 

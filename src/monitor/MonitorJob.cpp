@@ -8,10 +8,10 @@
 
 namespace
 {
-/// What the panel says while a prompt or a message of the job is up: the job goes on only when it is answered.
+/// What the panel says while a prompt or a message of the job is up: the job goes on only once it is answered.
 void vShowAwaitingAnswer(CInstrumentStatusBar& bar)
 {
-    bar.vStartProgress("Waiting for an answer");
+    bar.vStartProgress("Waiting");
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QMessageBox>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -353,6 +354,26 @@ TEST_F(ScanSeries, AtTheWindowLimitARunKeepsItsFileAndNoOtherStarts)
     vAwaitRest();
     EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
     vOperate(Command::StartSeries, ExpectMessage("maximum number of windows"));
+}
+
+TEST_F(ScanSeries, AtTheWindowLimitOneMessageInFrontTellsItForTheWholeSeries)
+{
+    vAttach();
+    vUseTable({"a", "b", "c"});
+    CDocument* pLast = nullptr;
+    while (!theApp().bIsWindowLimitReached())
+        pLast = theApp().pGetTemplate(TemplateId::SampleTable)->OpenDocumentFile({}, false);
+    pLast->OnCloseDocument();
+    // The prompt for the next sample waits until the message has been read.
+    const SStep inFront = Inspect([](QWidget& prompt) {
+        EXPECT_EQ(QApplication::activeModalWidget(), &prompt);
+        for (const QWidget* pWindow : QApplication::topLevelWidgets())
+            EXPECT_FALSE(pWindow->isVisible() && qobject_cast<const QMessageBox*>(pWindow)) << "under the prompt";
+    });
+    vOperate(Command::StartSeries, Press("Yes"), inFront, Press("Yes"), ExpectMessage("The run is saved as"), inFront,
+             Press("Yes"));
+    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+    EXPECT_EQ(Files().size(), 2);
 }
 
 TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
