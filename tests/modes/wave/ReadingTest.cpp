@@ -180,7 +180,7 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
     const int iBefore = iProgressFrames();
     CScanDoc& replayed =
-        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(400, "Mean Smoothed, 101, 20"))));
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(400, "Mean Smoothed, 101, 100"))));
     EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), 400);
     EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
