@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <limits>
@@ -27,6 +28,8 @@ QString sBreakableRun(QStringView run)
     constexpr qsizetype kLongestPiece = 40;
     constexpr qsizetype kShortestPiece = 10;
     QString sCut;
+    // A piece ends between two letters, not inside a letter of two code units or before an accent of its own.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run.data(), run.size());
     qsizetype iFrom = 0;
     while (run.size() - iFrom > kLongestPiece + kShortestPiece)
     {
@@ -37,6 +40,13 @@ QString sBreakableRun(QStringView run)
                 iTo = i;
                 break;
             }
+        letters.setPosition(iTo);
+        if (!letters.isAtBoundary() && letters.toPreviousBoundary() <= iFrom)
+        {
+            letters.setPosition(iFrom);
+            letters.toNextBoundary();
+        }
+        iTo = letters.position();
         sCut += run.sliced(iFrom, iTo - iFrom);
         sCut += kBreak;
         iFrom = iTo;
