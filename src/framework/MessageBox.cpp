@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <limits>
@@ -44,13 +45,17 @@ QString sBreakableRun(QStringView run)
     if (run.size() <= kLongestPiece + kShortestTail)
         return run.toString();
     QString sCut;
+    // A piece ends between two letters, not inside a letter of two code units or before an accent of its own.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run.data(), run.size());
     qsizetype iPiece = 0;
     for (qsizetype i = 0; i < run.size(); ++i)
     {
         sCut += run[i];
         ++iPiece;
         const bool bTailLeft = run.size() - i - 1 >= kShortestTail;
-        if (bTailLeft && (QStringView(u"/\\_-.,").contains(run[i]) || iPiece >= kLongestPiece))
+        letters.setPosition(i + 1);
+        if (bTailLeft && letters.isAtBoundary() &&
+            (QStringView(u"/\\_-.,").contains(run[i]) || iPiece >= kLongestPiece))
         {
             sCut += kBreak;
             iPiece = 0;
