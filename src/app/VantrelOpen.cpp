@@ -143,12 +143,11 @@ bool CVantrel::bIsWindowLimitReached() const
     return std::ranges::count_if(GetMainWnd()->ChildFrames(), bCounts) >= kMaxWindows;
 }
 
-/// Of a series of refusals, as when several files are opened at once, only the first is told.
-bool CVantrel::bHasRoomForWindow()
+bool CVantrel::bHasRoomForWindow(const QString& sMore)
 {
     const bool bFull = bIsWindowLimitReached();
     if (!std::exchange(m_bWindowLimitTold, bFull) && bFull)
-        vWarn(IDS_WINDOW_LIMIT);
+        vWarn(IDS_WINDOW_LIMIT.sText() + sMore);
     return !bFull;
 }
 
@@ -169,8 +168,9 @@ bool CVantrel::bOpenReportFile(const QString& sDataPath, const QString& sTextPat
                               return *row.pExtension && bHasExtension(sDataPath, row.pExtension);
                           });
     const QString sName = (bHasType ? sWithoutExtension(sDataPath) : sDataPath) + pTemplate->Type().sExtension;
+    // A sheet that is there already may hold the analyst's changes.
     const QString sPath =
-        QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName;
+        sFreePath(QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName);
     if (!pReport->OnSaveDocument(sPath))
     {
         // The window stays, and asks to be saved when it is closed.

@@ -1,5 +1,7 @@
 #include "libs/graph/GraphPainter.h"
 
+#include "framework/TextFit.h"
+
 #include "libs/data/Data2D.h"
 #include "libs/graph/LabelPlacer.h"
 
@@ -65,8 +67,9 @@ QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t 
 /// begin with, so that what tells them apart stays.
 QStringList LegendNames(QStringList names, const QFontMetricsF& metrics, double dWidth)
 {
-    if (names.size() < 2 ||
-        std::ranges::none_of(names, [&](const QString& sName) { return metrics.horizontalAdvance(sName) > dWidth; }))
+    if (names.size() < 2 || std::ranges::none_of(names, [&](const QString& sName) {
+            return dAdvanceUpTo(metrics, sName, dWidth) > dWidth;
+        }))
         return names;
     QString sCommon = names.front();
     for (const QString& sName : names)
@@ -278,7 +281,7 @@ void CGraphPainter::vDrawText(const QRectF& rect, int iAlignment, const QString&
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     m_painter.setPen(color);
     m_painter.drawText(rect, iAlignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                       metrics.elidedText(sText, Qt::ElideMiddle, rect.width() + m_dUnit));
+                       sElided(metrics, sText, Qt::ElideMiddle, rect.width() + m_dUnit));
 }
 
 void CGraphPainter::vDrawUpright(const QRectF& rect, const QString& sText, const QColor& color) const
@@ -298,15 +301,15 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const size_t iListed = visible.size() <= iRoom ? visible.size() : iRoom - 1;
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
-    const double dMostText = rect.width() / 5;
+    const double dMost = rect.width() / 5;
     QStringList names;
     for (size_t k = 0; k < iListed; ++k)
         names << sTraceName(m_graphs.GetAt(visible[k]));
-    names = LegendNames(names, m_metrics, dMostText);
+    names = LegendNames(names, m_metrics, dMost);
     double dText = m_metrics.horizontalAdvance(sRest);
     for (const QString& sName : names)
-        dText = std::max(dText, m_metrics.horizontalAdvance(sName));
-    dText = std::min(dText, dMostText);
+        dText = std::max(dText, dAdvanceUpTo(m_metrics, sName, dMost));
+    dText = std::min(dText, dMost);
 
     const double dSample = 1.3 * m_dLine;
     const double dGap = m_dLine / 3;
@@ -362,8 +365,9 @@ void CGraphPainter::vDrawPlot(const CPlot& plot, const SGrid& grid, bool bXLabel
             name.moveBottom(plot.area.top());
         else
             name = name.adjusted(
-                std::max(name.width() / 2, name.width() - m_metrics.horizontalAdvance(sTraceName(graph)) - m_dLine), 0,
-                -m_dLine / 2, 0);
+                std::max(name.width() / 2,
+                         name.width() - dAdvanceUpTo(m_metrics, sTraceName(graph), name.width()) - m_dLine),
+                0, -m_dLine / 2, 0);
         vDrawText(name, grid.bNamed ? Qt::AlignHCenter : Qt::AlignRight, sTraceName(graph), kInk);
     }
     vDrawPeakLabels(plot, name);

@@ -18,12 +18,15 @@ bool bListsExtension(const SOlderFormat& format, const QString& sPath)
     return format.extensions.contains(sExtension(sPath), Qt::CaseInsensitive);
 }
 
-/// The scans after the first of a file that is to be processed again all follow the second display record.
+/// Each scan follows its own display record. In a file that is to be processed again, a later scan without one
+/// follows the second scan's.
 const CDispParamObj* pDisplayOf(const CUVProcScanFile& file, int iScan)
 {
-    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
-    const auto& display = file.m_scans.at(bReplayed ? std::min(iScan, 1) : iScan).m_display;
-    return display ? &*display : nullptr;
+    const auto& own = file.m_scans.at(iScan).m_display;
+    if (own || iScan < 2 || file.m_header.m_sDataKind != DataKind::Processed)
+        return own ? &*own : nullptr;
+    const auto& second = file.m_scans[1].m_display;
+    return second ? &*second : nullptr;
 }
 
 void vTakeStoredModes(CUVScanData& data, const CDispParamObj& display)
@@ -38,13 +41,19 @@ bool bTakeModesOf(CUVScanData& data, const CUVScanData& other)
     return data.bSetXMode(other.eGetXMode()) && data.bSetYMode(other.eGetYMode());
 }
 
-/// Does the smoothings, the derivative and the arithmetic of the first scan again. True when the second scan has
-/// been used as an operand.
-bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
+struct SReplayed
 {
-    bool bSecondUsed = false;
-    for (const CStepPtr& pStep : steps)
+    bool bSecondUsed = false;     ///< as the second operand of an arithmetic
+    bool bArithmeticLost = false; ///< An arithmetic with two operands could not be done.
+};
+
+/// Does the smoothings, the derivative and the arithmetic of the first scan again.
+SReplayed Replay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
+{
+    SReplayed replayed;
+    for (qsizetype i = 0; const CStepPtr& pStep : steps)
     {
+        vShowProgress(i++, std::ssize(steps));
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
             data.bApplyStep(pFilter);
 
@@ -52,11 +61,16 @@ bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVS
         if (!pArithmetic || !bFirstScan)
             continue;
         if (!pArithmetic->m_eOperator)
+        {
             data.bSpectralCalc(pArithmetic);
-        else if (pSecondScan && bTakeModesOf(*pSecondScan, data))
-            bSecondUsed |= data.bSpectralCalc(pArithmetic, pSecondScan);
+            continue;
+        }
+        const bool bDone =
+            pSecondScan && bTakeModesOf(*pSecondScan, data) && data.bSpectralCalc(pArithmetic, pSecondScan);
+        replayed.bSecondUsed |= bDone;
+        replayed.bArithmeticLost |= !bDone;
     }
-    return bSecondUsed;
+    return replayed;
 }
 
 void vReportWrongMode(const QString& sFileName)
@@ -275,11 +289,18 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
             vFixYMode(true);
         }
         CUVScanData* pSecond = i == 0 && scans.size() > 1 ? scans[1].get() : nullptr;
-        const bool bSecondUsed = bReplayed && bReplay(data, steps, i == 0, pSecond);
+        SReplayed replayed;
+        if (bReplayed)
+        {
+            const CProgressStep replaying(std::ssize(scans) + i, 2 * std::ssize(scans));
+            replayed = Replay(data, steps, i == 0, pSecond);
+        }
+        if (replayed.bArithmeticLost)
+            vTellPlain(IDS_ARITHMETIC_NOT_REPEATED);
 
         vAddRead(std::move(scans[i]));
         GetAt(GetSize() - 1).vSetRescale(bReplayed && data.bIsDerivative());
-        if (bSecondUsed)
+        if (replayed.bSecondUsed)
         {
             // In an overlay only the result is wanted, and the second place is not free for its operand.
             if (!bAppending)

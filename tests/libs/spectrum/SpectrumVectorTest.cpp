@@ -297,13 +297,16 @@ TEST_F(Spectra, CellsOfOneRunShareOneReport)
         CUVScanData& data = Add(pTestScan<CUVTimeData>("enzyme", ramp));
         data.m_iCell = iCell;
         data.ReportParam().m_bDataList = true;
+        data.InstParam().m_iSamplingDevice = SamplingDevice::SixCell;
+        data.InstParam().m_multiCell.m_bTimeScan = true;
     }
     const QString sText = Pages("cells.pdf").join('\n');
     EXPECT_EQ(sText.count("Measurement Type"), 1);
     EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6\s)")));
     EXPECT_TRUE(sText.contains("Cell 6 (Abs)"));
 
-    spectra.DataAt(3).m_sDateTime = "10:00:00, 07/05/2023";
+    // What the first curve was measured with decides.
+    spectra.DataAt(0).InstParam().m_multiCell.m_bTimeScan = false;
     EXPECT_EQ(Pages("runs.pdf").join('\n').count("Measurement Type"), 6);
 }
 

@@ -1,3 +1,5 @@
+#include "framework/LongWork.h"
+#include "libs/processing/StepText.h"
 #include "support/wave/WaveWindow.h"
 
 using testing::DoubleNear;
@@ -38,6 +40,32 @@ TEST_F(WaveWindow, TheDataKindDecidesWhatTheStepsOfAFileDo)
     }
 }
 
+TEST_F(WaveWindow, EachReplayedScanFollowsItsOwnDisplayRecord)
+{
+    // Only the second record smooths. A file without the third record lets the third follow the second.
+    const auto pData = pSpike();
+    for (const bool bThirdRecord : {true, false})
+    {
+        SCOPED_TRACE(bThirdRecord);
+        CUVProcScanFile file = ToProcess(CScanDataList(3, pData.get()), {});
+        for (int i = 0; i < 3; ++i)
+            file.m_scans[i].m_display->m_dConc = i + 1;
+        file.m_scans[1].m_display->m_stepTexts = {"Mean Smoothed, 7, 1"};
+        if (!bThirdRecord)
+            file.m_scans[2].m_display.reset();
+
+        const CScanDoc& doc = Open(Write("three.UDS", file));
+        ASSERT_EQ(doc.GetSize(), 3);
+        const double dThirdApex = bThirdRecord ? 7 : 1;
+        const double dThirdConc = bThirdRecord ? 3 : 2;
+        EXPECT_THAT((std::vector{doc.DataAt(0).dGetConc(), doc.DataAt(1).dGetConc(), doc.DataAt(2).dGetConc()}),
+                    ElementsAre(1, 2, dThirdConc));
+        EXPECT_NEAR(doc.DataAt(1).dGetDataByXValue(450), 1, 1e-12);
+        EXPECT_NEAR(doc.DataAt(2).dGetDataByXValue(450), dThirdApex, 1e-12);
+        analyst.Run(Command::Close);
+    }
+}
+
 TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
 {
     const auto pA = pFlat("A", 0.8), pB = pFlat("surplus", 0.2), pC = pFlat("C", 9);
@@ -58,10 +86,13 @@ TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
     EXPECT_EQ(doc.ScanFile().iGetNumScans(), 2);
 }
 
-TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAlone)
+TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAloneAndSaysSo)
 {
-    CScanDoc& doc = Open(Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"})));
-    EXPECT_THAT(Copied(doc.DataAt(0).YValues()), Each(0.8));
+    const QString sPath = Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"}));
+    CScanDoc* pDoc = nullptr;
+    analyst.Do([&] { pDoc = &Open(sPath); }, ExpectPlainMessage("The spectral arithmetic could not be repeated"));
+    ASSERT_TRUE(pDoc);
+    EXPECT_THAT(Copied(pDoc->DataAt(0).YValues()), Each(0.8));
 }
 
 TEST_F(WaveWindow, ResetKeepsTheMeasuredScansOfADifferentiatedFile)
@@ -140,6 +171,22 @@ TEST_F(WaveWindow, ADamagedScanKeepsTheWholeFileOut)
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDS", file)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
+}
+
+TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsItsProgress)
+{
+    CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
+    const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
+    for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
+        EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
+    EXPECT_EQ(doc.GetSize(), 1);
+
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
+    const int iBefore = iProgressFrames();
+    CScanDoc& replayed =
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
+    EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 
 TEST_F(WaveWindow, TheExtensionAndTheContentChooseTheReader)
