@@ -8,10 +8,10 @@
 
 namespace
 {
-/// What the panel says while a prompt or a message of the job is up: the job goes on only when it is answered.
+/// What the panel says while a prompt or a message of the job is up: the job goes on only once it is answered.
 void vShowAwaitingAnswer(CInstrumentStatusBar& bar)
 {
-    bar.vStartProgress("Waiting for an answer");
+    bar.vStartProgress("Waiting");
 }
 } // namespace
 
@@ -32,7 +32,8 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
         vShowStep(sStep, link.dGetExpectedMs() / 1000, &link);
         // Set up only now, so that a Stop that came while the request was on its way still ends it.
         const std::stop_callback stopRequest(m_stop, [&link] { link.vRequestStop(); });
-        done.bWait();
+        while (!done.bWait(m_whileWaiting ? CTimeout(kKeepEvery) : kForever))
+            m_whileWaiting();
         outcome = link.Outcome();
     }
     if (outcome.bSucceeded() || outcome.bStopped())
@@ -128,7 +129,7 @@ bool CMonitorJob::bWaitOnLine(CClock::Duration delay)
            (Instrument().bIsCommunicating() || bFailNotResponding(sDisplayTitle(Instrument())));
 }
 
-bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
+bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves, const std::function<void(const CScans&)>& keep)
 {
     const auto pReadings = std::make_shared<CReadings>();
     Gate().bCall([&] {
@@ -142,8 +143,21 @@ bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
 
     const auto request =
         curves.front()->bIsTimeScan() ? &CUVInstrument::iRequestTimeScan : &CUVInstrument::iRequestScan;
+    if (keep)
+    {
+        m_whileWaiting = [&] {
+            CScans sofar;
+            for (const auto& pCurve : curves)
+                (*sofar.emplace_back(pCurve->pClone())).m_bComplete = false;
+            vAppendReadings(sofar, pReadings->From());
+            keep(sofar);
+        };
+    }
     const bool bDone = bRequest("Measuring", request, Method().ScanParameters(), pReadings);
+    m_whileWaiting = {};
     vAppendReadings(curves, pReadings->From());
+    for (const auto& pCurve : curves)
+        pCurve->m_bComplete = bDone;
     return bDone;
 }
 

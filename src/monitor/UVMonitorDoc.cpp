@@ -17,6 +17,11 @@ const QString kSampleTableSection = "/Sample Table";
 
 CUVMonitorDoc::~CUVMonitorDoc()
 {
+    vKeepSettings();
+}
+
+void CUVMonitorDoc::vKeepSettings() const
+{
     if (!pGetInstrument())
         return;
     if (CStartupOptions().m_iStartMethod != StartMethod::Fixed)

@@ -3,6 +3,7 @@
 #include "framework/View.h"
 #include "framework/Worker.h"
 #include "monitor/MonitorJob.h"
+#include "monitor/Series.h"
 
 class CMonitorPanes;
 class CPhotometrySeries;
@@ -101,7 +102,8 @@ private:
     bool bEnsureSamples();
     bool bOpenPhotometrySeries();
     void vRunPhotometrySeries();
-    void vStartPhotometryJob(std::function<bool(CMonitorJob&, CPhotometrySeries&)> keepsOpen);
+    /// Runs a step of the open series, which ends it unless it pauses.
+    void vStartPhotometryJob(std::function<CSeries::End(CMonitorJob&, CPhotometrySeries&)> step);
     void OnRemeasure();
     void OnInterrupt();
 

@@ -78,6 +78,19 @@ TEST_F(Operations, AnotherAccessoryDropsTheValidationResultsOnlyInTheValidationM
     }
 }
 
+// A crash loses no change of the method or of the sample table: each is stored as it is made.
+TEST_F(Operations, TheMethodAndTheSampleTableAreStoredAsSoonAsTheyChange)
+{
+    vAttach();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_dStartWL = 650; });
+    vUseTable({"a", "b"});
+    CUVMethod stored(SBenchSetup().iModel);
+    ASSERT_TRUE(stored.bReadFromRegistry(Doc().sSettingsSection()));
+    EXPECT_EQ(stored.m_instr.m_dStartWL, 650);
+    EXPECT_TRUE(stored.m_instr.m_bUseSampleTable);
+    EXPECT_EQ(CProfile(Doc().sSettingsSection() + "/Sample Table").Load<CUVSampleTable>().m_entries.size(), 2);
+}
+
 // A start-up method file that can be read is kept; one that cannot is told of once and then forgotten.
 TEST_F(Operations, AStartupMethodFileThatFailsIsToldOfOnceAndDropped)
 {
@@ -174,6 +187,28 @@ TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
     EXPECT_THAT(client.Error("/UVOle", "StartSeries").toStdString(), testing::HasSubstr("is not responding. Check"));
     bench->vPlugIn();
     analyst.WaitUntil([&] { return client.Call<bool>("/UVOle", "IsIdle"); });
+}
+
+TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
+{
+    // Where the program's folders would be lies a file: nobody can write there, not even root.
+    vWriteFile(TempPath("share"), QByteArray("a file"));
+    qputenv("XDG_DATA_HOME", TempPath("share").toUtf8());
+    Automation::vStop();
+    SStep told = ExpectWarning("The folder " + TempPath("share/Orvane/Quorlan") + " cannot be written.");
+    told.act = [expect = told.act](QWidget& box) {
+        EXPECT_FALSE(CBusClient().Call<QString>("/UVOle", "GetVersion").isEmpty());
+        expect(box);
+    };
+    analyst.Do([this] { vAttach(); }, told);
+
+    const SStep offersNoSuchFolder = Inspect([](QWidget& query) {
+        EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/Data cannot be written."));
+        EXPECT_FALSE(pFindControl(query, "Save to application directory"));
+    });
+    vOperate(Command::StartSeries, ExpectMessage("EventLog.sqlite cannot be used"), offersNoSuchFolder,
+             Press("Check target disk and retry to save"), offersNoSuchFolder, Escape());
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
 }
 
 TEST_F(Automating, StopClosesAnOpenPrompt)

@@ -38,8 +38,12 @@ public:
     bool bHasOptionParam() const;
     /// True when a spectrum has been processed, so that a file must hold the values as they are now.
     bool bSaveProcData() const;
-    /// True while there are spectra and the first is out of the monitor.
+    /// True while there are spectra, the first is out of the monitor, and the first and the last are complete: the
+    /// property sheets are offered only then.
     bool bHasFinishedData() const;
+    /// False when any spectrum was cut short, which the title then says.
+    bool bIsComplete() const;
+    void SetTitle(const QString& sTitle) override;
     void vClearSelPeaks();
 
     /// Takes the font, labels and axes of a display record. Call it once the data are in their modes.

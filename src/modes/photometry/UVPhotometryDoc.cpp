@@ -218,6 +218,11 @@ void CUVPhotometryDoc::OnFileSaveAs()
         vTellPlain(sChosen + " : " + IDS_PROBLEM_SAVING);
 }
 
+void CUVPhotometryDoc::SetTitle(const QString& sTitle)
+{
+    CDocument::SetTitle(sMarkedIfIncomplete(sTitle, m_pRun->m_settings.m_bComplete));
+}
+
 bool CUVPhotometryDoc::SaveModified()
 {
     if (m_bReportRunning)

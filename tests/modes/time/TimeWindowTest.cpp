@@ -330,6 +330,32 @@ TEST_F(TimeWindow, OlderFilesAreReadByTheirOwnExtensions)
     analyst.Do([&] { doc.bAppendFile(TempPath("a.uv2")); }, ExpectExactly("is  99."));
 }
 
+TEST_F(TimeWindow, EachCurveAndItsDataStandAtTheSamePlaceAfterAnOverlayOrAnAccumulation)
+{
+    const auto named = [this](const QString& sName, int iCount) {
+        auto pCurve = pLine();
+        pCurve->m_sName = sName;
+        return &Open(Write(sName + ".UDT", Copies(*pCurve, iCount)));
+    };
+    const auto vExpectSamePlaces = [](CScanDoc& doc) {
+        ASSERT_EQ(doc.DataVector().GetSize(), doc.GetSize());
+        for (int i = 0; i < doc.GetSize(); ++i)
+            EXPECT_EQ(&doc.DataVector().GetAt(i), &doc.DataAt(i)) << i;
+    };
+
+    CScanDoc& other = *named("other", 2);
+    CScanDoc& doc = *named("own", 3);
+    const SOwnedSpectrum wanted[] = {{&doc.GetAt(2), &doc}, {&other.GetAt(1), &other}, {&doc.GetAt(0), &doc}};
+    EXPECT_TRUE(doc.bOverlaySpectra(wanted));
+    EXPECT_THAT(Names(doc), ElementsAre("own 3", "other 2", "own 1"));
+    vExpectSamePlaces(doc);
+
+    CScanDoc& all = *named("old", 98);
+    all.vAccumulate(*named("new", 3));
+    EXPECT_EQ(Names(all).first(), "old 3");
+    vExpectSamePlaces(all);
+}
+
 TEST_F(TimeWindow, TheDataCollectionServesOtherPrograms)
 {
     const CPrivateBus bus;

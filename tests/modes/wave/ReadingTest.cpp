@@ -1,4 +1,5 @@
 #include "framework/LongWork.h"
+#include "libs/processing/StepText.h"
 #include "support/wave/WaveWindow.h"
 
 using testing::DoubleNear;
@@ -85,10 +86,13 @@ TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
     EXPECT_EQ(doc.ScanFile().iGetNumScans(), 2);
 }
 
-TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAlone)
+TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAloneAndSaysSo)
 {
-    CScanDoc& doc = Open(Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"})));
-    EXPECT_THAT(Copied(doc.DataAt(0).YValues()), Each(0.8));
+    const QString sPath = Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"}));
+    CScanDoc* pDoc = nullptr;
+    analyst.Do([&] { pDoc = &Open(sPath); }, ExpectPlainMessage("The spectral arithmetic could not be repeated"));
+    ASSERT_TRUE(pDoc);
+    EXPECT_THAT(Copied(pDoc->DataAt(0).YValues()), Each(0.8));
 }
 
 TEST_F(WaveWindow, ResetKeepsTheMeasuredScansOfADifferentiatedFile)
@@ -180,8 +184,8 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
     const int iBefore = iProgressFrames();
     CScanDoc& replayed =
-        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(400, "Mean Smoothed, 101, 20"))));
-    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), 400);
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
     EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 

@@ -241,6 +241,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     ASSERT_EQ(all.GetSize(), 99);
     EXPECT_EQ(Names(all).first(), "old 3");
     EXPECT_THAT(Names(all).last(4), ElementsAre("old 98", "new 1", "new 2", "new 3"));
+    EXPECT_EQ(all.DataVector().GetSize(), 99) << "the runs that made room are gone with their data";
 
     const SStep runArrives = Inspect([&](QWidget&) {
         all.vAccumulate(run);
@@ -249,6 +250,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     analyst.Run(Command::Arithmetic, runArrives, runArrives, Press("Cancel"));
     analyst.WaitUntil([&] { return Names(all).first() == "old 9"; });
     EXPECT_EQ(Names(all).last(), "new 3");
+    EXPECT_EQ(all.DataVector().GetSize(), 99);
 
     CUVWaveDoc empty;
     empty.vAccumulate(run);
