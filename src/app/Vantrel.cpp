@@ -19,12 +19,16 @@
 #include "libs/method/CalcDataLoader.h"
 #include "libs/utility/Version.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <mutex>
 
 namespace
 {
 constexpr int kRecentFiles = 4;
+const QString kUnfinishedRunsSetting = "UnfinishedRuns";
 
 /// The row whose classes a row uses.
 TemplateId ClassesOf(TemplateId id)
@@ -48,6 +52,11 @@ void vLoadCalcData(CAppliCalcProc& applied, CColorCalcProc& color)
     loader.vLoadConstants(applied);
     loader.vLoadConstants(color);
     loader.vLoad();
+    for (const QString& sFolder : loader.UnwritableFolders())
+        vWarn(sFormat("The folder %s cannot be written. The colour and applied calculations use their shipped tables, "
+                      "but the built-in validation and solar reflectance methods are missing, and nothing can be "
+                      "saved there. Make the folder writable, and start the program again.",
+                      QDir::toNativeSeparators(sFolder)));
     if (loader.bIsConstFileError())
         vWarn(IDS_BAD_CONSTANTS_FILE);
     if (loader.bIsSolarPaintMethodError())
@@ -101,6 +110,8 @@ void CVantrel::vRegisterService(std::function<std::shared_ptr<void>()> create)
 
 bool CVantrel::InitInstance()
 {
+    // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
+    CHeldMessages told;
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
     vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
@@ -120,8 +131,10 @@ bool CVantrel::InitInstance()
         frame.setAcceptDrops(true);
         if (m_hooks.connectInstruments)
             m_hooks.connectInstruments();
+        vOfferUnfinishedRuns();
     }
     vStartServices();
+    told.vShowLater();
     return true;
 }
 
@@ -136,6 +149,29 @@ int CVantrel::ExitInstance()
         pTemplate->CloseAllDocuments();
     vTakeWorkItems();
     return CWinApp::ExitInstance();
+}
+
+void CVantrel::vNoteUnfinishedRun(const QString& sPath, bool bUnfinished)
+{
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    const CProfile settings(IDS_SETTINGS);
+    QStringList paths = settings.GetList(kUnfinishedRunsSetting);
+    paths.removeAll(sPath);
+    if (bUnfinished)
+        paths << sPath;
+    settings.vSet(kUnfinishedRunsSetting, paths);
+}
+
+void CVantrel::vOfferUnfinishedRuns()
+{
+    const QStringList paths = CProfile(IDS_SETTINGS).GetList(kUnfinishedRunsSetting);
+    for (const QString& sPath : paths)
+    {
+        vNoteUnfinishedRun(sPath, false);
+        if (QFileInfo::exists(sPath) && Ask(IDS_UNFINISHED_RUN.Format(sPath), Buttons::YesNo) == Answer::Yes)
+            OpenDocumentFile(sPath);
+    }
 }
 
 void CVantrel::vLoadSettings()

@@ -140,6 +140,9 @@ public:
     void OnOpenRecentFile(int iIndex) override;
     bool bActivateOpenDocument(const QString& sPath);
     bool bIsWindowLimitReached() const;
+    /// False at the window limit. Of a series of refusals, as when several files are opened at once or a series
+    /// hands over run after run, only the first is told, with sMore after the limit.
+    bool bHasRoomForWindow(const QString& sMore = {});
     /// Makes a report window from a tab-separated file, and saves it beside the data file.
     bool bOpenReportFile(const QString& sDataPath, const QString& sTextPath);
     void vMinimizeFrame(CMDIChildWnd& frame) const;
@@ -172,6 +175,10 @@ public:
     void vTakeWorkItems();
     /// A run is waiting or is being opened.
     bool bHasPendingRun() const { return m_bOpeningRun || !m_runs.bIsEmpty(); }
+
+    /// Notes the file of a run that is being measured, until it is finished, so that the next start can offer the
+    /// file if this program has ended without finishing it. For any thread.
+    static void vNoteUnfinishedRun(const QString& sPath, bool bUnfinished);
 
     // Monitors.
 
@@ -220,9 +227,10 @@ private:
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();
+    /// Tells of the runs that an earlier start has left unfinished, and opens those that the user asks for.
+    void vOfferUnfinishedRuns();
 
     std::optional<TemplateId> PreferredFileType() const;
-    bool bHasRoomForWindow();
 
     void OnFileNew();
     int iGetNewMethodInstType(Model iModel) const;

@@ -76,6 +76,12 @@ CField& CField::WholeSteps()
     return *this;
 }
 
+CField& CField::AlsoAccepts(double dValue)
+{
+    pWidget<CNumberEdit>()->vSetAlsoAccepted(dValue);
+    return *this;
+}
+
 QAbstractButton* CField::pButton(int iIndex) const
 {
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);
@@ -95,17 +101,30 @@ void CField::vEdited()
 {
     if (sStore().isEmpty())
     {
-        m_pForm->m_pEditedField = this;
-        for (const auto& handler : m_onChange)
-            handler();
-        m_pForm->m_pEditedField = nullptr;
+        // The rules show the change at once, also while a handler's message is up.
+        m_pForm->vRefresh();
+        vChanged();
     }
     m_pForm->vRefresh();
     emit m_pForm->changed();
 }
 
-void CField::vRefresh()
+bool CField::bIsInReach() const
 {
+    return m_pWidget->isVisibleTo(m_pForm) && m_pWidget->isEnabledTo(m_pForm);
+}
+
+void CField::vChanged()
+{
+    m_pForm->m_pEditedField = this;
+    for (const auto& handler : m_onChange)
+        handler();
+    m_pForm->m_pEditedField = nullptr;
+}
+
+bool CField::bRefresh()
+{
+    const bool bWasHidden = m_pWidget->isHidden();
     vRefreshWidget();
     // A number field has just written its range into the tooltip.
     if (!m_sToolTip.isEmpty())
@@ -132,4 +151,5 @@ void CField::vRefresh()
         pText->setEnabled(!m_pWidget->testAttribute(Qt::WA_ForceDisabled));
         pText->setVisible(!bHidden && !pText->text().isEmpty());
     }
+    return m_pWidget->isHidden() != bWasHidden;
 }

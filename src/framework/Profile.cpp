@@ -78,6 +78,11 @@ QByteArray CProfile::GetBytes(const QString& sName) const
     return Get(sName).toByteArray();
 }
 
+QStringList CProfile::GetList(const QString& sName) const
+{
+    return Get(sName).toStringList();
+}
+
 bool CProfile::bContains(const QString& sName) const
 {
     return SSection(m_sSection).contains(sName);

@@ -15,6 +15,7 @@ public:
     double dGet(const QString& sName, double dDefault = 0) const;
     QString sGet(const QString& sName, const QString& sDefault = {}) const;
     QByteArray GetBytes(const QString& sName) const;
+    QStringList GetList(const QString& sName) const;
     bool bContains(const QString& sName) const;
 
     /// A bool is stored as 1 or 0.

@@ -104,7 +104,7 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
         if (QWidget* pOwner = pDialog->parentWidget(); pOwner && pOwner->window()->isMinimized())
             pOwner->window()->setWindowState(pOwner->window()->windowState() & ~Qt::WindowMinimized);
         pDialog->setWindowModality(Qt::ApplicationModal);
-        pDialog->show();
+        vAfterMessages(pDialog, [pDialog] { pDialog->show(); });
     });
     return bShown && answered.bWait(kForever, closed);
 }

@@ -6,6 +6,15 @@
 #include "instrument/Strings.h"
 #include "libs/device/XYStageInstrument.h"
 
+namespace
+{
+/// What the panel says while a prompt or a message of the job is up: the job goes on only once it is answered.
+void vShowAwaitingAnswer(CInstrumentStatusBar& bar)
+{
+    bar.vStartProgress("Waiting");
+}
+} // namespace
+
 bool CMonitorJob::bUseMethod(const CUVMethod& method)
 {
     return Gate().bCall([&] { Doc().m_jobMethod = method; });
@@ -23,7 +32,8 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
         vShowStep(sStep, link.dGetExpectedMs() / 1000, &link);
         // Set up only now, so that a Stop that came while the request was on its way still ends it.
         const std::stop_callback stopRequest(m_stop, [&link] { link.vRequestStop(); });
-        done.bWait();
+        while (!done.bWait(m_whileWaiting ? CTimeout(kKeepEvery) : kForever))
+            m_whileWaiting();
         outcome = link.Outcome();
     }
     if (outcome.bSucceeded() || outcome.bStopped())
@@ -119,7 +129,7 @@ bool CMonitorJob::bWaitOnLine(CClock::Duration delay)
            (Instrument().bIsCommunicating() || bFailNotResponding(sDisplayTitle(Instrument())));
 }
 
-bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
+bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves, const std::function<void(const CScans&)>& keep)
 {
     const auto pReadings = std::make_shared<CReadings>();
     Gate().bCall([&] {
@@ -133,8 +143,21 @@ bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves)
 
     const auto request =
         curves.front()->bIsTimeScan() ? &CUVInstrument::iRequestTimeScan : &CUVInstrument::iRequestScan;
+    if (keep)
+    {
+        m_whileWaiting = [&] {
+            CScans sofar;
+            for (const auto& pCurve : curves)
+                (*sofar.emplace_back(pCurve->pClone())).m_bComplete = false;
+            vAppendReadings(sofar, pReadings->From());
+            keep(sofar);
+        };
+    }
     const bool bDone = bRequest("Measuring", request, Method().ScanParameters(), pReadings);
+    m_whileWaiting = {};
     vAppendReadings(curves, pReadings->From());
+    for (const auto& pCurve : curves)
+        pCurve->m_bComplete = bDone;
     return bDone;
 }
 
@@ -153,7 +176,7 @@ std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<dou
 
 Answer CMonitorJob::Tell(const QString& sText, MessageIcon icon, Buttons buttons)
 {
-    Gate().vPost([&bar = m_context.statusBar] { bar.vEndProgress(); });
+    Gate().vPost([&bar = m_context.statusBar] { vShowAwaitingAnswer(bar); });
     return Gate().Ask(sText, icon, buttons);
 }
 
@@ -201,8 +224,7 @@ void CMonitorJob::vReportFailure()
 
 std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)
 {
-    // Nothing is running while the analyst is asked.
-    m_context.statusBar.vEndProgress();
+    vShowAwaitingAnswer(m_context.statusBar);
     return [&gate = Gate(), pDialog = QPointer(&dialog)] {
         gate.vPost([pDialog] {
             if (pDialog)

@@ -68,8 +68,10 @@ public:
     bool bWaitOnLine(CClock::Duration delay);
 
     /// Measures a wavelength or time scan, as the method says, into curves from pMakeEmptyScan, and shows them growing.
-    /// They keep what has arrived also when it fails.
-    bool bScan(CScans& curves, bool bKeepEarlierCurves);
+    /// They keep what has arrived also when it fails, and are then not complete. While it goes on, keep is given copies
+    /// of them as they are at least every kKeepEvery.
+    bool bScan(CScans& curves, bool bKeepEarlierCurves, const std::function<void(const CScans&)>& keep = {});
+    static constexpr CClock::Duration kKeepEvery = std::chrono::seconds(10);
     /// One value of the data mode for each wavelength.
     std::optional<std::vector<double>> Photometry(const std::vector<double>& wavelengths, double dIntegrationSeconds);
 
@@ -118,6 +120,8 @@ private:
 
     SContext m_context;
     std::stop_token m_stop;
+    /// Called while a request waits, every kKeepEvery.
+    std::function<void()> m_whileWaiting;
     QString m_sFailure;
     MessageIcon m_failureIcon = MessageIcon::Warning;
 };

@@ -1,5 +1,7 @@
 #include "monitor/PhotometrySeries.h"
 
+#include "monitor/RunSaver.h"
+
 namespace
 {
 PhotSubject SubjectOf(const SSeriesItem& item)
@@ -75,7 +77,7 @@ bool CPhotometrySeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int 
         return false;
 
     m_places[{item.bStandard, item.iNumber}] = item.iPlace;
-    return job.Gate().bCall([&] {
+    const bool bStored = job.Gate().bCall([&] {
         CUVMonitorDoc& doc = job.Doc();
         CUVPhotometryData& series = doc.PhotometryRun().Series(SubjectOf(item));
         const int iIndex = bVisitsPoints() ? iPoint : std::max(item.iReplicate, 0);
@@ -87,6 +89,9 @@ bool CPhotometrySeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int 
         doc.vShowPhotometry();
         m_onMeasured(SubjectOf(item), item.iRow, iIndex);
     });
+    if (bStored)
+        vKeepPhotometryData(job.Doc(), job.Gate());
+    return bStored;
 }
 
 void CPhotometrySeries::vRefill(CMonitorJob& job)

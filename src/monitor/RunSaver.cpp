@@ -6,7 +6,9 @@
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace
 {
@@ -39,16 +41,58 @@ QString sNameOf(const CUVSampleEntry& saving, const QString& sSampleName)
         sName.chop(1);
     return sName.isEmpty() ? "Sample" : sName;
 }
+
+/// Where the files of a run go: the folder, the name and the endings of the files that will bear the name.
+struct SRunPlace
+{
+    QString sName;
+    QString sFolder;
+    QStringList endings;
+};
+
+SRunPlace PlaceOf(const CUVMethod& method, const QString& sSampleName)
+{
+    const CUVSampleEntry& saving = method.m_sample;
+    const QString sChosenFolder = saving.m_bAutoFile ? sFolderOf(saving.m_sFilePath) : QString();
+    return {sNameOf(saving, sSampleName), sChosenFolder.isEmpty() ? sFolder(Folder::Data) : sChosenFolder,
+            RunFileEndings(method)};
+}
+
+/// Only the samples that the series has come to are part of the run; skipped ones keep their rows.
+CPhotParamsObj MeasuredPart(CPhotParamsObj record)
+{
+    auto& samples = record.m_unknowns.m_samples;
+    while (!samples.empty() && std::ranges::none_of(samples.back().m_measurements, &SPhotMeasurement::bIsMeasured))
+        samples.pop_back();
+    return record;
+}
+
+std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
+{
+    return [&run](QIODevice& file) { run.vWrite(file); };
+}
+} // namespace
+
+namespace
+{
+/// Tried, since the permissions do not tell everything: a full or read-only disk, or root.
+bool bCanWriteInto(const QString& sFolder)
+{
+    QTemporaryFile probe(sJoinPath(sFolder, "XXXXXX.probe"));
+    return probe.open();
+}
 } // namespace
 
 std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
-                                           const QStringList& endings, const std::function<void(QIODevice&)>& write)
+                                           const QStringList& endings, const std::function<void(QIODevice&)>& write,
+                                           const QString& sReplacing)
 {
     const QString sDataFolder = sFolder(Folder::Data);
-    QString sPath;
+    QString sPath = sReplacing;
     for (;;)
     {
-        if (sPath.isEmpty() || QFileInfo::exists(sPath))
+        QString sWhy;
+        if (sPath.isEmpty() || (sPath != sReplacing && QFileInfo::exists(sPath)))
             sPath =
                 doc.sMakeUniqueFileName(sName, sTarget, endings, theApp().m_bFileNameSuffixSeqNum) + endings.front();
         try
@@ -59,11 +103,19 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
         catch (const CException& error)
         {
             doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
+            sWhy = bCanWriteInto(sTarget)
+                       ? error.sMessage()
+                       : sFormat("The folder %s cannot be written.", QDir::toNativeSeparators(sTarget));
         }
 
-        SaveQuery answer = sTarget == sDataFolder ? SaveQuery::DontSave : SaveQuery::ApplicationFolder;
-        gate.bPrompt([] { return std::make_unique<CQuerySaveDialog>(); },
-                     [&](const CQuerySaveDialog& dialog, bool) { answer = dialog.m_nResult; });
+        // The program's own folder is no way out when it is the one that failed, or cannot be written either.
+        const bool bOffersDataFolder = sTarget != sDataFolder && bCanWriteInto(sDataFolder);
+        SaveQuery answer = bOffersDataFolder ? SaveQuery::ApplicationFolder : SaveQuery::DontSave;
+        gate.bPrompt([&] { return std::make_unique<CQuerySaveDialog>(sWhy, bOffersDataFolder); },
+                     [&](const CQuerySaveDialog& dialog, bool bAccepted) {
+                         // Closed without a choice, it is not to be asked again and again.
+                         answer = bAccepted ? dialog.m_nResult : SaveQuery::DontSave;
+                     });
         if (answer == SaveQuery::DontSave)
             return std::nullopt;
         if (answer == SaveQuery::ApplicationFolder && std::exchange(sTarget, sDataFolder) != sDataFolder)
@@ -74,11 +126,16 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
 bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
 {
     const CUVMethod& method = doc.Method();
-    const CUVSampleEntry& saving = method.m_sample;
-    const QString sChosenFolder = saving.m_bAutoFile ? sFolderOf(saving.m_sFilePath) : QString();
-    const auto path = SaveUnderUniqueName(doc, gate, sNameOf(saving, run.sSampleName),
-                                          sChosenFolder.isEmpty() ? sFolder(Folder::Data) : sChosenFolder,
-                                          RunFileEndings(method), run.write);
+    const SRunPlace place = PlaceOf(method, run.sSampleName);
+    const auto path =
+        SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, run.write, run.sUnfinished);
+    if (!run.sUnfinished.isEmpty())
+    {
+        // After "Don't save" what was kept stays, as it is.
+        if (path && *path != run.sUnfinished)
+            QFile::remove(run.sUnfinished);
+        CVantrel::vNoteUnfinishedRun(run.sUnfinished, false);
+    }
     if (!path)
         return false;
     auto pRun = std::make_unique<COpenDocParams>(*path, static_cast<int>(ResultTemplateOf(method)));
@@ -87,22 +144,58 @@ bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
     return true;
 }
 
+QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
+                           const std::function<void(QIODevice&)>& write)
+{
+    QString sTarget = sPath;
+    if (sTarget.isEmpty())
+    {
+        const SRunPlace place = PlaceOf(doc.Method(), sSampleName);
+        sTarget = doc.sMakeUniqueFileName(place.sName, place.sFolder, place.endings, theApp().m_bFileNameSuffixSeqNum) +
+                  place.endings.front();
+    }
+    try
+    {
+        vWriteFile(sTarget, write);
+    }
+    catch (const CException& error)
+    {
+        doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
+        return sPath;
+    }
+    CVantrel::vNoteUnfinishedRun(sTarget, true);
+    return sTarget;
+}
+
+void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
+{
+    std::optional<CPhotParamsObj> record;
+    QString sPath;
+    if (!gate.bCall([&] {
+            record = doc.PhotometryRun().ToRecord();
+            sPath = doc.m_sPhotometryFile;
+        }))
+        return;
+    record->m_bComplete = false;
+    const CPhotometryRun run(MeasuredPart(std::move(*record)));
+    sPath = sKeepUnfinishedRun(doc, sPath, run.m_settings.m_sName, WriterOf(run));
+    gate.bCall([&] { doc.m_sPhotometryFile = sPath; });
+}
+
 bool bSavePhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
 {
     std::optional<CPhotParamsObj> record;
+    QString sUnfinished;
     const auto take = [&] {
         if (std::exchange(doc.m_bUnsavedPhotometry, false))
             record = doc.PhotometryRun().ToRecord();
+        sUnfinished = std::exchange(doc.m_sPhotometryFile, {});
     };
     if (!gate.bCall(take) && bIsUiThread())
         take();
     if (!record)
         return true;
 
-    // Skipped samples keep their rows; those that the series never came to are no part of it.
-    auto& samples = record->m_unknowns.m_samples;
-    while (!samples.empty() && std::ranges::none_of(samples.back().m_measurements, &SPhotMeasurement::bIsMeasured))
-        samples.pop_back();
-    const CPhotometryRun run(std::move(*record));
-    return bSaveRun(doc, gate, {run.m_settings.m_sName, [&](QIODevice& file) { run.vWrite(file); }});
+    const CPhotometryRun run(MeasuredPart(std::move(*record)));
+    return bSaveRun(doc, gate, {run.m_settings.m_sName, WriterOf(run), false, sUnfinished});
 }

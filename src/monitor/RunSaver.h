@@ -12,13 +12,26 @@ struct SRunFile
     std::function<void(QIODevice&)> write;
     /// More of the series is to come, so the monitor stays in front.
     bool bSeriesGoesOn = false;
+    /// The file that has kept the run while it was measured, which the finished run replaces; empty for none.
+    QString sUnfinished;
 };
 
 /// Writes a file under an automatic name and, while that fails, asks the user what to do; with the gate closed it tries
 /// the data folder instead. Gives the path, or nothing after "Don't save". The endings are those of all the files that
-/// will bear the name, the one to write first.
+/// will bear the name, the one to write first. A path to replace is tried first.
 std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
-                                           const QStringList& endings, const std::function<void(QIODevice&)>& write);
+                                           const QStringList& endings, const std::function<void(QIODevice&)>& write,
+                                           const QString& sReplacing = {});
+
+/// Keeps a run that is still being measured on the disk, so that a crash of the program loses no more than the reading
+/// under way: writes it in place of what its file held, and notes the file for the next start until the finished run
+/// replaces it. The file is chosen at the first write, as that of the finished run would be; its path is given, or
+/// sPath when the write failed, which is logged. For the monitor's worker.
+QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
+                           const std::function<void(QIODevice&)>& write);
+
+/// The document's photometry run as far as it is measured, marked unfinished, into the file of its series.
+void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate);
 
 /// Saves a run where the method says and hands it to the application. False after "Don't save". For the monitor's
 /// worker, or for the user-interface thread while that rests.

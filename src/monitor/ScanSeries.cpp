@@ -1,13 +1,17 @@
 #include "monitor/ScanSeries.h"
 
+#include "app/Vantrel.h"
 #include "framework/ResourceString.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/RunFile.h"
 #include "monitor/RunSaver.h"
 
+#include <QFile>
+
 using namespace std::chrono_literals;
 
-CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table) : CSeries(method)
+CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table, int iUnnamedBefore)
+    : CSeries(method), m_iUnnamedBefore(iUnnamedBefore)
 {
     m_entries =
         method.m_instr.m_bUseSampleTable ? table.m_entries : std::vector(std::max(1, iCellsInTurn()), method.m_sample);
@@ -19,6 +23,9 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
 {
     const CUVInstrParameters& instr = m_method.m_instr;
     const CClock::TimePoint start = CClock::Now();
+    for (int i = 0; i < iCurvesPerScan(); ++i)
+        if (EntryOf(item, i).m_sName.isEmpty())
+            job.Doc().m_iUnnamedSamples = std::max(job.Doc().m_iUnnamedSamples, m_iUnnamedBefore + item.iNumber + i);
     for (int iReplicate = 0; iReplicate < instr.m_iReplicates; ++iReplicate)
     {
         if (!job.bTimeDelay(start + iReplicate * instr.m_dCycleTime * 1min - CClock::Now()))
@@ -31,11 +38,16 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
         CScans curves = EmptyCurves(job, item, iPoint);
         for (const auto& pCurve : curves)
             pCurve->m_iRepIndex = instr.m_iReplicates > 1 ? iReplicate + 1 : 0;
-        const bool bDone = job.bScan(curves, m_method.m_monitor.m_bOverlay || !m_measured.empty());
+        const bool bDone = job.bScan(curves, m_method.m_monitor.m_bOverlay || !m_measured.empty(),
+                                     [&](const CScans& growing) { vKeep(job, item, growing); });
         std::erase_if(curves, [](const auto& pCurve) { return pCurve->iGetNumPts() == 0; });
         std::ranges::move(curves, std::back_inserter(m_measured));
         if (!bDone)
             return false;
+        // After its last scan the sample is saved anyway.
+        if (iReplicate + 1 < instr.m_iReplicates ||
+            (bVisitsPoints() && iPoint + 1 < std::ssize(m_method.m_xyStage.m_coords)))
+            vKeep(job, item);
     }
     return true;
 }
@@ -65,17 +77,26 @@ int CScanSeries::iCurvesPerScan() const
     return instr.bIsMultiCellTimeScan() ? std::clamp(instr.m_multiCell.m_iCells, 1, instr.iGetCellCount()) : 1;
 }
 
+const CUVSampleEntry& CScanSeries::EntryOf(const SSeriesItem& item, int iCell) const
+{
+    // The cells take the table's names in turn, as far as those go.
+    return item.iRow + iCell < std::ssize(m_entries) ? m_entries[item.iRow + iCell] : m_method.m_sample;
+}
+
+QString CScanSeries::sNameOf(const SSeriesItem& item, int iCell) const
+{
+    const QString& sOwn = EntryOf(item, iCell).m_sName;
+    return sOwn.isEmpty() ? sFormat("Sample %d", m_iUnnamedBefore + item.iNumber + iCell) : sOwn;
+}
+
 CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item, int iPoint) const
 {
     CScans curves;
     for (int i = 0; i < iCurvesPerScan(); ++i)
     {
-        // The cells take the table's names in turn, as far as those go.
-        const CUVSampleEntry& entry =
-            item.iRow + i < std::ssize(m_entries) ? m_entries[item.iRow + i] : m_method.m_sample;
         CUVScanData& curve = *curves.emplace_back(pMakeEmptyScan(m_method, job.Doc().RunConditions()));
-        curve.m_sName = entry.m_sName.isEmpty() ? sFormat("Sample %d", item.iNumber + i) : entry.m_sName;
-        curve.m_sComment = entry.m_sComment;
+        curve.m_sName = sNameOf(item, i);
+        curve.m_sComment = EntryOf(item, i).m_sComment;
         curve.m_iCell = m_method.m_instr.bIsMultiCellTimeScan() ? i + 1 : 0;
         if (bVisitsPoints())
         {
@@ -86,18 +107,48 @@ CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item,
     return curves;
 }
 
-void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+namespace
 {
-    const CScans scans = std::exchange(m_measured, {});
-    if (scans.empty())
-        return;
-    CScanDataList list;
-    for (const auto& pScan : scans)
-        list.push_back(pScan.get());
-    const CUVProcScanFile file = MakeRunFile(list);
-    const auto write = [&](QIODevice& out) {
+std::function<void(QIODevice&)> WriterOf(const CUVProcScanFile& file)
+{
+    return [&file](QIODevice& out) {
         if (!file.bWrite(out))
             throw CException(out.errorString());
     };
-    bSaveRun(job.Doc(), job.Gate(), {item.entry.m_sName, write, bSeriesGoesOn});
+}
+
+CUVProcScanFile RunFileOf(std::initializer_list<const CScans*> parts)
+{
+    CScanDataList list;
+    for (const CScans* pScans : parts)
+        for (const auto& pScan : *pScans)
+            if (pScan->iGetNumPts() > 0)
+                list.push_back(pScan.get());
+    return MakeRunFile(list);
+}
+} // namespace
+
+void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+{
+    const CScans scans = std::exchange(m_measured, {});
+    const QString sUnfinished = std::exchange(m_sUnfinished, {});
+    if (scans.empty())
+    {
+        if (!sUnfinished.isEmpty())
+        {
+            QFile::remove(sUnfinished);
+            CVantrel::vNoteUnfinishedRun(sUnfinished, false);
+        }
+        return;
+    }
+    const CUVProcScanFile file = RunFileOf({&scans});
+    bSaveRun(job.Doc(), job.Gate(), {sNameOf(item), WriterOf(file), bSeriesGoesOn, sUnfinished});
+}
+
+void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing)
+{
+    const CUVProcScanFile file = RunFileOf({&m_measured, &growing});
+    if (file.m_scans.empty())
+        return;
+    m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, sNameOf(item), WriterOf(file));
 }

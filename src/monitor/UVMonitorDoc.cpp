@@ -17,6 +17,11 @@ const QString kSampleTableSection = "/Sample Table";
 
 CUVMonitorDoc::~CUVMonitorDoc()
 {
+    vKeepSettings();
+}
+
+void CUVMonitorDoc::vKeepSettings() const
+{
     if (!pGetInstrument())
         return;
     if (CStartupOptions().m_iStartMethod != StartMethod::Fixed)
@@ -127,15 +132,18 @@ void CUVMonitorDoc::vLoadStartupMethod()
     const Model iModel = pGetInstrument()->iGetInstrAttached();
     m_method = CUVMethod(iModel, pGetInstrument()->bGetInstType());
     CStartupOptions options;
-    if (options.m_iStartMethod == StartMethod::File)
+    if (QString& sFile = options.m_methodFiles[iModel]; options.m_iStartMethod == StartMethod::File && !sFile.isEmpty())
     {
-        if (CUVMethod loaded; loaded.bLoadMethodFile(options.m_methodFiles[iModel]) && loaded.iGetModel() == iModel)
+        if (CUVMethod loaded; loaded.bLoadMethodFile(sFile) && loaded.iGetModel() == iModel)
         {
             m_method = std::move(loaded);
             m_method.bSampleNameReadFromRegistry(sSettingsSection());
             return;
         }
         vWarn(IDS_NO_STARTUP_METHOD);
+        // Once is enough: the next start takes the latest method without a word, until another file is chosen.
+        sFile.clear();
+        options.vSave();
     }
     m_method.bReadFromRegistry(options.m_iStartMethod == StartMethod::Fixed
                                    ? CStartupOptions::sFixedMethodSection(iModel)

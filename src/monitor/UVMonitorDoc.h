@@ -25,6 +25,9 @@ public:
     bool SaveModified() override;
 
     CUVMethod* pGetMethod() override { return &m_method; }
+    /// Stores the method and the sample table for the next start, as they are now. Called whenever they change, so
+    /// that a crash does not lose them; a fixed start-up method is never overwritten.
+    void vKeepSettings() const;
     /// What is measured with: the analyst's method, unless the running job has brought its own.
     const CUVMethod& Method() const { return m_jobMethod ? *m_jobMethod : m_method; }
     CUVSampleTable* pGetSampleTable() { return &m_sampleTable; }
@@ -44,6 +47,12 @@ public:
     void vShowPhotometry();
     /// The run holds something that no file does.
     bool m_bUnsavedPhotometry = false;
+    /// Where the open series keeps its run while it is measured; empty until its first measurement.
+    QString m_sPhotometryFile;
+
+    /// How many samples without a name of their own the scans of this session have measured; each takes a number of
+    /// its own. For the job that is running.
+    int m_iUnnamedSamples = 0;
 
     /// See CMonitorJob::bUseMethod.
     std::optional<CUVMethod> m_jobMethod;

@@ -3,6 +3,7 @@
 #include "framework/View.h"
 #include "framework/Worker.h"
 #include "monitor/MonitorJob.h"
+#include "monitor/Series.h"
 
 class CMonitorPanes;
 class CPhotometrySeries;
@@ -34,6 +35,8 @@ public:
     /// Starts a job unless one is running. A step that failed in it is reported when it has ended.
     bool bStartJob(Job job);
     bool bIsJobRunning() const { return m_bJobRunning; }
+    /// A photometry series stays open from its start until it is ended, while its readings are the monitor's.
+    bool bIsSeriesOpen() const { return m_pOpenSeries != nullptr; }
     /// Sets the window and the instrument up for another method. No job may be running.
     void vSetMethod(CUVMethod method);
     /// Why the method and the sample table cannot be measured; empty if they can.
@@ -99,7 +102,8 @@ private:
     bool bEnsureSamples();
     bool bOpenPhotometrySeries();
     void vRunPhotometrySeries();
-    void vStartPhotometryJob(std::function<bool(CMonitorJob&, CPhotometrySeries&)> keepsOpen);
+    /// Runs a step of the open series, which ends it unless it pauses.
+    void vStartPhotometryJob(std::function<CSeries::End(CMonitorJob&, CPhotometrySeries&)> step);
     void OnRemeasure();
     void OnInterrupt();
 

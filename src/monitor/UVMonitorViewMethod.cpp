@@ -114,6 +114,7 @@ bool CUVMonitorView::bCloseInstrument(SamplingDevice iDevice, bool bXYManual, bo
         Doc().m_glpResults.clear();
     Method().m_bXYStageManual = bXYManual;
     Method().vSetSamplingDevice(iDevice);
+    Doc().vKeepSettings();
     Doc().vNewPhotometryRun();
     if (bNotify)
         theApp().vQueueMonitorUpdate({this});
@@ -179,6 +180,7 @@ void CUVMonitorView::vSetMethod(CUVMethod method)
     if (basis(method) != basis(Method()))
         Doc().m_glpResults.clear();
     Method() = std::move(method);
+    Doc().vKeepSettings();
     m_pOpenSeries.reset();
     Doc().vNewPhotometryRun(bKeepsCurve ? std::optional(run.ToRecord()) : std::nullopt);
     vResetGraph();
@@ -212,12 +214,18 @@ void CUVMonitorView::OnEditMethod()
 void CUVMonitorView::OnSampleComment()
 {
     if (CSampleDialog dialog(Method()); dialog.DoModal())
+    {
         Method().m_sample = dialog.Entry();
+        Doc().vKeepSettings();
+    }
 }
 
 bool CUVMonitorView::bEditSampleTable()
 {
-    return CSampleTablePropSheet(*Doc().pGetSampleTable()).DoModal();
+    if (!CSampleTablePropSheet(*Doc().pGetSampleTable()).DoModal())
+        return false;
+    Doc().vKeepSettings();
+    return true;
 }
 
 bool CUVMonitorView::bEditPoints()
@@ -226,6 +234,7 @@ bool CUVMonitorView::bEditPoints()
     if (!dialog.DoModal())
         return false;
     Method().vSetXYStageParam(dialog.m_stage);
+    Doc().vKeepSettings();
     return true;
 }
 

@@ -13,6 +13,15 @@
 #include "monitor/UVMonitorFrame.h"
 #include "monitor/UVMonitorView.h"
 
+namespace
+{
+/// A measurement out of turn leaves the series paused, unless Stop or a failure has ended it.
+CSeries::End EndAfter(bool bDone)
+{
+    return bDone ? CSeries::End::Paused : CSeries::End::Interrupted;
+}
+} // namespace
+
 void CUVMonitorView::vMapSeriesCommands()
 {
     const auto pauses = [this] { return m_pOpenSeries != nullptr; };
@@ -29,12 +38,13 @@ void CUVMonitorView::vMapSeriesCommands()
     vMapOperation(
         Command::MeasureBlank,
         [this] {
-            vStartPhotometryJob([](CMonitorJob& job, CPhotometrySeries& series) { return series.bMeasureBlank(job); });
+            vStartPhotometryJob(
+                [](CMonitorJob& job, CPhotometrySeries& series) { return EndAfter(series.bMeasureBlank(job)); });
         },
         [=, this] { return pauses() && Method().m_quant.bCalibrates(); });
     // Also off line: ending needs no instrument.
     On(Command::EndSeries, [this] {
-        vStartPhotometryJob([](CMonitorJob&, CPhotometrySeries&) { return false; });
+        vStartPhotometryJob([](CMonitorJob&, CPhotometrySeries&) { return CSeries::End::Finished; });
     }).Enabled([=, this] { return pauses() && !bIsJobRunning(); });
     On(Command::StandardData, [=, this] { CManualStdDlg(Doc().PhotometryRun(), changed).DoModal(); }).Enabled([this] {
         return !bIsJobRunning() && Doc().PhotometryRun().m_standards.bHasReadings();
@@ -49,6 +59,8 @@ void CUVMonitorView::vMapSeriesCommands()
 
 QString CUVMonitorView::sCheckSeries() const
 {
+    if (const CCheckPanel* pPanel = Frame().pGetGLPMeasurementBar(); pPanel && bIsGLPMode())
+        return pPanel->sCheckSequence();
     const CUVMethod& method = Method();
     const CUVInstrParameters& instr = method.m_instr;
     const auto iSamples = std::ssize(Doc().pGetSampleTable()->m_entries);
@@ -91,7 +103,7 @@ void CUVMonitorView::vStartSeries(bool bByKey)
     }
     // With a table the analyst is told which sample comes first, also after the key.
     bStartJob([bReady = bByKey && !Method().m_instr.m_bUseSampleTable](CMonitorJob& job) {
-        CScanSeries(job.Method(), *job.Doc().pGetSampleTable()).Run(job, bReady);
+        CScanSeries(job.Method(), *job.Doc().pGetSampleTable(), job.Doc().m_iUnnamedSamples).Run(job, bReady);
     });
 }
 
@@ -117,6 +129,8 @@ bool CUVMonitorView::bOpenPhotometrySeries()
             curve = last.ToRecord();
     }
     Doc().vNewPhotometryRun(curve);
+    // Until the series comes to its end.
+    Doc().PhotometryRun().m_settings.m_bComplete = false;
     m_pOpenSeries = std::make_unique<CPhotometrySeries>(Method(), Doc().PhotometryRun(), !curve);
     m_pOpenSeries->m_onMeasured = [this](PhotSubject subject, int iRow, int iIndex) {
         m_pPanes->vSelect({subject, iRow, iIndex});
@@ -127,15 +141,17 @@ bool CUVMonitorView::bOpenPhotometrySeries()
 
 void CUVMonitorView::vRunPhotometrySeries()
 {
-    vStartPhotometryJob(
-        [](CMonitorJob& job, CPhotometrySeries& series) { return series.Run(job) == CSeries::End::Paused; });
+    vStartPhotometryJob([](CMonitorJob& job, CPhotometrySeries& series) { return series.Run(job); });
 }
 
-void CUVMonitorView::vStartPhotometryJob(std::function<bool(CMonitorJob&, CPhotometrySeries&)> keepsOpen)
+void CUVMonitorView::vStartPhotometryJob(std::function<CSeries::End(CMonitorJob&, CPhotometrySeries&)> step)
 {
-    bStartJob([this, keepsOpen = std::move(keepsOpen), &series = *m_pOpenSeries](CMonitorJob& job) {
-        if (keepsOpen(job, series))
+    bStartJob([this, step = std::move(step), &series = *m_pOpenSeries](CMonitorJob& job) {
+        const CSeries::End end = step(job, series);
+        if (end == CSeries::End::Paused)
             return;
+        // Stop and failures cut the run short; the end of its table, or End, completes it.
+        job.Gate().bCall([&] { job.Doc().PhotometryRun().m_settings.m_bComplete = end == CSeries::End::Finished; });
         bSavePhotometryData(job.Doc(), job.Gate());
         job.Gate().bCall([this] { m_pOpenSeries.reset(); });
     });
@@ -154,7 +170,7 @@ void CUVMonitorView::OnRemeasure()
         return;
     }
     vStartPhotometryJob([selected](CMonitorJob& job, CPhotometrySeries& series) {
-        return series.bRemeasure(job, selected->subject, selected->iRow, selected->iIndex);
+        return EndAfter(series.bRemeasure(job, selected->subject, selected->iRow, selected->iIndex));
     });
 }
 
@@ -167,6 +183,6 @@ void CUVMonitorView::OnInterrupt()
         return;
     m_iLastInterrupt = dialog.m_iSampleNo;
     vStartPhotometryJob([iNumber = dialog.m_iSampleNo](CMonitorJob& job, CPhotometrySeries& series) {
-        return series.bMeasureInterrupt(job, iNumber);
+        return EndAfter(series.bMeasureInterrupt(job, iNumber));
     });
 }

@@ -1,4 +1,5 @@
 #include "app/HelpViewer.h"
+#include "framework/Profile.h"
 #include "instrument/MiniStatusFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
@@ -77,6 +78,47 @@ TEST_F(Operations, AnotherAccessoryDropsTheValidationResultsOnlyInTheValidationM
     }
 }
 
+// A crash loses no change of the method or of the sample table: each is stored as it is made.
+TEST_F(Operations, TheMethodAndTheSampleTableAreStoredAsSoonAsTheyChange)
+{
+    vAttach();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_dStartWL = 650; });
+    vUseTable({"a", "b"});
+    CUVMethod stored(SBenchSetup().iModel);
+    ASSERT_TRUE(stored.bReadFromRegistry(Doc().sSettingsSection()));
+    EXPECT_EQ(stored.m_instr.m_dStartWL, 650);
+    EXPECT_TRUE(stored.m_instr.m_bUseSampleTable);
+    EXPECT_EQ(CProfile(Doc().sSettingsSection() + "/Sample Table").Load<CUVSampleTable>().m_entries.size(), 2);
+}
+
+// A start-up method file that can be read is kept; one that cannot is told of once and then forgotten.
+TEST_F(Operations, AStartupMethodFileThatFailsIsToldOfOnceAndDropped)
+{
+    const QString sKey = ModelInfo(SBenchSetup().iModel).sStartupFileKey;
+    const QString sGood = TempPath("delayed.UVM");
+    CUVMethod delayed(SBenchSetup().iModel);
+    delayed.m_instr.m_iDelay = 7;
+    vWriteFile(sGood, [&](QIODevice& file) { EXPECT_TRUE(delayed.bSaveMethodFile(file)); });
+
+    const CProfile settings("Settings");
+    settings.vSet("StartMethod", 2);
+    for (const auto& [sFile, bLoads] : {std::pair(sGood, true), {TempPath("gone.UVM"), false}})
+    {
+        settings.vSet(sKey, sFile);
+        if (!bLoads)
+            analyst.Expect(ExpectWarning("The selected method file can not find."));
+        vAttach();
+        analyst.vFinishSteps();
+        // After a failure the latest method serves, which is the one that the good file gave.
+        EXPECT_EQ(Doc().Method().m_instr.m_iDelay, 7) << sFile.toStdString();
+        EXPECT_EQ(settings.sGet(sKey), bLoads ? sFile : QString());
+        vEnd();
+    }
+    // The next start says nothing, and the latest method serves.
+    vAttach();
+    EXPECT_EQ(settings.iGet("StartMethod"), 2);
+}
+
 TEST_F(Operations, TheLargeFiguresKeepTheirOwnHelpAndEscape)
 {
     vAttach();
@@ -114,7 +156,7 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     CClock::vSetRate(0);
     client.Call(sOle, "StartSeries");
     EXPECT_FALSE(client.Call<bool>(sOle, "IsIdle"));
-    EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("busy"));
+    EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("A run is going on. Wait until"));
     CClock::vSetRate(CBench::kClockRate);
     analyst.WaitUntil([&] { return client.Call<bool>(sOle, "IsIdle"); });
 
@@ -125,14 +167,48 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     client.Call(sOle, "LetPane", {"none"});
     client.Call(sOle, "SaveData", {TempPath("a.DX")});
     EXPECT_TRUE(Bytes(TempPath("a.DX")).contains("##JCAMP-DX"));
-    EXPECT_THAT(client.Error(sOle, "SaveData", {TempPath("a.doc")}).toStdString(),
-                testing::HasSubstr("Could not save"));
+    EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.doc")}),
+              "The extension must be one of .UDS, .DX, .TXT, .WMF; it chooses the format.");
+    EXPECT_FALSE(QFile::exists(TempPath("a.doc")));
 
     client.Call(sOle, "LetDerivative", {1, 3, 7});
     EXPECT_TRUE(Results<CScanDoc>().at(0)->DataAt(0).bIsDerivative());
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+}
+
+TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
+{
+    vAttach();
+    CBusClient client;
+    bench->vPullCable();
+    analyst.WaitUntil([this] { return !Doc().pGetInstrument()->bIsCommunicating(); });
+    EXPECT_THAT(client.Error("/UVOle", "StartSeries").toStdString(), testing::HasSubstr("is not responding. Check"));
+    bench->vPlugIn();
+    analyst.WaitUntil([&] { return client.Call<bool>("/UVOle", "IsIdle"); });
+}
+
+TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
+{
+    // Where the program's folders would be lies a file: nobody can write there, not even root.
+    vWriteFile(TempPath("share"), QByteArray("a file"));
+    qputenv("XDG_DATA_HOME", TempPath("share").toUtf8());
+    Automation::vStop();
+    SStep told = ExpectWarning("The folder " + TempPath("share/Orvane/Quorlan") + " cannot be written.");
+    told.act = [expect = told.act](QWidget& box) {
+        EXPECT_FALSE(CBusClient().Call<QString>("/UVOle", "GetVersion").isEmpty());
+        expect(box);
+    };
+    analyst.Do([this] { vAttach(); }, told);
+
+    const SStep offersNoSuchFolder = Inspect([](QWidget& query) {
+        EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/Data cannot be written."));
+        EXPECT_FALSE(pFindControl(query, "Save to application directory"));
+    });
+    vOperate(Command::StartSeries, ExpectMessage("EventLog.sqlite cannot be used"), offersNoSuchFolder,
+             Press("Check target disk and retry to save"), offersNoSuchFolder, Escape());
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
 }
 
 TEST_F(Automating, StopClosesAnOpenPrompt)

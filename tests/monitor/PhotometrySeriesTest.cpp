@@ -1,7 +1,11 @@
+#include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "libs/device/XYStageInstrument.h"
+#include "modes/photometry/UVUnknownListView.h"
 #include "monitor/UVMonitorFrame.h"
+#include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
+#include "support/report/DataSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +49,12 @@ protected:
             EXPECT_NEAR(Samples().dGetResult(i, 0), expected[i], dTolerance * std::max(expected[i], 10.0))
                 << "sample " << i;
     }
+};
+
+class PhotometryByBus : public PhotometrySeries
+{
+protected:
+    CPrivateBus bus;
 };
 } // namespace
 
@@ -97,7 +107,7 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
 }
 
-TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
+TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksForAndThatItWaits)
 {
     vAttach();
     vCalibrateWith({0, 50});
@@ -107,10 +117,13 @@ TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
         CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
         const QString sKind = pFindControl(bar, "Standard") ? "Standard" : "Sample";
         shown << sKind + ' ' + sFieldText(bar, sKind);
+        EXPECT_TRUE(sVisibleText(bar).contains("Waiting...")) << qPrintable(sVisibleText(bar));
     });
     vOperate(Command::StartSeries, note, Give(0), note, Give(50), Press("OK"), note, Give(10), note, Give(20), note,
              Give(30));
     EXPECT_THAT(shown, testing::ElementsAre("Standard 1", "Standard 2", "Sample 1", "Sample 2", "Sample 3"));
+    EXPECT_TRUE(
+        sVisibleText(*static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar()).contains("Ready"));
 }
 
 TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
@@ -205,7 +218,7 @@ TEST_F(PhotometrySeries, APausedSeriesHoldsUpTheEndOfTheSessionAndIsSavedIfThePr
     EXPECT_TRUE(Results<CUVPhotometryDoc>().at(0)->Run().m_standards.bHasReadings());
 }
 
-TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasured)
+TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRunIncomplete)
 {
     vAttach();
     vCalibrateWith({0, 50});
@@ -216,6 +229,48 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasured)
     vExpectConcentrations({10, 20});
     EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
     EXPECT_FALSE(Samples().bIsMeasured(1, 1));
+
+    // The mark is in the window's title, the file, the report text and the report record.
+    CUVPhotometryDoc& result = *Results<CUVPhotometryDoc>().back();
+    EXPECT_EQ(result.GetTitle(), "Sample (incomplete)");
+    ASSERT_TRUE(result.bSaveFileAs(TempPath("cut.UDQ")));
+    ASSERT_TRUE(result.bSaveRunText(TempPath("cut.TXT")));
+    EXPECT_EQ(FirstRecordOf(*result.pGetSampleList()).value("FileName"), "cut.UDQ (incomplete)");
+    EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(), testing::HasSubstr("cut.UDQ (incomplete)"));
+    analyst.Open(TempPath("cut.UDQ"));
+    EXPECT_EQ(WindowTitles().back(), "cut.UDQ (incomplete)");
+}
+
+// Each measurement is on the disk before the next prompt, in the file that the run will have, which says that it is
+// unfinished and is noted for the next start until the series ends.
+TEST_F(PhotometrySeries, EachMeasurementIsOnTheDiskBeforeTheNextPrompt)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a", "b"});
+    const QString sFile = sJoinPath(sFolder(Folder::Data), "Sample.UDQ");
+    const auto onDisk = [&](int iStandards, int iSamples) {
+        return Inspect([=](QWidget&) {
+            CUVPhotometryDoc kept;
+            kept.vLoadFile(sFile);
+            const CPhotometryRun& run = kept.Run();
+            EXPECT_FALSE(run.m_settings.m_bComplete);
+            const auto iMeasured = [](const CUVPhotometryData& series) {
+                int iCount = 0;
+                for (int i = 0; i < series.iGetNumSamp(); ++i)
+                    iCount += series.bIsSampleMeasured(i);
+                return iCount;
+            };
+            EXPECT_EQ(iMeasured(run.m_standards), iStandards);
+            EXPECT_EQ(iMeasured(run.m_unknowns), iSamples);
+            EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::ElementsAre(sFile));
+        });
+    };
+    vOperate(Command::StartSeries, Give(0), onDisk(1, 0), Give(50), onDisk(2, 0), Press("OK"), Give(10), onDisk(2, 1),
+             Give(20));
+    vExpectConcentrations({10, 20});
+    EXPECT_EQ(Results<CUVPhotometryDoc>().back()->GetTitle(), "Sample");
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
 }
 
 TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
@@ -261,4 +316,25 @@ TEST_F(PhotometrySeries, TheStageVisitsEveryPointOfASample)
     ASSERT_EQ(Samples().iGetNumMeasurements(), 2);
     EXPECT_NEAR(Samples().dGetAbs(0, 1, 0), 0.5, 0.05); // The simulated sample is not even.
     EXPECT_EQ(theApp().m_pXYStage->Status().Position(), second);
+}
+
+TEST_F(PhotometryByBus, AnOpenSeriesIsNotIdleUntilItsRunIsHandedOver)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    CBusClient client;
+    const auto isIdle = [&] { return client.Call<bool>("/UVOle", "IsIdle"); };
+    vOperate(Command::StartSeries, Give(0), Press("No"));
+    EXPECT_FALSE(isIdle()) << "after No at the second standard";
+
+    analyst.Do([&] { client.Call("/UVOle", "StartSeries"); }, Give(50), Press("OK"), Give(20), Press("No"));
+    vAwaitRest();
+    EXPECT_FALSE(isIdle()) << "after No at the second sample";
+    EXPECT_THAT(Results<CUVPhotometryDoc>(), testing::IsEmpty());
+
+    client.Call("/UVOle", "StopSeries");
+    analyst.WaitUntil(isIdle);
+    client.Call("/UVOle", "SaveData", {TempPath("run.UDQ")});
+    vExpectConcentrations({20});
+    EXPECT_TRUE(bIsSameFile(Results<CUVPhotometryDoc>().back()->GetPathName(), TempPath("run.UDQ")));
 }

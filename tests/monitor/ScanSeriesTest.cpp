@@ -1,5 +1,9 @@
+#include "framework/Profile.h"
+#include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"
+#include "modes/scan/ScanView.h"
+#include "report/DDEReport.h"
 #include "report/ReportLink.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
@@ -8,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QMessageBox>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -31,6 +36,7 @@ protected:
     void vStartAndHold()
     {
         CClock::vSetRate(0);
+        View().GetParentFrame()->ActivateFrame();
         analyst.Run(Command::StartSeries);
         analyst.WaitUntil([this] {
             CClock::vAdvance(2ms);
@@ -39,6 +45,16 @@ protected:
     }
     const CUVScanData& LastScan() const { return Results<CScanDoc>().back()->DataAt(0); }
 };
+
+/// The scans of a native file.
+std::vector<SStoredScan> ScansIn(const QString& sPath)
+{
+    if (!QFileInfo::exists(sPath))
+        return {};
+    CUVProcScanFile file(*pOpenFile(sPath));
+    EXPECT_TRUE(file.bIsGood()) << sPath.toStdString();
+    return file.m_scans;
+}
 
 SStep Asks(const QString& sText)
 {
@@ -177,17 +193,113 @@ TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
     EXPECT_LT(LastScan().iGetNumPts(), Doc().Method().ScanParameters().iGetNumberOfSamples());
 }
 
-TEST_F(ScanSeries, WithoutAutomaticSavingEachRunTakesTheSampleNameAgain)
+// A scan cut short by a pulled cable says so in its title, its file, its report and its report record, and offers none
+// of the sheets; a whole scan does neither.
+TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
 {
     vAttach();
+    vSaveUnderSampleNames();
+    const std::vector<Command> sheets{Command::Properties, Command::Scale, Command::EditSampleComment};
+    for (const auto& [iMode, sName, sExtension] :
+         {std::tuple(MeasMode::WavelengthScan, "Sample 1", ".UDS"), {MeasMode::TimeScan, "Sample 2", ".UDT"}})
+    {
+        const QString sFile = QString(sName) + sExtension;
+        vSetUp([iMode](CUVMethod& method) { method.m_instr.m_iMeasMode = iMode; });
+        vStartAndHold();
+        bench->vPullCable();
+        CClock::vSetRate(CBench::kClockRate);
+        analyst.Expect(ExpectPlainMessage("is not responding"));
+        vAwaitRest();
+        analyst.vFinishSteps();
+
+        CScanDoc& cut = *Results<CScanDoc>().back();
+        EXPECT_EQ(cut.GetTitle(), sFile + " (incomplete)");
+        Picture(MainFrame(), "cut-" + sFile);
+        for (const Command id : sheets)
+            EXPECT_FALSE(analyst.Enabled(id)) << sName << ' ' << int(id);
+        const auto scans = ScansIn(TempPath(sFile));
+        ASSERT_EQ(scans.size(), 1);
+        EXPECT_FALSE(scans[0].m_data.m_bComplete);
+        EXPECT_EQ(FirstRecordOf(dynamic_cast<CReportSource&>(*cut.pGetScanView())).value("SampleName"),
+                  sFormat("'%s (incomplete)", sName));
+        ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
+        EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
+                    testing::HasSubstr(sFormat("Sample:\t%s (incomplete)\n", sName).toStdString()));
+
+        bench->vPlugIn();
+        analyst.WaitUntil([this] { return View().bCanExecute(); });
+    }
     vOperate(Command::StartSeries);
-    vOperate(Command::StartSeries);
-    // The file of the first run went when its window took the data, so the name is free again.
+    EXPECT_THAT(Results<CScanDoc>().back()->GetTitle().toStdString(), testing::Not(testing::HasSubstr("incomplete")));
+    for (const Command id : sheets)
+        EXPECT_TRUE(analyst.Enabled(id)) << int(id);
+}
+
+// While a time scan runs, what it has measured is on the disk, marked unfinished, at least every ten seconds.
+TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iMeasMode = MeasMode::TimeScan; });
+    const QString sFile = TempPath("Sample 1.UDT");
+    const auto dKeptUpTo = [&] {
+        const auto scans = ScansIn(sFile);
+        return scans.empty() || scans[0].m_data.m_y.empty()
+                   ? -1.0
+                   : scans[0].m_data.m_dFirstX + scans[0].m_data.m_dStepX * double(scans[0].m_data.m_y.size() - 1);
+    };
+    vStartAndHold();
+    const CClock::TimePoint start = CClock::Now();
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return dKeptUpTo() >= 30;
+    });
+    // The file was at most ten seconds behind, with a margin for the time that passed while it was written.
+    EXPECT_LT(CClock::Now() - start, 45s);
+    EXPECT_FALSE(ScansIn(sFile).at(0).m_data.m_bComplete);
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), ElementsAre(sFile));
+
+    CClock::vSetRate(CBench::kClockRate);
+    vAwaitRest();
+    EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
+    EXPECT_EQ(dKeptUpTo(), 60);
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+}
+
+// Runs without a name of their own are numbered through the session, and their files and windows take their names.
+TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowTheirCurves)
+{
+    vAttach({.iModel = Model::Q4710, .iAccessory = Accessory::SixCell});
+    vSetUp([](CUVMethod& method) {
+        method.m_instr.m_multiCell.m_iCells = 1;
+        method.m_monitor.m_bAccumulate = true;
+    });
+    vOperate(Command::StartSeries, Press("Yes"));
+    vOperate(Command::StartSeries, Press("Yes"));
+    // The files went when their windows took the data.
     EXPECT_THAT(Files(), testing::IsEmpty());
+    CScanDoc& overlay = *Results<CScanDoc>().at(1);
+    ASSERT_TRUE(overlay.bFileSaveAs(TempPath("overlay.DX")));
+    const QString sJcamp = Bytes(TempPath("overlay.DX"));
+    EXPECT_EQ(sJcamp.count("##BLOCK_ID="), 2);
+    EXPECT_TRUE(sJcamp.contains("##TITLE=Sample 1\n") && sJcamp.contains("##TITLE=Sample 2\n"));
+    vSetUp([](CUVMethod& method) {
+        method.m_instr.m_multiCell.m_iCells = 3;
+        method.m_sample.m_bAutoFile = method.m_sample.m_bNameAsFile = true;
+        method.m_sample.m_sFilePath = TempPath("run");
+    });
+    vOperate(Command::StartSeries, Press("Yes"));
     QStringList titles;
+    QStringList curves;
     for (const CScanDoc* pDoc : Results<CScanDoc>())
+    {
         titles << pDoc->GetTitle();
-    EXPECT_THAT(titles, ElementsAre("Sample", "Sample"));
+        curves << pDoc->DataAt(0).GetNameForGraph();
+    }
+    EXPECT_THAT(titles,
+                ElementsAre("Sample 1", "Overlay1", "Sample 2", "Sample 3.UDS", "Sample 4.UDS", "Sample 5.UDS"));
+    EXPECT_THAT(curves, ElementsAre("Sample 1", "Sample 1", "Sample 2", "Sample 3", "Sample 4", "Sample 5"));
+    EXPECT_THAT(Files(TempPath("")), testing::IsSupersetOf({"Sample 3.UDS", "Sample 4.UDS", "Sample 5.UDS"}));
 }
 
 TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
@@ -195,7 +307,7 @@ TEST_F(ScanSeries, ARunThatEndsWithTheProgramKeepsItsFile)
     vAttach();
     vStartAndHold();
     vEnd();
-    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+    EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
 }
 
 TEST_F(ScanSeries, AnEarlierReportKeepsItsNameAndExportsNeedAutomaticSaving)
@@ -240,8 +352,28 @@ TEST_F(ScanSeries, AtTheWindowLimitARunKeepsItsFileAndNoOtherStarts)
         theApp().pGetTemplate(TemplateId::SampleTable)->OpenDocumentFile({}, false);
     analyst.Do([] { CClock::vSetRate(CBench::kClockRate); }, ExpectMessage("The run is saved as"));
     vAwaitRest();
-    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+    EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
     vOperate(Command::StartSeries, ExpectMessage("maximum number of windows"));
+}
+
+TEST_F(ScanSeries, AtTheWindowLimitOneMessageInFrontTellsItForTheWholeSeries)
+{
+    vAttach();
+    vUseTable({"a", "b", "c"});
+    CDocument* pLast = nullptr;
+    while (!theApp().bIsWindowLimitReached())
+        pLast = theApp().pGetTemplate(TemplateId::SampleTable)->OpenDocumentFile({}, false);
+    pLast->OnCloseDocument();
+    // The prompt for the next sample waits until the message has been read.
+    const SStep inFront = Inspect([](QWidget& prompt) {
+        EXPECT_EQ(QApplication::activeModalWidget(), &prompt);
+        for (const QWidget* pWindow : QApplication::topLevelWidgets())
+            EXPECT_FALSE(pWindow->isVisible() && qobject_cast<const QMessageBox*>(pWindow)) << "under the prompt";
+    });
+    vOperate(Command::StartSeries, Press("Yes"), inFront, Press("Yes"), ExpectMessage("The run is saved as"), inFront,
+             Press("Yes"));
+    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+    EXPECT_EQ(Files().size(), 2);
 }
 
 TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
@@ -251,7 +383,7 @@ TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
     vSetUp([](CUVMethod& method) { method.m_sample.m_sFilePath = TempPath("gone/run"); });
     vOperate(Command::StartSeries, Press("Check target disk and retry to save"),
              Press("Save to application directory"));
-    EXPECT_THAT(Files(), ElementsAre("Sample.UDS"));
+    EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
     vOperate(Command::StartSeries, Press("Don't save"));
     EXPECT_EQ(Results<CScanDoc>().size(), 1);
     vOperate(Command::StartSeries, Inspect([](QWidget&) { QDir().mkdir(TempPath("gone")); }),
@@ -340,7 +472,7 @@ TEST_F(ScanSeries, TheMethodSurvivesARestartAndComesBackFromItsData)
     vRestart();
     vAwaitRest();
     EXPECT_EQ(Doc().Method().m_instr.m_dStartWL, 650);
-    analyst.Open(TempPath("Sample.UDS"));
+    analyst.Open(TempPath("Sample 1.UDS"));
     analyst.Run(Command::ReflectMethod, ExpectMessage("analysis condition", "Yes"));
     EXPECT_EQ(Doc().Method().m_instr.m_dStartWL, 400);
 }

@@ -114,6 +114,8 @@ protected:
                     EXPECT_TRUE(run.bIsGood());
                     for (const SStoredScan& scan : run.m_scans)
                     {
+                        // A scan cut short says so; one that came to its end does not.
+                        EXPECT_EQ(scan.m_data.m_bComplete, scan.m_data.m_y.size() == iPoints) << sName.toStdString();
                         if (scan.m_data.m_y.size() == iPoints)
                             found.whole << scan.m_data.m_sName;
                         else

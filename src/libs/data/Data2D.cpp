@@ -1,5 +1,16 @@
 #include "libs/data/Data2D.h"
 
+namespace
+{
+constexpr CResourceString IDS_INCOMPLETE{4950, "%s (incomplete)"};
+} // namespace
+
+QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
+{
+    const QString sMarked = IDS_INCOMPLETE.Format(sName);
+    return bComplete || sName.endsWith(sMarked.mid(sName.size())) ? sName : sMarked;
+}
+
 #include "libs/processing/FilterSteps.h"
 #include "libs/utility/NumberText.h"
 

@@ -5,6 +5,8 @@
 #include "libs/utility/DoubleRange.h"
 #include "libs/utility/XMode.h"
 
+#include "framework/ResourceString.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +30,9 @@ struct SYDisplay
     QString sAbsUnit = "Abs";
     double dMaxAbs = 10;
 };
+
+/// A name as titles and reports give it: marked when its data are not complete.
+QString sMarkedIfIncomplete(const QString& sName, bool bComplete);
 
 /// A curve with its modes, units, name and history.
 ///
@@ -164,12 +169,15 @@ public:
     virtual QString GetNameForGraph() const;
 
     bool bInMonitor() const { return m_bInMonitor; }
+    /// False for a measurement that was cut short, or that is still going on.
+    bool bIsComplete() const { return m_bComplete; }
 
     QString m_sName;
     QString m_sFileName;
     int m_iRepIndex = 0;        ///< which repetition of the sample this is, from 1; 0 when it was measured once
     bool m_bAverageRep = false; ///< the data are the average of the sample's repetitions
     bool m_bInMonitor = false;  ///< the data belong to a monitor window
+    bool m_bComplete = true;    ///< see bIsComplete
     SYDisplay m_display;
 
 protected:

@@ -27,6 +27,7 @@ struct CPhotParamsObj
     QString m_sComment;
     QString m_sDateTime; ///< Of the first measurement.
     CRunObj m_run;
+    bool m_bComplete = true; ///< False while its series is open, and after one that was cut short.
 
     QCborMap m_quant; ///< The method library's quantitation parameters.
     // The numbers of the quantitation library.

@@ -57,6 +57,7 @@ void CScanDataObj::vFields(CFields& f)
     f("RepIndex", m_iRepIndex);
     f("AverageRep", m_bAverageRep);
     f("Cell", m_iCell);
+    f("Complete", m_bComplete);
     f("YMode", m_iYMode);
     f("FirstX", m_dFirstX);
     f("StepX", m_dStepX);

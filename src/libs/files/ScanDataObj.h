@@ -22,7 +22,8 @@ struct CScanDataObj
 
     int m_iRepIndex = 0; ///< 1-based among the replicates of a run; 0 for a single scan.
     bool m_bAverageRep = false;
-    int m_iCell = 0; ///< 1-based in a cell-by-cell time scan, else 0.
+    int m_iCell = 0;         ///< 1-based in a cell-by-cell time scan, else 0.
+    bool m_bComplete = true; ///< False for a scan that was cut short, or was still being measured.
 
     int m_iYMode = 0;        ///< The mode that m_y is in.
     double m_dFirstX = 0;    ///< In nm or s.

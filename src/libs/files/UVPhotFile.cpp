@@ -38,6 +38,7 @@ void CPhotParamsObj::vFields(CFields& f)
     f("Comment", m_sComment);
     f("DateTime", m_sDateTime);
     f("Run", m_run);
+    f("Complete", m_bComplete);
     f("Quantitation", m_quant);
     f("ResultType", m_iResultType, 0, 2);
     f("CalibDirection", m_iCalibDirection, 0, 1);

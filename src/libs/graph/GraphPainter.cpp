@@ -1,5 +1,7 @@
 #include "libs/graph/GraphPainter.h"
 
+#include "framework/TextFit.h"
+
 #include "libs/data/Data2D.h"
 #include "libs/graph/LabelPlacer.h"
 
@@ -19,6 +21,9 @@ const QColor kFrameColor(0x4A, 0x50, 0x58);
 constexpr double kMajorTick = 5;
 constexpr double kMinorTick = 2.5;
 constexpr double kTickToLabel = kMajorTick + 3;
+
+/// The gap between the plots of a stack, in lines.
+constexpr double kStackGap = 0.6;
 
 /// Among more traces than this nobody could tell which a label belongs to.
 constexpr size_t kMostLabelledTraces = 3;
@@ -185,6 +190,32 @@ CTicks CGraphPainter::YTicks(CDoubleRange range, double dHeight) const
     return {range, std::min(dSteps, 12.0), range == m_graphs.GetYRange() ? m_graphs.YAxis().m_dLabelInc : 0};
 }
 
+CGraphPainter::SYLabels CGraphPainter::YLabels(CDoubleRange range, double dHeight) const
+{
+    const CTicks ticks = YTicks(range, dHeight);
+    if (ticks.Values().size() >= 2)
+        return {ticks, ticks.Values()};
+
+    constexpr int kMostSteps = 20;
+    const double dLow = std::min(range.dLow, range.dHigh);
+    const double dHigh = std::max(range.dLow, range.dHigh);
+    const auto bIsAt = [&](double dValue, double dEnd) { return std::abs(dValue - dEnd) <= 1e-9 * (dHigh - dLow); };
+    std::optional<SYLabels> first;
+    for (int iSteps = 2; iSteps <= kMostSteps; ++iSteps)
+    {
+        const CTicks finer(range, iSteps);
+        const std::vector<double> values = finer.Values();
+        if (values.size() < 2)
+            continue;
+        SYLabels ends{finer, {values.front(), values.back()}};
+        if (bIsAt(values.front(), dLow) && bIsAt(values.back(), dHigh))
+            return ends;
+        if (!first)
+            first = std::move(ends);
+    }
+    return first.value_or(SYLabels{ticks, ticks.Values()});
+}
+
 CTicks CGraphPainter::XTicks(const CPlot& plot) const
 {
     const double dWanted = m_graphs.XAxis().m_dLabelInc;
@@ -204,10 +235,12 @@ void CGraphPainter::vPlace(std::vector<CPlot>& plots, const SGrid& grid, const Q
 {
     const double dXLabels = kTickToLabel * m_dUnit + m_dLine;
     const double dAbove = grid.bNamed ? 1.2 * m_dLine : 0;
-    const double dBetween = grid.bStacked ? 0.6 * m_dLine : dXLabels + dAbove + m_dLine / 4;
+    const double dBetween = grid.bStacked ? kStackGap * m_dLine : dXLabels + dAbove + m_dLine / 4;
     const double dHeight = (rect.height() - dAbove - dXLabels - (grid.iRows - 1) * dBetween) / grid.iRows;
 
-    const auto roomFor = [&](CDoubleRange y) { return dLabelWidth(YTicks(y, dHeight)) + kTickToLabel * m_dUnit; };
+    const auto roomFor = [&](CDoubleRange y) {
+        return dLabelWidth(YLabels(y, dHeight).ticks) + kTickToLabel * m_dUnit;
+    };
     double dLeft = 0;
     double dRight = dLabelWidth(CTicks(m_graphs.GetXRange(), 10)) / 2 + m_dLine / 4;
     for (const CPlot& plot : plots)
@@ -240,7 +273,7 @@ void CGraphPainter::vDrawText(const QRectF& rect, int iAlignment, const QString&
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     m_painter.setPen(color);
     m_painter.drawText(rect, iAlignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                       metrics.elidedText(sText, Qt::ElideMiddle, rect.width() + m_dUnit));
+                       sElided(metrics, sText, Qt::ElideMiddle, rect.width() + m_dUnit));
 }
 
 void CGraphPainter::vDrawUpright(const QRectF& rect, const QString& sText, const QColor& color) const
@@ -260,10 +293,11 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const size_t iListed = visible.size() <= iRoom ? visible.size() : iRoom - 1;
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
+    const double dMost = rect.width() / 5;
     double dText = m_metrics.horizontalAdvance(sRest);
     for (size_t k = 0; k < iListed; ++k)
-        dText = std::max(dText, m_metrics.horizontalAdvance(sTraceName(m_graphs.GetAt(visible[k]))));
-    dText = std::min(dText, rect.width() / 5);
+        dText = std::max(dText, dAdvanceUpTo(m_metrics, sTraceName(m_graphs.GetAt(visible[k])), dMost));
+    dText = std::min(dText, dMost);
 
     const double dSample = 1.3 * m_dLine;
     const double dGap = m_dLine / 3;
@@ -319,8 +353,9 @@ void CGraphPainter::vDrawPlot(const CPlot& plot, const SGrid& grid, bool bXLabel
             name.moveBottom(plot.area.top());
         else
             name = name.adjusted(
-                std::max(name.width() / 2, name.width() - m_metrics.horizontalAdvance(sTraceName(graph)) - m_dLine), 0,
-                -m_dLine / 2, 0);
+                std::max(name.width() / 2,
+                         name.width() - dAdvanceUpTo(m_metrics, sTraceName(graph), name.width()) - m_dLine),
+                0, -m_dLine / 2, 0);
         vDrawText(name, grid.bNamed ? Qt::AlignHCenter : Qt::AlignRight, sTraceName(graph), kInk);
     }
     vDrawPeakLabels(plot, name);
@@ -359,29 +394,40 @@ void CGraphPainter::vDrawXAxis(const CPlot& plot, bool bLabels) const
 
 void CGraphPainter::vDrawYAxis(const CPlot& plot, bool bSecond) const
 {
-    const CTicks ticks = YTicks(plot.y, plot.area.height());
+    const auto [ticks, values] = YLabels(plot.y, plot.area.height());
     const double dEdge = bSecond ? plot.area.right() : plot.area.left();
     const double dOutwards = bSecond ? m_dUnit : -m_dUnit;
-    const auto drawMarks = [&](int iDivisions, double dLength) {
-        for (const double dY : ticks.Values(iDivisions))
-            m_painter.drawLine(QLineF(dEdge, plot.dMapDrawY(dY), dEdge + dLength * dOutwards, plot.dMapDrawY(dY)));
+    const auto drawMark = [&](double dY, double dLength) {
+        m_painter.drawLine(QLineF(dEdge, plot.dMapDrawY(dY), dEdge + dLength * dOutwards, plot.dMapDrawY(dY)));
     };
     if (plot.area.height() > 5 * m_dLine)
-        drawMarks(ticks.iMinorDivisions(), kMinorTick);
-    drawMarks(1, kMajorTick);
+        for (const double dY : ticks.Values(ticks.iMinorDivisions()))
+            drawMark(dY, kMinorTick);
+    for (const double dY : values)
+        drawMark(dY, kMajorTick);
 
     m_painter.save();
     const double dWidth = dLabelWidth(ticks);
-    // In a stack a label at the very end moves in a little, to keep clear of the neighbour's.
-    const double dInset = Grid().bStacked ? m_dLine / 6 : 0;
-    const double dLeft = dEdge + kTickToLabel * dOutwards - (bSecond ? 0 : dWidth);
-    for (const double dY : ticks.Values())
+    // A stack too low for two labels of the usual size keeps them in a smaller hand, each at its end and within
+    // half of the gap to the neighbour.
+    constexpr double kSmallest = 0.6;
+    const bool bStacked = Grid().bStacked;
+    const double dScale =
+        bStacked ? std::clamp((plot.area.height() + kStackGap * m_dLine) / (2 * m_dLine), kSmallest, 1.0) : 1;
+    if (dScale < 1)
     {
-        const double dMiddle =
-            std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + dInset), plot.area.bottom() - dInset);
-        vDrawText({dLeft, dMiddle - m_dLine / 2, dWidth, m_dLine}, Qt::AlignRight, ticks.Text(dY),
-                  bSecond ? pRescaledGraph()->GetColor() : kInk);
+        QFont small = m_font;
+        small.setPointSizeF(dScale * m_font.pointSizeF());
+        m_painter.setFont(small);
     }
+    const double dInset = bStacked ? (dScale - kStackGap) * m_dLine / 2 : 0;
+    const auto dMiddleOf = [&](double dY) {
+        return std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + dInset), plot.area.bottom() - dInset);
+    };
+    const double dLeft = dEdge + kTickToLabel * dOutwards - (bSecond ? 0 : dWidth);
+    for (const double dY : values)
+        vDrawText({dLeft, dMiddleOf(dY) - m_dLine / 2, dWidth, m_dLine}, Qt::AlignRight, ticks.Text(dY),
+                  bSecond ? pRescaledGraph()->GetColor() : kInk);
     m_painter.restore();
 }
 

@@ -42,6 +42,8 @@ struct SPhotSettings : CRunConditions
 
     QString m_sName;
     QString m_sComment;
+    /// False while the series is open, and after one that was stopped or failed.
+    bool m_bComplete = true;
 
     CMethodQuantParam m_quant;
     ResultType m_iResultType = ResultType::None;

@@ -75,6 +75,7 @@ SPhotSettings SettingsOf(const CPhotParamsObj& record)
     SPhotSettings settings{CRunConditions(record.m_run)};
     settings.m_sName = record.m_sName;
     settings.m_sComment = record.m_sComment;
+    settings.m_bComplete = record.m_bComplete;
     vFromCbor(record.m_quant, settings.m_quant);
     settings.m_iResultType = static_cast<ResultType>(record.m_iResultType);
     settings.m_iDirection = static_cast<CalibDirection>(record.m_iCalibDirection);
@@ -189,6 +190,7 @@ CPhotParamsObj CPhotometryRun::ToRecord() const
             .m_sComment = m_settings.m_sComment,
             .m_sDateTime = GetDateTime(),
             .m_run = m_settings.ToRunObj(),
+            .m_bComplete = m_settings.m_bComplete,
             .m_quant = ToCbor(m_settings.m_quant).toMap(),
             .m_iResultType = static_cast<int>(m_settings.m_iResultType),
             .m_iCalibDirection = static_cast<int>(m_settings.m_iDirection),

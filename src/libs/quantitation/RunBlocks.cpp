@@ -1,5 +1,7 @@
 #include "libs/quantitation/RunBlocks.h"
 
+#include "libs/data/Data2D.h"
+
 #include "libs/quantitation/PhotCheckResult.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "libs/quantitation/Strings.h"
@@ -10,7 +12,7 @@ ConditionRowList RunInfoRows(const CPhotometryRun& run, const QString& sFileName
     ConditionRowList rows;
     if (!settings.bUsesSampleTable())
         rows.push_back({"SampleName", IDS_SAMPLE_LABEL, settings.m_sName});
-    rows.push_back({"FileName", IDS_FILE_NAME, sFileName});
+    rows.push_back({"FileName", IDS_FILE_NAME, sMarkedIfIncomplete(sFileName, settings.m_bComplete)});
     if (settings.m_report.m_bRunDate)
         rows.push_back({"RunDateTime", IDS_RUN_DATE, run.GetDateTime()});
     rows.push_back({"Operator", IDS_OPERATOR, settings.m_sOperator});

@@ -49,15 +49,16 @@ void vPutRecord(CTextWriter& text, const QString& sLabel, const QString& sValue)
         while (sSafe.contains(pMark))
             sSafe.replace(pMark, QString(pMark).insert(1, ' '));
 
-    QString sRest = "##" + sLabel + '=' + sSafe;
-    while (!sRest.isEmpty())
+    const QString sRecord = "##" + sLabel + '=' + sSafe;
+    // A view of what is left, so that a long value is not copied again for each line.
+    QStringView rest(sRecord);
+    while (!rest.isEmpty())
     {
-        qsizetype nLength = std::min(sRest.size(), kLineLength);
-        if (const qsizetype nBlank = sRest.lastIndexOf(' ', nLength);
-            nLength < sRest.size() && nBlank > kLineLength / 2)
+        qsizetype nLength = std::min(rest.size(), kLineLength);
+        if (const qsizetype nBlank = rest.lastIndexOf(' ', nLength); nLength < rest.size() && nBlank > kLineLength / 2)
             nLength = nBlank;
-        text.vPut(sRest.left(nLength) + '\n');
-        sRest = sRest.mid(nLength).trimmed();
+        text.vPut(rest.left(nLength).toString() + '\n');
+        rest = rest.mid(nLength).trimmed();
     }
 }
 

@@ -64,7 +64,17 @@ bool CUVSpectrumVector::bSaveProcData() const
 
 bool CUVSpectrumVector::bHasFinishedData() const
 {
-    return GetSize() > 0 && !DataAt(0).bInMonitor();
+    return GetSize() > 0 && !DataAt(0).bInMonitor() && DataAt(0).bIsComplete() && DataAt(GetSize() - 1).bIsComplete();
+}
+
+bool CUVSpectrumVector::bIsComplete() const
+{
+    return std::ranges::all_of(DataSets(), &CUVScanData::bIsComplete);
+}
+
+void CUVSpectrumVector::SetTitle(const QString& sTitle)
+{
+    CGraph2DVector::SetTitle(sMarkedIfIncomplete(sTitle, bIsComplete()));
 }
 
 void CUVSpectrumVector::vClearSelPeaks()

@@ -25,6 +25,8 @@ class CUVSpectrumVector : public CGraph2DVector
 {
 public:
     static constexpr int kMaxSpectra = 99;
+    /// A landscape page has room for the graph and the legend of so many.
+    static constexpr int kMostLandscapeSpectra = 10;
 
     CUVSpectrum& GetAt(int iIndex) const { return static_cast<CUVSpectrum&>(CGraph2DVector::GetAt(iIndex)); }
     CUVScanData& DataAt(int iIndex) const { return *GetAt(iIndex).pGetData(); }
@@ -36,8 +38,12 @@ public:
     bool bHasOptionParam() const;
     /// True when a spectrum has been processed, so that a file must hold the values as they are now.
     bool bSaveProcData() const;
-    /// True while there are spectra and the first is out of the monitor.
+    /// True while there are spectra, the first is out of the monitor, and the first and the last are complete: the
+    /// property sheets are offered only then.
     bool bHasFinishedData() const;
+    /// False when any spectrum was cut short, which the title then says.
+    bool bIsComplete() const;
+    void SetTitle(const QString& sTitle) override;
     void vClearSelPeaks();
 
     /// Takes the font, labels and axes of a display record. Call it once the data are in their modes.
@@ -79,8 +85,8 @@ public:
     }
     /// The reports of these spectra in turn. The curves of a cell-by-cell time scan are printed as one report.
     void vPrintReports(CStrip& strip, const CScanDataList& spectra) const;
-    /// Fills the rest of a landscape page: the graph, and below it the conditions of the first visible spectrum,
-    /// with the legend when there are more.
+    /// Fills the rest of a landscape page: the graph of the first kMostLandscapeSpectra visible spectra, and below it
+    /// the conditions of the first, with the legend when there are more.
     void vPrintLandscape(CStrip& strip);
     void vSaveJCAMP(const QString& sPath) const;
     void vSaveASCII(const QString& sPath, AsciiLayout eLayout) const;

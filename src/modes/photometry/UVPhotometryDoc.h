@@ -45,6 +45,8 @@ public:
     void Serialize(CArchive& archive) override;
     void DeleteContents() override;
     bool SaveModified() override;
+    /// Says so when the run was cut short.
+    void SetTitle(const QString& sTitle) override;
     /// Says nothing of a file that cannot be opened for reading.
     void ReportSaveLoadException(const QString& sPath, const CException& error, bool bSaving) override;
 

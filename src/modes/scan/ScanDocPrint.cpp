@@ -91,7 +91,7 @@ void CScanDoc::vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPage
         vPrintDataTable(strip);
     const bool bReachesReports = strip.iLastPage() <= info.m_nCurPage;
     // A run through a positioner is reported whole, although a stack can show only ten of its cells.
-    const CScanDataList reported = marks.bHiddenSpectra || bAreCellsOfOneRun(AllData()) ? AllData() : ReportedData();
+    const CScanDataList reported = marks.bHiddenSpectra || !CellRows(AllData()).empty() ? AllData() : ReportedData();
     vPrintReports(strip, reported);
     strip.vFinish();
     vPrintPageHeader(painter, info, report, GetPathName(),

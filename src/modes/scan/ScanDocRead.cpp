@@ -51,8 +51,9 @@ struct SReplayed
 SReplayed Replay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
 {
     SReplayed replayed;
-    for (const CStepPtr& pStep : steps)
+    for (qsizetype i = 0; const CStepPtr& pStep : steps)
     {
+        vShowProgress(i++, std::ssize(steps));
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
             data.bApplyStep(pFilter);
 
@@ -288,7 +289,12 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
             vFixYMode(true);
         }
         CUVScanData* pSecond = i == 0 && scans.size() > 1 ? scans[1].get() : nullptr;
-        const SReplayed replayed = bReplayed ? Replay(data, steps, i == 0, pSecond) : SReplayed();
+        SReplayed replayed;
+        if (bReplayed)
+        {
+            const CProgressStep replaying(std::ssize(scans) + i, 2 * std::ssize(scans));
+            replayed = Replay(data, steps, i == 0, pSecond);
+        }
         if (replayed.bArithmeticLost)
             vTellPlain(IDS_ARITHMETIC_NOT_REPEATED);
 

@@ -49,6 +49,7 @@ void CScanView::vMapCommands()
         Document().UpdateAllViews(this, kHintCursor);
     });
     On(Command::Properties, &CScanView::OnEditProperties).Enabled([this] { return Document().bHasFinishedData(); });
+    On(Command::Scale).Enabled([this] { return Document().bHasFinishedData(); });
     On(Command::EditSampleComment, [this] { bEditSampleComment(Document(), this); }).Enabled([this] {
         return Document().bHasFinishedData() && !Document().bIsViewOnly() && !Document().bIsGLP();
     });

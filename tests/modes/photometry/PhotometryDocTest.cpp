@@ -1,3 +1,4 @@
+#include "app/MainFrame.h"
 #include "framework/Clock.h"
 #include "libs/files/UVPhotFile.h"
 #include "modes/photometry/CalibViews.h"
@@ -87,6 +88,33 @@ TEST_F(PhotometryDoc, KeepsTheViewOfItsCalibrationGraphWhenThatHasAnExtent)
     vWriteFile(TempPath("flat.GDQ"), [&](QIODevice& out) { ASSERT_TRUE(file.bWrite(out)); });
     vOpen(TempPath("flat.GDQ"));
     EXPECT_EQ(pDoc->pGetGraph()->State(), (SCalibGraphObj{false, fitted.x, fitted.y}));
+}
+
+TEST_F(PhotometryDoc, ANewDocumentShowsFiveStandardsMeasuredAtZero)
+{
+    CUVPhotometryDoc document;
+    const CUVStandardData& standards = *document.pGetStandardData();
+    ASSERT_EQ(standards.iGetNumSamp(), 5);
+    ASSERT_EQ(standards.iGetNumMeasurements(), 3);
+    EXPECT_THAT(standards.Settings().m_quant.m_wavelengths, ElementsAre(400));
+    for (int iSample = 0; iSample < 5; ++iSample)
+    {
+        EXPECT_EQ(standards.Sample(iSample).m_dConc, iSample);
+        for (int iIndex = 0; iIndex < 3; ++iIndex)
+        {
+            EXPECT_TRUE(standards.bIsMeasured(iSample, iIndex));
+            EXPECT_FALSE(standards.Measurement(iSample, iIndex).m_bManual);
+            EXPECT_EQ(standards.dGetAbs(iSample, iIndex, 0), 0.0);
+        }
+    }
+    EXPECT_EQ(standards.GetDateTime(), "");
+}
+
+TEST_F(PhotometryDoc, TheWindowOpensAtItsOwnSizeWhereTheMainWindowHasRoom)
+{
+    MainFrame().resize(1600, 1000);
+    vOpen(STestRun());
+    EXPECT_EQ(dynamic_cast<QWidget&>(*pDoc->pGetFrame()).size(), QSize(900, 650));
 }
 
 TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)

@@ -1,3 +1,5 @@
+#include "framework/LongWork.h"
+#include "libs/processing/StepText.h"
 #include "support/wave/WaveWindow.h"
 
 using testing::DoubleNear;
@@ -169,6 +171,22 @@ TEST_F(WaveWindow, ADamagedScanKeepsTheWholeFileOut)
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDS", file)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
+}
+
+TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsItsProgress)
+{
+    CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
+    const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
+    for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
+        EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
+    EXPECT_EQ(doc.GetSize(), 1);
+
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
+    const int iBefore = iProgressFrames();
+    CScanDoc& replayed =
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
+    EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 
 TEST_F(WaveWindow, TheExtensionAndTheContentChooseTheReader)

@@ -81,12 +81,16 @@ TEST_F(WaveWindow, AnOverlaidDerivativeTakesThePeakTableAwayUntilReset)
     EXPECT_FALSE(analyst.Enabled(Command::ResetData));
 }
 
-TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
+TEST_F(WaveWindow, AFailedSmoothingIsReportedAndResetOnlyOfferedForWhatChanged)
 {
     const auto pShort = pTestScan("short", STestCurve::Of([](double x) { return x / 500; }, 403, 400));
     CScanDoc& doc = Open(Write("short.UDS", *pShort));
     const auto skipped = ExpectPlainMessage("Data points are lack. Smoothing processing was skipped.");
-    const CProcessList steps{std::make_shared<CDerivativeStep>(9, 1, 2)};
+    // A derivative that cannot be taken is no skipped smoothing.
+    analyst.Do([&] { EXPECT_TRUE(doc.bApplyProcessSteps({std::make_shared<CDerivativeStep>(9, 1, 2)})); });
+    EXPECT_FALSE(doc.DataAt(0).bIsDerivative());
+
+    const CProcessList steps{std::make_shared<CSGSmoothStep>(1, 9, 2)};
 
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
     EXPECT_FALSE(analyst.Enabled(Command::ResetData));
@@ -95,7 +99,7 @@ TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
     doc.AddSpectrum(pTea());
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
     EXPECT_TRUE(analyst.Enabled(Command::ResetData));
-    EXPECT_FALSE(Frame().ShownPane());
+    EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
 }
 
 TEST_F(WaveWindow, ADerivativeOfSeveralSpectraReplacesEachOfThem)
@@ -239,6 +243,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     ASSERT_EQ(all.GetSize(), 99);
     EXPECT_EQ(Names(all).first(), "old 3");
     EXPECT_THAT(Names(all).last(4), ElementsAre("old 98", "new 1", "new 2", "new 3"));
+    EXPECT_EQ(all.DataVector().GetSize(), 99) << "the runs that made room are gone with their data";
 
     const SStep runArrives = Inspect([&](QWidget&) {
         all.vAccumulate(run);
@@ -247,6 +252,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     analyst.Run(Command::Arithmetic, runArrives, runArrives, Press("Cancel"));
     analyst.WaitUntil([&] { return Names(all).first() == "old 9"; });
     EXPECT_EQ(Names(all).last(), "new 3");
+    EXPECT_EQ(all.DataVector().GetSize(), 99);
 
     CUVWaveDoc empty;
     empty.vAccumulate(run);
