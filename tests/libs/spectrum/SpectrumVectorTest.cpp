@@ -266,7 +266,7 @@ TEST_F(Spectra, CellsOfOneRunShareOneReport)
     }
     const QString sText = Pages("cells.pdf").join('\n');
     EXPECT_EQ(sText.count("Measurement Type"), 1);
-    EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6\s)")));
+    EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6000\s)")));
     EXPECT_TRUE(sText.contains("Cell 6 (Abs)"));
 
     // What the first curve was measured with decides.
