@@ -193,6 +193,11 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
     for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
         EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
+    // The damage is found before any scan of the file is added, also when only a later scan's history has it.
+    const auto pSpikes = pSpike();
+    CUVProcScanFile laterDamaged = ToProcess(CScanDataList(2, pSpikes.get()), {});
+    laterDamaged.m_scans[1].m_display->m_stepTexts = {"Median Smoothed, 5, 1000"};
+    EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", laterDamaged)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
 
     const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
