@@ -131,9 +131,11 @@ bool CVantrel::InitInstance()
         frame.setAcceptDrops(true);
         if (m_hooks.connectInstruments)
             m_hooks.connectInstruments();
-        vOfferUnfinishedRuns();
     }
     vStartServices();
+    // A question, so it is asked once a client of the bus has its answers without waiting for it.
+    if (!m_commandLine.bForClient)
+        vOfferUnfinishedRuns();
     told.vShowLater();
     return true;
 }
