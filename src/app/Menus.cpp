@@ -34,6 +34,7 @@ SMenuItem FileMenu(const SMenuParts& parts, bool bCloses)
     return {"&File", Grouped({opening,
                               If(parts.bSaves, {Save, SaveAs}),
                               parts.file,
+                              If(parts.bRecordKeeping, {ExportDataFile, AuditTrail}),
                               {FilesConversion},
                               printing,
                               {RecentFiles},
@@ -47,6 +48,8 @@ SMenuItem ViewMenu(const SMenuParts& parts)
         bars.insert(bars.end(), {SpectrumToolbar, DataProcessToolbar});
     if (parts.toolbars == Toolbars::Monitor)
         bars.insert(bars.end(), {InstrumentToolbar, MeasurementToolbar});
+    if (parts.bResultToolbar)
+        bars.emplace_back(ResultDisplayToolbar);
     bars.insert(bars.end(), {LargeToolbar, StatusBar});
     return {"&View", Grouped({parts.view, bars})};
 }
@@ -58,7 +61,11 @@ CMenuItems Assemble(const SMenuParts& parts, bool bHasWindow)
         bar.emplace_back("&Edit", parts.edit);
     bar.push_back(ViewMenu(parts));
     std::ranges::copy(parts.own, std::back_inserter(bar));
-    bar.emplace_back("&Tools", Grouped({parts.tools, {Instruments, ReadData}, {EventLog, GLPLog}, {Options}}));
+    bar.emplace_back("&Tools", Grouped({parts.tools,
+                                        {Instruments, ReadData},
+                                        {EventLog, GLPLog},
+                                        If(parts.bRecordKeeping, {OperationProtect}),
+                                        {Options}}));
     if (bHasWindow)
         bar.emplace_back("&Window", Grouped({{Cascade, TileHorizontally, TileVertically, ArrangeIcons},
                                              {NextMonitorWindow, CloseAll},
@@ -75,5 +82,5 @@ CMenuItems MenuBar(const SMenuParts& parts)
 
 CMenuItems DefaultMenuBar()
 {
-    return Assemble({.toolbars = Toolbars::Standard, .bSaves = false, .bPrints = false}, false);
+    return Assemble({.toolbars = Toolbars::Standard, .bSaves = false, .bPrints = false, .bResultToolbar = true}, false);
 }

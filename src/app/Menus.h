@@ -17,11 +17,15 @@ struct SMenuParts
     Toolbars toolbars = Toolbars::Data;
     bool bSaves = true;  ///< Save and Save As.
     bool bPrints = true; ///< Print and Print Preview.
-    CMenuItems file;     ///< After Save As.
-    CMenuItems edit;     ///< The whole Edit menu; without items there is none.
-    CMenuItems view;     ///< Before the toolbars.
-    CMenuItems own;      ///< Popups between View and Tools.
-    CMenuItems tools;    ///< Before the application's.
+    /// The record-keeping commands that this station does not have (Export Data File, Audit trail, Operation
+    /// protect), shown disabled.
+    bool bRecordKeeping = false;
+    bool bResultToolbar = false; ///< The Result display Toolbar item, shown disabled: there is no such bar.
+    CMenuItems file;             ///< After Save As.
+    CMenuItems edit;             ///< The whole Edit menu; without items there is none.
+    CMenuItems view;             ///< Before the toolbars.
+    CMenuItems own;              ///< Popups between View and Tools.
+    CMenuItems tools;            ///< Before the application's.
 };
 
 /// File, Edit, View, the window's own popups, Tools, Window and Help.

@@ -117,7 +117,9 @@ CDisplayOptionsProp::CDisplayOptionsProp() : CPropertyPage("Display", 20007)
 
     CForm& absorbance = columns.Group("Absorbance");
     absorbance.Choice("Abs &Unit:", m_display.m_iAbsUnit, {"Abs", "O.D."});
-    absorbance.Ranged("&Maximum abs:", m_display.m_iMaxAbs, 3, 10).Unit([this] { return m_display.GetAbsUnit(); });
+    absorbance.Ranged("&Maximum abs:", m_display.m_iMaxAbs, 3, 10)
+        .Unit([this] { return m_display.GetAbsUnit(); })
+        .UnitInToolTip();
 }
 
 bool CDisplayOptionsProp::OnApply()
@@ -248,7 +250,7 @@ CProcessingOptionsProp::CProcessingOptionsProp() : CPropertyPage("Processing", 2
                 bOpticalDensity ? QStringList{IDS_OD_OF_CONC, IDS_CONC_OF_OD}
                                 : QStringList{"Abs = f(Conc)", "Conc = f(Abs)"});
     CForm& highAbsorbance = others.Group("High Abs Correction");
-    highAbsorbance.Ranged("Correction mode &1:", m_highAbsorbance.m_iPercent, 0, 100).Unit("%");
+    highAbsorbance.Ranged("Correction mode &1:", m_highAbsorbance.m_iPercent, 0, 100).Unit("%").UnitInToolTip();
     highAbsorbance.Check("Correction mode &2", m_highAbsorbance.m_bMode2);
 
     Form().Group("Peak table").Check("&Calculate peak area", m_peakTable.m_bPeakArea);
@@ -286,7 +288,11 @@ bool CFileTypeSelectProp::OnApply()
 
 CMethodOptionProp::CMethodOptionProp() : CPropertyPage("Integration Time", 20055)
 {
-    Form().Ranged("&Integration time for current data:", m_option.m_dIntegrationTime, 0.5, 10.0, 1).Unit("s").Step(0.1);
+    Form()
+        .Ranged("&Integration time for current data:", m_option.m_dIntegrationTime, 0.5, 10.0, 1)
+        .Unit("s")
+        .UnitInToolTip()
+        .Step(0.1);
 }
 
 bool CMethodOptionProp::OnApply()

@@ -169,8 +169,9 @@ bool CVantrel::bOpenReportFile(const QString& sDataPath, const QString& sTextPat
                               return *row.pExtension && bHasExtension(sDataPath, row.pExtension);
                           });
     const QString sName = (bHasType ? sWithoutExtension(sDataPath) : sDataPath) + pTemplate->Type().sExtension;
+    // A sheet that is there already may hold the analyst's changes.
     const QString sPath =
-        QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName;
+        sFreePath(QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName);
     if (!pReport->OnSaveDocument(sPath))
     {
         // The window stays, and asks to be saved when it is closed.

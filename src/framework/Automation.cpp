@@ -1,5 +1,7 @@
 #include "framework/Automation.h"
 
+#include "framework/MessageBox.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -109,8 +111,20 @@ public:
         QDBusConnection::disconnectFromBus(kConnectionName);
     }
 
+    /// Each object that a client holds costs the program memory; a client that forgets to release them is told so
+    /// before it has exhausted it.
+    void vRequireRoomForCaller() const
+    {
+        const auto iHeld =
+            std::ranges::count(m_owned, m_sCaller, [](const auto& owned) { return owned.second.sClient; });
+        if (iHeld >= Automation::kMaxObjectsPerClient)
+            throw CAutomationError(QString("A client can hold at most %1 objects. Release some of them first.")
+                                       .arg(Automation::kMaxObjectsPerClient));
+    }
+
     CAutomationObject* pGiveToCaller(std::shared_ptr<CAutomationObject> pObject)
     {
+        vRequireRoomForCaller();
         CAutomationObject* pGiven = pObject.get();
         pGiven->vMethod("Release", [pGiven] { Automation::vRelease(*pGiven); });
         m_owned[pGiven] = {m_sCaller, std::move(pObject)};
@@ -160,7 +174,11 @@ private:
         for (const CClassFactory* pFactory : Registry().factories)
         {
             if (QStringList{pFactory->m_sProgId, pFactory->m_sClassId}.contains(sName, Qt::CaseInsensitive))
+            {
+                // Before the object is made, for what its making may do.
+                Registry().pServer->vRequireRoomForCaller();
                 return Automation::pGiveToCaller(pFactory->m_create());
+            }
         }
         throw CAutomationError("There is no class \"" + sName + "\".");
     }
@@ -190,9 +208,12 @@ private:
     {
         // A method may dispatch events, and one of those may stop the server.
         const auto pAlive = shared_from_this();
+        // No caller waits for a person: what a method has to tell is shown after the answer.
+        CHeldMessages told;
         const QDBusMessage reply = Answer(call);
         if (call.isReplyRequired())
             m_bus.send(reply);
+        told.vShowLater();
         return true;
     }
 

@@ -142,6 +142,8 @@ private:
 namespace Automation
 {
 inline constexpr char kService[] = "org.orvane.Vantrel";
+/// How many objects one connection can hold at a time.
+inline constexpr int kMaxObjectsPerClient = 256;
 
 /// Joins the session bus under the service name. False, with the links off, if there is no bus or another instance
 /// of the program holds the name.
@@ -151,7 +153,8 @@ void vStop();
 bool bIsRunning();
 
 /// During a call: hands an object to the calling client, which alone can use it. It gains the method Release, and
-/// lives until the client calls that or leaves the bus, or the program calls vRelease.
+/// lives until the client calls that or leaves the bus, or the program calls vRelease. A client that already holds
+/// kMaxObjectsPerClient gets an error instead, and the object dies.
 CAutomationObject* pGiveToCaller(std::unique_ptr<CAutomationObject> pObject);
 /// Destroys an object that a client owns; if one of its methods is running, when that returns.
 void vRelease(CAutomationObject& object);

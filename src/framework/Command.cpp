@@ -53,6 +53,12 @@ constexpr SCommandInfo kCommands[] = {
 
     {Command::Properties, "Pr&operties", "Change spectrum properties", "Alt+Return; Alt+Enter", "Properties",
      "properties"},
+    {Command::AuditTrail, "A&udit trail..."},
+    {Command::OperationProtect, "Operation &protect..."},
+    {Command::ApplySignature, "&Apply electronic signature..."},
+    {Command::RevokeSignature, "Revoke &electronic signature..."},
+    {Command::ExportDataFile, "&Export Data File..."},
+    {Command::ResultDisplayToolbar, "Result &display Toolbar"},
     {Command::EditSampleComment, "Edit Sample/Comment",
      "An information tab is displayed and a sample name / comment is inputted.", "Ctrl+F10", "Edit Sample/Comment",
      "edit-sample"},

@@ -146,6 +146,14 @@ enum class Command
     RealtimeAutoscale = 32978,
     ClearSpectrum = 32903,
 
+    // What a station that keeps electronic records offers; here they have no function and are always disabled.
+    AuditTrail = 32923,
+    OperationProtect = 32924,
+    ApplySignature = 32925,
+    RevokeSignature = 32926,
+    ExportDataFile = 32927,
+    ResultDisplayToolbar = 32928,
+
     // Embedded objects
     CancelEditServer = 32769,
     ObjectEdit = 57872,

@@ -76,6 +76,12 @@ CField& CField::WholeSteps()
     return *this;
 }
 
+CField& CField::AlsoAccepts(double dValue)
+{
+    pWidget<CNumberEdit>()->vSetAlsoAccepted(dValue);
+    return *this;
+}
+
 QAbstractButton* CField::pButton(int iIndex) const
 {
     return m_pWidget->findChildren<QAbstractButton*>().value(iIndex);
@@ -94,14 +100,22 @@ void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 void CField::vEdited()
 {
     if (sStore().isEmpty())
-    {
-        m_pForm->m_pEditedField = this;
-        for (const auto& handler : m_onChange)
-            handler();
-        m_pForm->m_pEditedField = nullptr;
-    }
+        vChanged();
     m_pForm->vRefresh();
     emit m_pForm->changed();
+}
+
+bool CField::bIsInReach() const
+{
+    return m_pWidget->isVisibleTo(m_pForm) && m_pWidget->isEnabledTo(m_pForm);
+}
+
+void CField::vChanged()
+{
+    m_pForm->m_pEditedField = this;
+    for (const auto& handler : m_onChange)
+        handler();
+    m_pForm->m_pEditedField = nullptr;
 }
 
 void CField::vRefresh()

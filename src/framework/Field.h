@@ -57,6 +57,8 @@ public:
     CField& Step(double dStep);
     /// For a number field: its spin buttons step to whole numbers.
     CField& WholeSteps();
+    /// For a number field: a value outside its range that it accepts as well.
+    CField& AlsoAccepts(double dValue);
 
     template <class Widget = QWidget>
     Widget* pWidget() const
@@ -78,6 +80,10 @@ protected:
     virtual void vRefreshWidget() {}
     /// A subclass calls this when the user has changed the widget.
     void vEdited();
+    /// Runs the handlers of a change; for a variable that has changed although the field refuses its text.
+    void vChanged();
+    /// Neither hidden nor disabled within its form.
+    bool bIsInReach() const;
 
 private:
     friend class CForm;

@@ -205,6 +205,21 @@ bool bIsSameFile(const QString& sPath, const QString& sOther)
     return !sPath.isEmpty() && !sOther.isEmpty() && resolve(QFileInfo(sPath)) == resolve(QFileInfo(sOther));
 }
 
+QByteArray CrLfText(const QString& sText)
+{
+    return sText.toUtf8().replace("\r\n", "\n").replace("\n", "\r\n");
+}
+
+QString sFreePath(const QString& sPath)
+{
+    const QString sStem = sWithoutExtension(sPath);
+    const QString sTail = sPath.mid(sStem.size());
+    QString sFree = sPath;
+    for (int i = 2; QFileInfo::exists(sFree); ++i)
+        sFree = QString("%1 (%2)%3").arg(sStem).arg(i).arg(sTail);
+    return sFree;
+}
+
 QString sSafeFileName(const QString& sText)
 {
     static const QRegularExpression unsafe(R"([/\\:*?"<>|\x00-\x1f]|^\.)");

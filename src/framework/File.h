@@ -54,6 +54,8 @@ QByteArray ReadFile(const QString& sPath);
 /// old file stays whole. A file under a CFileHold is refused. Throws CFileException.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// The text in UTF-8, each of its lines ended by CR LF, as in the text files that other programs read.
+QByteArray CrLfText(const QString& sText);
 
 enum class MessageIcon;
 
@@ -96,6 +98,8 @@ QString sWithoutExtension(const QString& sPath);
 QString sWithExtension(const QString& sPath, const QString& sNew);
 QString sJoinPath(const QString& sFolder, const QString& sName);
 bool bIsSameFile(const QString& sPath, const QString& sOther);
+/// The path itself when nothing is there, else the first of "name (2).ext", "name (3).ext" and so on that is free.
+QString sFreePath(const QString& sPath);
 /// Text made fit to be one file's name: it cannot name a folder, lead out of one or hide the file.
 QString sSafeFileName(const QString& sText);
 

@@ -112,8 +112,7 @@ bool CForm::bStore()
     vRefresh();
     for (const auto& pField : m_pRoot->m_fields)
     {
-        const QWidget* pWidget = pField->m_pWidget;
-        if (!pField->m_bAlwaysChecked && !(pWidget->isVisibleTo(m_pRoot) && pWidget->isEnabledTo(m_pRoot)))
+        if (!pField->m_bAlwaysChecked && !pField->bIsInReach())
             continue;
         QString sError = pField->sStore();
         for (const auto& check : pField->m_checks)

@@ -26,7 +26,24 @@ public:
         : CField(new CNumberEdit), m_edit(*pWidget<CNumberEdit>()), m_value(value), m_lowest(std::move(lowest)),
           m_highest(std::move(highest)), m_decimals(std::move(decimals))
     {
-        QObject::connect(&m_edit, &CNumberEdit::edited, [this] { vEdited(); });
+        QObject::connect(&m_edit, &CNumberEdit::edited, [this] {
+            // What was typed so far may have been a number on the way to one that is refused: the value goes back
+            // to the one it had before the typing.
+            if (!bHoldsValue() && !bSame(m_value, m_accepted))
+            {
+                m_value = m_accepted;
+                m_shown = m_value;
+                vChanged();
+            }
+            vEdited();
+        });
+        // A value is whole when the analyst leaves the field or spins it.
+        const auto vAccept = [this] {
+            if (bHoldsValue())
+                m_accepted = m_value;
+        };
+        QObject::connect(&m_edit, &CNumberEdit::editingFinished, vAccept);
+        QObject::connect(&m_edit, &CNumberEdit::stepped, vAccept);
     }
 
     void vLoad() override
@@ -34,6 +51,7 @@ public:
         m_iDecimals = m_decimals();
         m_edit.vSetRange(m_lowest(), m_highest(), m_iDecimals);
         m_shown = m_value;
+        m_accepted = m_value;
         const QSignalBlocker quiet(m_edit);
         if (m_shown)
             m_edit.vSetValue(*m_shown);
@@ -46,8 +64,7 @@ private:
     QString sStore() override
     {
         const auto typed = m_edit.Value();
-        const bool bMayBeEmpty = std::is_same_v<T, std::optional<double>>;
-        if (!typed && !(bMayBeEmpty && m_edit.text().trimmed().isEmpty()))
+        if (!bHoldsValue())
             return m_edit.sError();
         if (std::exchange(m_sShownText, m_edit.text()) == m_edit.text() && m_shown == m_value &&
             m_shown >= m_lowest() && m_shown <= m_highest())
@@ -63,14 +80,32 @@ private:
     void vRefreshWidget() override
     {
         const bool bIsNaN = m_shown && std::isnan(*m_shown);
-        if ((m_shown != m_value && !bIsNaN) || m_iDecimals != m_decimals())
+        // A field put out of reach while its text is refused shows the value that it kept.
+        if ((m_shown != m_value && !bIsNaN) || m_iDecimals != m_decimals() || (!bIsInReach() && !bHoldsValue()))
             vLoad();
         else
             m_edit.vSetRange(m_lowest(), m_highest(), m_iDecimals);
     }
 
+    static bool bSame(const T& a, const T& b)
+    {
+        const auto bIsNaN = [](const T& value) {
+            if constexpr (std::is_arithmetic_v<T>)
+                return std::isnan(static_cast<double>(value));
+            else
+                return value && std::isnan(*value);
+        };
+        return a == b || (bIsNaN(a) && bIsNaN(b));
+    }
+
+    bool bHoldsValue() const
+    {
+        return m_edit.Value() || (std::is_same_v<T, std::optional<double>> && m_edit.text().trimmed().isEmpty());
+    }
+
     CNumberEdit& m_edit;
     T& m_value;
+    T m_accepted{}; ///< The value before the text that is being typed.
     CLive<double> m_lowest;
     CLive<double> m_highest;
     CLive<int> m_decimals;

@@ -6,13 +6,108 @@
 #include "framework/WinApp.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include <limits>
 
+namespace
+{
+CHeldMessages* g_pHolder = nullptr;
+constexpr QChar kBreak(0x200B); ///< A line may break here; it takes no room.
+constexpr QChar kNoBreak(0x00A0);
+
+/// A run without blanks, cut where a line may break: after a separator if there is one near the end of a piece, and
+/// never so that a short tail is left alone on a line.
+QString sBreakableRun(QStringView run)
+{
+    constexpr qsizetype kLongestPiece = 40;
+    constexpr qsizetype kShortestPiece = 10;
+    QString sCut;
+    qsizetype iFrom = 0;
+    while (run.size() - iFrom > kLongestPiece + kShortestPiece)
+    {
+        qsizetype iTo = iFrom + kLongestPiece;
+        for (qsizetype i = iTo; i > iFrom + kShortestPiece; --i)
+            if (QStringView(u"/\\_-.,").contains(run[i - 1]))
+            {
+                iTo = i;
+                break;
+            }
+        sCut += run.sliced(iFrom, iTo - iFrom);
+        sCut += kBreak;
+        iFrom = iTo;
+    }
+    sCut += run.sliced(iFrom);
+    return sCut;
+}
+
+/// A box's text as it is laid out: long paths and names may break, and a question mark or an exclamation mark is never
+/// parted from the word before it.
+QString sWrappable(const QString& sText)
+{
+    QString sLaid;
+    for (qsizetype i = 0; i < sText.size();)
+    {
+        qsizetype iEnd = i;
+        while (iEnd < sText.size() && !sText[iEnd].isSpace())
+            ++iEnd;
+        sLaid += sBreakableRun(QStringView(sText).sliced(i, iEnd - i));
+        if (iEnd == sText.size())
+            break;
+        const bool bBeforeMark = sText[iEnd] == ' ' && iEnd + 1 < sText.size() &&
+                                 QStringView(u"?!").contains(sText[iEnd + 1]) &&
+                                 (iEnd + 2 == sText.size() || sText[iEnd + 2].isSpace());
+        sLaid += bBeforeMark ? kNoBreak : sText[iEnd];
+        i = iEnd + 1;
+    }
+    return sLaid;
+}
+
+/// Copies the text as it was given, without the marks that lay it out.
+class CMessageBoxWindow : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        if (!pEvent->matches(QKeySequence::Copy))
+            return QMessageBox::keyPressEvent(pEvent);
+        QApplication::clipboard()->setText(sPlainMessageText(*this));
+    }
+};
+} // namespace
+
+CHeldMessages::CHeldMessages() : m_pOuter(std::exchange(g_pHolder, this)) {}
+
+CHeldMessages::~CHeldMessages()
+{
+    g_pHolder = m_pOuter;
+}
+
+void CHeldMessages::vShowLater()
+{
+    if (m_messages.empty())
+        return;
+    // One after the other, not each over the last.
+    QTimer::singleShot(0, qApp, [messages = std::exchange(m_messages, {})] {
+        for (const SMessage& message : messages)
+            ShowMessage(message.sText, message.icon, Buttons::Ok, message.sTitle);
+    });
+}
+
 Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
 {
+    if (g_pHolder && buttons == Buttons::Ok)
+    {
+        g_pHolder->m_messages.push_back({sText, icon, sTitle});
+        return Answer::Ok;
+    }
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     pBox->exec();
@@ -54,12 +149,18 @@ std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon ico
     using Box = QMessageBox;
     static constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
                                                         Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
-    auto pBox = std::make_unique<Box>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle, sText,
-                                      kButtons[static_cast<int>(buttons)], pDialogParent());
+    auto pBox =
+        std::make_unique<CMessageBoxWindow>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle,
+                                            sWrappable(sText), kButtons[static_cast<int>(buttons)], pDialogParent());
     if (icon != MessageIcon::None)
         pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
     return pBox;
+}
+
+QString sPlainMessageText(const QDialog& box)
+{
+    return static_cast<const QMessageBox&>(box).text().remove(kBreak).replace(kNoBreak, ' ');
 }
 
 Answer AnswerOf(const QDialog& box)

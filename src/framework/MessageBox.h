@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QDialog;
 class QPixmap;
@@ -48,6 +49,34 @@ void vInform(const QString& sText);
 void vTellPlain(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
 
+/// While it lives, a message that only tells something, with OK alone, is kept here instead of shown, so that work that
+/// must not wait for a person goes on: a call of another program, for one. The newest of nested holders keeps it.
+class CHeldMessages
+{
+public:
+    struct SMessage
+    {
+        QString sText;
+        MessageIcon icon;
+        QString sTitle;
+    };
+
+    CHeldMessages();
+    CHeldMessages(const CHeldMessages&) = delete;
+    CHeldMessages& operator=(const CHeldMessages&) = delete;
+    ~CHeldMessages();
+
+    const std::vector<SMessage>& Messages() const { return m_messages; }
+    /// Shows what it holds once the events already queued have been handled, and forgets it.
+    void vShowLater();
+
+private:
+    friend Answer ShowMessage(const QString&, MessageIcon, Buttons, const QString&);
+
+    std::vector<SMessage> m_messages;
+    CHeldMessages* m_pOuter;
+};
+
 /// Empty for MessageIcon::None.
 QPixmap MessagePicture(MessageIcon icon);
 
@@ -55,6 +84,8 @@ QPixmap MessagePicture(MessageIcon icon);
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
                                            const QString& sTitle);
 Answer AnswerOf(const QDialog& box);
+/// The text of that box as it was given, without what lays it out.
+QString sPlainMessageText(const QDialog& box);
 
 /// The window that a dialog without a parent of its own belongs to; may be null.
 QWidget* pDialogParent();

@@ -1,10 +1,11 @@
 #include "framework/Metafile.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QtEndian>
 
 #include <algorithm>
@@ -212,13 +213,7 @@ public:
         fields.Box(none).Words({kOffsetOfText + 2 * iUnits}).Text(sText, iUnits);
 
         // With every advance given, the text keeps its width in a reader that has to substitute the font.
-        const QFontMetricsF metrics(item.font(), paintDevice());
-        int iDone = 0;
-        for (int i = 1; i <= sText.size(); ++i)
-        {
-            const int iReached = qRound(metrics.horizontalAdvance(sText, i) * dScale());
-            fields.Words({std::max(0, iReached - std::exchange(iDone, iReached))});
-        }
+        vPutAdvances(fields, sText, item.font());
         vWrite(Record::TextOut, fields);
     }
 
@@ -246,6 +241,37 @@ public:
     }
 
 private:
+    /// Where each code unit ends, laid out a block at a time so that a long text costs no more than its length. Only
+    /// the kerning between two blocks is lost.
+    void vPutAdvances(SFields& fields, const QString& sText, const QFont& font) const
+    {
+        constexpr qsizetype kBlock = 256;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, sText);
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        double dBlockStart = 0;
+        int iDone = 0;
+        for (qsizetype iStart = 0, iEnd = 0; iStart < sText.size(); iStart = iEnd)
+        {
+            iEnd = std::min(sText.size(), iStart + kBlock);
+            characters.setPosition(iEnd);
+            if (!characters.isAtBoundary())
+                iEnd = std::max(iStart + 1, characters.toPreviousBoundary());
+
+            QTextLayout layout(sText.mid(iStart, iEnd - iStart), font, paintDevice());
+            layout.setTextOption(oneLine);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            for (qsizetype i = iStart + 1; i <= iEnd; ++i)
+            {
+                const int iReached = qRound((dBlockStart + line.cursorToX(int(i - iStart))) * dScale());
+                fields.Words({std::max(0, iReached - std::exchange(iDone, iReached))});
+            }
+            dBlockStart += line.cursorToX(int(iEnd - iStart));
+        }
+    }
+
     QTransform Transform() const { return painter()->combinedTransform(); }
     double dScale() const { return std::sqrt(std::abs(Transform().determinant())); }
 

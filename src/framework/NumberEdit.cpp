@@ -20,8 +20,20 @@ void CNumberEdit::vSetRange(double dLowest, double dHighest, int iDecimals)
     m_dLowest = dLowest;
     m_dHighest = dHighest;
     m_iDecimals = iDecimals;
-    setToolTip(sFormat("%s: %s - %s", IDS_RANGE, sText(dLowest), sText(dHighest)));
+    vShowRange();
     updateGeometry();
+}
+
+void CNumberEdit::vSetAlsoAccepted(double dValue)
+{
+    m_alsoAccepted = dValue;
+    vShowRange();
+}
+
+void CNumberEdit::vShowRange()
+{
+    const QString sAlso = m_alsoAccepted ? QString::number(*m_alsoAccepted) + ',' : QString();
+    setToolTip(sFormat("%s: %s%s - %s", IDS_RANGE, sAlso, sText(m_dLowest), sText(m_dHighest)));
 }
 
 void CNumberEdit::vSetValue(double dValue)
@@ -42,6 +54,8 @@ std::optional<double> CNumberEdit::Value() const
         return std::nullopt;
     // The limits count as they are shown, so that typing either of them is accepted.
     const double dValue = *ParseNumber(sText(*typed));
+    if (m_alsoAccepted && dValue == *ParseNumber(sText(*m_alsoAccepted)))
+        return dValue;
     if (dValue < ParseNumber(sText(m_dLowest)).value_or(m_dLowest) ||
         dValue > ParseNumber(sText(m_dHighest)).value_or(m_dHighest))
         return std::nullopt;

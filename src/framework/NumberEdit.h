@@ -21,6 +21,8 @@ public:
     void vSetStep(double dStep) { m_dStep = dStep; }
     /// The spin buttons go from the whole part of the text to whole numbers, and show them without decimals.
     void vSetWholeSteps(bool bWhole) { m_bWholeSteps = bWhole; }
+    /// A value outside the range that is accepted as well; the tooltip names it before the range.
+    void vSetAlsoAccepted(double dValue);
     void vSetValue(double dValue);
     void vSetText(const QString& sText);
     /// Nothing while the text is no number within the range.
@@ -43,10 +45,12 @@ protected:
 
 private:
     QString sText(double dValue) const;
+    void vShowRange();
 
     double m_dLowest = 0;
     double m_dHighest = 0;
     double m_dStep = 1;
+    std::optional<double> m_alsoAccepted;
     int m_iDecimals = 0;
     bool m_bWholeSteps = false;
 };

@@ -52,7 +52,7 @@ void CPreviewView::vLeave(bool bAndPrint)
     CView& view = m_view;
     view.GetParentFrame()->vEndPreview();
     if (bAndPrint)
-        QTimer::singleShot(0, &view, [&view] { view.OnPrintFromPreview(); });
+        QTimer::singleShot(0, &view, [&view] { view.OnFilePrint(); });
 }
 
 void CPreviewView::vTurnTo(int iPage)

@@ -2,6 +2,8 @@
 
 #include "framework/FrameWnd.h"
 
+#include <utility>
+
 CTorSplitterWnd::CTorSplitterWnd(CFrameWnd& frame, Qt::Orientation orientation) : QSplitter(orientation), m_frame(frame)
 {
     setChildrenCollapsible(false);
@@ -14,15 +16,18 @@ void CTorSplitterWnd::vDeletePane(int iPane)
     vApplyProportions();
 }
 
-void CTorSplitterWnd::vSetProportions(QList<int> shares)
+void CTorSplitterWnd::vSetProportions(QList<int> shares, QList<int> resizedShares)
 {
     m_shares = std::move(shares);
+    m_resizedShares = std::move(resizedShares);
     vApplyProportions();
 }
 
 void CTorSplitterWnd::resizeEvent(QResizeEvent* pEvent)
 {
     QSplitter::resizeEvent(pEvent);
+    if (!m_resizedShares.isEmpty())
+        m_shares = std::exchange(m_resizedShares, {});
     vApplyProportions();
 }
 

@@ -31,8 +31,9 @@ public:
     /// Does nothing if there is no such pane.
     void vDeletePane(int iPane);
 
-    /// The panes' shares, such as {2, 1}. They are restored whenever the splitter is resized or its panes change.
-    void vSetProportions(QList<int> shares);
+    /// The panes' shares, such as {2, 1}. They are restored whenever the splitter is resized or its panes change;
+    /// from the first resize on, the resized shares take their place where they are given.
+    void vSetProportions(QList<int> shares, QList<int> resizedShares = {});
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -43,4 +44,5 @@ private:
 
     CFrameWnd& m_frame;
     QList<int> m_shares;
+    QList<int> m_resizedShares;
 };

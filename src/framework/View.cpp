@@ -10,7 +10,8 @@
 namespace
 {
 constexpr int kBorderWidth = 4;
-}
+constexpr std::chrono::milliseconds kReportHeld{2000};
+} // namespace
 
 CView::CView(QWidget* pParent) : QWidget(pParent)
 {
@@ -77,6 +78,17 @@ void CView::OnPrint(QPainter& painter, CPrintInfo& info)
 void CView::OnEndPrintPreview(CPrintInfo& info)
 {
     OnEndPrinting(info);
+}
+
+void CView::vHoldReportAfterPreview()
+{
+    m_reportHeldUntil = CClock::Now() + kReportHeld;
+}
+
+bool CView::bTakeHeldReport()
+{
+    const auto until = std::exchange(m_reportHeldUntil, std::nullopt);
+    return until && CClock::Now() < *until;
 }
 
 std::vector<CCmdTarget*> CView::Route()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Clock.h"
 #include "framework/CommandTarget.h"
 #include "framework/Menu.h"
 #include "framework/Printing.h"
@@ -40,8 +41,6 @@ public:
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     /// The preview has closed. Calls OnEndPrinting.
     virtual void OnEndPrintPreview(CPrintInfo& info);
-    /// Follows that when the preview was left by its Print button. A view with several printouts repeats the last.
-    virtual void OnPrintFromPreview() { OnFilePrint(); }
 
     /// This view, its document, its frame, the main frame, the application.
     std::vector<CCmdTarget*> Route() override;
@@ -53,6 +52,14 @@ protected:
     virtual void OnBorderPressed(Qt::MouseButton) {}
     void vShowContextMenu(const CMenuItems& items, const QPoint& screenPoint, const CMenuAdjuster& adjust = {});
 
+    // A view that prints a report besides its plain pages: a print or preview that begins within two seconds after the
+    // report's preview has closed, such as the one of the preview's Print button, is of the report too.
+
+    /// The preview that is closing showed the report.
+    void vHoldReportAfterPreview();
+    /// Whether a print or preview that begins now is of the report. Only the first after the preview is.
+    bool bTakeHeldReport();
+
     bool event(QEvent* pEvent) override;
 
 private:
@@ -63,4 +70,5 @@ private:
     CFrameWnd* m_pFrame = nullptr;
     bool m_bActive = false;
     bool m_bPaneBorder = false;
+    std::optional<CClock::TimePoint> m_reportHeldUntil;
 };

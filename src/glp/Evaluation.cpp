@@ -278,14 +278,16 @@ CGLPResult CGLPEvaluation::JPWavelength(const CScanDataList& scans, int iFilterI
 
 SGLPReading CGLPEvaluation::Compared(double dValue, double dRated, double dDifference, double dTolerance) const
 {
+    // The values and their tolerances are stated with the same decimals. The deviation is rounded to the tolerance's
+    // decimals and then compared with it, as the pharmacopoeias have it, and shown as it was compared.
     const int iDecimals = m_param.Standard(m_iType).iDecimals();
-    const QString sScope = "+/-" + sFixed(dTolerance, iDecimals);
+    const double dLimit = dRoundDecimals(dTolerance, iDecimals);
+    const QString sScope = "+/-" + sFixed(dLimit, iDecimals);
     if (!std::isfinite(dDifference))
         return {{}, sFixed(dRated, iDecimals), {}, sScope, GLPJudgement::NotMeasurable};
-    // Rounding well below the last decimal first keeps 0.304 - 0.3 from being cut down to 0.0039.
-    const double dShown = dTruncateDecimals(dDifference + std::copysign(1e-10, dDifference), iDecimals + 1);
+    const double dShown = dRoundDecimals(dDifference, iDecimals);
     return {sFixed(dValue, iDecimals), sFixed(dRated, iDecimals),
-            dShown == 0 ? sFixed(0, iDecimals) : sSigned(dShown, iDecimals + 1), sScope, Judgement(dShown, dTolerance)};
+            dShown == 0 ? sFixed(0, iDecimals) : sSigned(dShown, iDecimals), sScope, Judgement(dShown, dLimit)};
 }
 
 SGLPDataSet CGLPEvaluation::AgainstCertificate(const std::vector<double>& values, int iFilter) const

@@ -156,12 +156,23 @@ CGLPCheckRun::Flow CGLPCheckRun::AdjustSignalLevel()
     if (!Instr().bHas(Feature::Photomultiplier))
         return Flow::GoOn;
     const bool bNarrowSlit = m_check.iKind == GLPKind::Resolution && Instr().bHas(Feature::NearInfrared);
-    const CDoubleRange window{bNarrowSlit ? 1.0 : 10.0, kFullLevel};
     const int iLevelBefore = Instr().m_iPMTVoltage;
     const int iSpeedBefore = Instr().m_iScanSpeed;
     if (constexpr int kSearchSpeed = 4; Instr().m_iModel == Model::Q8800 && m_check.iKind != GLPKind::Resolution)
         Instr().m_iScanSpeed = kSearchSpeed;
 
+    const Flow flow = SearchSignalLevel(CDoubleRange{bNarrowSlit ? 1.0 : 10.0, kFullLevel});
+    // The sweep's speed goes back on every way out, and the instrument is told while it still answers.
+    const bool bSpeedChanged = std::exchange(Instr().m_iScanSpeed, iSpeedBefore) != iSpeedBefore;
+    if (bSpeedChanged && bAnswers() && !bSendParameters())
+        return Flow::Fail;
+    if (flow == Flow::GoOn && Instr().m_iPMTVoltage != iLevelBefore && !bNarrowSlit)
+        vSaveGLPMethod(m_check.iType, m_method);
+    return flow;
+}
+
+CGLPCheckRun::Flow CGLPCheckRun::SearchSignalLevel(CDoubleRange window)
+{
     // A level that swings about the window without meeting it would keep the search going for ever.
     for (std::set<int> tried;;)
     {
@@ -169,21 +180,16 @@ CGLPCheckRun::Flow CGLPCheckRun::AdjustSignalLevel()
         if (!peak)
             return Flow::Fail;
         if (window.bContains(*peak))
-            break;
+            return Flow::GoOn;
         tried.insert(Instr().m_iPMTVoltage);
-        Instr().m_iPMTVoltage += *peak < window.dLow ? 50 : -30;
-        if (!Instr().Limits(Setting::PMTVoltage).range.bContains(Instr().m_iPMTVoltage) ||
-            tried.contains(Instr().m_iPMTVoltage))
+        const int iNext = Instr().m_iPMTVoltage + (*peak < window.dLow ? 50 : -30);
+        if (!Instr().Limits(Setting::PMTVoltage).range.bContains(iNext) || tried.contains(iNext))
         {
             m_job.Tell("Peak cannot be found.");
             return Flow::End;
         }
+        Instr().m_iPMTVoltage = iNext;
     }
-
-    const bool bSpeedChanged = std::exchange(Instr().m_iScanSpeed, iSpeedBefore) != iSpeedBefore;
-    if (Instr().m_iPMTVoltage != iLevelBefore && !bNarrowSlit)
-        vSaveGLPMethod(m_check.iType, m_method);
-    return GoOnIf(!bSpeedChanged || bSendParameters());
 }
 
 CGLPCheckRun::Flow CGLPCheckRun::MeasureResolution()

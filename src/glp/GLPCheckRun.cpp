@@ -70,11 +70,6 @@ bool bRunGLPCheck(CMonitorJob& job, GLPType iType, SGLPPlace place)
 bool bRunGLPAutoSequence(CMonitorJob& job)
 {
     const std::vector<GLPType> types = job.Method().m_glp.AutoChecks(job.Method().m_instr);
-    if (types.empty())
-    {
-        job.Tell("Automatic test selection is not specified.");
-        return false;
-    }
     vClearResults(job, types);
     const std::vector<SGLPPlace> places = PlacesInSequence(types);
     for (std::size_t i = 0; i < types.size(); ++i)
@@ -117,8 +112,13 @@ CGLPCheckRun::Flow CGLPCheckRun::EndUnless(bool bDone) const
 {
     if (bDone)
         return Flow::GoOn;
+    return bAnswers() ? Flow::End : Flow::Fail;
+}
+
+bool CGLPCheckRun::bAnswers() const
+{
     const CUVInstrument& instrument = m_job.Instrument();
-    return instrument.bIsCommunicating() && !instrument.Outcome().bNotResponding() ? Flow::End : Flow::Fail;
+    return instrument.bIsCommunicating() && !instrument.Outcome().bNotResponding();
 }
 
 CGLPCheckRun::Flow CGLPCheckRun::Do(const SGLPStep& step)

@@ -47,6 +47,8 @@ private:
     static Flow GoOnIf(bool bDone) { return bDone ? Flow::GoOn : Flow::Fail; }
     /// For a preparation whose failure costs only this check, as long as the instrument still answers.
     Flow EndUnless(bool bDone) const;
+    /// Whether the instrument still takes requests.
+    bool bAnswers() const;
 
     CUVInstrParameters& Instr() { return m_method.m_instr; }
     CGLPEvaluation Evaluation() const { return {m_check.iType, m_method}; }
@@ -83,6 +85,8 @@ private:
     std::optional<std::vector<double>> LiveReadings(int iCount, CClock::Duration interval);
     std::optional<double> PeakOfLine();
     Flow AdjustSignalLevel();
+    /// Changes the level until the line's peak lies in the window.
+    Flow SearchSignalLevel(CDoubleRange window);
     Flow MeasureResolution();
     Flow SearchConditions();
     std::optional<bool> StepConditions(bool bDownward);

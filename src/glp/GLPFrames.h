@@ -35,6 +35,8 @@ class CUVGLPPhotometryFrame : public CUVPhotometryFrame
 {
 public:
     CUVGLPPhotometryFrame() { m_dataType = DataType::GLP; }
+    /// As large as other windows are, and not as a photometry window.
+    QSize sizeHint() const override { return CDataFrame::sizeHint(); }
 
 protected:
     void vMapCommands() override;

@@ -133,31 +133,44 @@ void CGLPMeasurementBar::vWidenWindow()
     pWindow->resize(pWindow->width() + std::clamp(iRoom, 0, sizeHint().width()), pWindow->height());
 }
 
-bool CGLPMeasurementBar::bMayStart() const
+QString CGLPMeasurementBar::sCheckMethod() const
+{
+    const CUVMethod& method = m_view.Doc().Method();
+    const CMethodCheck fault = method.m_glp.Check(method.m_instr);
+    return fault ? fault->sMessage : QString();
+}
+
+QString CGLPMeasurementBar::sCheckSequence() const
+{
+    const CUVMethod& method = m_view.Doc().Method();
+    if (const QString sFault = sCheckMethod(); !sFault.isEmpty())
+        return sFault;
+    return method.m_glp.AutoChecks(method.m_instr).empty() ? "Automatic test selection is not specified." : QString();
+}
+
+bool CGLPMeasurementBar::bMayStart(const QString& sFault) const
 {
     if (!m_view.bCanExecute())
         return false;
-    const CUVMethod& method = m_view.Doc().Method();
-    const CMethodCheck fault = method.m_glp.Check(method.m_instr);
-    if (fault)
-        vWarn(fault->sMessage);
-    return !fault;
+    if (!sFault.isEmpty())
+        vWarn(sFault);
+    return sFault.isEmpty();
 }
 
 void CGLPMeasurementBar::vStartSequence()
 {
-    if (bMayStart())
+    if (bMayStart(sCheckSequence()))
         m_view.bStartJob(bRunGLPAutoSequence);
 }
 
 void CGLPMeasurementBar::OnGLPCheckButton(GLPType iType)
 {
-    if (bMayStart())
+    if (bMayStart(sCheckMethod()))
         m_view.bStartJob([iType](CMonitorJob& job) { bRunGLPCheck(job, iType); });
 }
 
 void CGLPMeasurementBar::OnGLPSummaryReport()
 {
-    if (bMayStart())
+    if (bMayStart(sCheckMethod()))
         m_view.bStartJob([results = m_view.Doc().m_glpResults](CMonitorJob& job) { bSaveGLPSummary(job, results); });
 }

@@ -16,6 +16,7 @@ public:
     explicit CGLPMeasurementBar(CUVMonitorView& view);
 
     void vRefresh() override;
+    QString sCheckSequence() const override;
     void vStartSequence() override;
     QSize sizeHint() const override;
 
@@ -31,7 +32,9 @@ private:
     void OnGLPCheckButton(GLPType iType);
     void OnGLPSummaryReport();
     void vWidenWindow();
-    bool bMayStart() const;
+    QString sCheckMethod() const;
+    /// Whether a check can start now; a fault is shown to the analyst.
+    bool bMayStart(const QString& sFault) const;
 
     CUVMonitorView& m_view;
     QRadioButton* m_pStandard;

@@ -35,7 +35,7 @@ void vPrintGLPReportHead(CStrip& strip, const CUVGLPReportDoc& document)
     const CGLPResultDataObj& data = document.Data();
     const bool bHardware = dynamic_cast<const CUVGLPHardInitDoc*>(&document) != nullptr;
     const auto vField = [&](const QString& sLabel, const QString& sValue) {
-        strip.vLine(strip.Painter().fontMetrics().elidedText(sLabel + ": " + sValue, Qt::ElideRight, strip.iWidth()));
+        strip.vLine(strip.sElided(sLabel + ": " + sValue, strip.iWidth()));
     };
     if (!bHardware)
         strip.vHeading(data.m_sTitle);

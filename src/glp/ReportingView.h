@@ -31,6 +31,8 @@ public:
 
     bool OnPreparePrinting(CPrintInfo& info) override
     {
+        if (this->bTakeHeldReport())
+            m_bReport = true;
         info.m_bDirect = m_bDirect;
         return true;
     }
@@ -48,11 +50,16 @@ public:
 
     void OnEndPrinting(CPrintInfo&) override
     {
-        m_bWasReport = std::exchange(m_bReport, false);
+        m_bReport = false;
         m_bDirect = false;
     }
 
-    void OnPrintFromPreview() override { m_bWasReport ? vPrintReport(false) : this->OnFilePrint(); }
+    void OnEndPrintPreview(CPrintInfo& info) override
+    {
+        if (m_bReport)
+            this->vHoldReportAfterPreview();
+        View::OnEndPrintPreview(info);
+    }
 
 protected:
     const CUVGLPReportDoc& Document() const { return static_cast<const CUVGLPReportDoc&>(*this->GetDocument()); }
@@ -83,6 +90,5 @@ private:
     }
 
     bool m_bReport = false;
-    bool m_bWasReport = false;
     bool m_bDirect = false;
 };

@@ -256,5 +256,6 @@ STextTable CGLPPhotTables::ListTable(const CUVUnknownData&) const
 
 QStringList CGLPPhotTables::Summary() const
 {
-    return ClosingRow(m_result);
+    // The check of the Japanese Pharmacopoeia gives its judgements in its own table, under accuracy and repeatability.
+    return m_result.m_iType == JPPhotAccuracy ? QStringList() : ClosingRow(m_result);
 }

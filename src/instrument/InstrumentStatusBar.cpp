@@ -411,6 +411,8 @@ void CInstrumentStatusBar::vSetReplicateCount(int iReplicate)
 void CInstrumentStatusBar::vSetOnline(bool bOnline)
 {
     m_bOnline = bOnline;
+    if (m_pVacuumBar)
+        m_pVacuumBar->vSetOnline(bOnline);
     if (bOnline)
         vEndProgress();
     vRefresh();

@@ -62,10 +62,11 @@ CWavelengthDlg::CWavelengthDlg(const CUVInstrParameters& params, QWidget* pParen
     CField& field = Form()
                         .Ranged("&Wavelength:", m_dWavelength, params.dGetMinWL(), params.dGetMaxWL(), iDecimals)
                         .Unit(IDS_NM)
+                        .UnitInToolTip()
                         .WholeSteps();
+    // The vacuum instrument also goes to zero order.
     if (params.bHas(Feature::Vacuum))
-        field.ToolTip(sFormat("%s: 0,%s - %s %s", IDS_RANGE, sFixed(params.dGetMinWL(), iDecimals),
-                              sFixed(params.dGetMaxWL(), iDecimals), IDS_NM));
+        field.AlsoAccepts(0);
 }
 
 CZeroReferenceDlg::CZeroReferenceDlg(QWidget* pParent) : CDialog("Zero Reference", pParent, 186)

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace
 {
@@ -119,15 +120,28 @@ CSerialNumberDlg::CSerialNumberDlg(const QString& sTitle, Model iModel, const QS
     : CDialog(IDS_SERIAL_NUMBER, pParent, 20021),
       m_sSerialNumber(sSerialNumber.isEmpty() ? kSerialNumberTemplate : sSerialNumber)
 {
-    const auto sObjection = [this, iModel]() -> QString {
+    const auto iMaxLength = static_cast<int>(kSerialNumberTemplate.size());
+    m_objection = [this, iModel, iMaxLength]() -> QString {
         if (m_sSerialNumber.isEmpty())
             return IDS_NO_SERIAL_NUMBER;
-        if (std::ranges::all_of(m_sSerialNumber, [](QChar c) { return c == '-' || c.isLetterOrNumber(); }))
+        if (m_sSerialNumber.size() <= iMaxLength &&
+            std::ranges::all_of(m_sSerialNumber, [](QChar c) { return c == '-' || c.isLetterOrNumber(); }))
             return {};
         return iModel == Model::Q8800 ? IDS_SERIAL_NUMBER_CHARACTERS : IDS_SERIAL_NUMBER_FORM;
     };
     Form().Note(sTitle);
-    Form().Text("&Serial Number:", m_sSerialNumber, static_cast<int>(kSerialNumberTemplate.size())).Check(sObjection);
+    // A longer number on record is shown whole, so that it is corrected rather than cut.
+    m_pField =
+        &Form()
+             .Text("&Serial Number:", m_sSerialNumber, std::max(iMaxLength, static_cast<int>(sSerialNumber.size())))
+             .Check(m_objection);
+}
+
+void CSerialNumberDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (const QString sObjection = m_objection(); !sObjection.isEmpty())
+        QTimer::singleShot(0, this, [this, sObjection] { m_pField->vRefuse(sObjection); });
 }
 
 CInstTypeDlg::CInstTypeDlg(Model iModel, int iInstType, QWidget* pParent)

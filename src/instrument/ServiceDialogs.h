@@ -32,9 +32,17 @@ private:
 class CSerialNumberDlg : public CDialog
 {
 public:
+    /// A number on record that is not a valid one is reported as the dialog opens.
     CSerialNumberDlg(const QString& sTitle, Model iModel, const QString& sSerialNumber, QWidget* pParent = nullptr);
 
     QString m_sSerialNumber;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    std::function<QString()> m_objection;
+    CField* m_pField;
 };
 
 class CInstTypeDlg : public CDialog

@@ -89,6 +89,8 @@ void CVacuumMonitorBar::vShowStatus(const CInstrStatus& status)
 {
     if (std::exchange(m_iState, status.m_iVacuumState) != status.m_iVacuumState)
         m_bMonitoring = false;
+    if (!m_bOnline)
+        return vShowOffline();
     m_instrument.pPressure->setText(sPressureText(status.m_dInstrumentPressure));
     m_sample.pPressure->setText(sPressureText(status.m_dSamplePressure));
     vEnableButtons();
@@ -109,6 +111,25 @@ void CVacuumMonitorBar::vShowStatus(const CInstrStatus& status)
         .setText(bInstrumentEvacuated || bIsAmong(m_iState, {20, 21}) ? IDS_STOP_PUMPS : IDS_START_PUMPS);
 }
 
+void CVacuumMonitorBar::vSetOnline(bool bOnline)
+{
+    // Back on line, the next status shows everything again.
+    m_bOnline = bOnline;
+    if (!bOnline)
+        vShowOffline();
+}
+
+void CVacuumMonitorBar::vShowOffline()
+{
+    for (const SCompartment* pCompartment : {&m_instrument, &m_sample})
+    {
+        pCompartment->pPressure->clear();
+        pCompartment->pAtAir->setEnabled(false);
+        pCompartment->pEvacuated->setEnabled(false);
+    }
+    vEnableButtons();
+}
+
 void CVacuumMonitorBar::vStopMonitor()
 {
     m_bMonitoring = false;
@@ -118,7 +139,7 @@ void CVacuumMonitorBar::vStopMonitor()
 void CVacuumMonitorBar::vEnableButtons()
 {
     for (const VacuumOperation operation : {OpenInstrument, SwitchSample, SwitchPumps})
-        Button(operation).setEnabled(!m_bMonitoring && bAllows(m_iState, operation));
+        Button(operation).setEnabled(m_bOnline && !m_bMonitoring && bAllows(m_iState, operation));
 }
 
 void CVacuumMonitorBar::OnOperation(VacuumOperation operation)

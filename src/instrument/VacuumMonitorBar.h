@@ -17,6 +17,8 @@ public:
     explicit CVacuumMonitorBar(QWidget* pParent = nullptr);
 
     void vShowStatus(const CInstrStatus& status);
+    /// Off line the pressures are left blank and the buttons disabled, as the last status no longer holds.
+    void vSetOnline(bool bOnline);
 
     /// For an operation that was refused, failed or was stopped.
     void vStopMonitor();
@@ -38,10 +40,12 @@ private:
     QPushButton& Button(VacuumOperation operation) const { return *m_buttons[static_cast<int>(operation)]; }
     void OnOperation(VacuumOperation operation);
     void vEnableButtons();
+    void vShowOffline();
 
     SCompartment m_instrument{};
     SCompartment m_sample{};
     std::array<QPushButton*, 3> m_buttons{};
     int m_iState = 0;
     bool m_bMonitoring = false;
+    bool m_bOnline = true;
 };

@@ -8,6 +8,8 @@ class CCheckPanel : public QWidget
 public:
     /// The method, the results or what the monitor can do may have changed.
     virtual void vRefresh() = 0;
+    /// Why Start Series cannot run the automatic sequence; empty if it can.
+    virtual QString sCheckSequence() const = 0;
     /// Start Series was given in GLP/GMP mode.
     virtual void vStartSequence() = 0;
 };

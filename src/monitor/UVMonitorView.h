@@ -35,6 +35,8 @@ public:
     /// Starts a job unless one is running. A step that failed in it is reported when it has ended.
     bool bStartJob(Job job);
     bool bIsJobRunning() const { return m_bJobRunning; }
+    /// A photometry series stays open from its start until it is ended, while its readings are the monitor's.
+    bool bIsSeriesOpen() const { return m_pOpenSeries != nullptr; }
     /// Sets the window and the instrument up for another method. No job may be running.
     void vSetMethod(CUVMethod method);
     /// Why the method and the sample table cannot be measured; empty if they can.

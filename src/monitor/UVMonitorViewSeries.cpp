@@ -59,6 +59,8 @@ void CUVMonitorView::vMapSeriesCommands()
 
 QString CUVMonitorView::sCheckSeries() const
 {
+    if (const CCheckPanel* pPanel = Frame().pGetGLPMeasurementBar(); pPanel && bIsGLPMode())
+        return pPanel->sCheckSequence();
     const CUVMethod& method = Method();
     const CUVInstrParameters& instr = method.m_instr;
     const auto iSamples = std::ssize(Doc().pGetSampleTable()->m_entries);

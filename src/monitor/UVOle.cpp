@@ -1,11 +1,14 @@
 #include "monitor/UVOle.h"
 
 #include "app/MainFrame.h"
+#include "app/Monitor.h"
 #include "app/ProgramVersion.h"
 #include "app/Vantrel.h"
 #include "framework/Strings.h"
+#include "instrument/Strings.h"
 #include "modes/photometry/UVPhotometryDoc.h"
 #include "modes/photometry/UVUnknownListView.h"
+#include "modes/scan/SaveData.h"
 #include "modes/scan/ScanDoc.h"
 #include "modes/scan/ScanFrame.h"
 #include "modes/scan/ScanView.h"
@@ -102,15 +105,31 @@ void OpenMonitor()
 
 bool IsIdle()
 {
-    return pCurrentMonitor() && pCurrentMonitor()->bCanExecute() && !theApp().bHasPendingRun() &&
+    // The readings of a photometry series that is open are handed over only when it ends.
+    const CUVMonitorView* pMonitor = pCurrentMonitor();
+    return pMonitor && pMonitor->bCanExecute() && !pMonitor->bIsSeriesOpen() && !theApp().bHasPendingRun() &&
            !QApplication::activeModalWidget();
+}
+
+/// Why the monitor cannot take a series now, and what the client can do about it.
+QString sWhyNotReady(const CUVMonitorView& monitor)
+{
+    const CUVInstrument& instrument = *monitor.Doc().pGetInstrument();
+    if (!instrument.bIsCommunicating())
+        return IDS_NOT_RESPONDING.Format(sDisplayTitle(instrument)) +
+               " Check its cable and power; the monitor takes it up again when it answers.";
+    if (monitor.bIsJobRunning())
+        return "A run is going on. Wait until IsIdle answers true, or end the run with StopSeries.";
+    if (!monitor.Doc().bIsInstrumentInitialized())
+        return "The instrument has not been initialised. Initialise it in the monitor window.";
+    return "The monitor is closing.";
 }
 
 void StartSeries()
 {
     vRequireNoDialog();
     CUVMonitorView& monitor = Monitor();
-    vRequire(monitor.bCanExecute(), "The instrument is busy, off line or not initialised.");
+    vRequire(monitor.bCanExecute(), sWhyNotReady(monitor));
     vRequire(monitor.sCheckSeries().isEmpty(), monitor.sCheckSeries());
     // After the reply, since a series may begin with a question to the analyst.
     QMetaObject::invokeMethod(
@@ -171,6 +190,12 @@ void SaveData(const QString& sPath)
 {
     vRequire(QDir::isAbsolutePath(sPath), "The path must be absolute.");
     auto* pScans = dynamic_cast<CScanDoc*>(&Data());
+    QStringList extensions{NativeFilter(pScans ? pScans->Mode().type : DataType::Photometry).sExtension, ".TXT",
+                           ".WMF"};
+    if (pScans)
+        extensions.insert(1, ".DX");
+    vRequire(std::ranges::any_of(extensions, [&](const QString& sWanted) { return bHasExtension(sPath, sWanted); }),
+             "The extension must be one of " + extensions.join(", ") + "; it chooses the format.");
     const bool bSaved = !pScans ? static_cast<CUVPhotometryDoc&>(Data()).bSaveFileAs(sPath)
                         : bIsSameFile(sPath, pScans->GetPathName()) ? pScans->bFileSave(sPath)
                                                                     : pScans->bFileSaveAs(sPath);

@@ -93,7 +93,7 @@ CDDEReport& CDDEReportArray::Add()
 
 QString CDDEReportArray::sWriteListing(const QString& sPrefix, const QString& sText) const
 {
-    return sWrite(sPrefix, ".txt", sText.toUtf8().replace("\r\n", "\n").replace("\n", "\r\n"));
+    return sWrite(sPrefix, ".txt", CrLfText(sText));
 }
 
 QString CDDEReportArray::sWriteGraph(const QString& sPrefix, const QByteArray& metafile) const

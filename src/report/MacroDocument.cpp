@@ -35,7 +35,17 @@ bool bIsProgram(const QFileInfo& file)
     const QMimeType type = types.mimeTypeForFile(file);
     return file.isExecutable() && (type.isDefault() || type.inherits("text/plain"));
 }
+
+/// Whether the file is of a kind that a report template can be. Anything else could go to an installer or an
+/// interpreter, and many of those have no type that the desktop knows.
+bool bIsTemplateKind(const QFileInfo& file)
+{
+    return kTemplateSuffixes.contains(file.suffix().toLower()) && !bIsProgram(file);
+}
 } // namespace
+
+const QStringList kTemplateSuffixes{"csv", "doc", "docx", "dot", "dotx", "ods",  "odt", "ots", "ott",
+                                    "pdf", "rtf", "tsv",  "txt", "xls",  "xlsx", "xlt", "xltx"};
 
 QString sMacroDocumentPath(const QString& sName)
 {
@@ -49,9 +59,9 @@ LaunchResult LaunchDDEDocument(const QString& sName)
         return LaunchResult::NotFound;
 
     const bool bInside = file.filePath().startsWith(QFileInfo(sFolder(Folder::Macros)).canonicalFilePath() + '/');
-    const bool bProgram = bIsProgram(file);
-    if (!bInside && (bProgram || !sName.contains('/')))
+    if (!bInside && !(sName.contains('/') && bIsTemplateKind(file)))
         return LaunchResult::Refused;
+    const bool bProgram = bInside && bIsProgram(file);
 
     bool bStarted = false;
     if (bHasExtension(file.filePath(), ".desktop"))

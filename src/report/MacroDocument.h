@@ -3,7 +3,7 @@
 // The data system's macro document, whose opening makes it connect and fetch a report. The name comes from a
 // method or data file, which may be anybody's, so it must not be able to run just any program.
 
-#include <QString>
+#include <QStringList>
 
 /// The numbers go into the trace log.
 enum class LaunchResult
@@ -17,8 +17,12 @@ enum class LaunchResult
 /// A name without a "/" lies in the macro folder.
 QString sMacroDocumentPath(const QString& sName);
 
-/// Opens a document with the desktop's application for it, or starts a program, never through a shell. A bare name
-/// that leads out of the macro folder is refused, and so is a program or launcher outside it.
+/// What a document outside the macro folder may be: spreadsheets, texts and PDF, by the ending of their names.
+extern const QStringList kTemplateSuffixes;
+
+/// Opens a document with the desktop's application for it, or starts a program, never through a shell. Outside the
+/// macro folder only a document of a kind in kTemplateSuffixes, given by its path, is opened; a bare name that leads
+/// out of the folder is refused.
 LaunchResult LaunchDDEDocument(const QString& sName);
 
 /// Appends a line to ddetrace.log in the program's folder, if that can be done.

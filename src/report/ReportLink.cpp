@@ -128,7 +128,9 @@ private:
         vDDETrace(sFormat("Shell Execute Error, code = %d", int(result)));
         QString sText = "Unable to execute DDE Program. Document: " + sMacroDocumentPath(sName);
         if (result == LaunchResult::Refused)
-            sText += "\nA program, or a document given by its name alone, must lie in " + sFolder(Folder::Macros) + '.';
+            sText +=
+                sFormat("\nOutside %s, only a document given by its path is opened, and only one of these kinds: %s.",
+                        sFolder(Folder::Macros), kTemplateSuffixes.join(", "));
         CMsgBox(MessageIcon::Warning).iShow(sText);
     }
 

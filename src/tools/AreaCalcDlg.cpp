@@ -1,5 +1,7 @@
 #include "tools/AreaCalcDlg.h"
 
+#include "framework/Numbers.h"
+#include "framework/Strings.h"
 #include "libs/graph/Strip.h"
 #include "libs/utility/Strings.h"
 #include "tools/Strings.h"
@@ -20,9 +22,15 @@ CAreaCalcDlg::CAreaCalcDlg(CUVSpectrumVector& spectra, QWidget* pParent)
         m_end = XLimits().dClamp(pStored->m_dEnd);
     }
 
+    // The tip runs from where End begins to where Start begins: up the wavelengths, and down the times.
+    const int iDecimals = Data().iGetXPrecision();
+    const CDoubleRange limits = XLimits();
+    const bool bTime = Data().bIsTimeScan();
+    const QString sTip = sFormat("%s: %s - %s %s", IDS_RANGE, sFixed(bTime ? limits.dHigh : limits.dLow, iDecimals),
+                                 sFixed(bTime ? limits.dLow : limits.dHigh, iDecimals), Data().GetXUnits());
     CForm& range = Side().Group("Calculation Range");
-    AddPickField(range, "&Start", m_start);
-    AddPickField(range, "&End", m_end);
+    AddPickField(range, "&Start", m_start).ToolTip(sTip);
+    AddPickField(range, "&End", m_end).ToolTip(sTip);
     range.Button("C&alculate", [this] { OnCalculate(); });
 
     CForm& results = Side().Group("Result");

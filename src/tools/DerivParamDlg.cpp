@@ -1,6 +1,7 @@
 #include "tools/DerivParamDlg.h"
 
 #include "framework/MessageBox.h"
+#include "libs/processing/FilterSteps.h"
 #include "libs/processing/ProcessOptions.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "tools/SmoothParamDlg.h"
@@ -14,8 +15,8 @@ CDerivParamDlg::CDerivParamDlg(const CUVSpectrumVector& spectra, int iDerivOrder
     m_iSmoothOrder = options.m_iSmoothOrder;
     m_iNumPoints = options.m_iPoints;
 
-    Form().Ranged("&Derivative order:", m_iDerivOrder, 1, 4);
-    m_pSmoothOrderField = &Form().Ranged("&Smoothing order:", m_iSmoothOrder, 2, 4);
+    Form().Ranged("&Derivative order:", m_iDerivOrder, 1, SFilterLimits::kMostOrder);
+    m_pSmoothOrderField = &Form().Ranged("&Smoothing order:", m_iSmoothOrder, 2, SFilterLimits::kMostOrder);
     Form().Ranged("Number of &points:", m_iNumPoints, kMinFilterPoints, m_iMaxPoints);
     Form().Check("&Overlay derivative", m_bOverlay).EnabledIf([bLone = spectra.GetSize() < 2] { return bLone; });
     vSetButtons("Calculate", "Cancel");

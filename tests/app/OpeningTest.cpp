@@ -201,3 +201,17 @@ TEST_F(Opening, AReportCountsOnlyWhenItIsFilledAndSaved)
     analyst.Do([] { EXPECT_FALSE(theApp().bOpenReportFile(TempPath("gone/b.UDS"), "b.tmp")); }, ExpectMessage("b.UVR"));
     EXPECT_TRUE(MainFrame().GetActiveDocument()->IsModified());
 }
+
+TEST_F(Opening, AReportNeverReplacesASheetThatIsThere)
+{
+    theApp().m_hooks.fillReport = [](CDocument&, const QString&) { return true; };
+    const QString sEdited = TempPath("Run01.UVR");
+    vWriteFile(sEdited, "edited");
+    for (const char* pExpected : {"Run01 (2).UVR", "Run01 (3).UVR"})
+    {
+        ASSERT_TRUE(theApp().bOpenReportFile(TempPath("Run01.UDS"), "a.tmp"));
+        EXPECT_EQ(MainFrame().GetActiveDocument()->GetPathName(), TempPath(pExpected));
+        EXPECT_TRUE(WindowTitles().contains(pExpected)) << WindowTitles().join(", ").toStdString();
+    }
+    EXPECT_EQ(Bytes(sEdited), "edited");
+}

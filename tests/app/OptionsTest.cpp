@@ -97,6 +97,20 @@ TEST_F(Options, TheSmoothingFunctionDecidesWhichFieldsApply)
                 Press("OK"));
     EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
     EXPECT_EQ(CSmoothOptions().m_iGaussianPoints, 13);
+
+    // On the way to 102, the refused text, the field holds 10.
+    analyst.Run(Command::Options, Tab("Processing"), Fill("Function type", "Mean"), Type("Number of points", "102"),
+                Fill("Function type", "Gaussian"), Press("OK"));
+    EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
+}
+
+TEST_F(Options, RangeTipsEndWithTheUnitOfTheField)
+{
+    analyst.Run(Command::Options, HasTip("Maximum abs", "Range: 3 - 10 Abs"), Fill("Abs Unit", "O.D."),
+                HasTip("Maximum abs", "Range: 3 - 10 O.D."), Tab("Processing"),
+                HasTip("Correction mode 1", "Range: 0 - 100 %"), HasTip("Number of points", "Range: 5 - 101"),
+                Tab("Integration Time"), HasTip("Integration time for current data", "Range: 0.5 - 10.0 s"),
+                Press("Cancel"));
 }
 
 TEST_F(Options, ColourStylesChangeByRowAndAResetCanBeCancelled)

@@ -73,6 +73,22 @@ TEST_F(AutomationOnBus, AClientThatLeavesLosesOnlyItsOwnObjects)
     EXPECT_EQ(client.Error(sKept, "Sum", {0}), "");
 }
 
+TEST_F(AutomationOnBus, EachClientHoldsALimitedNumberOfObjects)
+{
+    QString sLast;
+    for (int i = 0; i < Automation::kMaxObjectsPerClient; ++i)
+        sLast = client.Handle("/", "CreateObject", {"Test Series"});
+    EXPECT_EQ(client.Error("/", "CreateObject", {"Test Series"}),
+              "A client can hold at most 256 objects. Release some of them first.");
+    EXPECT_EQ(iAlive, Automation::kMaxObjectsPerClient);
+
+    CBusClient other;
+    other.Handle("/", "CreateObject", {"Test Series"});
+    client.Call(sLast, "Release");
+    client.Handle("/", "CreateObject", {"Test Series"});
+    EXPECT_EQ(iAlive, Automation::kMaxObjectsPerClient + 1);
+}
+
 TEST_F(AutomationOnBus, AShellToolLearnsTheTypesByIntrospection)
 {
     CAutomationObject object("org.orvane.Twice");

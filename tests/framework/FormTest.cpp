@@ -14,7 +14,9 @@ struct SSmoothDialog : CDialog
     SSmoothDialog() : CDialog("Smooth")
     {
         Form().Choice("&Function:", iFunction, {"Mean", "Gaussian"});
-        Form().Ranged("&Points:", iPoints, 5, 101).VisibleIf([this] { return iFunction == 0; });
+        Form().Ranged("&Points:", iPoints, 5, 101).VisibleIf([this] { return iFunction == 0; }).OnChange([this] {
+            iPointsSeen = iPoints;
+        });
         Form().Ranged("&Times:", iTimes, 1, [this] { return iFunction == 0 ? 100 : 20; });
         CForm& columns = Form().Columns();
         CForm& range = columns.Group("Range");
@@ -25,10 +27,13 @@ struct SSmoothDialog : CDialog
         CForm& output = columns.Group("Output");
         output.Radios({}, iOutput, {"Screen", "Printer"});
         output.Check("Keep", bKeep).EnabledIf([this] { return iOutput == 1; });
+        output.Ranged("&Copies:", iCopies, 1, 99).EnabledIf([this] { return iOutput == 1; });
         Form().Text("&Name:", sName, 4);
     }
     int iFunction = 0;
     int iPoints = 7;
+    int iPointsSeen = 7;
+    int iCopies = 1;
     int iTimes = 1;
     int iOutput = 0;
     double dStart = 600.04;
@@ -95,6 +100,45 @@ TEST(Form, RulesAndLimitsFollowOtherFields)
                }),
                Press("OK"), ExpectMessage("between 1 and 20"), Fill("Times", "20"), Press("OK"));
     EXPECT_EQ(dialog.iPoints, 7);
+}
+
+TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedKeepsItsValue)
+{
+    // Each number typed passes through an accepted prefix: "10" on the way to "102", "9" on the way to "999".
+    struct SCase
+    {
+        const char* pName;
+        std::vector<SStep> steps;
+        int iPoints;
+        int iCopies;
+    };
+    const std::vector<SCase> cases{
+        {"hidden", {Type("Points", "102"), Fill("Function", "Gaussian")}, 7, 1},
+        {"hidden after an accepted value",
+         {Type("Points", "50"), Leave("Points"), Type("Points", "102"), Fill("Function", "Gaussian")},
+         50,
+         1},
+        {"disabled", {Press("Printer"), Type("Copies", "999"), Press("Screen")}, 7, 1},
+        {"accepted whole", {Type("Points", "10"), Fill("Function", "Gaussian")}, 10, 1},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.pName);
+        CAnalyst analyst;
+        SSmoothDialog dialog;
+        for (const SStep& step : test.steps)
+            analyst.Expect(step);
+        analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, Inspect([&](QWidget& window) {
+                       EXPECT_EQ(dialog.iPointsSeen, dialog.iPoints);
+                       if (QWidget* pCopies = pFindControl(window, "Copies"); pCopies && !pCopies->isEnabled())
+                       {
+                           EXPECT_EQ(dynamic_cast<CNumberEdit*>(pCopies)->text(), QString::number(dialog.iCopies));
+                       }
+                   }),
+                   Press("OK"));
+        EXPECT_EQ(dialog.iPoints, test.iPoints);
+        EXPECT_EQ(dialog.iCopies, test.iCopies);
+    }
 }
 
 TEST(PropertySheet, APageRefusesToBeLeftAndOnlyShownPagesAreApplied)

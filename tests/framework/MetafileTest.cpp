@@ -1,6 +1,8 @@
 #include "framework/Metafile.h"
 #include "support/Analyst.h"
 
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -93,6 +95,36 @@ TEST(Metafile, AnOutsideReaderSeesUnicodeTextItsAngleAndTheClip)
     EXPECT_TRUE(element("Liberation Sans").contains(QRegularExpression(R"(rotate\((-90|270))"))) << sSvg.toStdString();
     EXPECT_TRUE(element("#112233").contains("clip-path"));
     EXPECT_TRUE(!element("#445566").isEmpty() && !element("#445566").contains("clip-path"));
+}
+
+TEST(Metafile, EveryCharacterOfALongTextHasItsAdvanceAtTheCostOfItsLength)
+{
+    const QFont font("Liberation Sans", 10);
+    const QString sText = QString("Wave ").repeated(40'000);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray bytes = Painted([&](QPainter& painter) {
+        painter.setFont(font);
+        painter.drawText(0, 100, sText);
+    });
+    EXPECT_LT(clock.elapsed(), 2000) << "each character measured the text before it";
+
+    // The painter hands the text over in pieces.
+    constexpr int kTextOut = 84;
+    qsizetype iCharacters = 0;
+    qint64 iWidth = 0;
+    for (qsizetype iOffset = 0; iOffset < bytes.size(); iOffset += iWordAt(bytes, iOffset + 4))
+    {
+        if (iWordAt(bytes, iOffset) != kTextOut)
+            continue;
+        const qsizetype iAdvances = iOffset + iWordAt(bytes, iOffset + 72);
+        for (qsizetype i = 0; i < iWordAt(bytes, iOffset + 44); ++i, ++iCharacters)
+            iWidth += iWordAt(bytes, iAdvances + 4 * i);
+    }
+    EXPECT_EQ(iCharacters, sText.size());
+    CMetafile device;
+    const double dExpected = QFontMetricsF(font, &device).horizontalAdvance(sText.left(5)) * 40'000;
+    EXPECT_NEAR(double(iWidth), dExpected, 0.001 * dExpected);
 }
 
 } // namespace

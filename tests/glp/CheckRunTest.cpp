@@ -4,6 +4,7 @@
 #include "libs/graph/TablePane.h"
 #include "libs/method/validation/GLPMethods.h"
 #include "monitor/UVMonitorFrame.h"
+#include "support/PrivateBus.h"
 #include "support/glp/ValidationWindow.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +254,15 @@ TEST_F(Checks, AFailedZeroEndsTheCheckButNotTheSequence)
     EXPECT_THAT((QStringList{sShown(Noise), sShown(Hardware)}), ElementsAre("---", "OK"));
 }
 
+TEST_F(Checks, ABusClientIsRefusedASequenceWithoutChecks)
+{
+    const CPrivateBus bus;
+    vAttachFor(Model::Q9100);
+    EXPECT_EQ(CBusClient().Error("/UVOle", "StartSeries"), "Automatic test selection is not specified.");
+    vAwaitRest();
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(Checks, TheSequenceAsksForTheMercuryLampOnceAndEndsAtCancel)
 {
     vAttachFor(Model::Q9100);
@@ -285,8 +295,7 @@ TEST_F(Checks, AMessageOfACheckDoesNotShowTheLastStepAsRunning)
         return false;
     };
     ASSERT_EQ(sRun(HgAt546), "OK");
-    EXPECT_THAT(shown, Contains("Ready"));
-    EXPECT_THAT(shown.filter("..."), IsEmpty());
+    EXPECT_THAT(shown.filter("..."), ElementsAre("Waiting for an answer..."));
 }
 
 TEST(Sequence, GroupsTheMercuryChecksByPosition)
@@ -491,4 +500,28 @@ TEST_F(Checks, TheWideRangeSphereSharesTheBlocksBetweenTheTwoFlatnessChecks)
     EXPECT_EQ(Results<CScanDoc>().back()->DataAt(0).GetXValueRange(), (CDoubleRange{185, 240}));
     ASSERT_EQ(sRun(Flatness), "OK");
     EXPECT_EQ(Result(Flatness).m_items.size(), 3);
+}
+
+TEST_F(Checks, ALevelSearchThatFindsNoPeakSendsTheScanSpeedBackBeforeTheCheckEnds)
+{
+    vAttachFor(Model::Q8800, [](CUVMethod& method) { method.m_instr.m_iScanSpeed = 1; });
+    const int iCheckSpeed = LoadGLPMethod(HgAt546, Doc().Method()).m_instr.m_iScanSpeed;
+    std::optional<std::size_t> sentBefore;
+    intervene = [&](const QString& sText, QWidget& dialog) {
+        if (sText.contains("Fit the Hg lamp"))
+            bench->vInsert(SampleKind::Shutter);
+        else if (sText.contains("Peak cannot be found."))
+            sentBefore = bench->Requests().size();
+        else
+            return false;
+        return Press("OK").act(dialog), true;
+    };
+    ASSERT_EQ(sRun(HgAt546), "---");
+    ASSERT_TRUE(sentBefore);
+    const auto requests = bench->Requests();
+    const auto restored = std::find_if(requests.begin() + std::ptrdiff_t(*sentBefore), requests.end(),
+                                       [](const SCommand& request) { return request.params.has_value(); });
+    ASSERT_NE(restored, requests.end());
+    EXPECT_EQ(restored->params->m_iScanSpeed, iCheckSpeed);
+    EXPECT_NE(iCheckSpeed, 4);
 }

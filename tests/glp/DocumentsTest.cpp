@@ -1,3 +1,5 @@
+#include "framework/Clock.h"
+#include "framework/FrameWnd.h"
 #include "glp/GLPDocuments.h"
 #include "glp/GLPFrames.h"
 #include "glp/UVGLPReportView.h"
@@ -94,6 +96,9 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
     EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/3"),
                                 Not(HasSubstr(".GDQ"))));
 
+    // The preview's Print comes well within the two seconds that follow the preview, but not on a clock that runs
+    // three thousand times as fast.
+    CClock::vSetRate(1);
     analyst.Run(Command::Report);
     analyst.Do([&] { Press("Print").act(*MainFrame().GetActiveFrame()); }, PrintInto(TempPath("previewed.pdf")));
     EXPECT_THAT(Text(TempPath("previewed.pdf")), HasSubstr("Test Results"));
@@ -113,6 +118,33 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
                     EXPECT_FALSE(pFindControl(sheet, "Apply")->isEnabled());
                 }),
                 Press("OK"));
+}
+
+TEST_F(ResultWindows, PrintMeansTheReportForTwoSecondsAfterItsPreview)
+{
+    vAttachFor(Model::Q9100);
+    ASSERT_EQ(sRun(Hardware), "OK");
+    vPress("Summary Report");
+    vAwaitRest();
+    const std::vector<CUVGLPReportDoc*> reports = Results<CUVGLPReportDoc>();
+    ASSERT_EQ(reports.size(), 2);
+    CClock::vSetRate(0);
+    for (CUVGLPReportDoc* pReport : reports)
+        for (const double dSeconds : {1.9, 2.1})
+        {
+            CFrameWnd& frame = *pReport->Views().front()->GetParentFrame();
+            frame.ActivateFrame();
+            analyst.Run(Command::Report);
+            ASSERT_TRUE(frame.bIsPreviewing());
+            frame.vEndPreview();
+            CClock::vAdvance(CClock::Duration(dSeconds));
+            for (const bool bReport : {dSeconds < 2, false})
+            {
+                analyst.Run(Command::Print, PrintInto(TempPath("printed.pdf")));
+                EXPECT_EQ(Text(TempPath("printed.pdf")).find("Report Date") != std::string::npos, bReport)
+                    << pReport->GetTitle().toStdString() << ' ' << dSeconds;
+            }
+        }
 }
 
 TEST_F(ResultWindows, EveryKindPrintsItsJudgementAndSurvivesItsFile)
@@ -152,6 +184,23 @@ TEST_F(ResultWindows, EveryKindPrintsItsJudgementAndSurvivesItsFile)
 
         vWriteFile(sCopy, bytes.chopped(9));
         EXPECT_FALSE(analyst.Open(sCopy));
+    }
+}
+
+TEST_F(ResultWindows, APhotometricCheckEndsItsPagesAndItsTextWithItsJudgementUnlessItIsOfThePharmacopoeia)
+{
+    vAttachFor(Model::Q9100, [](CUVMethod& method) { method.m_glp.m_bAutoReport = true; });
+    for (const auto& [iType, sClosing] :
+         {std::pair{PhotAccuracy, "Photometric Accuracy OK"}, std::pair{JPPhotAccuracy, "Photometric Accuracy JP OK"}})
+    {
+        UsePdfPrinter(TempPath("check.pdf"));
+        ASSERT_EQ(sRun(iType), "OK");
+        const std::string sPrinted = Text(TempPath("check.pdf"));
+        const QString sExported = Results<CUVPhotometryDoc>().back()->sGetText(ResultForm::Export);
+        const bool bClosed = iType != JPPhotAccuracy;
+        EXPECT_EQ(sPrinted.find(sClosing) != std::string::npos, bClosed) << sPrinted;
+        EXPECT_EQ(sExported.simplified().endsWith(sClosing), bClosed) << qPrintable(sExported);
+        vCloseResults();
     }
 }
 

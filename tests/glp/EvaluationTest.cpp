@@ -116,11 +116,11 @@ TEST(Evaluation, OneBadReadingFailsItsFilterAndTheCheck)
 {
     const CUVMethod method(Model::Q9100);
     const CGLPResult result = CGLPEvaluation(PhotAccuracy, method)
-                                  .PhotAccuracy({{0.304, 0.296, 0.3, 0.30009, 0.29812}, {0.5, 0.5041, 0.5, 0.5, 0.5}});
+                                  .PhotAccuracy({{0.304, 0.296, 0.3, 0.30009, 0.29812}, {0.5, 0.5046, 0.5, 0.5, 0.5}});
     QStringList differences;
     for (const SGLPReading& reading : result.m_sets[0].m_readings)
         differences << reading.m_sDiff;
-    EXPECT_THAT(differences, ElementsAre("+0.0040", "-0.0040", "0.000", "0.000", "-0.0018"));
+    EXPECT_THAT(differences, ElementsAre("+0.004", "-0.004", "0.000", "0.000", "-0.002"));
     EXPECT_EQ(result.m_sets[0].iJudgement(), GLPJudgement::Ok);
     EXPECT_EQ(result.sGetResultText(), "NG");
 
@@ -128,7 +128,27 @@ TEST(Evaluation, OneBadReadingFailsItsFilterAndTheCheck)
     const CGLPEvaluation jp(JPPhotAccuracy, method);
     const CGLPResult scattered = jp.JPPhotAccuracy({{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {0.5, 0.506, 0.5}});
     EXPECT_EQ(scattered.m_sets[0].iJudgement(), GLPJudgement::Ok);
-    EXPECT_EQ(scattered.m_sets[3].m_readings[1].m_sDiff, "-0.0040");
+    EXPECT_EQ(scattered.m_sets[3].m_readings[1].m_sDiff, "-0.004");
     EXPECT_EQ(scattered.sGetResultText(), "NG");
     EXPECT_EQ(jp.JPPhotAccuracy({{0.5, kNoValue, 0.5}}).sGetResultText(), "Not measurable");
+}
+
+TEST(Evaluation, APhotometricDeviationIsRoundedToTheTolerancesDecimalsAndJudgedAsShown)
+{
+    // The first filter is certified at 0.300 with a tolerance of 0.004.
+    const CUVMethod method(Model::Q9100);
+    const CGLPEvaluation evaluation(PhotAccuracy, method);
+    const std::tuple<double, const char*, GLPJudgement> cases[] = {
+        {0.304, "+0.004", GLPJudgement::Ok},   {0.30409, "+0.004", GLPJudgement::Ok},
+        {0.30449, "+0.004", GLPJudgement::Ok}, {0.3045, "+0.005", GLPJudgement::Ng},
+        {0.29551, "-0.004", GLPJudgement::Ok}, {0.2955, "-0.005", GLPJudgement::Ng},
+        {0.30049, "0.000", GLPJudgement::Ok},  {0.2994, "-0.001", GLPJudgement::Ok},
+    };
+    for (const auto& [dReading, pShown, iJudgement] : cases)
+    {
+        const SGLPReading reading = evaluation.PhotAccuracy({{dReading}}).m_sets[0].m_readings[0];
+        EXPECT_EQ(reading.m_sDiff, pShown) << dReading;
+        EXPECT_EQ(reading.m_sScope, "+/-0.004") << dReading;
+        EXPECT_EQ(reading.m_iJudgement, iJudgement) << dReading;
+    }
 }

@@ -150,3 +150,36 @@ TEST_F(InstrumentList, OtherModelsKeepTheirNumberAndVariantInTheProgram)
                 Fill("Serial Number", "SIM45-67890"), Press("OK"), ExpectCell(4, "SIM45-67890"), Press("Close"));
     EXPECT_TRUE(bench->Requests().empty());
 }
+
+TEST_F(InstrumentList, TheSerialNumberIsExchangedWholeAndCheckedBothWays)
+{
+    vSetServicePassword("Sesame");
+    vStartWith({.iModel = Model::Q8800});
+    const SStep password = Fill("Password", "Sesame");
+    const auto shows = [](const QString& sText) {
+        return Inspect([=](QWidget& dialog) {
+            EXPECT_EQ(dynamic_cast<QLineEdit*>(pFindControl(dialog, "Serial Number"))->text(), sText);
+        });
+    };
+    InTheDialog(Press("Serial Number"), password, Press("OK"), Fill("Serial Number", "AB123-45678"), Press("OK"),
+                ExpectCell(4, "AB123-45678"), Press("Serial Number"), password, Press("OK"), shows("AB123-45678"),
+                Press("OK"), Press("Instrument Name"), password, Press("OK"),
+                Fill("Instrument", "Q-8800H Spectrophotometer"), Press("OK"), ExpectMessage("Tolerance", "Yes"),
+                ExpectCell(4, "AB123-45678"), Press("Close"));
+    std::vector<QString> aSent;
+    for (const SCommand& request : bench->Requests())
+        if (request.iOperation == Operation::SerialNumber)
+            aSent.push_back(request.sText);
+    EXPECT_THAT(aSent, testing::ElementsAre("AB123-45678", "AB123-45678", "AB123-45678"));
+    EXPECT_EQ(Instrument().GetSerialNumber(), "AB123-45678");
+
+    // A number on record that the dialog would not take is reported as it opens and shown whole.
+    for (const QString& sOnRecord : {QString("AB123-456789"), QString("AB123 45678")})
+    {
+        Instrument().SetSerialNumber(sOnRecord);
+        InTheDialog(Press("Serial Number"), password, Press("OK"), ExpectMessage("alphanumeric"), shows(sOnRecord),
+                    Press("OK"), ExpectMessage("alphanumeric"), Fill("Serial Number", "CD123-45678"), Press("OK"),
+                    ExpectCell(4, "CD123-45678"), Press("Close"));
+    }
+    EXPECT_EQ(Instrument().GetSerialNumber(), "CD123-45678");
+}

@@ -55,6 +55,21 @@ TEST_F(SmallDialogs, TheWavelengthIsRoundedAndKeptInTheModelsRange)
     EXPECT_EQ(dialog.m_dWavelength, 500);
 }
 
+TEST_F(SmallDialogs, TheVacuumModelAlsoGoesToZeroAsItsTipOffers)
+{
+    CWavelengthDlg usual(method.m_instr);
+    bRun(analyst, usual, HasTip("Wavelength", "Range: 190.00 - 900.00 nm"), Fill("Wavelength", "0"), Press("OK"),
+         ExpectMessage("between 190.00 and 900.00"), Press("Cancel"));
+
+    const CUVMethod vacuumMethod(Model::Q3800);
+    CWavelengthDlg vacuum(vacuumMethod.m_instr);
+    bRun(analyst, vacuum, HasTip("Wavelength", "Range: 0,120.00 - 380.00 nm"), Fill("Wavelength", "0"), Press("OK"));
+    EXPECT_EQ(vacuum.m_dWavelength, 0);
+    bRun(analyst, vacuum, Fill("Wavelength", "100"), Press("OK"), ExpectMessage("between 120.00 and 380.00"),
+         Fill("Wavelength", "0.004"), Press("OK"));
+    EXPECT_EQ(vacuum.m_dWavelength, 0);
+}
+
 TEST_F(SmallDialogs, TheWavelengthSpinsToWholeNanometres)
 {
     const auto Spin = [](int iSteps, const QString& sShown) {

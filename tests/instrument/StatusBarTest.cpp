@@ -204,6 +204,28 @@ TEST_F(StatusBar, TheVacuumModelShowsItsPressuresAndWaitsForEachOperation)
     analyst.WaitUntil([this] { return !Available(vacuum, {"start pumps"}).isEmpty(); });
 }
 
+TEST_F(StatusBar, OffLineTheVacuumPanelShowsNoPressureAndOffersNothing)
+{
+    vShowFor({.iModel = Model::Q3800});
+    const auto shown = [this] {
+        QStringList texts;
+        for (const QLabel* pLabel : vacuum.findChildren<QLabel*>())
+            if (pLabel->isEnabled() && pLabel->text().contains(QRegularExpression("[0-9]|Atmosphere|Vacuum")))
+                texts << pLabel->text();
+        for (const QAbstractButton* pButton : vacuum.findChildren<QAbstractButton*>())
+            if (pButton->isEnabled())
+                texts << pButton->text();
+        return texts;
+    };
+    analyst.WaitUntil([&] { return shown().size() >= 3; });
+    bench->vPullCable();
+    analyst.WaitUntil([this] { return bShows("Off-line"); });
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    Picture(vacuum, "vacuum-off-line");
+    bench->vPlugIn();
+    analyst.WaitUntil([&] { return shown().size() >= 3; });
+}
+
 TEST_F(StatusBar, VacuumButtonsFollowTheState)
 {
     const std::pair<int, const char*> cases[] = {

@@ -156,7 +156,7 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     CClock::vSetRate(0);
     client.Call(sOle, "StartSeries");
     EXPECT_FALSE(client.Call<bool>(sOle, "IsIdle"));
-    EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("busy"));
+    EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("A run is going on. Wait until"));
     CClock::vSetRate(CBench::kClockRate);
     analyst.WaitUntil([&] { return client.Call<bool>(sOle, "IsIdle"); });
 
@@ -167,14 +167,26 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     client.Call(sOle, "LetPane", {"none"});
     client.Call(sOle, "SaveData", {TempPath("a.DX")});
     EXPECT_TRUE(Bytes(TempPath("a.DX")).contains("##JCAMP-DX"));
-    EXPECT_THAT(client.Error(sOle, "SaveData", {TempPath("a.doc")}).toStdString(),
-                testing::HasSubstr("Could not save"));
+    EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.doc")}),
+              "The extension must be one of .UDS, .DX, .TXT, .WMF; it chooses the format.");
+    EXPECT_FALSE(QFile::exists(TempPath("a.doc")));
 
     client.Call(sOle, "LetDerivative", {1, 3, 7});
     EXPECT_TRUE(Results<CScanDoc>().at(0)->DataAt(0).bIsDerivative());
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+}
+
+TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
+{
+    vAttach();
+    CBusClient client;
+    bench->vPullCable();
+    analyst.WaitUntil([this] { return !Doc().pGetInstrument()->bIsCommunicating(); });
+    EXPECT_THAT(client.Error("/UVOle", "StartSeries").toStdString(), testing::HasSubstr("is not responding. Check"));
+    bench->vPlugIn();
+    analyst.WaitUntil([&] { return client.Call<bool>("/UVOle", "IsIdle"); });
 }
 
 TEST_F(Automating, StopClosesAnOpenPrompt)

@@ -3,6 +3,7 @@
 #include "libs/device/XYStageInstrument.h"
 #include "modes/photometry/UVUnknownListView.h"
 #include "monitor/UVMonitorFrame.h"
+#include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
 #include "support/report/DataSystem.h"
 
@@ -48,6 +49,12 @@ protected:
             EXPECT_NEAR(Samples().dGetResult(i, 0), expected[i], dTolerance * std::max(expected[i], 10.0))
                 << "sample " << i;
     }
+};
+
+class PhotometryByBus : public PhotometrySeries
+{
+protected:
+    CPrivateBus bus;
 };
 } // namespace
 
@@ -100,7 +107,7 @@ TEST_F(PhotometrySeries, APausedSeriesTakesBlankInterruptAndRemeasureUntilEnd)
     EXPECT_THAT(numbers, testing::ElementsAre(1, -7, SPhotSample::kBlank, 2));
 }
 
-TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
+TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksForAndThatItWaits)
 {
     vAttach();
     vCalibrateWith({0, 50});
@@ -110,10 +117,13 @@ TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksFor)
         CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
         const QString sKind = pFindControl(bar, "Standard") ? "Standard" : "Sample";
         shown << sKind + ' ' + sFieldText(bar, sKind);
+        EXPECT_TRUE(sVisibleText(bar).contains("Waiting for an answer...")) << qPrintable(sVisibleText(bar));
     });
     vOperate(Command::StartSeries, note, Give(0), note, Give(50), Press("OK"), note, Give(10), note, Give(20), note,
              Give(30));
     EXPECT_THAT(shown, testing::ElementsAre("Standard 1", "Standard 2", "Sample 1", "Sample 2", "Sample 3"));
+    EXPECT_TRUE(
+        sVisibleText(*static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar()).contains("Ready"));
 }
 
 TEST_F(PhotometrySeries, ADeclinedSampleLeavesNoRowAndTheNextKeepsItsNumber)
@@ -306,4 +316,25 @@ TEST_F(PhotometrySeries, TheStageVisitsEveryPointOfASample)
     ASSERT_EQ(Samples().iGetNumMeasurements(), 2);
     EXPECT_NEAR(Samples().dGetAbs(0, 1, 0), 0.5, 0.05); // The simulated sample is not even.
     EXPECT_EQ(theApp().m_pXYStage->Status().Position(), second);
+}
+
+TEST_F(PhotometryByBus, AnOpenSeriesIsNotIdleUntilItsRunIsHandedOver)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    CBusClient client;
+    const auto isIdle = [&] { return client.Call<bool>("/UVOle", "IsIdle"); };
+    vOperate(Command::StartSeries, Give(0), Press("No"));
+    EXPECT_FALSE(isIdle()) << "after No at the second standard";
+
+    analyst.Do([&] { client.Call("/UVOle", "StartSeries"); }, Give(50), Press("OK"), Give(20), Press("No"));
+    vAwaitRest();
+    EXPECT_FALSE(isIdle()) << "after No at the second sample";
+    EXPECT_THAT(Results<CUVPhotometryDoc>(), testing::IsEmpty());
+
+    client.Call("/UVOle", "StopSeries");
+    analyst.WaitUntil(isIdle);
+    client.Call("/UVOle", "SaveData", {TempPath("run.UDQ")});
+    vExpectConcentrations({20});
+    EXPECT_TRUE(bIsSameFile(Results<CUVPhotometryDoc>().back()->GetPathName(), TempPath("run.UDQ")));
 }

@@ -223,7 +223,7 @@ TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
                   sFormat("'%s (incomplete)", sName));
         ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
         EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
-                    testing::HasSubstr(sFormat("Sample:\t'%s (incomplete)\n", sName).toStdString()));
+                    testing::HasSubstr(sFormat("%s (incomplete)\n", sName).toStdString()));
 
         bench->vPlugIn();
         analyst.WaitUntil([this] { return View().bCanExecute(); });
@@ -280,8 +280,8 @@ TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowThei
     CScanDoc& overlay = *Results<CScanDoc>().at(1);
     ASSERT_TRUE(overlay.bFileSaveAs(TempPath("overlay.DX")));
     const QString sJcamp = Bytes(TempPath("overlay.DX"));
-    EXPECT_EQ(sJcamp.count("##TITLE="), 2);
-    EXPECT_TRUE(sJcamp.contains("##TITLE=Sample 1\n") && sJcamp.contains("##TITLE=Sample 2\n"));
+    EXPECT_EQ(sJcamp.count("##TITLE=Sample 1\n"), 1);
+    EXPECT_EQ(sJcamp.count("##TITLE=Sample 2\n"), 1);
     vSetUp([](CUVMethod& method) {
         method.m_instr.m_multiCell.m_iCells = 3;
         method.m_sample.m_bAutoFile = method.m_sample.m_bNameAsFile = true;

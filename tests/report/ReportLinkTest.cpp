@@ -188,13 +188,22 @@ TEST_F(ReportLink, WaitsForTheLockAsLongAsItsSettingSays)
     EXPECT_EQ(FetchReport().records.size(), 3);
 }
 
-TEST_F(ReportLink, AMissingMacroDocumentIsToldAndTraced)
+TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
 {
     analyst.Do([this] { vStart("gone.xls"); },
                ExpectMessage("Unable to execute DDE Program. Document: " + sFolder(Folder::Macros) + "/gone.xls"));
     CClock::vAdvance(5s);
     vAwaitEnd();
-    EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"), "Shell Execute Error, code = 2\n");
+
+    vWriteFile(TempPath("setup.deb"), "!<arch>\n");
+    analyst.Do([this] { vStart(TempPath("setup.deb")); },
+               ExpectMessage("Outside " + sFolder(Folder::Macros) +
+                             ", only a document given by its path is opened, "
+                             "and only one of these kinds: csv, doc"));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+    EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"),
+              "Shell Execute Error, code = 2\nShell Execute Error, code = 5\n");
 }
 
 TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
@@ -216,14 +225,35 @@ TEST(MacroDocument, AFileFromElsewhereCannotRunAProgram)
     QFile::link("/bin/true", TempPath("disguised.xls"));
     QFile::link(TempPath("sheet.csv"), sMacroDocumentPath("link.csv"));
 
-    for (const QString& sName : {TempPath("script"), TempPath("commands"), TempPath("not-executable.sh"),
-                                 TempPath("a.desktop"), TempPath("disguised.xls"), QString("link.csv"),
-                                 sFolder(Folder::Macros) + QString("/..").repeated(20) + "/bin/true"})
+    // Outside the macro folder, whatever is not a kind of document that a template can be: an installer, a link, a
+    // script for an interpreter, a program under a document's name.
+    QStringList refused{TempPath("script"),
+                        TempPath("commands"),
+                        TempPath("not-executable.sh"),
+                        TempPath("a.desktop"),
+                        TempPath("disguised.xls"),
+                        QString("link.csv"),
+                        sFolder(Folder::Macros) + QString("/..").repeated(20) + "/bin/true"};
+    for (const char* pSuffix : {"deb", "rpm", "flatpakref", "url", "php", "vbs", "ps1", "cmd", "html", "xlsm"})
+    {
+        refused << TempPath(QString("report.") + pSuffix);
+        vWriteFile(refused.last(), "x\n");
+    }
+    refused << TempPath("program.pdf");
+    QFile::copy("/bin/true", refused.last());
+    for (const QString& sName : refused)
         EXPECT_EQ(LaunchDDEDocument(sName), LaunchResult::Refused) << qPrintable(sName);
     for (const char* pName : {"", "..", "true; true"})
         EXPECT_EQ(LaunchDDEDocument(pName), LaunchResult::NotFound) << pName;
     EXPECT_EQ(desktop.Opened(), QStringList());
 
-    EXPECT_EQ(LaunchDDEDocument(TempPath("sheet.csv")), LaunchResult::Started);
-    EXPECT_EQ(desktop.Opened(), QStringList{TempPath("sheet.csv")});
+    QStringList documents{TempPath("sheet.csv")};
+    for (const char* pName : {"book.ods", "book.XLSX", "report.pdf", "notes.txt", "letter.docx"})
+    {
+        documents << TempPath(pName);
+        vWriteFile(documents.last(), "x\n");
+    }
+    for (const QString& sName : documents)
+        EXPECT_EQ(LaunchDDEDocument(sName), LaunchResult::Started) << qPrintable(sName);
+    EXPECT_EQ(desktop.Opened(), documents);
 }

@@ -26,6 +26,10 @@ struct SStep
 SStep Press(const QString& sButton);
 /// Types into the edit, or chooses from the list, that has this label.
 SStep Fill(const QString& sLabel, const QString& sText);
+/// Types into the number field key by key, over what it held, as a person does.
+SStep Type(const QString& sLabel, const QString& sText);
+/// Tabs out of the field.
+SStep Leave(const QString& sLabel);
 SStep Tick(const QString& sCheckBox, bool bOn = true);
 SStep Tab(const QString& sPage);
 SStep Escape();
@@ -42,6 +46,8 @@ SStep ChooseFiles(const QStringList& paths);
 SStep PrintInto(const QString& sPdfPath);
 /// Anything else, such as checking what the dialog shows.
 SStep Inspect(std::function<void(QWidget& dialog)> inspect);
+/// Expects the control's tooltip.
+SStep HasTip(const QString& sLabel, const QString& sText);
 /// Takes a Picture of the dialog in front.
 SStep Photo(const QString& sName);
 /// Holds the following steps back until the condition is true.

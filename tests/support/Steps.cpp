@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,34 @@ SStep Fill(const QString& sLabel, const QString& sText)
             }};
 }
 
+SStep Type(const QString& sLabel, const QString& sText)
+{
+    return {"type into " + sLabel, [=](QWidget& dialog) {
+                if (auto* pNumber = pRequire<CNumberEdit>(dialog, sLabel))
+                {
+                    pNumber->setFocus();
+                    pNumber->selectAll();
+                    QTest::keyClicks(pNumber, sText);
+                }
+            }};
+}
+
+SStep Leave(const QString& sLabel)
+{
+    return {"leave " + sLabel, [=](QWidget& dialog) {
+                if (auto* pWidget = pRequire<QWidget>(dialog, sLabel))
+                    QTest::keyClick(pWidget, Qt::Key_Tab);
+            }};
+}
+
+SStep HasTip(const QString& sLabel, const QString& sText)
+{
+    return {"tip of " + sLabel, [=](QWidget& dialog) {
+                const QWidget* pControl = pFindControl(dialog, sLabel);
+                EXPECT_EQ(pControl ? pControl->toolTip() : "(missing)", sText) << sLabel.toStdString();
+            }};
+}
+
 SStep Tick(const QString& sCheckBox, bool bOn)
 {
     return {"tick " + sCheckBox, [=](QWidget& dialog) {
@@ -132,7 +161,7 @@ SStep ExpectMessage(const QString& sText, const QString& sButton)
 {
     return {"message " + sText,
             [=](QWidget& box) {
-                const QString sShown = static_cast<QMessageBox&>(box).text();
+                const QString sShown = sPlainMessageText(static_cast<QMessageBox&>(box));
                 EXPECT_TRUE(sShown.contains(sText))
                     << "Expected: " << sText.toStdString() << "\nShown: " << sShown.toStdString();
                 Press(sButton).act(box);

@@ -28,7 +28,8 @@ TEST_F(Tools, AnAreaIsPickedOnTheGraphRecordedAndShownAgain)
 {
     OpenCurve("triangle", Triangle());
     analyst.Run(
-        Command::AreaCalculation, Shows("Start value", "600.0"), Shows("S1 = ", "*****"), IsEnabled("OK", false),
+        Command::AreaCalculation, Shows("Start value", "600.0"), HasTip("Start value", "Range: 400.0 - 600.0 nm"),
+        HasTip("End value", "Range: 400.0 - 600.0 nm"), Shows("S1 = ", "*****"), IsEnabled("OK", false),
         IsEnabled("Print", false), RightClickAt(480), Shows("Start value", "600.0"), Press("End"), Press("Start"),
         RightClickAt(450.2), Shows("Start value", "450.0"), Shows("End value", "400.0"), Fill("End value", "549.8"),
         Press("Calculate"), Shows("Start value", "550.0"), Shows("End value", "450.0"), Shows("S1 = ", "20.000"),
@@ -46,9 +47,11 @@ TEST_F(Tools, AnAreaIsPickedOnTheGraphRecordedAndShownAgain)
 TEST_F(Tools, AnAreaStaysWithTheRangeThatItWasCalculatedFor)
 {
     OpenTimeCurve("level", Level(2, 0, 60));
-    analyst.Run(Command::AreaCalculation, Fill("Start value", "30"), Fill("End value", "10"), Press("Calculate"),
-                Shows("Start value", "10.0"), Fill("Start value", "5"), Fill("End value", "61"), Press("Calculate"),
-                ExpectMessage("between 0.0 and 60.0"), Press("OK"));
+    // From End to Start, which for times is from the highest down.
+    analyst.Run(Command::AreaCalculation, HasTip("Start value", "Range: 60.0 - 0.0 s"),
+                HasTip("End value", "Range: 60.0 - 0.0 s"), Fill("Start value", "30"), Fill("End value", "10"),
+                Press("Calculate"), Shows("Start value", "10.0"), Fill("Start value", "5"), Fill("End value", "61"),
+                Press("Calculate"), ExpectMessage("between 0.0 and 60.0"), Press("OK"));
     const auto& step = *Doc().DataAt(0).pGetProcessStep<CAreaCalcStep>();
     EXPECT_EQ(std::tuple(step.m_dStart, step.m_dEnd, step.m_area.dS3), std::tuple(10, 30, 40));
 }

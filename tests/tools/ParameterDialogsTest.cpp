@@ -87,6 +87,26 @@ TEST_F(Tools, GaussianSmoothingMeetsTheLengthOfTheDataOnlyAfterTheDialog)
     EXPECT_TRUE(Doc().DataAt(0).pGetProcessStep<CGaussianSmoothStep>());
 }
 
+TEST_F(Tools, PointsSavedForLongerSpectraLetTheAnalystLeaveGaussianSmoothing)
+{
+    CSmoothOptions options;
+    options.m_eFunction = SmoothFunction::Gaussian;
+    options.m_iPoints = 101;
+    options.vSave();
+    OpenCurve("short", OfPoints(102));
+    analyst.Run(Command::Smooth, Fill("Function type", "Mean"), Shows("Function type", "Mean"),
+                Shows("Number of points", "50"), Fill("Function type", "Gaussian"), Fill("Function type", "Median"),
+                Shows("Function type", "Median"), Press("Calculate"));
+    const auto* pStep = Doc().DataAt(0).pGetProcessStep<CMedianSmoothStep>();
+    ASSERT_TRUE(pStep);
+    EXPECT_EQ(pStep->m_iPoints, 50);
+
+    // Too short for any window: only Gaussian smoothing can be had.
+    OpenCurve("ten", OfPoints(10));
+    analyst.Run(Command::Smooth, Fill("Function type", "Savitsky-Golay"), ExpectMessage("between 5 and 4"),
+                Shows("Function type", "Gaussian"), Press("Cancel"));
+}
+
 TEST_F(Tools, ThePeakThresholdIsInTheUnitShownAndComesBackAsItWasEntered)
 {
     const auto bands = [](double dX) { return 40 + dBand(dX, 450, 5, 30) + dBand(dX, 550, 5, 3); };

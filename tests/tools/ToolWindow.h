@@ -37,11 +37,6 @@ inline SStep Shows(const QString& sLabel, const QString& sText)
     return Inspect([=](QWidget& dialog) { EXPECT_EQ(sFieldText(dialog, sLabel), sText) << sLabel.toStdString(); });
 }
 
-inline SStep HasTip(const QString& sLabel, const QString& sText)
-{
-    return Inspect([=](QWidget& dialog) { EXPECT_EQ(pFindControl(dialog, sLabel)->toolTip(), sText); });
-}
-
 inline SStep IsEnabled(const QString& sControl, bool bEnabled)
 {
     return Inspect([=](QWidget& dialog) {

@@ -2,12 +2,16 @@
 
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/ResultSteps.h"
+#include "libs/processing/StepText.h"
 
 #include <algorithm>
 #include <utility>
 
 bool CDataY::bApplyStep(const std::shared_ptr<const CFilterStep>& pStep)
 {
+    // No more than a file may hold, so that what is saved can be read again.
+    if (ProcessList().size() >= kMostSteps)
+        return false;
     CValuesResult y = pStep->Apply(Curve());
     if (!y)
         return false;

@@ -11,7 +11,6 @@ namespace
 {
 
 const QString kSerialNumberKey = "Serial Number";
-const QString kSimulatedMark = "SIM";
 
 /// A little less than the pause between two idle polls.
 constexpr std::chrono::milliseconds kReadingPeriod{90};
@@ -94,8 +93,7 @@ int CUVInstrument::iGetInstrRomRevision() const
 QString CUVInstrument::GetSerialNumber() const
 {
     const std::scoped_lock lock(m_mutex);
-    const bool bNeedsMark = Identity().bSimulated && !m_sSerialNumber.startsWith(kSimulatedMark);
-    return bNeedsMark ? kSimulatedMark + '-' + m_sSerialNumber : m_sSerialNumber;
+    return m_sSerialNumber;
 }
 
 void CUVInstrument::SetSerialNumber(const QString& sSerialNumber)

@@ -74,6 +74,21 @@ int CGraph2DVector::iGetFirstVisibleGraph() const
     return found == m_graphs.end() ? -1 : int(found - m_graphs.begin());
 }
 
+CFirstVisibleOnly::CFirstVisibleOnly(CGraph2DVector& graphs, int iMost) : m_graphs(graphs)
+{
+    const std::vector<int> visible = graphs.VisibleGraphs();
+    if (int(visible.size()) > iMost)
+        m_hidden.assign(visible.begin() + iMost, visible.end());
+    for (const int i : m_hidden)
+        graphs.GetAt(i).vSetVisible(false);
+}
+
+CFirstVisibleOnly::~CFirstVisibleOnly()
+{
+    for (const int i : m_hidden)
+        m_graphs.GetAt(i).vSetVisible(true);
+}
+
 void CGraph2DVector::vSetAllGraphsVisible()
 {
     for (const auto& pGraph : m_graphs)

@@ -254,3 +254,17 @@ private:
     bool m_bYModeFixed = false;
     CTrace2D m_trace{*this};
 };
+
+/// While it lives, only the first so many of the visible traces are shown: for a page that has room for no more.
+class CFirstVisibleOnly
+{
+public:
+    CFirstVisibleOnly(CGraph2DVector& graphs, int iMost);
+    ~CFirstVisibleOnly();
+    CFirstVisibleOnly(const CFirstVisibleOnly&) = delete;
+    CFirstVisibleOnly& operator=(const CFirstVisibleOnly&) = delete;
+
+private:
+    CGraph2DVector& m_graphs;
+    std::vector<int> m_hidden;
+};

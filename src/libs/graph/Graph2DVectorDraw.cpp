@@ -4,6 +4,7 @@
 #include "libs/graph/Graph2DVector.h"
 
 #include "framework/Metafile.h"
+#include "framework/TextFit.h"
 #include "libs/data/Data2D.h"
 #include "libs/graph/GraphPainter.h"
 #include "libs/graph/Strip.h"
@@ -96,9 +97,12 @@ void CGraph2DVector::vDrawLinePtn(CStrip& strip) const
     const std::vector<int> visible = VisibleGraphs();
     const int iSample = 2 * strip.iLineHeight();
     const int iGap = strip.iLineHeight() / 2;
+    const int iMostText = strip.iWidth() - iSample - 4 * iGap;
     int iEntryWidth = 1;
     for (const int i : visible)
-        iEntryWidth = std::max(iEntryWidth, iSample + 4 * iGap + strip.iTextWidth(sTraceName(GetAt(i))));
+        iEntryWidth = std::max(iEntryWidth, iSample + 4 * iGap +
+                                                std::min(iMostText, iAdvanceUpTo(strip.Painter().fontMetrics(),
+                                                                                 sTraceName(GetAt(i)), iMostText)));
 
     const int iCount = int(visible.size());
     const int iAcross = std::max(1, strip.iWidth() / iEntryWidth);
@@ -109,7 +113,9 @@ void CGraph2DVector::vDrawLinePtn(CStrip& strip) const
             const CGraph2D& graph = GetAt(visible[k]);
             graph.Style().vDrawSample(strip.Painter(), QRect(entry.topLeft(), QSize(iSample, entry.height())),
                                       dPixelLength(*strip.Painter().device()));
-            strip.vDrawText(entry.adjusted(iSample + iGap, 0, 0, 0), sTraceName(graph));
+            const QRect text = entry.adjusted(iSample + iGap, 0, 0, 0);
+            strip.vDrawText(text,
+                            strip.sElided(sTraceName(graph), std::min(text.width(), iEntryWidth - iSample - iGap)));
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "libs/graph/GraphPainter.h"
 
+#include "framework/TextFit.h"
+
 #include "libs/data/Data2D.h"
 #include "libs/graph/LabelPlacer.h"
 
@@ -231,7 +233,7 @@ void CGraphPainter::vDrawText(const QRectF& rect, int iAlignment, const QString&
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     m_painter.setPen(color);
     m_painter.drawText(rect, iAlignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                       metrics.elidedText(sText, Qt::ElideMiddle, rect.width() + m_dUnit));
+                       sElided(metrics, sText, Qt::ElideMiddle, rect.width() + m_dUnit));
 }
 
 void CGraphPainter::vDrawUpright(const QRectF& rect, const QString& sText, const QColor& color) const
@@ -251,10 +253,11 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const size_t iListed = visible.size() <= iRoom ? visible.size() : iRoom - 1;
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
+    const double dMost = rect.width() / 5;
     double dText = m_metrics.horizontalAdvance(sRest);
     for (size_t k = 0; k < iListed; ++k)
-        dText = std::max(dText, m_metrics.horizontalAdvance(sTraceName(m_graphs.GetAt(visible[k]))));
-    dText = std::min(dText, rect.width() / 5);
+        dText = std::max(dText, dAdvanceUpTo(m_metrics, sTraceName(m_graphs.GetAt(visible[k])), dMost));
+    dText = std::min(dText, dMost);
 
     const double dSample = 1.3 * m_dLine;
     const double dGap = m_dLine / 3;
@@ -310,8 +313,9 @@ void CGraphPainter::vDrawPlot(const CPlot& plot, const SGrid& grid, bool bXLabel
             name.moveBottom(plot.area.top());
         else
             name = name.adjusted(
-                std::max(name.width() / 2, name.width() - m_metrics.horizontalAdvance(sTraceName(graph)) - m_dLine), 0,
-                -m_dLine / 2, 0);
+                std::max(name.width() / 2,
+                         name.width() - dAdvanceUpTo(m_metrics, sTraceName(graph), name.width()) - m_dLine),
+                0, -m_dLine / 2, 0);
         vDrawText(name, grid.bNamed ? Qt::AlignHCenter : Qt::AlignRight, sTraceName(graph), kInk);
     }
     vDrawPeakLabels(plot, name);

@@ -2,6 +2,7 @@
 
 #include "framework/Command.h"
 #include "framework/Numbers.h"
+#include "framework/TextFit.h"
 #include "libs/data/Data2D.h"
 #include "libs/graph/Graph2DView.h"
 #include "libs/graph/GraphPainter.h"
@@ -130,14 +131,15 @@ std::vector<SGraphStyle> TraceStyles(const CGraph2DVector& graphs)
 
 CNameChooser::CNameChooser(std::function<QStringList()> names) : m_names(std::move(names))
 {
-    addItems(m_names());
+    for (const QString& sName : m_names())
+        addItem(sShortened(sName));
 }
 
 void CNameChooser::vRefresh()
 {
     const QStringList names = m_names();
     for (int i = 0; i < std::min(count(), int(names.size())); ++i)
-        setItemText(i, names[i]);
+        setItemText(i, sShortened(names[i]));
 }
 
 void CNameChooser::showEvent(QShowEvent* pEvent)

@@ -1,5 +1,6 @@
 #include "libs/graph/Strip.h"
 
+#include "framework/TextFit.h"
 #include "libs/graph/GraphPainter.h"
 #include "libs/graph/WordWrap.h"
 
@@ -16,6 +17,7 @@ CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool b
     const QPaintDevice& device = *painter.device();
     const int iLead = bLeaded ? 2 * (device.height() / std::max(1, device.logicalDpiY())) : 0;
     m_iLineHeight = std::max(1, painter.fontMetrics().height() + iLead);
+    m_iLabelGap = m_iLineHeight;
     m_iLinesPerPage = std::max(1, info.m_rectDraw.height() / m_iLineHeight);
     info.m_rectDraw.setHeight(m_iLinesPerPage * m_iLineHeight);
 }
@@ -23,6 +25,16 @@ CStrip::CStrip(QPainter& painter, CPrintInfo& info, const CLogFont& font, bool b
 int CStrip::iTextWidth(const QString& sText) const
 {
     return m_painter.fontMetrics().horizontalAdvance(sText);
+}
+
+QString CStrip::sElided(const QString& sText, int iWidth) const
+{
+    return ::sElided(m_painter.fontMetrics(), sText, Qt::ElideRight, iWidth);
+}
+
+int CStrip::iMaxCharWidth() const
+{
+    return m_painter.fontMetrics().maxWidth();
 }
 
 QRect CStrip::Place(int iLine, int iLines) const
@@ -114,7 +126,7 @@ int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alig
     for (const Labelled* pRows : {&rows, &alignedWith})
         for (const auto& [sLabel, sValue] : *pRows)
             if (!sValue.isEmpty())
-                iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLineHeight);
+                iValues = std::max(iValues, iIndent + iTextWidth(sLabel) + m_iLabelGap);
     return iValues;
 }
 

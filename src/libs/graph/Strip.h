@@ -26,6 +26,10 @@ public:
     int iLineHeight() const { return m_iLineHeight; }
     int iWidth() const { return m_info.m_rectDraw.width(); }
     int iTextWidth(const QString& sText) const;
+    /// Cut at the right, with an ellipsis, to the width.
+    QString sElided(const QString& sText, int iWidth) const;
+    /// Of the font's widest character.
+    int iMaxCharWidth() const;
     int iLinesPerPage() const { return m_iLinesPerPage; }
     /// The page that the next line goes on, from 1, and how many lines still fit there.
     int iPage() const { return m_iLine / m_iLinesPerPage + 1; }
@@ -59,6 +63,8 @@ public:
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
     /// How many lines that would take.
     int iCountLabelled(const Labelled& rows, int iIndent = 0) const;
+    /// The room between the widest label and the column of values; a line's height until it is set.
+    void vSetLabelGap(int iGap) { m_iLabelGap = iGap; }
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
     void vTable(const STextTable& table, bool bRepeatHeadings = false);
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.
@@ -85,6 +91,7 @@ private:
     CLogFont m_font;
     int m_iLineHeight;
     int m_iLinesPerPage;
+    int m_iLabelGap;
     int m_iLine = 0;     ///< The next line, counted through all pages.
     int m_iLastUsed = 0; ///< The last line that was taken.
 };

@@ -1,5 +1,7 @@
 #include "libs/graph/TextTable.h"
 
+#include "framework/TextFit.h"
+
 #include <algorithm>
 
 STextTable STextTable::Of(const QAbstractItemModel& model)
@@ -80,7 +82,7 @@ QVariant CTextTableModel::data(const QModelIndex& index, int iRole) const
         return {};
     if (iRole == Qt::TextAlignmentRole)
         return int(m_table.Alignment(index.column()) | Qt::AlignVCenter);
-    return iRole == Qt::DisplayRole ? m_table.rows[index.row()].value(index.column()) : QVariant();
+    return iRole == Qt::DisplayRole ? sShortened(m_table.rows[index.row()].value(index.column())) : QVariant();
 }
 
 QVariant CTextTableModel::headerData(int iSection, Qt::Orientation orientation, int iRole) const
@@ -89,5 +91,5 @@ QVariant CTextTableModel::headerData(int iSection, Qt::Orientation orientation, 
         return {};
     if (iRole == Qt::TextAlignmentRole)
         return int(m_table.Alignment(iSection) | Qt::AlignVCenter);
-    return iRole == Qt::DisplayRole ? m_table.headings.value(iSection) : QVariant();
+    return iRole == Qt::DisplayRole ? sShortened(m_table.headings.value(iSection)) : QVariant();
 }

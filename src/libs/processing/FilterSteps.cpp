@@ -6,9 +6,6 @@
 namespace
 {
 
-/// Bounds the work that a damaged file can ask for.
-constexpr int kMaxTimes = 100;
-
 SStepParam PointsParam(int iPoints)
 {
     return {"Number of points", QString::number(iPoints)};
@@ -28,12 +25,21 @@ std::vector<SStepParam> CSmoothStep::Params() const
 
 CValuesResult CSmoothStep::Apply(SCurve curve) const
 {
-    if (m_iTimes < 1 || m_iTimes > kMaxTimes)
+    if (m_iTimes < 1 || !bWithinLimits())
         return std::nullopt;
     CValuesResult y = SmoothOnce(curve.y);
     for (int i = 1; y && i < m_iTimes; ++i)
         y = SmoothOnce(*y);
     return y;
+}
+
+bool CSmoothStep::bWithinLimits() const
+{
+    const bool bGaussian = eGetFunction() == SmoothFunction::Gaussian;
+    const auto* pSavitzkyGolay = dynamic_cast<const CSGSmoothStep*>(this);
+    return m_iTimes <= (bGaussian ? SFilterLimits::kMostGaussianTimes : SFilterLimits::kMostTimes) &&
+           m_iPoints <= (bGaussian ? SFilterLimits::kMostGaussianPoints : SFilterLimits::kMostPoints) &&
+           (!pSavitzkyGolay || pSavitzkyGolay->m_iOrder <= SFilterLimits::kMostOrder);
 }
 
 QString CSGSmoothStep::GetProcName() const
@@ -103,6 +109,12 @@ QString CDerivativeStep::GetProcName() const
 std::vector<SStepParam> CDerivativeStep::Params() const
 {
     return {{"Derivative order", QString::number(m_iDerivOrder)}, OrderParam(m_iSmoothOrder), PointsParam(m_iPoints)};
+}
+
+bool CDerivativeStep::bWithinLimits() const
+{
+    return m_iPoints <= SFilterLimits::kMostPoints && m_iDerivOrder <= SFilterLimits::kMostOrder &&
+           m_iSmoothOrder <= SFilterLimits::kMostOrder;
 }
 
 CValuesResult CDerivativeStep::Apply(SCurve curve) const

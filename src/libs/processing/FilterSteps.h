@@ -3,10 +3,23 @@
 #include "libs/processing/ProcessOptions.h"
 #include "libs/processing/ProcessStep.h"
 
+/// What the smoothing and derivative dialogs allow, and so the most that a stored step may ask for.
+struct SFilterLimits
+{
+    static constexpr int kMostPoints = 101;
+    static constexpr int kMostGaussianPoints = 15;
+    static constexpr int kMostTimes = 100;
+    static constexpr int kMostGaussianTimes = 20;
+    static constexpr int kMostOrder = 4; ///< of a smoothing and of a derivative
+};
+
 /// A smoothing that is applied once or several times.
 class CSmoothStep : public CFilterStep
 {
 public:
+    /// Whether it asks for no more points, passes or order than the smoothing dialog allows.
+    bool bWithinLimits() const;
+
     std::vector<SStepParam> Params() const override;
     CValuesResult Apply(SCurve curve) const final;
     virtual SmoothFunction eGetFunction() const = 0;
@@ -79,6 +92,8 @@ public:
     QString GetProcName() const override;
     std::vector<SStepParam> Params() const override;
     CValuesResult Apply(SCurve curve) const override;
+    /// Whether it asks for no more points or orders than the derivative dialog allows.
+    bool bWithinLimits() const;
 
     const int m_iPoints;
     const int m_iDerivOrder;

@@ -1,5 +1,7 @@
 #include "libs/processing/StepText.h"
 
+#include "framework/File.h"
+
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/ResultSteps.h"
 #include "libs/processing/Strings.h"
@@ -180,6 +182,8 @@ CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& contex
     if (CStepPtr pCalc = pReadCalcStep(stored.sCalcName, stored.calcParams))
         steps.push_back(std::move(pCalc));
 
+    if (stored.texts.size() > kMostSteps)
+        throw CArchiveException();
     for (const QString& sText : stored.texts)
     {
         const qsizetype nComma = sText.indexOf(',');
@@ -190,6 +194,10 @@ CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& contex
         CStepPtr pStep = fields.bCutInto(pSyntax->iFields) ? pSyntax->pRead(fields, context) : nullptr;
         if (!pStep)
             break;
+        const auto* pSmoothing = dynamic_cast<const CSmoothStep*>(pStep.get());
+        const auto* pDerivative = dynamic_cast<const CDerivativeStep*>(pStep.get());
+        if ((pSmoothing && !pSmoothing->bWithinLimits()) || (pDerivative && !pDerivative->bWithinLimits()))
+            throw CArchiveException();
         steps.push_back(std::move(pStep));
     }
     return steps;

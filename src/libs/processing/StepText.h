@@ -6,6 +6,8 @@
 
 /// The longest text that describes a step in a file.
 inline constexpr int kMaxStepTextLength = 255;
+/// The most steps that a spectrum keeps; a processing command that would add one more is refused.
+inline constexpr int kMostSteps = 1000;
 
 /// A list of steps as files hold it.
 struct SStoredSteps
@@ -26,5 +28,6 @@ struct SStepContext
 };
 
 /// Rebuilds the steps without computing anything. Texts of unknown steps are skipped, a field that is no number
-/// reads as 0, and a text that is cut short ends the list.
+/// reads as 0, and a text that is cut short ends the list. More steps than a spectrum keeps, or a smoothing or a
+/// derivative beyond what its dialog allows, can only come from a damaged file: CArchiveException.
 CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& context = {});

@@ -7,8 +7,12 @@
 
 class QIODevice;
 
-/// Appends one JCAMP-DX 4.24 block.
-void vWriteJCAMP(QIODevice& out, const CUVScanData& data);
+/// Exported values carry this many decimals more than they are shown with, so that a reader rounds them as the
+/// program does.
+constexpr int kExportSpareDecimals = 2;
+
+/// Writes a JCAMP-DX 4.24 file: one block for one spectrum, else a compound file whose link block has the title.
+void vWriteJCAMP(QIODevice& out, const CScanDataList& spectra, const QString& sTitle);
 
 enum class AsciiLayout
 {

@@ -13,8 +13,8 @@ class CColumn
 {
 public:
     CColumn(const CUVScanData& data, bool bFalling)
-        : m_curve(data.Curve()), m_iDecimals(data.iGetYPrecision()), m_iStep(bFalls(m_curve.x) == bFalling ? 1 : -1),
-          m_iNext(m_iStep > 0 ? 0 : m_curve.iSize() - 1)
+        : m_curve(data.Curve()), m_iDecimals(data.iGetYPrecision() + kExportSpareDecimals),
+          m_iStep(bFalls(m_curve.x) == bFalling ? 1 : -1), m_iNext(m_iStep > 0 ? 0 : m_curve.iSize() - 1)
     {
     }
 

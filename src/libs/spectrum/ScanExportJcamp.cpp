@@ -1,3 +1,4 @@
+#include "framework/LongWork.h"
 #include "framework/Strings.h"
 #include "libs/spectrum/ScanExport.h"
 #include "libs/spectrum/TextWriter.h"
@@ -5,15 +6,13 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace
 {
 
 constexpr qsizetype kLineLength = 80;
-/// Values are written with this many decimals more than they are shown with, so that a reader rounds them as the
-/// program does.
-constexpr int kSpareDecimals = 2;
 
 QString sNumber(double dValue)
 {
@@ -50,27 +49,36 @@ void vPutRecord(CTextWriter& text, const QString& sLabel, const QString& sValue)
         while (sSafe.contains(pMark))
             sSafe.replace(pMark, QString(pMark).insert(1, ' '));
 
-    QString sRest = "##" + sLabel + '=' + sSafe;
-    while (!sRest.isEmpty())
+    const QString sRecord = "##" + sLabel + '=' + sSafe;
+    // A view of what is left, so that a long value is not copied again for each line.
+    QStringView rest(sRecord);
+    while (!rest.isEmpty())
     {
-        qsizetype nLength = std::min(sRest.size(), kLineLength);
-        if (const qsizetype nBlank = sRest.lastIndexOf(' ', nLength);
-            nLength < sRest.size() && nBlank > kLineLength / 2)
+        qsizetype nLength = std::min(rest.size(), kLineLength);
+        if (const qsizetype nBlank = rest.lastIndexOf(' ', nLength); nLength < rest.size() && nBlank > kLineLength / 2)
             nLength = nBlank;
-        text.vPut(sRest.left(nLength) + '\n');
-        sRest = sRest.mid(nLength).trimmed();
+        text.vPut(rest.left(nLength).toString() + '\n');
+        rest = rest.mid(nLength).trimmed();
     }
 }
 
-void vPutHeader(CTextWriter& text, const CUVScanData& data)
+void vPutStart(CTextWriter& text, const QString& sTitle, const QString& sDataType)
+{
+    vPutRecord(text, "TITLE", sTitle);
+    vPutRecord(text, "JCAMP-DX", "4.24");
+    vPutRecord(text, "DATA TYPE", sDataType);
+}
+
+/// A block of a compound file has its number there.
+void vPutHeader(CTextWriter& text, const CUVScanData& data, std::optional<int> blockId)
 {
     const auto vPutIfAny = [&](const QString& sLabel, const QString& sValue) {
         if (!sValue.isEmpty())
             vPutRecord(text, sLabel, sValue);
     };
-    vPutRecord(text, "TITLE", data.GetNameForGraph());
-    vPutRecord(text, "JCAMP-DX", "4.24");
-    vPutRecord(text, "DATA TYPE", data.bIsTimeScan() ? "UV/VIS TIME SCAN" : "UV/VIS SPECTRUM");
+    vPutStart(text, data.GetNameForGraph(), data.bIsTimeScan() ? "UV/VIS TIME SCAN" : "UV/VIS SPECTRUM");
+    if (blockId)
+        vPutRecord(text, "BLOCK_ID", QString::number(*blockId));
     vPutRecord(text, "ORIGIN", IDS_APP_TITLE);
     vPutRecord(text, "OWNER", data.m_run.m_sOperator);
     if (const auto time = QDateTime::fromString(data.m_sDateTime, "HH:mm:ss, MM/dd/yyyy"); time.isValid())
@@ -116,9 +124,7 @@ void vPutPairs(CTextWriter& text, SCurve curve)
     }
 }
 
-} // namespace
-
-void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
+void vPutBlock(CTextWriter& text, const CUVScanData& data, std::optional<int> blockId)
 {
     // Readers disagree about marks for missing values, so such points are left out.
     const double dToUnits = YUnits(data).second;
@@ -134,12 +140,11 @@ void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
     const auto step = UniformStep(x);
     const CDoubleRange yRange = ValueRange(y).value_or(CDoubleRange{});
     // The whole numbers are those of the shown values, whatever the units.
-    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kSpareDecimals) / dToUnits;
+    const double dYScale = std::pow(10.0, data.iGetYPrecision() + kExportSpareDecimals) / dToUnits;
     // Many readers hold the whole numbers of the compact form in 32 bits.
     const bool bCompact = step && std::max(-yRange.dLow, yRange.dHigh) * dYScale < std::numeric_limits<qint32>::max();
 
-    CTextWriter text(out);
-    vPutHeader(text, data);
+    vPutHeader(text, data, blockId);
     vPutRecord(text, "XFACTOR", "1");
     vPutRecord(text, "YFACTOR", sNumber(bCompact ? 1 / dYScale : 1));
     if (!x.empty())
@@ -163,5 +168,24 @@ void vWriteJCAMP(QIODevice& out, const CUVScanData& data)
         vPutRecord(text, "XYDATA", "(XY..XY)");
         vPutPairs(text, {x, y});
     }
+    vPutRecord(text, "END", {});
+}
+
+} // namespace
+
+void vWriteJCAMP(QIODevice& out, const CScanDataList& spectra, const QString& sTitle)
+{
+    CTextWriter text(out);
+    if (spectra.size() < 2)
+    {
+        for (const CUVScanData* pData : spectra)
+            vPutBlock(text, *pData, std::nullopt);
+        return;
+    }
+
+    // Several spectra make a compound file: a link block that holds one numbered block for each.
+    vPutStart(text, sTitle, "LINK");
+    vPutRecord(text, "BLOCKS", QString::number(spectra.size()));
+    vInTurn(spectra, [&, iBlock = 0](const CUVScanData* pData) mutable { vPutBlock(text, *pData, ++iBlock); });
     vPutRecord(text, "END", {});
 }

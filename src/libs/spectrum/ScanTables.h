@@ -45,8 +45,9 @@ STextTable AccessoryFields(const CUVScanData& data);
 /// Each step's name as a heading with its parameters, and last the peak settings.
 STextTable ProcessFields(const CUVScanData& data);
 
-/// True when the curves are the cells of one run: then one set of conditions describes them all.
-bool bAreCellsOfOneRun(const CScanDataList& spectra);
+/// When the first curve is of a time scan that ran cell by cell through a positioner, the curves that its report has a
+/// row for: all of them, but at most six behind a 6-cell positioner. Otherwise none.
+CScanDataList CellRows(const CScanDataList& curves);
 /// The report of a cell-by-cell time scan: the conditions once, then the kinetics of all cells, their peaks, and
 /// the data list with the cells side by side.
 CScanReport MultiCellReport(const CScanDataList& curves);

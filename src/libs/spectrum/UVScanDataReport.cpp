@@ -78,14 +78,14 @@ CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList, 
     return report;
 }
 
-bool bAreCellsOfOneRun(const CScanDataList& spectra)
+CScanDataList CellRows(const CScanDataList& curves)
 {
-    return spectra.size() > 1 &&
-           std::ranges::adjacent_find(spectra, std::greater_equal{}, &CUVScanData::m_iCell) == spectra.end() &&
-           std::ranges::all_of(spectra, [&first = *spectra.front()](const CUVScanData* pData) {
-               return pData->m_iCell > 0 && pData->m_sDateTime == first.m_sDateTime &&
-                      pData->InstParam() == first.InstParam();
-           });
+    if (curves.empty() || !curves.front()->InstParam().bIsMultiCellTimeScan())
+        return {};
+    constexpr std::size_t kSixCellRows = 6;
+    const bool bSixCell = curves.front()->InstParam().m_iSamplingDevice == SamplingDevice::SixCell;
+    return {curves.begin(),
+            curves.begin() + std::ptrdiff_t(bSixCell ? std::min(curves.size(), kSixCellRows) : curves.size())};
 }
 
 CScanReport MultiCellReport(const CScanDataList& curves)

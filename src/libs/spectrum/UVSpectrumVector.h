@@ -25,6 +25,8 @@ class CUVSpectrumVector : public CGraph2DVector
 {
 public:
     static constexpr int kMaxSpectra = 99;
+    /// A landscape page has room for the graph and the legend of so many.
+    static constexpr int kMostLandscapeSpectra = 10;
 
     CUVSpectrum& GetAt(int iIndex) const { return static_cast<CUVSpectrum&>(CGraph2DVector::GetAt(iIndex)); }
     CUVScanData& DataAt(int iIndex) const { return *GetAt(iIndex).pGetData(); }
@@ -83,8 +85,8 @@ public:
     }
     /// The reports of these spectra in turn. The curves of a cell-by-cell time scan are printed as one report.
     void vPrintReports(CStrip& strip, const CScanDataList& spectra) const;
-    /// Fills the rest of a landscape page: the graph, and below it the conditions of the first visible spectrum,
-    /// with the legend when there are more.
+    /// Fills the rest of a landscape page: the graph of the first kMostLandscapeSpectra visible spectra, and below it
+    /// the conditions of the first, with the legend when there are more.
     void vPrintLandscape(CStrip& strip);
     void vSaveJCAMP(const QString& sPath) const;
     void vSaveASCII(const QString& sPath, AsciiLayout eLayout) const;

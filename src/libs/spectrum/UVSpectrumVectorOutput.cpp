@@ -37,14 +37,15 @@ std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString&
 
 void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectra) const
 {
-    if (bAreCellsOfOneRun(spectra))
-        vPrintReport(strip, MultiCellReport(spectra));
+    if (const CScanDataList rows = CellRows(spectra); !rows.empty())
+        vPrintReport(strip, MultiCellReport(rows));
     else
         vInTurn(spectra, [&](const CUVScanData* pData) { vPrintReport(strip, Report(*pData)); });
 }
 
 void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 {
+    const CFirstVisibleOnly drawn(*this, kMostLandscapeSpectra);
     const CScanDataList visible = VisibleData();
     if (visible.empty())
         return;
@@ -66,7 +67,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
         iLabelWidth = std::max(iLabelWidth, strip.iTextWidth(field[0] + ":  "));
     iLabelWidth = std::min(iLabelWidth, iColumnWidth / 2);
     const auto vDrawFitted = [&](const QRect& rect, const QString& sText) {
-        strip.vDrawText(rect, strip.Painter().fontMetrics().elidedText(sText, Qt::ElideRight, rect.width()));
+        strip.vDrawText(rect, strip.sElided(sText, rect.width()));
     };
     strip.vTakeEach(iRows, [&](int iRow, const QRect& line) {
         for (int iColumn = 0; iColumn < kColumns && iColumn * iRows + iRow < iFields; ++iColumn)
@@ -81,9 +82,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
 
 void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const
 {
-    vWriteFile(sPath, [this](QIODevice& out) {
-        vInTurn(AllData(), [&](const CUVScanData* pData) { vWriteJCAMP(out, *pData); });
-    });
+    vWriteFile(sPath, [&](QIODevice& out) { vWriteJCAMP(out, AllData(), sBaseName(sPath)); });
 }
 
 void CUVSpectrumVector::vSaveASCII(const QString& sPath, AsciiLayout eLayout) const

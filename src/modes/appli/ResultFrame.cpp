@@ -6,6 +6,11 @@ CResultFrame::CResultFrame(DataType type, Command resultPane, std::function<std:
     : CUVWaveFrame(type), m_resultPane(resultPane)
 {
     vAddPane({.id = resultPane, .create = std::move(create), .shares = {1, 1}});
+    // The data table opens at a third, as in a wavelength window, and shares the height as the result pane does once
+    // the window is resized.
+    SLowerPane table = DataTablePane();
+    table.resizedShares = {1, 1};
+    vAddPane(std::move(table));
 }
 
 CMenuItems CResultFrame::MenuBar(Command resultPane, CMenuItems parameters)
@@ -13,6 +18,8 @@ CMenuItems CResultFrame::MenuBar(Command resultPane, CMenuItems parameters)
     SScanMenus menus = Menus();
     menus.panes.insert(menus.panes.begin(), resultPane);
     menus.parameters = std::move(parameters);
+    menus.bSampleCommentItem = false;
+    menus.bInertCommands = true;
     return ScanMenuBar(menus);
 }
 

@@ -84,10 +84,12 @@ CUVManualCalibView::CUVManualCalibView() : CCalibPane(PhotSubject::Samples)
         return false;
     });
     vAddConcFields(Form());
-    Form().Value("Formula:", [this] { return GetDocument() ? sCalibFormula(Run().m_settings) : QString(); });
+    const QString sTip =
+        sFormat("%s: %s - %s", IDS_RANGE, QString::number(-kLargest, 'g', 4), QString::number(kLargest, 'g', 4));
     for (int iPower = 0; iPower <= kHighestOrder; ++iPower)
         Applied(Form().Ranged(sFormat("A&%d:", iPower), m_quant.m_coefficients[iPower], -kLargest, kLargest))
             .Step(0)
+            .ToolTip(sTip)
             .VisibleIf([=, this] { return bHasPower(m_quant.m_iCalibType, iPower); });
     vAddLimitFields(Form());
     vAddStatisticsFields(Form());

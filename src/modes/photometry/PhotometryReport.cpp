@@ -21,8 +21,11 @@ void vNextPrintLine(CStrip& strip, int iLines)
     strip.vKeepTogether(std::min(iLines + 1, strip.iLinesPerPage()));
 }
 
-/// A heading that comes first is the block's title.
-void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows)
+constexpr int kLabelGapChars = 2;
+
+/// A heading that comes first is the block's title. The values stand that many of the font's widest characters
+/// beyond the widest label.
+void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows, int iGapChars = kLabelGapChars)
 {
     if (rows.empty())
         return;
@@ -31,10 +34,12 @@ void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows)
     for (const SConditionRow& row : rows.subspan(bTitled))
         labelled.emplace_back(row.bIsHeading() ? row.sLabel : row.sLabel + ':', row.sValue);
 
+    strip.vSetLabelGap(iGapChars * strip.iMaxCharWidth());
     vNextPrintLine(strip, bTitled + strip.iCountLabelled(labelled));
     if (bTitled)
         strip.vHeading(rows.front().sLabel);
     strip.vLabelled(labelled);
+    strip.vSetLabelGap(strip.iLineHeight());
 }
 
 void vPrintTable(CStrip& strip, const STextTable& table)
@@ -120,9 +125,13 @@ void CPhotometryReport::vPrintTop(CStrip& strip) const
 
 void CPhotometryReport::vPrintRunInfo(CStrip& strip) const
 {
-    const int iRoom = strip.iWidth() - strip.iTextWidth(IDS_FILE_NAME) - 3 * strip.iLineHeight();
-    const QString sName = strip.Painter().fontMetrics().elidedText(m_document.sReportedName(), Qt::ElideRight, iRoom);
-    vPrintRows(strip, RunInfoRows(m_document.Run(), sName));
+    // The file's name ends in an ellipsis rather than going on in a second line.
+    const QString sName = m_document.sReportedName();
+    int iLabels = 0;
+    for (const SConditionRow& row : RunInfoRows(m_document.Run(), sName))
+        iLabels = std::max(iLabels, strip.iTextWidth(row.sLabel + ':'));
+    const int iRoom = strip.iWidth() - iLabels - kLabelGapChars * strip.iMaxCharWidth();
+    vPrintRows(strip, RunInfoRows(m_document.Run(), strip.sElided(sName, iRoom)));
 }
 
 void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
@@ -138,7 +147,8 @@ void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
     vPrintRunInfo(strip);
     if (report.m_bInstrumentBlock)
     {
-        vPrintRows(strip, InstrumentRows(run));
+        // The instrument's few short labels keep their values closer.
+        vPrintRows(strip, InstrumentRows(run), 1);
         vPrintRows(strip, ParameterRows(run));
     }
     if (report.m_bAccessory)

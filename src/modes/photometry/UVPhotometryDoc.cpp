@@ -24,8 +24,13 @@ std::unique_ptr<CPhotometryRun> pMakePlaceholder()
     method.m_instr.m_iMeasMode = MeasMode::Photometry;
     method.m_quant = {.m_wavelengths = {400}, .m_iCalibType = CalibType::First, .m_iStandardReplicates = 3};
     for (int iConc = 0; iConc < kStandards; ++iConc)
-        method.m_quant.m_standards.push_back({.m_dConc = double(iConc), .m_bManual = true});
-    return std::make_unique<CPhotometryRun>(method, method.RunConditions());
+        method.m_quant.m_standards.push_back({.m_dConc = double(iConc)});
+    // Measured, all at zero, and undated.
+    CPhotParamsObj record = CPhotometryRun(method, method.RunConditions()).ToRecord();
+    for (SPhotSample& standard : record.m_standards.m_samples)
+        for (SPhotMeasurement& measurement : standard.m_measurements)
+            measurement.m_readings = {0.0};
+    return std::make_unique<CPhotometryRun>(std::move(record));
 }
 
 QByteArray BlankMetafile()

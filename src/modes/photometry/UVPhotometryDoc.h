@@ -62,8 +62,8 @@ public:
     /// The whole run, tab-separated, with the blocks that the report parameters select. ResultForm::RunText is what
     /// the file conversion writes, ResultForm::Export what Save As and the sheet report do.
     QString sGetText(ResultForm form) const;
-    /// Throws CFileException.
-    void vSaveText(const QString& sPath, ResultForm form) const { vWriteFile(sPath, sGetText(form).toUtf8()); }
+    /// Every line of the file ends with CR LF. Throws CFileException.
+    void vSaveText(const QString& sPath, ResultForm form) const { vWriteFile(sPath, CrLfText(sGetText(form))); }
     void vSetAllReportItems();
     /// The title; but a run that was never saved has no file name to report.
     QString sReportedName() const { return m_bUnsaved ? QString() : GetTitle(); }

@@ -12,6 +12,8 @@ public:
     CUVPhotometryFrame() : CDataFrame(DataType::Photometry) {}
 
     CUVPhotometryDoc& Document() const;
+    /// Where the main window has room for it.
+    QSize sizeHint() const override { return {900, 650}; }
 
 protected:
     void OnCreateClient() override;

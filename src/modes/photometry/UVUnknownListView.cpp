@@ -11,11 +11,6 @@
 
 #include <QTemporaryDir>
 
-namespace
-{
-constexpr std::chrono::seconds kReportPending{2};
-}
-
 CUVUnknownListView::CUVUnknownListView()
 {
     vMapPaneCommands(*this, PhotSubject::Samples, PhotSubject::Samples);
@@ -85,7 +80,7 @@ void CUVUnknownListView::vWriteReportFile()
 
 bool CUVUnknownListView::OnPreparePrinting(CPrintInfo&)
 {
-    if (const auto until = std::exchange(m_reportPendingUntil, {}); until && CClock::Now() < *until)
+    if (bTakeHeldReport())
         m_bPrintsReport = true;
     return true;
 }
@@ -113,6 +108,6 @@ void CUVUnknownListView::OnEndPrinting(CPrintInfo&)
 void CUVUnknownListView::OnEndPrintPreview(CPrintInfo& info)
 {
     if (m_bPrintsReport)
-        m_reportPendingUntil = CClock::Now() + kReportPending;
+        vHoldReportAfterPreview();
     CUVUnknownList::OnEndPrintPreview(info);
 }

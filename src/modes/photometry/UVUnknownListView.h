@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Clock.h"
 #include "libs/quantitation/PhotLists.h"
 #include "modes/photometry/PhotometryReport.h"
 #include "report/DDEReport.h"
@@ -36,7 +35,5 @@ private:
     void vWriteReportFile();
 
     bool m_bPrintsReport = false;
-    /// A print that starts soon after the report's preview has closed is meant to be of the report.
-    std::optional<CClock::TimePoint> m_reportPendingUntil;
     std::optional<CPhotometryReport> m_report;
 };

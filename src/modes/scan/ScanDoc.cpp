@@ -235,10 +235,11 @@ bool CScanDoc::bApplyProcessSteps(const CProcessList& steps)
     if (steps.empty())
         return true;
 
+    // Only a smoothing that was skipped is told of; a derivative that cannot be taken leaves the data as they were.
     bool bDone = true;
     for (const CStepPtr& pStep : steps)
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
-            bDone &= bApplyStep(pFilter);
+            bDone &= bApplyStep(pFilter) || std::dynamic_pointer_cast<const CDerivativeStep>(pFilter);
 
     if (CScanView* pView = pGetScanView())
         pView->vShowProcessed();

@@ -117,8 +117,9 @@ public:
 
     // Reports
 
-    /// The data table, if the report parameters ask for it, and the reports of these spectra, separated by tabs.
-    QString sGetReportText(const CScanDataList& spectra) const;
+    /// The data table, if the report parameters ask for it, and the reports of these spectra, separated by tabs. A
+    /// sheet and the clipboard take the form for spreadsheets; a text file is plain.
+    QString sGetReportText(const CScanDataList& spectra, ReportText eForm = ReportText::Sheet) const;
     /// The spectra that the Report command describes.
     CScanDataList ReportedData() const;
     /// Draws one page of the upright report. That of bPrintDirect has no captions, and includes hidden spectra.

@@ -42,12 +42,12 @@ bool CScanDoc::bWantsDataTable() const
     return GetSize() > 0 && DataAt(0).ReportParam().m_bDataTable && !bIsGLP();
 }
 
-QString CScanDoc::sGetReportText(const CScanDataList& spectra) const
+QString CScanDoc::sGetReportText(const CScanDataList& spectra, ReportText eForm) const
 {
     QString sText = bWantsDataTable() ? GetDataTableText(true) : QString();
     if (!sText.isEmpty())
         sText += '\n';
-    vInTurn(spectra, [&](const CUVScanData* pData) { sText += sReportText(Report(*pData)); });
+    vInTurn(spectra, [&](const CUVScanData* pData) { sText += sReportText(Report(*pData), eForm); });
     return sText;
 }
 
@@ -91,7 +91,7 @@ void CScanDoc::vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPage
         vPrintDataTable(strip);
     const bool bReachesReports = strip.iLastPage() <= info.m_nCurPage;
     // A run through a positioner is reported whole, although a stack can show only ten of its cells.
-    const CScanDataList reported = marks.bHiddenSpectra || bAreCellsOfOneRun(AllData()) ? AllData() : ReportedData();
+    const CScanDataList reported = marks.bHiddenSpectra || !CellRows(AllData()).empty() ? AllData() : ReportedData();
     vPrintReports(strip, reported);
     strip.vFinish();
     vPrintPageHeader(painter, info, report, GetPathName(),

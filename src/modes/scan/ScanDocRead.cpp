@@ -18,12 +18,15 @@ bool bListsExtension(const SOlderFormat& format, const QString& sPath)
     return format.extensions.contains(sExtension(sPath), Qt::CaseInsensitive);
 }
 
-/// The scans after the first of a file that is to be processed again all follow the second display record.
+/// Each scan follows its own display record. In a file that is to be processed again, a later scan without one
+/// follows the second scan's.
 const CDispParamObj* pDisplayOf(const CUVProcScanFile& file, int iScan)
 {
-    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
-    const auto& display = file.m_scans.at(bReplayed ? std::min(iScan, 1) : iScan).m_display;
-    return display ? &*display : nullptr;
+    const auto& own = file.m_scans.at(iScan).m_display;
+    if (own || iScan < 2 || file.m_header.m_sDataKind != DataKind::Processed)
+        return own ? &*own : nullptr;
+    const auto& second = file.m_scans[1].m_display;
+    return second ? &*second : nullptr;
 }
 
 void vTakeStoredModes(CUVScanData& data, const CDispParamObj& display)
@@ -43,8 +46,9 @@ bool bTakeModesOf(CUVScanData& data, const CUVScanData& other)
 bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
 {
     bool bSecondUsed = false;
-    for (const CStepPtr& pStep : steps)
+    for (qsizetype i = 0; const CStepPtr& pStep : steps)
     {
+        vShowProgress(i++, std::ssize(steps));
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
             data.bApplyStep(pFilter);
 
@@ -275,7 +279,12 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
             vFixYMode(true);
         }
         CUVScanData* pSecond = i == 0 && scans.size() > 1 ? scans[1].get() : nullptr;
-        const bool bSecondUsed = bReplayed && bReplay(data, steps, i == 0, pSecond);
+        bool bSecondUsed = false;
+        if (bReplayed)
+        {
+            const CProgressStep replaying(std::ssize(scans) + i, 2 * std::ssize(scans));
+            bSecondUsed = bReplay(data, steps, i == 0, pSecond);
+        }
 
         vAddRead(std::move(scans[i]));
         GetAt(GetSize() - 1).vSetRescale(bReplayed && data.bIsDerivative());

@@ -107,7 +107,7 @@ bool CScanDoc::bExport(const QString& sPath)
     if (bHasExtension(sPath, "DX"))
         vSaveJCAMP(sPath);
     else if (bHasExtension(sPath, "TXT"))
-        vWriteFile(sPath, sGetReportText(AllData()).toUtf8());
+        vWriteFile(sPath, sGetReportText(AllData(), ReportText::Plain).toUtf8());
     else if (bHasExtension(sPath, "WMF"))
         vSaveMatefile(sPath);
     else

@@ -74,7 +74,7 @@ bool CScanFrame::bShowPane(Command id)
         SetActiveView(&GraphView());
         OnPaneChanged();
     }
-    m_pSplitter->vSetProportions(pPane->shares);
+    m_pSplitter->vSetProportions(pPane->shares, pPane->resizedShares);
     return true;
 }
 

@@ -14,7 +14,8 @@ struct SLowerPane
     std::function<bool()> enabled; ///< The rule of the switch; may be empty.
     /// The pane leaves when the spectra become derivatives, and comes back with Reset if the analyst had chosen it.
     bool bNeedsUnderived = false;
-    QList<int> shares{2, 1}; ///< Of the graph and the pane in the height of the window.
+    QList<int> shares{2, 1};  ///< Of the graph and the pane in the height of the window.
+    QList<int> resizedShares; ///< Those from the window's next resize on, where they differ.
 };
 
 /// The window of a scan: the graph, and below it at most one of the mode's panes.

@@ -27,9 +27,15 @@ CMenuItems ScanMenuBar(const SScanMenus& own)
         Section(Joined({{AreaCalculation}, own.results})),
         Section({Arithmetic, NormalizedSpectrum, AveragedSpectrum, SummarizedSpectrum}),
         {OverlayData, Report},
+        own.bInertCommands ? CMenuItems{Separator, ApplySignature, Separator, RevokeSignature} : CMenuItems(),
     });
+    CMenuItems edit{Copy, Paste, Separator, ReflectMethod, Separator, EditSampleComment, Properties};
+    if (!own.bSampleCommentItem)
+        bRemoveMenuItem(edit, EditSampleComment);
     return MenuBar({
-        .edit = {Copy, Paste, Separator, ReflectMethod, Separator, EditSampleComment, Properties},
+        .bRecordKeeping = own.bInertCommands,
+        .bResultToolbar = own.bInertCommands,
+        .edit = edit,
         .view = Joined({Section({Trace, Grid}), Section({Overlay, Stack, Tile, VisibleSpectra}),
                         Section({ResetAxes, Autoscale, RestoreScale}), own.panes}),
         .own = {{"&Data", data}},

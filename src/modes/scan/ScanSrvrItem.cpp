@@ -1,5 +1,6 @@
 #include "modes/scan/ScanSrvrItem.h"
 
+#include "framework/MessageBox.h"
 #include "framework/ToolBar.h"
 #include "modes/scan/ScanDoc.h"
 
@@ -105,8 +106,14 @@ std::unique_ptr<CAutomationObject> CScanSrvrItem::pCreate(CDocTemplate& docTempl
 
 void CScanSrvrItem::vLoad(const QByteArray& bytes)
 {
-    // Bytes that cannot be read must not cost the graph what it has.
-    m_pDocument->pCreateEmpty()->vLoadBytes(bytes);
+    // Bytes that cannot be read must not cost the graph what it has, nor can what the reading has to say about them:
+    // that they hold more spectra than a graph takes, say.
+    {
+        const CHeldMessages told;
+        m_pDocument->pCreateEmpty()->vLoadBytes(bytes);
+        if (!told.Messages().empty())
+            throw CAutomationError(told.Messages().front().sText);
+    }
     vClose();
     m_pDocument->vLoadBytes(bytes);
 }

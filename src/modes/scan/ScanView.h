@@ -33,7 +33,7 @@ public:
     bool OnPreparePrinting(CPrintInfo& info) override;
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     void OnEndPrinting(CPrintInfo& info) override;
-    void OnPrintFromPreview() override;
+    void OnEndPrintPreview(CPrintInfo& info) override;
 
 protected:
     explicit CScanView(QWidget* pParent);
@@ -101,6 +101,5 @@ private:
     bool bPrintsLandscape() const;
 
     PrintJob m_printJob = PrintJob::Graph;
-    PrintJob m_lastPrintJob = PrintJob::Graph;
     bool m_bDragging = false; ///< This view is the source of the running drag.
 };

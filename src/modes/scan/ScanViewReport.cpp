@@ -71,6 +71,8 @@ bool CScanView::bPrintsLandscape() const
 
 bool CScanView::OnPreparePrinting(CPrintInfo& info)
 {
+    if (bTakeHeldReport())
+        m_printJob = PrintJob::Report;
     if (m_printJob == PrintJob::Graph)
         return CUVSpectrumView::OnPreparePrinting(info);
 
@@ -91,12 +93,13 @@ void CScanView::OnPrint(QPainter& painter, CPrintInfo& info)
 
 void CScanView::OnEndPrinting(CPrintInfo& info)
 {
-    m_lastPrintJob = std::exchange(m_printJob, PrintJob::Graph);
+    m_printJob = PrintJob::Graph;
     CUVSpectrumView::OnEndPrinting(info);
 }
 
-void CScanView::OnPrintFromPreview()
+void CScanView::OnEndPrintPreview(CPrintInfo& info)
 {
-    m_printJob = m_lastPrintJob;
-    OnFilePrint();
+    if (m_printJob != PrintJob::Graph)
+        vHoldReportAfterPreview();
+    CUVSpectrumView::OnEndPrintPreview(info);
 }

@@ -20,7 +20,7 @@ void vPrintRow(const CStrip& strip, const QRect& row, const QString& sName, cons
     const auto vPrintBox = [&](const QString& sText, Qt::Alignment alignment) {
         const QRect room = box.adjusted(iInset, 0, -iInset, 0);
         painter.drawRect(box);
-        strip.vDrawText(room, painter.fontMetrics().elidedText(sText, Qt::ElideRight, room.width()), alignment);
+        strip.vDrawText(room, strip.sElided(sText, room.width()), alignment);
         box = QRect(box.left() + box.width(), box.top(), iCellWidth, box.height());
     };
 

@@ -7,9 +7,14 @@
 CUVWaveFrame::CUVWaveFrame(DataType type) : CScanFrame(type)
 {
     vAddPane(PeakPane());
-    vAddPane({.id = Command::DataTable, .create = pMake<CUVSpySpecView>, .enabled = [this] {
-                  return !Document().bIsViewOnly();
-              }});
+    vAddPane(DataTablePane());
+}
+
+SLowerPane CUVWaveFrame::DataTablePane()
+{
+    return {.id = Command::DataTable, .create = pMake<CUVSpySpecView>, .enabled = [this] {
+                return !Document().bIsViewOnly();
+            }};
 }
 
 SScanMenus CUVWaveFrame::Menus()

@@ -14,5 +14,6 @@ public:
     static SScanMenus Menus();
 
 protected:
+    SLowerPane DataTablePane();
     void vShowFirstPane() override;
 };

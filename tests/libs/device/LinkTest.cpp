@@ -366,7 +366,7 @@ TEST_F(Link, SerialNumberAndTypeAreKeptByTheInstrumentOrInTheSettings)
     EXPECT_TRUE(bEventually([&] { return pInstrument->bIsCommunicating(); })) << "it is still the same instrument";
     pInstrument.reset();
     pInstrument = bench->pConnect();
-    EXPECT_EQ(pInstrument->GetSerialNumber(), "SIM-12345-67890");
+    EXPECT_EQ(pInstrument->GetSerialNumber(), "12345-67890");
     EXPECT_EQ(pInstrument->GetInstNameForSelectType(), "Q-8800H Spectrophotometer");
 
     vStart({.iModel = Model::Q8500});
@@ -375,7 +375,7 @@ TEST_F(Link, SerialNumberAndTypeAreKeptByTheInstrumentOrInTheSettings)
     pInstrument->SetInstType(1);
     pInstrument.reset();
     pInstrument = bench->pConnect();
-    EXPECT_EQ(pInstrument->GetSerialNumber(), "SIM-55555");
+    EXPECT_EQ(pInstrument->GetSerialNumber(), "55555");
     EXPECT_EQ(pInstrument->GetInstNameForSelectType(), "Q-8510 Spectrophotometer");
 }
 

@@ -1,4 +1,6 @@
 #include "libs/processing/StepText.h"
+
+#include "framework/File.h"
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/ResultSteps.h"
 #include "support/Analyst.h"
@@ -79,6 +81,22 @@ TEST(StepText, AnAverageTravelsBesideTheTextsAndComesBackFirst)
     const CProcessList steps = RestoreSteps(stored);
     ASSERT_EQ(steps.size(), 2U);
     EXPECT_EQ(steps[0]->GetSaveText(), "Averaged Spectrum, 700 - 300 nm, a, b, c");
+}
+
+TEST(StepText, AStepOrAHistoryBeyondWhatTheProgramWritesIsDamage)
+{
+    for (const char* pText : {"Mean Smoothed, 101, 100", "Gaussian Smoothed, 15, 20",
+                              "Savitsky-Golay Smoothed, 4, 101, 100", "Derivative, 4, 4, 101"})
+        EXPECT_EQ(Reread({pText}), QStringList{pText});
+    for (const char* pText :
+         {"Mean Smoothed, 103, 1", "Median Smoothed, 5, 101", "Gaussian Smoothed, 17, 1", "Gaussian Smoothed, 3, 21",
+          "Savitsky-Golay Smoothed, 5, 7, 1", "Derivative, 5, 4, 7", "Derivative, 1, 5, 7", "Derivative, 1, 2, 103"})
+        EXPECT_THROW(RestoreSteps({{"Mean Smoothed, 5, 1", pText}}), CArchiveException) << pText;
+
+    QStringList history(kMostSteps, "Mean Smoothed, 101, 100");
+    EXPECT_EQ(RestoreSteps({history}).size(), size_t(kMostSteps));
+    history << "Mean Smoothed, 5, 1";
+    EXPECT_THROW(RestoreSteps({history}), CArchiveException);
 }
 
 TEST(ProcessOptions, SavedValuesReturnAndImpossibleOnesDoNot)

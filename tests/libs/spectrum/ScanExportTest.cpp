@@ -25,9 +25,13 @@ QString sWritten(const std::function<void(QIODevice&)>& write)
 struct SJcamp
 {
     explicit SJcamp(const CUVScanData& data)
+        : SJcamp(sWritten([&](QIODevice& out) { vWriteJCAMP(out, {&data}, "file"); }))
+    {
+    }
+    explicit SJcamp(const QString& sBlock)
     {
         QString sLabel;
-        for (const QString& sLine : sWritten([&](QIODevice& out) { vWriteJCAMP(out, data); }).split('\n'))
+        for (const QString& sLine : sBlock.split('\n'))
         {
             EXPECT_LE(sLine.size(), 80);
             if (sLine.startsWith("##"))
@@ -86,6 +90,37 @@ TEST(Jcamp, ReadsBackWithoutLossInEveryMode)
         }
 }
 
+TEST(Jcamp, SeveralSpectraMakeACompoundFileOfNumberedBlocks)
+{
+    const auto pTea = pTestScan("tea", TwoBands(0.1)), pCoffee = pTestScan("coffee", TwoBands(0.5).Reversed());
+    const auto sFile = [](const CScanDataList& spectra) {
+        return sWritten([&](QIODevice& out) { vWriteJCAMP(out, spectra, "overlay"); });
+    };
+    // The records that make the structure, in their order.
+    const auto Frame = [](const QString& sText) {
+        QStringList frame;
+        for (const QString& sLine : sText.split('\n'))
+            for (const char* pLabel : {"##TITLE=", "##DATA TYPE=", "##BLOCKS=", "##BLOCK_ID=", "##END="})
+                if (sLine.startsWith(pLabel))
+                    frame << sLine.mid(2);
+        return frame;
+    };
+
+    EXPECT_EQ(Frame(sFile({pTea.get()})), (QStringList{"TITLE=tea", "DATA TYPE=UV/VIS SPECTRUM", "END="}));
+    const QString sCompound = sFile({pTea.get(), pCoffee.get()});
+    EXPECT_EQ(Frame(sCompound), (QStringList{"TITLE=overlay", "DATA TYPE=LINK", "BLOCKS=2", "TITLE=tea",
+                                             "DATA TYPE=UV/VIS SPECTRUM", "BLOCK_ID=1", "END=", "TITLE=coffee",
+                                             "DATA TYPE=UV/VIS SPECTRUM", "BLOCK_ID=2", "END=", "END="}));
+
+    // Each inner block holds its own spectrum whole.
+    for (const CUVScanData* pData : {pTea.get(), pCoffee.get()})
+    {
+        const QString sBlock = "##TITLE=" + pData->m_sName + sCompound.section("##TITLE=" + pData->m_sName, 1);
+        const SJcamp read(sBlock.left(sBlock.indexOf("##END=") + 7));
+        EXPECT_THAT(read.curve.y, AreNear(Copied(pData->YValues()), 1e-4));
+    }
+}
+
 TEST(Jcamp, UsesTheUnitsOfTheStandard)
 {
     const auto pTransmittance = pTestScan("glass", {{500, 501, 502}, {50, 25, 100}}, YMode::Transmittance);
@@ -115,7 +150,8 @@ TEST(Jcamp, TextsCannotForgeRecordsAndMissingValuesAreLeftOut)
 
 TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
 {
-    const auto pFirst = pTestScan("A", {{502, 501, 500}, {0.1, NAN, -0.0001}});
+    // Values keep the two decimals more than are shown that the JCAMP-DX export keeps too.
+    const auto pFirst = pTestScan("A", {{502, 501, 500}, {0.123456, NAN, -0.0001}});
     const auto pSecond = pTestScan("B\tb", {{500, 500.5, 503}, {10, 20, 30}}, YMode::Transmittance);
     const auto sExport = [&](AsciiLayout eLayout) {
         return sWritten([&](QIODevice& out) {
@@ -123,10 +159,12 @@ TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
         });
     };
 
-    EXPECT_EQ(sExport(AsciiLayout::Type1), "a\nData Points\nnm\tAbs\n502.0\t0.100\n501.0\t*****\n500.0\t0.000\n\n"
-                                           "b\nData Points\nnm\t%T\n500.0\t10.0\n500.5\t20.0\n503.0\t30.0\n\n");
-    EXPECT_EQ(sExport(AsciiLayout::Type2), "a\nb\nData Points\nnm\tA (Abs)\tB b (%T)\n503.0\t\t30.0\n502.0\t0.100\t\n"
-                                           "501.0\t*****\t\n500.5\t\t20.0\n500.0\t0.000\t10.0\n");
+    EXPECT_EQ(sExport(AsciiLayout::Type1), "a\nData Points\nnm\tAbs\n502.0\t0.12346\n501.0\t*****\n500.0\t-0.00010\n\n"
+                                           "b\nData Points\nnm\t%T\n500.0\t10.000\n500.5\t20.000\n503.0\t30.000\n\n");
+    EXPECT_EQ(sExport(AsciiLayout::Type2),
+              "a\nb\nData Points\nnm\tA (Abs)\tB b (%T)\n503.0\t\t30.000\n502.0\t0.12346\t\n"
+              "501.0\t*****\t\n500.5\t\t20.000\n500.0\t-0.00010\t10.000\n");
+    EXPECT_DOUBLE_EQ(SJcamp(*pFirst).dNumber("YFACTOR"), 1e-5);
 }
 
 TEST(Ascii, NumbersAreTheOnesThatTheScreenShows)

@@ -203,6 +203,20 @@ TEST_F(Spectra, LandscapeReportIsOnePageWithALegend)
         EXPECT_TRUE(pages[0].contains(pText)) << pText;
 }
 
+TEST_F(Spectra, LandscapeReportLaysOutTheFirstTenVisibleSpectra)
+{
+    for (int i = 1; i <= 13; ++i)
+        Add(pTestScan(QString("Spectrum%1").arg(i, 2, 10, QChar('0')), TwoBands()));
+    spectra.GetAt(1).vSetVisible(false);
+
+    const QStringList pages = Pages("twelve.pdf", true);
+    ASSERT_EQ(pages.size(), 1);
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(pages[0].contains(QString("Spectrum%1").arg(i, 2, 10, QChar('0'))), i != 2 && i <= 11) << i;
+    EXPECT_FALSE(pages[0].contains("more"));
+    EXPECT_EQ(spectra.iGetNumberVisibleGraphs(), 12);
+}
+
 TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
 {
     SReportBlock processing(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed"});
@@ -247,13 +261,16 @@ TEST_F(Spectra, CellsOfOneRunShareOneReport)
         CUVScanData& data = Add(pTestScan<CUVTimeData>("enzyme", ramp));
         data.m_iCell = iCell;
         data.ReportParam().m_bDataList = true;
+        data.InstParam().m_iSamplingDevice = SamplingDevice::SixCell;
+        data.InstParam().m_multiCell.m_bTimeScan = true;
     }
     const QString sText = Pages("cells.pdf").join('\n');
     EXPECT_EQ(sText.count("Measurement Type"), 1);
     EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6\s)")));
     EXPECT_TRUE(sText.contains("Cell 6 (Abs)"));
 
-    spectra.DataAt(3).m_sDateTime = "10:00:00, 07/05/2023";
+    // What the first curve was measured with decides.
+    spectra.DataAt(0).InstParam().m_multiCell.m_bTimeScan = false;
     EXPECT_EQ(Pages("runs.pdf").join('\n').count("Measurement Type"), 6);
 }
 

@@ -7,6 +7,8 @@
 #include "libs/method/editor/AppliPages.h"
 #include "libs/processing/FilterSteps.h"
 
+#include <QSplitter>
+
 using testing::ElementsAre;
 
 namespace
@@ -241,4 +243,28 @@ TEST_F(AppliWindow, TheLoaderHandsTheUsersConstantsToTheEngine)
     loader.vLoadConstants(engine);
     loader.vLoadConstants(theApp().m_ColorCalcProc);
     EXPECT_TRUE(loader.bIsConstFileError());
+}
+
+TEST_F(AppliWindow, TheDataTableOpensAtAThirdAndTakesHalfOnceTheWindowIsResized)
+{
+    Show(*pFilm());
+    const auto dGraphPerPane = [this] {
+        const QList<int> sizes = qobject_cast<QSplitter*>(Frame().pGetLowerPane()->parentWidget())->sizes();
+        return double(sizes[0]) / sizes[1];
+    };
+    QWidget& window = Frame();
+    struct SCase
+    {
+        Command pane;
+        double dOpening;
+        double dResized;
+    };
+    for (const auto& [pane, dOpening, dResized] : {SCase{Command::DataTable, 2, 1}, SCase{Command::PeakTable, 2, 2},
+                                                   SCase{Command::AppliResult, 1, 1}, SCase{Command::DataTable, 2, 1}})
+    {
+        analyst.Run(pane);
+        EXPECT_NEAR(dGraphPerPane(), dOpening, 0.05) << int(pane);
+        window.resize(window.width(), window.height() + 30);
+        analyst.WaitUntil([&] { return std::abs(dGraphPerPane() - dResized) < 0.05; });
+    }
 }

@@ -290,6 +290,20 @@ TEST_F(ColorWindow, APaintScanMayJoinOtherSpectra)
     EXPECT_TRUE(Doc().bAppendFile(sPaint));
 }
 
+TEST_F(ColorWindow, EverySpectrumKeepsItsConcentrationThroughSaveAndOpen)
+{
+    const auto pA = pFlat("a", 20), pB = pFlat("b", 40), pC = pFlat("c", 60);
+    vOpen({pA.get(), pB.get(), pC.get()});
+    for (int i = 0; i < 3; ++i)
+        Doc().DataAt(i).vSetConc(i + 1);
+    ASSERT_TRUE(Doc().bFileSaveAs(TempPath("three.UDC")));
+    analyst.Run(Command::Close);
+
+    const CScanDoc& doc = Open(TempPath("three.UDC"));
+    EXPECT_THAT((std::vector{doc.DataAt(0).dGetConc(), doc.DataAt(1).dGetConc(), doc.DataAt(2).dGetConc()}),
+                ElementsAre(1, 2, 3));
+}
+
 TEST_F(ColorWindow, SaveAsWarnsOfANameOfNoKnownKind)
 {
     vOpenFlat(50);

@@ -167,6 +167,9 @@ TEST_F(PhotometryWindow, ManualCoefficientsTakeEffectWhenTheyAreValid)
 {
     vOpen(STestRun().WithoutStandards(CalibType::First).Samples({0.16, 0.2}));
     auto& pane = Pane<CUVManualCalibView>();
+    HasTip("A0", "Range: -1e+05 - 1e+05").act(pane);
+    HasTip("A1", "Range: -1e+05 - 1e+05").act(pane);
+    EXPECT_FALSE(pFindControl(pane, "Formula")) << "the pane has no formula line";
     vEdit(pane, "A1", "0.04");
     EXPECT_EQ(sFirstResult(), "4.000");
     EXPECT_TRUE(pDoc->pGetGraph()->GetXRange().bContains(5));

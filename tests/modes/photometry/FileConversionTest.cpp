@@ -59,7 +59,7 @@ TEST_F(FileConversion, EachKindGivesTheFormsItHasAndNoWindow)
 
     EXPECT_THAT(Outputs(), ElementsAre("a(UDS).DX", "a(UDS).TXT", "a(UDS).WMF", "b(UDT).DX", "b(UDT).TXT", "b(UDT).WMF",
                                        "c(UDQ).TXT", "c(UDQ).WMF", "d(UDQ).TXT"));
-    EXPECT_EQ(Output("a(UDS).DX").count("##JCAMP-DX="), 2);
+    EXPECT_EQ(Output("a(UDS).DX").count("##BLOCK_ID="), 2);
     EXPECT_EQ(Output("a(UDS).TXT").count("\n550.00\t0.800"), 2);
     EXPECT_TRUE(Output("b(UDT).TXT").contains("\n30.0\t0.700"));
     EXPECT_TRUE(Output("c(UDQ).TXT").contains("File Name:\t" + TempPath("c.udq")));

@@ -1,3 +1,4 @@
+#include "app/MainFrame.h"
 #include "framework/Clock.h"
 #include "libs/files/UVPhotFile.h"
 #include "modes/photometry/CalibViews.h"
@@ -89,6 +90,33 @@ TEST_F(PhotometryDoc, KeepsTheViewOfItsCalibrationGraphWhenThatHasAnExtent)
     EXPECT_EQ(pDoc->pGetGraph()->State(), (SCalibGraphObj{false, fitted.x, fitted.y}));
 }
 
+TEST_F(PhotometryDoc, ANewDocumentShowsFiveStandardsMeasuredAtZero)
+{
+    CUVPhotometryDoc document;
+    const CUVStandardData& standards = *document.pGetStandardData();
+    ASSERT_EQ(standards.iGetNumSamp(), 5);
+    ASSERT_EQ(standards.iGetNumMeasurements(), 3);
+    EXPECT_THAT(standards.Settings().m_quant.m_wavelengths, ElementsAre(400));
+    for (int iSample = 0; iSample < 5; ++iSample)
+    {
+        EXPECT_EQ(standards.Sample(iSample).m_dConc, iSample);
+        for (int iIndex = 0; iIndex < 3; ++iIndex)
+        {
+            EXPECT_TRUE(standards.bIsMeasured(iSample, iIndex));
+            EXPECT_FALSE(standards.Measurement(iSample, iIndex).m_bManual);
+            EXPECT_EQ(standards.dGetAbs(iSample, iIndex, 0), 0.0);
+        }
+    }
+    EXPECT_EQ(standards.GetDateTime(), "");
+}
+
+TEST_F(PhotometryDoc, TheWindowOpensAtItsOwnSizeWhereTheMainWindowHasRoom)
+{
+    MainFrame().resize(1600, 1000);
+    vOpen(STestRun());
+    EXPECT_EQ(dynamic_cast<QWidget&>(*pDoc->pGetFrame()).size(), QSize(900, 650));
+}
+
 TEST_F(PhotometryDoc, RefusesWhatItCannotReadAndKeepsItsPlaceholder)
 {
     const QByteArray native = Bytes(STestRun().sSave());
@@ -170,7 +198,9 @@ TEST_F(PhotometryDoc, ExportsWithoutAWindow)
     ASSERT_TRUE(document.bSaveFileAs(TempPath("run.wmf")));
     EXPECT_EQ(Bytes(TempPath("run.wmf")).mid(40, 4), " EMF");
     ASSERT_TRUE(document.bSaveRunText(TempPath("run(UDQ).TXT")));
-    const QStringList blocks = QString(Bytes(TempPath("run(UDQ).TXT"))).split("\n\n");
+    QByteArray text = Bytes(TempPath("run(UDQ).TXT"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+    const QStringList blocks = QString(text.replace("\r\n", "\n")).split("\n\n");
     ASSERT_EQ(blocks.size(), 9);
     EXPECT_EQ(blocks[0], "Report Date:\t'09:05:03, 07/04/2023");
     EXPECT_EQ(blocks[1], "Sample:\t'Tea\nFile Name:\trun.UDQ\nRun Date:\t'09:05:03, 07/04/2023\nOperator:\tAda\n"

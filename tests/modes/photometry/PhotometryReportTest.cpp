@@ -4,6 +4,7 @@
 #include "modes/photometry/UVStandardListView.h"
 #include "support/photometry/PhotometryWindow.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 using testing::AllOf;
@@ -50,6 +51,49 @@ STestRun ManySamples(int iCount)
     for (int iSample = 0; CUVSampleEntry & entry : run.table.m_entries)
         entry = {.m_sName = sFormat("<%d>", iSample++), .m_sComment = "&c"};
     return run;
+}
+
+/// For each block of labelled lines, the room between its widest label that has a value and the column of values, in
+/// the PDF's points. A block is named by one of its labels.
+std::map<QString, double> LabelGaps(const QString& sPdf, const std::map<QString, QString>& blockOfLabel)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", sPdf, "-"});
+    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0);
+    struct SWord
+    {
+        double dLeft, dRight;
+        QString sText;
+    };
+    std::map<double, std::vector<SWord>> lines;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    for (const auto& match : word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())))
+        lines[match.captured(2).toDouble()].push_back(
+            {match.captured(1).toDouble(), match.captured(3).toDouble(), match.captured(4)});
+
+    std::map<QString, std::pair<double, double>> labelEndAndValues;
+    for (const auto& [dTop, words] : lines)
+    {
+        QString sLabel;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        {
+            sLabel += (sLabel.isEmpty() ? "" : " ") + words[i].sText;
+            if (!sLabel.endsWith(':'))
+                continue;
+            if (const auto block = blockOfLabel.find(sLabel); block != blockOfLabel.end())
+            {
+                auto& [dLabelEnd, dValues] = labelEndAndValues.try_emplace(block->second, 0, 1e9).first->second;
+                dLabelEnd = std::max(dLabelEnd, words[i].dRight);
+                dValues = std::min(dValues, words[i + 1].dLeft);
+            }
+            break;
+        }
+    }
+    std::map<QString, double> gaps;
+    for (const auto& [sBlock, place] : labelEndAndValues)
+        gaps[sBlock] = place.second - place.first;
+    return gaps;
 }
 
 struct SCheck : CPhotCheckResult
@@ -144,6 +188,21 @@ TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)
 
     vOpen(STestRun().OnStage({{0.1, 0.2, 0.3}}));
     EXPECT_THAT(Pages("stage"), ElementsAre(AllOf(Says("30.0 20.0 0.300 Average 0.200"), Not(Says("Calibration")))));
+}
+
+TEST_F(PhotometryReport, TheInstrumentsValuesStandHalfAsFarFromTheirLabelsAsThoseOfTheOtherBlocks)
+{
+    vOpen(STestRun());
+    Pages("gaps");
+    const auto gaps = LabelGaps(TempPath("gaps.pdf"), {{"File Name:", "run"},
+                                                       {"Operator:", "run"},
+                                                       {"Run Date:", "run"},
+                                                       {"Model:", "instrument"},
+                                                       {"Serial Number:", "instrument"},
+                                                       {"ROM Version:", "instrument"}});
+    ASSERT_EQ(gaps.size(), 2);
+    EXPECT_GT(gaps.at("instrument"), 1);
+    EXPECT_NEAR(gaps.at("run") / gaps.at("instrument"), 2, 0.1);
 }
 
 TEST_F(PhotometryReport, PrintMeansTheReportForTwoSecondsAfterItsPreview)

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "framework/Clock.h"
 #include "libs/method/MethodOptions.h"
 #include "modes/scan/ScanSrvrItem.h"
 #include "modes/time/Install.h"
@@ -26,13 +27,15 @@ protected:
         return pTestScan<CUVTimeData>("rate", STestCurve::Of([](double t) { return 0.1 + t / 1000; }, 0, dSeconds));
     }
 
-    static CUVProcScanFile CellRun(SamplingDevice positioner, int iCells)
+    /// The positioner's cells in turn, round after round.
+    static CUVProcScanFile CellRun(SamplingDevice positioner, int iCurves)
     {
         std::vector<std::unique_ptr<CUVTimeData>> curves;
         CScanDataList run;
-        for (int iCell = 1; iCell <= iCells; ++iCell)
+        for (int iCurve = 1; iCurve <= iCurves; ++iCurve)
         {
-            const auto course = [=](double t) { return t * iCell / 6000 + dBand(t, 300, 30, 0.5); };
+            const int iCell = (iCurve - 1) % (positioner == SamplingDevice::SixCell ? 6 : 12) + 1;
+            const auto course = [=](double t) { return t * iCurve / 6000 + dBand(t, 300, 30, 0.5); };
             auto& curve = *curves.emplace_back(pTestScan<CUVTimeData>("cells", STestCurve::Of(course, 0, 600, 30)));
             curve.m_iCell = iCell;
             curve.InstParam().m_iSamplingDevice = positioner;
@@ -66,7 +69,7 @@ SStep ExpectExactly(const QString& sText, std::optional<bool> bPlain = {})
     SStep step = ExpectMessage(sText);
     step.act = [=, act = step.act](QWidget& box) {
         const auto& message = static_cast<QMessageBox&>(box);
-        EXPECT_TRUE(message.text().endsWith(sText));
+        EXPECT_TRUE(sPlainMessageText(message).endsWith(sText));
         if (bPlain)
         {
             EXPECT_EQ(message.iconPixmap().isNull(), *bPlain) << sText.toStdString();
@@ -242,6 +245,38 @@ TEST_F(TimeWindow, ACellByCellRunIsReportedInFourParts)
     EXPECT_FALSE(analyst.Enabled(Command::Paste) || analyst.Enabled(Command::OverlayData));
     EXPECT_TRUE(bDrop(*pDragged));
     EXPECT_EQ(doc.GetSize(), 13);
+}
+
+TEST_F(TimeWindow, PrintMeansTheReportForTwoSecondsAfterItsPreview)
+{
+    Open(Write("rate.UDT", *pLine()));
+    CClock::vSetRate(0);
+    for (const double dSeconds : {1.9, 2.1})
+    {
+        analyst.Run(Command::Report);
+        ASSERT_TRUE(Frame().bIsPreviewing());
+        Frame().vEndPreview();
+        CClock::vAdvance(CClock::Duration(dSeconds));
+        for (const bool bReport : {dSeconds < 2, false})
+        {
+            analyst.Run(Command::Print, PrintInto(TempPath("printed.pdf")));
+            EXPECT_EQ(PdfPages(TempPath("printed.pdf")).join("").contains("Ada"), bReport) << dSeconds;
+        }
+    }
+}
+
+TEST_F(TimeWindow, ARunThroughAPositionerIsReportedOnceWithARowForEachCurveAndAtMostSixBehindSixCells)
+{
+    const std::tuple<SamplingDevice, int, int> cases[] = {
+        {SamplingDevice::TwelveCell, 20, 20}, {SamplingDevice::SixCell, 8, 6}, {SamplingDevice::SixCell, 3, 3}};
+    for (const auto& [positioner, iCurves, iRows] : cases)
+    {
+        Open(Write("cells.UDT", CellRun(positioner, iCurves)));
+        const QString sReport = ReportPages("cells").join("");
+        EXPECT_EQ(sReport.count("Ada"), 1) << iCurves;
+        EXPECT_EQ(sReport.count("Peaks: "), iRows) << iCurves;
+        analyst.Run(Command::Close);
+    }
 }
 
 TEST_F(TimeWindow, TheCurvesOfSixCellsHaveOneMethodToReflect)

@@ -3,7 +3,9 @@
 #include "support/wave/WaveWindow.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -54,8 +56,17 @@ TEST_F(WaveAutomation, LoadDataFileAnswersZeroWhateverHappens)
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS", "two.UDS"));
     EXPECT_EQ(doc.GetSize(), 2);
 
-    analyst.Do([&] { EXPECT_EQ(client.Call<short>(sDocument, "LoadDataFile", {TempPath("none.UDS")}), 0); },
-               ExpectMessage("none.UDS"));
+    // The message is shown, but the caller, here another program, has had its answer by then.
+    QProcess caller;
+    caller.start("gdbus", {"call", "-e", "-d", Automation::kService, "-o", sDocument, "-m",
+                           "org.orvane.ScanDocument.LoadDataFile", TempPath("none.UDS")});
+    SStep message = ExpectMessage("none.UDS");
+    message.act = [&caller, expect = message.act](QWidget& box) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caller.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(caller.readAllStandardOutput(), "(int16 0,)\n");
+        expect(box);
+    };
+    analyst.Do([] {}, message);
     EXPECT_EQ(doc.GetSize(), 2);
 }
 
@@ -100,6 +111,11 @@ TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
     client.Call(sGraph, "Load", {client.Call<QByteArray>(sGraph, "Store")});
     client.Call(sGraph, "Load", {Bytes(Write("tea.UDS", *pTea()))});
     EXPECT_NE(client.Error(sGraph, "Load", {QByteArray("nonsense")}), "");
+    const QByteArray tooMany = Bytes(Write("many.UDS", Copies(*pTea(), CUVSpectrumVector::kMaxSpectra + 1)));
+    EXPECT_THAT(client.Error(sGraph, "Load", {tooMany}).toStdString(), testing::HasSubstr("99"));
+    CUVWaveDoc kept;
+    kept.vLoadBytes(client.Call<QByteArray>(sGraph, "Store"));
+    EXPECT_EQ(kept.GetSize(), 1);
     const auto picture = client.Call<QByteArray>(sGraph, "GetPicture");
     EXPECT_EQ(picture.mid(40, 4), " EMF");
 

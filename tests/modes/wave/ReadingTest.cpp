@@ -1,3 +1,4 @@
+#include "framework/LongWork.h"
 #include "support/wave/WaveWindow.h"
 
 using testing::DoubleNear;
@@ -35,6 +36,32 @@ TEST_F(WaveWindow, TheDataKindDecidesWhatTheStepsOfAFileDo)
         EXPECT_NEAR(data.dGetDataByXValue(450), expected.dApex, 1e-12);
         EXPECT_EQ(StepTexts(data).size(), expected.iSteps);
         EXPECT_EQ(analyst.Enabled(Command::ResetData), expected.bCanReset);
+    }
+}
+
+TEST_F(WaveWindow, EachReplayedScanFollowsItsOwnDisplayRecord)
+{
+    // Only the second record smooths. A file without the third record lets the third follow the second.
+    const auto pData = pSpike();
+    for (const bool bThirdRecord : {true, false})
+    {
+        SCOPED_TRACE(bThirdRecord);
+        CUVProcScanFile file = ToProcess(CScanDataList(3, pData.get()), {});
+        for (int i = 0; i < 3; ++i)
+            file.m_scans[i].m_display->m_dConc = i + 1;
+        file.m_scans[1].m_display->m_stepTexts = {"Mean Smoothed, 7, 1"};
+        if (!bThirdRecord)
+            file.m_scans[2].m_display.reset();
+
+        const CScanDoc& doc = Open(Write("three.UDS", file));
+        ASSERT_EQ(doc.GetSize(), 3);
+        const double dThirdApex = bThirdRecord ? 7 : 1;
+        const double dThirdConc = bThirdRecord ? 3 : 2;
+        EXPECT_THAT((std::vector{doc.DataAt(0).dGetConc(), doc.DataAt(1).dGetConc(), doc.DataAt(2).dGetConc()}),
+                    ElementsAre(1, 2, dThirdConc));
+        EXPECT_NEAR(doc.DataAt(1).dGetDataByXValue(450), 1, 1e-12);
+        EXPECT_NEAR(doc.DataAt(2).dGetDataByXValue(450), dThirdApex, 1e-12);
+        analyst.Run(Command::Close);
     }
 }
 
@@ -140,6 +167,22 @@ TEST_F(WaveWindow, ADamagedScanKeepsTheWholeFileOut)
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDS", file)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
+}
+
+TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsItsProgress)
+{
+    CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
+    const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
+    for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
+        EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
+    EXPECT_EQ(doc.GetSize(), 1);
+
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
+    const int iBefore = iProgressFrames();
+    CScanDoc& replayed =
+        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(400, "Mean Smoothed, 101, 20"))));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), 400);
+    EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 
 TEST_F(WaveWindow, TheExtensionAndTheContentChooseTheReader)

@@ -1,7 +1,9 @@
 #include "libs/processing/FilterSteps.h"
 #include "support/wave/WaveWindow.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,8 +74,11 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
 
     EXPECT_TRUE(Export("a.dx", "Type1").startsWith("##TITLE="));
     EXPECT_EQ(Export("b.WMF", "Meta").mid(40, 4), " EMF");
+    // A text file is read as it stands; only a sheet takes the apostrophe that keeps a word from becoming a number.
     const QByteArray report = Export("c.txt", "ASCII Text");
-    EXPECT_TRUE(report.contains("'tea"));
+    EXPECT_TRUE(report.contains("Sample:\ttea\n"));
+    EXPECT_FALSE(report.contains('\''));
+    EXPECT_TRUE(Doc().sGetReportText(Doc().AllData()).contains("Sample:\t'tea\n"));
     EXPECT_FALSE(report.contains("699.0"));
     EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
@@ -251,4 +256,29 @@ TEST_F(WaveWindow, ARunIsProcessedAndSavedWithoutAWindow)
     // A derivative that is part of the stored values is data like any other.
     EXPECT_FALSE(View().bIsDerivativeData());
     EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
+}
+
+TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
+{
+    const QString sName = 'A' + QString(1'000'000, 'x') + 'Z';
+    Open(Write("long.UDS", *pTestScan(sName, TwoBands())));
+    QElapsedTimer clock;
+    clock.start();
+    View().grab();
+    analyst.Run(Command::Copy);
+    for (const auto& [sFile, sFilter] : {std::pair("a.WMF", "Meta"), {"b.dx", "Type1"}, {"c.txt", "ASCII Text"}})
+        analyst.Run(Command::SaveAs, ChooseFile(TempPath(sFile), sFilter));
+    analyst.Run(Command::DataTable);
+    Frame().grab();
+    analyst.Run(Command::Properties, Press("OK"));
+    analyst.Run(Command::Print, PrintInto(TempPath("long.pdf")));
+    // Well over what it takes; drawing measured the whole text again for each character, for minutes.
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    // A picture shows what fits, with an ellipsis; the exports keep the whole name.
+    const QString sPicture = MetafileAsSvg(Bytes(TempPath("a.WMF")), "long-name");
+    EXPECT_TRUE(sPicture.contains(QString::fromUtf8("…")) && sPicture.contains("Axx") && sPicture.contains("xxZ"));
+    EXPECT_LT(sPicture.size(), 100'000);
+    EXPECT_TRUE(QString::fromLatin1(Bytes(TempPath("b.dx"))).remove(QRegularExpression("\\s")).contains(sName));
+    EXPECT_TRUE(Bytes(TempPath("c.txt")).contains(sName.toLatin1()));
 }

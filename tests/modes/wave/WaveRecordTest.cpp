@@ -17,6 +17,16 @@ struct WaveRecord : WaveWindow
 };
 } // namespace
 
+// The path that the run was named by, without its type: there is no file, and it is not taken for one.
+TEST_F(WaveRecord, ARunThatWasNeverSavedIsReportedWithoutAFile)
+{
+    CScanDoc& doc = Open(Write("HoSample.UDS", *pTea()));
+    doc.vDetachFromFile();
+    ASSERT_TRUE(QFile::remove(TempPath("HoSample.UDS")));
+    vExpectItems(FirstRecordOf(dynamic_cast<CUVWaveView&>(View())),
+                 {{"PathFileName", TempPath("HoSample")}, {"BookName", "HoSample"}, {"FileName", ""}});
+}
+
 TEST_F(WaveRecord, TheDataSystemGetsOneRecordForEachSpectrum)
 {
     const CPrivateBus bus;

@@ -79,12 +79,16 @@ TEST_F(WaveWindow, AnOverlaidDerivativeTakesThePeakTableAwayUntilReset)
     EXPECT_FALSE(analyst.Enabled(Command::ResetData));
 }
 
-TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
+TEST_F(WaveWindow, AFailedSmoothingIsReportedAndResetOnlyOfferedForWhatChanged)
 {
     const auto pShort = pTestScan("short", STestCurve::Of([](double x) { return x / 500; }, 403, 400));
     CScanDoc& doc = Open(Write("short.UDS", *pShort));
     const auto skipped = ExpectPlainMessage("Data points are lack. Smoothing processing was skipped.");
-    const CProcessList steps{std::make_shared<CDerivativeStep>(9, 1, 2)};
+    // A derivative that cannot be taken is no skipped smoothing.
+    analyst.Do([&] { EXPECT_TRUE(doc.bApplyProcessSteps({std::make_shared<CDerivativeStep>(9, 1, 2)})); });
+    EXPECT_FALSE(doc.DataAt(0).bIsDerivative());
+
+    const CProcessList steps{std::make_shared<CSGSmoothStep>(1, 9, 2)};
 
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
     EXPECT_FALSE(analyst.Enabled(Command::ResetData));
@@ -93,7 +97,7 @@ TEST_F(WaveWindow, AFailedStepIsReportedAndResetOnlyOfferedForWhatChanged)
     doc.AddSpectrum(pTea());
     analyst.Do([&] { EXPECT_FALSE(doc.bApplyProcessSteps(steps)); }, skipped);
     EXPECT_TRUE(analyst.Enabled(Command::ResetData));
-    EXPECT_FALSE(Frame().ShownPane());
+    EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
 }
 
 TEST_F(WaveWindow, ADerivativeOfSeveralSpectraReplacesEachOfThem)

@@ -1,0 +1,20 @@
+#pragma once
+
+// Fitting texts into their places. A text may come from a file and be of any length, so it is never laid out whole:
+// no character that shows takes less than a device unit, so a place can hold no more of them than it is wide.
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QString>
+
+/// The text, elided to the width, at a cost that depends on the width and not on the length of the text.
+QString sElided(const QFontMetricsF& metrics, const QString& sText, Qt::TextElideMode mode, double dWidth);
+QString sElided(const QFontMetrics& metrics, const QString& sText, Qt::TextElideMode mode, int iWidth);
+
+/// For an item of a list or a table, which sizes itself to its texts: at most that many characters, those in the
+/// middle of a longer text replaced by an ellipsis.
+QString sShortened(const QString& sText, qsizetype nMost = 255);
+
+/// The text's width when it is at most dMost; otherwise some width beyond dMost.
+double dAdvanceUpTo(const QFontMetricsF& metrics, const QString& sText, double dMost);
+int iAdvanceUpTo(const QFontMetrics& metrics, const QString& sText, int iMost);
