@@ -89,6 +89,8 @@ void CUVMonitorDoc::vNewPhotometryRun(std::optional<CPhotParamsObj> curve)
     // The old run outlives the update, in which the lists let go of it.
     m_pPhotometry.swap(pRun);
     m_bUnsavedPhotometry = false;
+    // A file that kept the old run stays, and is noted for the next start; the new run takes one of its own.
+    m_sPhotometryFile.clear();
     vShowPhotometry();
 }
 

@@ -289,6 +289,19 @@ TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
     vExpectConcentrations({40});
 }
 
+// Standards that the analyst deletes take the file that kept them along, and are not offered at the next start.
+TEST_F(PhotometrySeries, DeletedStandardsTakeTheirFileAlong)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a"});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    EXPECT_THAT(Files(), testing::ElementsAre("Sample.UDQ"));
+    vOperate(Command::EditMethod, Press("Delete Standard data and set up Method."), Press("OK"), Press("Cancel"));
+    EXPECT_THAT(Files(), testing::IsEmpty());
+    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+}
+
 TEST_F(PhotometrySeries, TheAutosamplerWorksThroughItsRackUnasked)
 {
     vAttach({.iModel = Model::Q9100, .bAutoSampler = true});
