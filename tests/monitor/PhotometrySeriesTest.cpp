@@ -230,9 +230,12 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRu
     EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
     EXPECT_FALSE(Samples().bIsMeasured(1, 1));
 
-    // The mark is in the window's title, the file, the report text and the report record.
+    // The mark is in the window's title, the printed report, the file, the report text and the report record.
     CUVPhotometryDoc& result = *Results<CUVPhotometryDoc>().back();
     EXPECT_EQ(result.GetTitle(), "Sample (incomplete)");
+    UsePdfPrinter(TempPath("cut.pdf"));
+    result.pGetSampleList()->vReportWithoutPreview();
+    EXPECT_THAT(PdfPages(TempPath("cut.pdf")).value(0).toStdString(), testing::HasSubstr("(incomplete)"));
     ASSERT_TRUE(result.bSaveFileAs(TempPath("cut.UDQ")));
     ASSERT_TRUE(result.bSaveRunText(TempPath("cut.TXT")));
     EXPECT_EQ(FirstRecordOf(*result.pGetSampleList()).value("FileName"), "cut.UDQ (incomplete)");

@@ -221,6 +221,10 @@ TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
         EXPECT_FALSE(scans[0].m_data.m_bComplete);
         EXPECT_EQ(FirstRecordOf(dynamic_cast<CReportSource&>(*cut.pGetScanView())).value("SampleName"),
                   sFormat("'%s (incomplete)", sName));
+        UsePdfPrinter(TempPath("cut.pdf"));
+        cut.pGetScanView()->vReportWithoutPreview();
+        EXPECT_THAT(PdfPages(TempPath("cut.pdf")).value(0).toStdString(),
+                    testing::HasSubstr(sFormat("%s (incomplete)", sName).toStdString()));
         ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
         EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
                     testing::HasSubstr(sFormat("%s (incomplete)\n", sName).toStdString()));
