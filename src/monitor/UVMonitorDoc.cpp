@@ -142,10 +142,10 @@ void CUVMonitorDoc::vLoadStartupMethod()
             m_method.bSampleNameReadFromRegistry(sSettingsSection());
             return;
         }
-        vWarn(IDS_NO_STARTUP_METHOD);
         // Once is enough: the next start takes the latest method without a word, until another file is chosen.
         sFile.clear();
         options.vSave();
+        vWarn(IDS_NO_STARTUP_METHOD);
     }
     m_method.bReadFromRegistry(options.m_iStartMethod == StartMethod::Fixed
                                    ? CStartupOptions::sFixedMethodSection(iModel)
