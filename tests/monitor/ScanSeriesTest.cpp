@@ -299,6 +299,7 @@ TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowThei
         titles << pDoc->GetTitle();
         curves << pDoc->DataAt(0).GetNameForGraph();
     }
+    Picture(MainFrame(), "runs-named");
     EXPECT_THAT(titles,
                 ElementsAre("Sample 1", "Overlay1", "Sample 2", "Sample 3.UDS", "Sample 4.UDS", "Sample 5.UDS"));
     EXPECT_THAT(curves, ElementsAre("Sample 1", "Sample 1", "Sample 2", "Sample 3", "Sample 4", "Sample 5"));
