@@ -266,14 +266,14 @@ TEST_F(PhotometrySeries, EachMeasurementIsOnTheDiskBeforeTheNextPrompt)
             };
             EXPECT_EQ(iMeasured(run.m_standards), iStandards);
             EXPECT_EQ(iMeasured(run.m_unknowns), iSamples);
-            EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::ElementsAre(sFile));
+            EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::ElementsAre(sFile));
         });
     };
     vOperate(Command::StartSeries, Give(0), onDisk(1, 0), Give(50), onDisk(2, 0), Press("OK"), Give(10), onDisk(2, 1),
              Give(20));
     vExpectConcentrations({10, 20});
     EXPECT_EQ(Results<CUVPhotometryDoc>().back()->GetTitle(), "Sample");
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
@@ -302,7 +302,7 @@ TEST_F(PhotometrySeries, DeletedStandardsTakeTheirFileAlong)
     EXPECT_THAT(Files(), testing::ElementsAre("Sample.UDQ"));
     vOperate(Command::EditMethod, Press("Delete Standard data and set up Method."), Press("OK"), Press("Cancel"));
     EXPECT_THAT(Files(), testing::IsEmpty());
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 TEST_F(PhotometrySeries, TheAutosamplerWorksThroughItsRackUnasked)

@@ -260,13 +260,13 @@ TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
     // The file was at most ten seconds behind, with a margin for the time that passed while it was written.
     EXPECT_LT(CClock::Now() - start, 45s);
     EXPECT_FALSE(ScansIn(sFile).at(0).m_data.m_bComplete);
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), ElementsAre(sFile));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), ElementsAre(sFile));
 
     CClock::vSetRate(CBench::kClockRate);
     vAwaitRest();
     EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
     EXPECT_EQ(dKeptUpTo(), 60);
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 // Runs without a name of their own are numbered through the session, and their files and windows take their names.
