@@ -43,11 +43,20 @@ QString sXTitle(const CData2D& data, QString sUnits)
     return sUnits;
 }
 
-QString sYTitle(const CData2D& data, QString sUnits)
+QString sOrdinal(int iNumber)
 {
-    if (sUnits.isEmpty())
-        sUnits = data.GetYUnits();
-    return data.bIsDerivative() ? QString("Derivative of %1").arg(sUnits) : sUnits;
+    const int iLast = iNumber % 10;
+    const bool bTeen = iNumber % 100 / 10 == 1;
+    const char* pSuffix = bTeen || iLast > 3 || iLast == 0 ? "th" : iLast == 1 ? "st" : iLast == 2 ? "nd" : "rd";
+    return QString::number(iNumber) + pSuffix;
+}
+
+/// The axis may have a unit text of its own for the Y mode.
+QString sYTitle(const CData2D& data, const QString& sUnits)
+{
+    const int iOrder = data.iGetDerivativeOrder();
+    const QString sUnit = sUnits.isEmpty() ? data.GetYUnits() : sDerivativeUnit(sUnits, data.GetXUnits(), iOrder);
+    return iOrder == 0 ? sUnit : QString("%1 derivative (%2)").arg(sOrdinal(iOrder), sUnit);
 }
 
 QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t iIndex)

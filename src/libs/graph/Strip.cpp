@@ -122,7 +122,7 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
 
 int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
-    int iValues = iIndent;
+    int iValues = m_iLabelsWidth > 0 ? iIndent + m_iLabelsWidth + m_iLabelGap : iIndent;
     for (const Labelled* pRows : {&rows, &alignedWith})
         for (const auto& [sLabel, sValue] : *pRows)
             if (!sValue.isEmpty())

@@ -63,8 +63,14 @@ public:
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
     /// How many lines that would take.
     int iCountLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {}) const;
-    /// The room between the widest label and the column of values; a line's height until it is set.
-    void vSetLabelGap(int iGap) { m_iLabelGap = iGap; }
+    /// The room between the widest label and the column of values, a line's height until it is set; and the width of
+    /// the labels that the column is to clear whether or not they have a value or are drawn, 0 for only those that
+    /// have a value.
+    void vSetLabelColumn(int iGap, int iLabelsWidth = 0)
+    {
+        m_iLabelGap = iGap;
+        m_iLabelsWidth = iLabelsWidth;
+    }
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
     /// dMostScale: tables printed together can share the size of the widest.
     void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
@@ -95,6 +101,7 @@ private:
     int m_iLineHeight;
     int m_iLinesPerPage;
     int m_iLabelGap;
+    int m_iLabelsWidth = 0;
     int m_iLine = 0;     ///< The next line, counted through all pages.
     int m_iLastUsed = 0; ///< The last line that was taken.
 };
