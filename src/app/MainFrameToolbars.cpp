@@ -227,10 +227,10 @@ void CMainFrame::vSetInstrumentToolbar(Model iModel)
         else
             bar.vHideSlot(iSlot);
     };
-    using enum Model;
-    vOffer(kAttenuatorSlot, MeasureAttenuator, !bIsOneOf(iModel, {Q6400, Q2600, Q9100, Q4710, Q8800, Q6901, QH3550AD}));
-    vOffer(kCellMoveSlot, CellMove, iModel == Q2600);
-    vOffer(kMonitorMeasurementSlot, MonitorMeasurement, iModel == Q2600);
+    const SModel& model = ModelInfo(iModel);
+    vOffer(kAttenuatorSlot, MeasureAttenuator, model.bHas(Feature::AttenuatorScan));
+    vOffer(kCellMoveSlot, CellMove, model.bHas(Feature::CellMove));
+    vOffer(kMonitorMeasurementSlot, MonitorMeasurement, model.bHas(Feature::MonitorMeasurement));
     bar.vSetSlotIcon(kRealtimeAutoscaleSlot, m_bRealtimeAutoscale ? "realtime-autoscale-on" : "realtime-autoscale");
 }
 

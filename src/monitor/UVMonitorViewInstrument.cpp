@@ -21,7 +21,6 @@ constexpr double kRed = 600;
 void CUVMonitorView::vMapInstrumentCommands()
 {
     const auto has = [this](Feature feature) { return [this, feature] { return Method().m_instr.bHas(feature); }; };
-    const auto isQ2600 = [this] { return Method().iGetModel() == Model::Q2600; };
     const auto reaches = [this](double dWavelength) {
         return [=, this] {
             return Method().m_instr.dGetMinWL() <= dWavelength && dWavelength <= Method().m_instr.dGetMaxWL();
@@ -49,7 +48,7 @@ void CUVMonitorView::vMapInstrumentCommands()
     vMapOperation(
         Command::RedWavelength, [this] { vGoToWavelength(kRed); }, reaches(kRed));
     vMapOperation(
-        Command::MonitorMeasurement, [this] { OnMonitorMeasurement(); }, isQ2600);
+        Command::MonitorMeasurement, [this] { OnMonitorMeasurement(); }, has(Feature::MonitorMeasurement));
     vMapOperation(
         Command::ReadCurrentData, [this] { OnReadCurrentData(); }, [] { return theApp().pFindTakeDataView(); });
     vMapOperation(
@@ -69,17 +68,14 @@ void CUVMonitorView::vMapInstrumentCommands()
                     job.bSendInstParams() && job.bScanAttenuator(iStep);
                 });
         },
-        [this] {
-            using enum Model;
-            return !bIsOneOf(Method().iGetModel(), {Q6400, Q2600, Q9100, Q4710, Q8800, Q6901, QH3550AD});
-        });
+        has(Feature::AttenuatorScan));
     vMapOperation(
         Command::CellMove,
         [this] {
             if (CCellPositionDlg dialog(Instrument().Status().m_iCell); dialog.DoModal())
                 bStartJob([iCell = dialog.m_iCell](CMonitorJob& job) { job.bMoveCell(iCell); });
         },
-        [=, this] { return isQ2600() && Method().m_instr.iGetCellCount() > 0; });
+        [this] { return Method().m_instr.bHas(Feature::CellMove) && Method().m_instr.iGetCellCount() > 0; });
 }
 
 void CUVMonitorView::vMapOperation(Command id, std::function<void()> handler, std::function<bool()> applies)

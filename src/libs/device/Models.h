@@ -32,21 +32,24 @@ enum class Model
 /// What some models have and others lack.
 enum class Feature
 {
-    Usb,             ///< Usually attached through USB.
-    XenonLamp,       ///< One flash lamp in place of the D2 and WI lamps.
-    SlitList,        ///< The slit is chosen from a list, not entered as a width.
-    Photomultiplier, ///< Has a PMT voltage.
-    NearInfrared,    ///< Has the second detector and its settings.
-    Attenuator,      ///< Attenuator, NIR scan speed and measurement system can be set.
-    LightControl,    ///< The NIR lamp's brightness can be set.
-    Vacuum,          ///< Works under vacuum, with a MIP lamp in place of the WI lamp.
-    Reversible,      ///< Reports whether the reference and sample beams are swapped.
-    UserBaselines,   ///< Stores baselines beside the system's.
-    OwnZero,         ///< No baseline applies at fixed wavelengths.
-    LampMinutes,     ///< Counts lamp ages in minutes, not hours.
-    OwnSerialNumber, ///< Keeps its serial number and type itself; changing them is a service function.
-    AutoSpeed,       ///< Its first scan speed is "Auto".
-    AutoSampler,     ///< Takes the RT-900.
+    Usb,                ///< Usually attached through USB.
+    XenonLamp,          ///< One flash lamp in place of the D2 and WI lamps.
+    SlitList,           ///< The slit is chosen from a list, not entered as a width.
+    Photomultiplier,    ///< Has a PMT voltage.
+    NearInfrared,       ///< Has the second detector and its settings.
+    Attenuator,         ///< Attenuator, NIR scan speed and measurement system can be set.
+    LightControl,       ///< The NIR lamp's brightness can be set.
+    Vacuum,             ///< Works under vacuum, with a MIP lamp in place of the WI lamp.
+    Reversible,         ///< Reports whether the reference and sample beams are swapped.
+    UserBaselines,      ///< Stores baselines beside the system's.
+    OwnZero,            ///< No baseline applies at fixed wavelengths.
+    LampMinutes,        ///< Counts lamp ages in minutes, not hours.
+    OwnSerialNumber,    ///< Keeps its serial number and type itself; changing them is a service function.
+    AutoSpeed,          ///< Its first scan speed is "Auto".
+    AutoSampler,        ///< Takes the RT-900.
+    AttenuatorScan,     ///< Its attenuator's steps can be measured from the instrument toolbar.
+    CellMove,           ///< Its cell positioner can be moved from the instrument toolbar.
+    MonitorMeasurement, ///< Can show the measurement in progress on the instrument itself.
     Sipper,
     SixCell,
     TwelveCell,
