@@ -76,6 +76,13 @@ public:
         vVisit(sName, value, [&](const T& loaded) { return lowest <= loaded && loaded <= highest; });
     }
 
+    /// Loading refuses a value that the test refuses.
+    template <class T>
+    void operator()(const QString& sName, T& value, bool (*bAccepts)(T))
+    {
+        vVisit(sName, value, [&](const T& loaded) { return bAccepts(loaded); });
+    }
+
     /// Loading refuses a list of any other length.
     template <class T>
     void vList(const QString& sName, std::vector<T>& list, int iFewest, int iMost)

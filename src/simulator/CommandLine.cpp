@@ -22,7 +22,7 @@ QString sShortName(const SModel& model)
 
 const SModel* pFindModel(const QString& sText)
 {
-    const auto aModels = Spectrophotometers();
+    const auto& aModels = Spectrophotometers();
     const auto it = std::ranges::find_if(aModels, [&](const SModel& model) {
         return sText.toInt() == static_cast<int>(model.iModel) || sKeyOf(sText) == sKeyOf(sShortName(model));
     });

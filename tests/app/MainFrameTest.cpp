@@ -108,6 +108,38 @@ TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
     EXPECT_THAT(Buttons(Bar::Instrument), AllOf(Contains(MeasureAttenuator), Not(Contains(MonitorMeasurement))));
 }
 
+TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
+{
+    const auto iNew = static_cast<Model>(15);
+    const CAddedModel added({.iModel = iNew,
+                             .sName = "Q-1500 Spectrophotometer",
+                             .aTypeNames = {"Q-1500 Spectrophotometer", "Q-1510 Spectrophotometer"},
+                             .sSettingsKey = "Q1500",
+                             .wavelengths = {200, 800},
+                             .slitWidths = {2, 2},
+                             .aScanSpeeds = {100, 400},
+                             .aFeatures = {Feature::AttenuatorScan, Feature::CellMove}});
+    EXPECT_TRUE(bIsSpectrophotometer(iNew));
+    EXPECT_EQ(iModelFromName("q-1510 spectrophotometer"), iNew);
+    EXPECT_EQ(GetInstModelForSelectType(iNew, 1), "Q-1510 Spectrophotometer");
+
+    // Its parameters keep the code, through a file too, where an unknown code would fall back or be refused.
+    const CUVInstrParameters params(iNew);
+    EXPECT_EQ(params.m_iModel, iNew);
+    EXPECT_EQ(params.dGetMaxWL(), 800);
+    CUVInstrParameters loaded(Model::Q3800);
+    vFromCbor(ToCbor(params), loaded);
+    EXPECT_EQ(loaded.m_iModel, iNew);
+    QCborMap stored = ToCbor(params).toMap();
+    stored.insert(QStringLiteral("Model"), 16);
+    EXPECT_THROW(vFromCbor(stored, loaded), CArchiveException);
+
+    using testing::AllOf, testing::Contains, testing::Not;
+    MainFrame().vSetInstrumentToolbar(iNew);
+    EXPECT_THAT(Buttons(Bar::Instrument),
+                AllOf(Contains(MeasureAttenuator), Contains(CellMove), Not(Contains(MonitorMeasurement))));
+}
+
 TEST_F(MainWindow, CloseAllSparesTheMonitor)
 {
     OpenTestMonitor().SetTitle("monitor");

@@ -76,7 +76,7 @@ CUVInstrParameters::CUVInstrParameters(Model iModel)
 
 void CUVInstrParameters::vFields(CFields& f)
 {
-    f("Model", m_iModel, Model::Q6300, Model::QH3550AD);
+    f("Model", m_iModel, bIsSpectrophotometer);
     f("InstType", m_iInstType);
     f("Revision", m_iRevision);
     f("MeasurementSystem", m_iMeasurementSystem);

@@ -3,7 +3,6 @@
 #include "libs/device/Strings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +15,7 @@ using Speeds = std::vector<double>;
 constexpr int kFast = 38400;
 constexpr int kSlow = 4800;
 
-std::array<SModel, 13> MakeSpectrophotometers()
+std::deque<SModel> MakeSpectrophotometers()
 {
     const CDoubleRange routine{190, 1100};
     const CDoubleRange research{190, 900};
@@ -27,7 +26,7 @@ std::array<SModel, 13> MakeSpectrophotometers()
     const Speeds researchSpeeds{3, 15, 30, 60, 120, 300, 600, 1200, 2400};
     const Speeds speedsWithAuto{0, 3, 15, 30, 60, 120, 300, 600, 1200, 2400};
 
-    return {{
+    return {
         {.iModel = Model::Q6300,
          .sName = IDS_MODEL_Q6300,
          .sSettingsKey = "Q6300",
@@ -166,7 +165,7 @@ std::array<SModel, 13> MakeSpectrophotometers()
          .aScanSpeeds = researchSpeeds,
          .aFeatures = {Usb, Photomultiplier, NearInfrared, Attenuator, Reversible, UserBaselines, LampMinutes,
                        XYStage}},
-    }};
+    };
 }
 
 } // namespace
@@ -176,19 +175,42 @@ bool SModel::bHas(Feature iFeature) const
     return std::ranges::find(aFeatures, iFeature) != aFeatures.end();
 }
 
-std::span<const SModel> Spectrophotometers()
+// A deque, so that adding or removing a row at its end leaves references to the others valid.
+std::deque<SModel>& Table()
 {
-    static const std::array aModels = MakeSpectrophotometers();
+    static std::deque<SModel> aModels = MakeSpectrophotometers();
     return aModels;
+}
+
+const std::deque<SModel>& Spectrophotometers()
+{
+    return Table();
 }
 
 const SModel& ModelInfo(Model iModel)
 {
     static const SModel none;
     static const SModel autoSampler{.iModel = Model::RT900, .sName = "RT-900", .iBaudRate = kFast};
-    if (bIsSpectrophotometer(iModel))
-        return Spectrophotometers()[static_cast<std::size_t>(iModel) - 1];
-    return iModel == Model::RT900 ? autoSampler : none;
+    if (iModel == Model::RT900)
+        return autoSampler;
+    const auto found = std::ranges::find(Spectrophotometers(), iModel, &SModel::iModel);
+    return found == Spectrophotometers().end() ? none : *found;
+}
+
+bool bIsSpectrophotometer(Model iModel)
+{
+    return std::ranges::find(Spectrophotometers(), iModel, &SModel::iModel) != Spectrophotometers().end();
+}
+
+CAddedModel::CAddedModel(SModel model)
+{
+    Q_ASSERT(!bIsSpectrophotometer(model.iModel) && model.iModel != Model::RT900);
+    Table().push_back(std::move(model));
+}
+
+CAddedModel::~CAddedModel()
+{
+    Table().pop_back();
 }
 
 int iNearestChoice(const std::vector<double>& aChoices, double dWanted, bool bAutoToo)

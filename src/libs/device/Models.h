@@ -5,8 +5,8 @@
 #include "libs/utility/DoubleRange.h"
 
 #include <QStringList>
+#include <deque>
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 /// The model code, as instruments report it and files store it.
@@ -75,16 +75,25 @@ struct SModel
     bool bHas(Feature iFeature) const;
 };
 
-/// The 13 spectrophotometers, in the order of their codes.
-std::span<const SModel> Spectrophotometers();
+/// The spectrophotometers: the 13 built in, in the order of their codes, then any added ones.
+const std::deque<SModel>& Spectrophotometers();
 
 /// The row of a code. A code that names no instrument gives a row with Model::None and no features.
 const SModel& ModelInfo(Model iModel);
 
-constexpr bool bIsSpectrophotometer(Model iModel)
+/// Whether the code has a row among the spectrophotometers.
+bool bIsSpectrophotometer(Model iModel);
+
+/// A row beside the built-in ones for as long as this object lives, so that a new model can be tried before its
+/// row is written into the table. Rows are added and removed last in, first out.
+class CAddedModel
 {
-    return Model::Q6300 <= iModel && iModel <= Model::QH3550AD;
-}
+public:
+    explicit CAddedModel(SModel model);
+    ~CAddedModel();
+    CAddedModel(const CAddedModel&) = delete;
+    CAddedModel& operator=(const CAddedModel&) = delete;
+};
 
 constexpr bool bIsOneOf(Model iModel, std::initializer_list<Model> aModels)
 {
