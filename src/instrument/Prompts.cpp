@@ -211,7 +211,7 @@ CWaitStandardDlg::CWaitStandardDlg(const QString& sTitle, const QString& sName, 
 {
 }
 
-CNewSampleDialog::CNewSampleDialog(const QString& sTitle) : CDialog(sTitle, nullptr, 188)
+CNewSampleDialog::CNewSampleDialog(const QString& sTitle) : CDialog(sTitle, nullptr, HelpTopic::NewSample)
 {
     CForm& group = Form().Group("New Sample");
     group.Text("&Name:", m_strSampleName, CUVSampleEntry::kMaxNameChars);
