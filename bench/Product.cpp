@@ -8,6 +8,7 @@
 #include "libs/method/UVMethod.h"
 #include "libs/spectrum/UVWaveData.h"
 #include "modes/scan/RunFile.h"
+#include "modes/wave/UVWaveDoc.h"
 #include "program/Install.h"
 
 #include <QApplication>
@@ -29,25 +30,31 @@ namespace
 constexpr int kSpectra = 99;
 constexpr int kPoints = 44000;
 
+/// Spectrum number iIndex of a run: a band over noise, from 1080 nm down in steps of 0.02 nm.
+void vFillSpectrum(CUVWaveData& spectrum, int iIndex, int iPoints, std::mt19937& random)
+{
+    std::normal_distribution noise(0.0, 0.0005);
+    std::vector<double> x(iPoints);
+    std::vector<double> y(iPoints);
+    for (int i = 0; i < iPoints; ++i)
+    {
+        x[i] = 1080 - i * 0.02;
+        y[i] = (0.2 + double(iIndex) / 120) * std::exp(-std::pow((i - 20000) / 6000.0, 2)) + noise(random);
+    }
+    spectrum.m_run = CUVMethod().RunConditions();
+    spectrum.m_sName = QString("Sample %1").arg(iIndex + 1);
+    spectrum.vSetXPrecision(2);
+    spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
+}
+
 void vWriteLargestFile(const QString& sPath)
 {
     std::mt19937 random(1);
-    std::normal_distribution noise(0.0, 0.0005);
     std::vector<CUVWaveData> spectra(kSpectra);
     CScanDataList list;
     for (CUVWaveData& spectrum : spectra)
     {
-        std::vector<double> x(kPoints);
-        std::vector<double> y(kPoints);
-        for (int i = 0; i < kPoints; ++i)
-        {
-            x[i] = 1080 - i * 0.02;
-            y[i] = (0.2 + double(list.size()) / 120) * std::exp(-std::pow((i - 20000) / 6000.0, 2)) + noise(random);
-        }
-        spectrum.m_run = CUVMethod().RunConditions();
-        spectrum.m_sName = QString("Sample %1").arg(list.size() + 1);
-        spectrum.vSetXPrecision(2);
-        spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
+        vFillSpectrum(spectrum, int(list.size()), kPoints, random);
         list.push_back(&spectrum);
     }
     vWriteFile(sPath, [&](QIODevice& out) {
@@ -164,6 +171,32 @@ void stall(benchmark::State& state, Command id, int iFilter = 0, std::optional<C
         state.SetIterationTime(program.dLongestStall(run(id), iFilter));
 }
 
+/// One accumulation window that runs of one spectrum each arrive in, as on a long day: what it takes once it holds 99
+/// of them, and after 500, when it has dropped the oldest 401.
+void accumulate_500_runs(benchmark::State& state)
+{
+    constexpr int kPointsEach = 4000;
+    CRunningProgram program;
+    std::mt19937 random(1);
+    for ([[maybe_unused]] auto pass : state)
+    {
+        CUVWaveDoc window;
+        const double dBefore = dAllocatedMB();
+        for (int iRun = 0; iRun < 500; ++iRun)
+        {
+            CUVWaveDoc run;
+            auto pSpectrum = std::make_unique<CUVWaveData>();
+            vFillSpectrum(*pSpectrum, iRun, kPointsEach, random);
+            run.AddSpectrum(std::move(pSpectrum));
+            window.vAccumulate(run);
+            if (iRun + 1 == CUVWaveDoc::kMaxSpectra)
+                state.counters["MB_at_99_runs"] = dAllocatedMB() - dBefore;
+        }
+        state.counters["MB_at_500_runs"] = dAllocatedMB() - dBefore;
+        state.counters["data_at_500_runs"] = window.DataVector().GetSize();
+    }
+}
+
 void vRegister(const QString& sName, auto... arguments)
 {
     benchmark::RegisterBenchmark(qPrintable("stall/" + sName), arguments...)
@@ -171,6 +204,8 @@ void vRegister(const QString& sName, auto... arguments)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
+
+BENCHMARK(accumulate_500_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool g_bRegistered = [] {
     using enum Command;

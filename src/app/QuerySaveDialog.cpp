@@ -2,12 +2,16 @@
 
 #include "framework/Strings.h"
 
-CQuerySaveDialog::CQuerySaveDialog(QWidget* pParent) : CDialog(IDS_APP_TITLE.sText() + ": Save Files", pParent, 204)
+CQuerySaveDialog::CQuerySaveDialog(const QString& sWhy, bool bOffersApplicationFolder, QWidget* pParent)
+    : CDialog(IDS_APP_TITLE.sText() + ": Save Files", pParent, 204)
 {
     vShowIcon(MessageIcon::Warning);
     Form().Note("Can't save to the disk.");
+    if (!sWhy.isEmpty())
+        Form().Note(sWhy);
     vSetButtons("Check target disk and retry to save", "Don't save");
-    pAddButton("Save to application directory", [this] { vAnswer(SaveQuery::ApplicationFolder); });
+    if (bOffersApplicationFolder)
+        pAddButton("Save to application directory", [this] { vAnswer(SaveQuery::ApplicationFolder); });
 }
 
 void CQuerySaveDialog::OnOK()

@@ -10,11 +10,13 @@ enum class SaveQuery
     ApplicationFolder = 1189,
 };
 
-/// Asks what to do with a result that could not be written. It ends with OK unless the answer is not to save.
+/// Asks what to do with a result that could not be written, saying why. It ends with OK unless the answer is not to
+/// save. The application's folder is offered only where it can take the result.
 class CQuerySaveDialog : public CDialog
 {
 public:
-    explicit CQuerySaveDialog(QWidget* pParent = nullptr);
+    explicit CQuerySaveDialog(const QString& sWhy = {}, bool bOffersApplicationFolder = true,
+                              QWidget* pParent = nullptr);
 
     SaveQuery m_nResult = SaveQuery::Unanswered;
 

@@ -19,6 +19,7 @@
 #include "libs/method/CalcDataLoader.h"
 #include "libs/utility/Version.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
@@ -53,6 +54,11 @@ void vLoadCalcData(CAppliCalcProc& applied, CColorCalcProc& color)
     loader.vLoadConstants(applied);
     loader.vLoadConstants(color);
     loader.vLoad();
+    for (const QString& sFolder : loader.UnwritableFolders())
+        vWarn(sFormat("The folder %s cannot be written. The colour and applied calculations use their shipped tables, "
+                      "but the built-in validation and solar reflectance methods are missing, and nothing can be "
+                      "saved there. Make the folder writable, and start the program again.",
+                      QDir::toNativeSeparators(sFolder)));
     if (loader.bIsConstFileError())
         vWarn(IDS_BAD_CONSTANTS_FILE);
     if (loader.bIsSolarPaintMethodError())
@@ -106,6 +112,8 @@ void CVantrel::vRegisterService(std::function<std::shared_ptr<void>()> create)
 
 bool CVantrel::InitInstance()
 {
+    // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
+    CHeldMessages told;
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
     vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
@@ -125,9 +133,12 @@ bool CVantrel::InitInstance()
         frame.setAcceptDrops(true);
         if (m_hooks.connectInstruments)
             m_hooks.connectInstruments();
-        vOfferUnfinishedRuns();
     }
     vStartServices();
+    // A question, so it is asked once a client of the bus has its answers without waiting for it.
+    if (!m_commandLine.bForClient)
+        vOfferUnfinishedRuns();
+    told.vShowLater();
     return true;
 }
 

@@ -140,6 +140,9 @@ public:
     void OnOpenRecentFile(int iIndex) override;
     bool bActivateOpenDocument(const QString& sPath);
     bool bIsWindowLimitReached() const;
+    /// False at the window limit. Of a series of refusals, as when several files are opened at once or a series
+    /// hands over run after run, only the first is told, with sMore after the limit.
+    bool bHasRoomForWindow(const QString& sMore = {});
     /// Makes a report window from a tab-separated file, and saves it beside the data file.
     bool bOpenReportFile(const QString& sDataPath, const QString& sTextPath);
     void vMinimizeFrame(CMDIChildWnd& frame) const;
@@ -230,7 +233,6 @@ private:
     void vOfferUnfinishedRuns();
 
     std::optional<TemplateId> PreferredFileType() const;
-    bool bHasRoomForWindow();
 
     void OnFileNew();
     int iGetNewMethodInstType(Model iModel) const;

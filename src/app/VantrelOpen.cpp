@@ -143,12 +143,11 @@ bool CVantrel::bIsWindowLimitReached() const
     return std::ranges::count_if(GetMainWnd()->ChildFrames(), bCounts) >= kMaxWindows;
 }
 
-/// Of a series of refusals, as when several files are opened at once, only the first is told.
-bool CVantrel::bHasRoomForWindow()
+bool CVantrel::bHasRoomForWindow(const QString& sMore)
 {
     const bool bFull = bIsWindowLimitReached();
     if (!std::exchange(m_bWindowLimitTold, bFull) && bFull)
-        vWarn(IDS_WINDOW_LIMIT);
+        vWarn(IDS_WINDOW_LIMIT.sText() + sMore);
     return !bFull;
 }
 

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace
 {
 /// The widgets of the form that the Tab key can reach, in its order.
@@ -53,6 +55,8 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     m_pButtonRow->addWidget(m_pOk);
     m_pButtonRow->addWidget(m_pCancel);
     m_pOk->setDefault(true);
+    // Queued, so that the layouts have taken in the fields that came and went.
+    connect(m_pForm, &CForm::shownChanged, this, &CDialog::vFitHeight, Qt::QueuedConnection);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
     // As plain keys these would reach the main window, and bring another document to the front behind the dialog.
@@ -114,6 +118,39 @@ void CDialog::vFitScreen()
     pScroll->setWidget(m_pForm);
     setMaximumSize(pScreen->availableSize());
     resize(wanted.boundedTo(available));
+}
+
+void CDialog::vKeepCentreWhile(const std::function<void()>& change)
+{
+    const QSize before = size();
+    change();
+    if (!isVisible())
+        return;
+    // The layouts take in the change now, which would otherwise wait for the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    if (const QSize grown = size() - before; !grown.isNull())
+        move(CornerOnScreen(frameGeometry().translated(-grown.width() / 2, -grown.height() / 2)));
+}
+
+void CDialog::vFitHeight()
+{
+    // A dialog whose fields scroll keeps the height that the screen gave it.
+    if (!isVisible() || m_pForm->parentWidget() != this)
+        return;
+    layout()->activate();
+    if (const int iWanted = sizeHint().height(); iWanted < height())
+        resize(width(), iWanted);
+}
+
+QPoint CDialog::CornerOnScreen(QRect frame) const
+{
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return frame.topLeft();
+    const QRect room = pScreen->availableGeometry();
+    return {std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()))};
 }
 
 void CDialog::vPrepareKeyboard()

@@ -42,6 +42,10 @@ protected:
     /// A further button: at the left of the row, or (Apply, Help) after Cancel and the ones already there.
     QPushButton* pAddButton(const QString& sText, std::function<void()> handler, bool bAfterCancel = false);
     void vAddHelpButton();
+    /// Makes a change after which a dialog that is showing has the size its contents need, and the same centre.
+    void vKeepCentreWhile(const std::function<void()>& change);
+    /// Where a window's frame goes so that it stays on this dialog's screen.
+    QPoint CornerOnScreen(QRect frame) const;
     /// Shows a message box's picture to the left of the form.
     void vShowIcon(MessageIcon icon);
     QPushButton* pOkButton() const { return m_pOk; }
@@ -55,6 +59,8 @@ private:
     void vPrepareKeyboard();
     /// Lets the fields of a dialog that the screen cannot hold scroll.
     void vFitScreen();
+    /// Leaves no empty band where fields have been hidden.
+    void vFitHeight();
 
     CForm* m_pForm;
     QHBoxLayout* m_pButtonRow;

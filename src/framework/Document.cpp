@@ -138,7 +138,7 @@ bool CDocument::DoSave(const QString& sPath, bool bReplace)
     QString sTarget = sPath;
     if (sTarget.isEmpty())
     {
-        SFileDialog options{.sInitialPath = sProposeFileName(m_pTemplate),
+        SFileDialog options{.sInitialPath = sProposeFileName(m_pTemplate ? m_pTemplate->Type().sExtension : QString()),
                             .sTitle = bReplace ? IDS_SAVE_FILE : IDS_SAVE_FILE_COPY};
         if (m_pTemplate)
             options.filters.push_back(m_pTemplate->Filter());
@@ -198,12 +198,12 @@ void CDocument::ReportSaveLoadException(const QString& sPath, const CException& 
             sFormat("%s\n%s\n%s", bSaving ? IDS_FAILED_TO_SAVE_DOC : IDS_FAILED_TO_OPEN_DOC, sPath, error.sMessage()));
 }
 
-QString CDocument::sProposeFileName(const CDocTemplate* pTemplate) const
+QString CDocument::sProposeFileName(const QString& sExtension) const
 {
     if (!m_strPathName.isEmpty())
         return m_strPathName;
     static const QRegularExpression wordEnd(R"([ #%;/\\])");
-    return m_strTitle.left(m_strTitle.indexOf(wordEnd)) + (pTemplate ? pTemplate->Type().sExtension : QString());
+    return m_strTitle.left(m_strTitle.indexOf(wordEnd)) + sExtension;
 }
 
 void CDocument::vMapCommands()

@@ -75,8 +75,8 @@ public:
     virtual void OnCloseDocument();
     virtual void ReportSaveLoadException(const QString& sPath, const CException& error, bool bSaving);
 
-    /// The name that DoSave proposes: the path, or else the title's first word with the template's extension.
-    QString sProposeFileName(const CDocTemplate* pTemplate) const;
+    /// The name that DoSave proposes: the path, or else the title's first word with the extension.
+    QString sProposeFileName(const QString& sExtension) const;
 
 signals:
     /// The document is about to close; it is still whole.

@@ -100,7 +100,11 @@ void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 void CField::vEdited()
 {
     if (sStore().isEmpty())
+    {
+        // The rules show the change at once, also while a handler's message is up.
+        m_pForm->vRefresh();
         vChanged();
+    }
     m_pForm->vRefresh();
     emit m_pForm->changed();
 }
@@ -118,8 +122,9 @@ void CField::vChanged()
     m_pForm->m_pEditedField = nullptr;
 }
 
-void CField::vRefresh()
+bool CField::bRefresh()
 {
+    const bool bWasHidden = m_pWidget->isHidden();
     vRefreshWidget();
     // A number field has just written its range into the tooltip.
     if (!m_sToolTip.isEmpty())
@@ -146,4 +151,5 @@ void CField::vRefresh()
         pText->setEnabled(!m_pWidget->testAttribute(Qt::WA_ForceDisabled));
         pText->setVisible(!bHidden && !pText->text().isEmpty());
     }
+    return m_pWidget->isHidden() != bWasHidden;
 }

@@ -87,7 +87,8 @@ protected:
 
 private:
     friend class CForm;
-    void vRefresh();
+    /// True when the field has been shown or hidden.
+    bool bRefresh();
 
     CForm* m_pForm = nullptr;
     QWidget* m_pWidget;

@@ -132,10 +132,13 @@ void CForm::vRefresh()
     if (!m_pRoot->m_bLoaded)
         return;
     // Twice, because a list that loses its value moves to another, on which an earlier field may depend.
+    bool bShownChanged = false;
     for (int iPass = 0; iPass < 2; ++iPass)
         for (const auto& pField : m_pRoot->m_fields)
-            pField->vRefresh();
+            bShownChanged |= pField->bRefresh();
     m_pRoot->vAlignLabels();
+    if (bShownChanged)
+        emit m_pRoot->shownChanged();
 }
 
 void CForm::vAlignLabels()

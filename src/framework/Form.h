@@ -113,6 +113,8 @@ public:
 signals:
     /// The user has changed a field. Only the outermost form says so.
     void changed();
+    /// The rules have shown or hidden fields.
+    void shownChanged();
 
 private:
     friend class CField;

@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <limits>
@@ -17,31 +19,48 @@
 namespace
 {
 CHeldMessages* g_pHolder = nullptr;
+int g_iOpenMessages = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_afterMessages;
+
+void vRunAfterMessages()
+{
+    while (g_iOpenMessages == 0 && !g_afterMessages.empty())
+    {
+        auto [pContext, function] = std::move(g_afterMessages.front());
+        g_afterMessages.erase(g_afterMessages.begin());
+        if (pContext)
+            function();
+    }
+}
+
 constexpr QChar kBreak(0x200B); ///< A line may break here; it takes no room.
 constexpr QChar kNoBreak(0x00A0);
 
-/// A run without blanks, cut where a line may break: after a separator if there is one near the end of a piece, and
-/// never so that a short tail is left alone on a line.
+/// A run without blanks, with the places where a line may break: after each separator of a long run, and within a
+/// stretch that has none; never so that a short tail is left alone on a line.
 QString sBreakableRun(QStringView run)
 {
     constexpr qsizetype kLongestPiece = 40;
-    constexpr qsizetype kShortestPiece = 10;
+    constexpr qsizetype kShortestTail = 10;
+    if (run.size() <= kLongestPiece + kShortestTail)
+        return run.toString();
     QString sCut;
-    qsizetype iFrom = 0;
-    while (run.size() - iFrom > kLongestPiece + kShortestPiece)
+    // A piece ends between two letters, not inside a letter of two code units or before an accent of its own.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run.data(), run.size());
+    qsizetype iPiece = 0;
+    for (qsizetype i = 0; i < run.size(); ++i)
     {
-        qsizetype iTo = iFrom + kLongestPiece;
-        for (qsizetype i = iTo; i > iFrom + kShortestPiece; --i)
-            if (QStringView(u"/\\_-.,").contains(run[i - 1]))
-            {
-                iTo = i;
-                break;
-            }
-        sCut += run.sliced(iFrom, iTo - iFrom);
-        sCut += kBreak;
-        iFrom = iTo;
+        sCut += run[i];
+        ++iPiece;
+        const bool bTailLeft = run.size() - i - 1 >= kShortestTail;
+        letters.setPosition(i + 1);
+        if (bTailLeft && letters.isAtBoundary() &&
+            (QStringView(u"/\\_-.,").contains(run[i]) || iPiece >= kLongestPiece))
+        {
+            sCut += kBreak;
+            iPiece = 0;
+        }
     }
-    sCut += run.sliced(iFrom);
     return sCut;
 }
 
@@ -83,6 +102,13 @@ protected:
 };
 } // namespace
 
+void vAfterMessages(QObject* pContext, std::function<void()> function)
+{
+    if (g_iOpenMessages == 0)
+        return function();
+    g_afterMessages.emplace_back(pContext, std::move(function));
+}
+
 CHeldMessages::CHeldMessages() : m_pOuter(std::exchange(g_pHolder, this)) {}
 
 CHeldMessages::~CHeldMessages()
@@ -110,9 +136,14 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
     }
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    ++g_iOpenMessages;
     pBox->exec();
+    --g_iOpenMessages;
     QApplication::restoreOverrideCursor();
-    return AnswerOf(*pBox);
+    const Answer answer = AnswerOf(*pBox);
+    // After this box, not from within its loop.
+    QTimer::singleShot(0, qApp, vRunAfterMessages);
+    return answer;
 }
 
 void vWarn(const QString& sText)

@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QDialog;
+class QObject;
 class QPixmap;
 class QProgressDialog;
 class QWidget;
@@ -48,6 +50,10 @@ void vInform(const QString& sText);
 /// An OK box without a picture.
 void vTellPlain(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
+
+/// Runs the function once no box of ShowMessage is open, at once if none is; so that what a worker shows meanwhile
+/// comes after the message rather than over it. Not if the context has died by then.
+void vAfterMessages(QObject* pContext, std::function<void()> function);
 
 /// While it lives, a message that only tells something, with OK alone, is kept here instead of shown, so that work that
 /// must not wait for a person goes on: a call of another program, for one. The newest of nested holders keeps it.

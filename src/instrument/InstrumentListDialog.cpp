@@ -214,6 +214,12 @@ void CInstrumentListDialog::vAddAccessoryPanel()
 
 void CInstrumentListDialog::vFillLists()
 {
+    // The lists' columns fit their texts, and the dialog grows with them.
+    vKeepCentreWhile([this] { vFillRows(); });
+}
+
+void CInstrumentListDialog::vFillRows()
+{
     QList<QStringList> rows;
     for (const auto& [pInstrument, pOwnLink] : m_listed)
         rows.push_back({pInstrument->GetInstNameForSelectType(), pInstrument->GetInstrRomVersion(),

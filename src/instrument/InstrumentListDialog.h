@@ -37,6 +37,7 @@ private:
     void vAddInstrumentButtons();
     void vAddAccessoryPanel();
     void vFillLists();
+    void vFillRows();
     void vDropSelectedRow();
 
     SListed* pSelectedRow();

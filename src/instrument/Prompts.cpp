@@ -14,6 +14,20 @@ namespace
 {
 using enum PromptChoice;
 
+/// Where the last prompt had its default button, on the screen.
+struct SButtonPlace
+{
+    QPoint button;
+    QPoint frameToClient; ///< From the corner of the window's frame to that of its inside.
+    QRect over;           ///< The window that the prompt stood over.
+};
+std::optional<SButtonPlace> g_lastPlace;
+
+QRect OwnerGeometry(const QWidget& prompt)
+{
+    return prompt.parentWidget() ? prompt.parentWidget()->window()->frameGeometry() : QRect();
+}
+
 QString sQuotedName(const QString& sName)
 {
     return sName.isEmpty() ? QString() : ": \"" + sName + '"';
@@ -71,6 +85,25 @@ CPromptDlg::CPromptDlg(const QString& sTitle, int iID, const QString& sMessage) 
 {
     vShowIcon(MessageIcon::Question);
     Form().Note(sMessage);
+}
+
+void CPromptDlg::showEvent(QShowEvent* pEvent)
+{
+    CDialog::showEvent(pEvent);
+    if (!g_lastPlace || g_lastPlace->over != OwnerGeometry(*this) || !pOkButton()->isVisibleTo(this))
+        return;
+    // The frame is as wide at the sides as at the bottom; the title bar adds to it at the top.
+    const QPoint border = g_lastPlace->frameToClient;
+    const QPoint corner = g_lastPlace->button - pOkButton()->mapTo(this, QPoint()) - border;
+    move(CornerOnScreen({corner, size() + QSize(2 * border.x(), border.y() + border.x())}));
+}
+
+void CPromptDlg::done(int iResult)
+{
+    if (isVisible() && pOkButton()->isVisibleTo(this))
+        g_lastPlace = {pOkButton()->mapToGlobal(QPoint()), geometry().topLeft() - frameGeometry().topLeft(),
+                       OwnerGeometry(*this)};
+    CDialog::done(iResult);
 }
 
 bool CPromptDlg::bAnswerByKey()

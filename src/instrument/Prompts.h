@@ -31,9 +31,15 @@ public:
 
     PromptChoice m_iChoice = PromptChoice::Continue;
 
+    /// Keeps where the default button stands, for the prompt that comes next.
+    void done(int iResult) override;
+
 protected:
     CPromptDlg(const QString& sTitle, int iID, const QString& sMessage);
     virtual bool bIsKeyLocked() const { return false; }
+    /// A prompt after another over the same window puts its default button where the other had it, so that a click
+    /// aimed at it lands on it whatever either prompt holds; the first one is centred.
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     bool m_bAnsweredByKey = false;

@@ -46,7 +46,7 @@ public:
     {
         // The report is made by a view, so it needs a window too.
         const bool bWantsFrame = bWants(Window | Report);
-        const bool bHasFrame = bWantsFrame && bHasRoomForWindow();
+        const bool bHasFrame = bWantsFrame && theApp().bHasRoomForWindow("\n\nThe run is saved as " + m_run.m_sPath);
         std::unique_ptr<CDocument> pDetached = bHasFrame ? nullptr : m_template.pCreateDetached();
         CDocument& document = bHasFrame ? *m_template.CreateNewDocument() : *pDetached;
         if (!document.OnOpenDocument(m_run.m_sPath))
@@ -79,14 +79,6 @@ public:
 
 private:
     bool bWants(int iOption) const { return (m_iOptions & iOption) != 0; }
-
-    bool bHasRoomForWindow() const
-    {
-        if (!theApp().bIsWindowLimitReached())
-            return true;
-        vWarn(IDS_WINDOW_LIMIT.sText() + "\n\nThe run is saved as " + m_run.m_sPath);
-        return false;
-    }
 
     void vExport(int iOption, const char* pFormat, const std::function<bool(const QString&)>& save) const
     {

@@ -6,8 +6,10 @@
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace
 {
@@ -72,6 +74,16 @@ std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
 }
 } // namespace
 
+namespace
+{
+/// Tried, since the permissions do not tell everything: a full or read-only disk, or root.
+bool bCanWriteInto(const QString& sFolder)
+{
+    QTemporaryFile probe(sJoinPath(sFolder, "XXXXXX.probe"));
+    return probe.open();
+}
+} // namespace
+
 std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
                                            const QStringList& endings, const std::function<void(QIODevice&)>& write,
                                            const QString& sReplacing)
@@ -80,6 +92,7 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
     QString sPath = sReplacing;
     for (;;)
     {
+        QString sWhy;
         if (sPath.isEmpty() || (sPath != sReplacing && QFileInfo::exists(sPath)))
             sPath =
                 doc.sMakeUniqueFileName(sName, sTarget, endings, theApp().m_bFileNameSuffixSeqNum) + endings.front();
@@ -91,11 +104,19 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
         catch (const CException& error)
         {
             doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
+            sWhy = bCanWriteInto(sTarget)
+                       ? error.sMessage()
+                       : sFormat("The folder %s cannot be written.", QDir::toNativeSeparators(sTarget));
         }
 
-        SaveQuery answer = sTarget == sDataFolder ? SaveQuery::DontSave : SaveQuery::ApplicationFolder;
-        gate.bPrompt([] { return std::make_unique<CQuerySaveDialog>(); },
-                     [&](const CQuerySaveDialog& dialog, bool) { answer = dialog.m_nResult; });
+        // The program's own folder is no way out when it is the one that failed, or cannot be written either.
+        const bool bOffersDataFolder = sTarget != sDataFolder && bCanWriteInto(sDataFolder);
+        SaveQuery answer = bOffersDataFolder ? SaveQuery::ApplicationFolder : SaveQuery::DontSave;
+        gate.bPrompt([&] { return std::make_unique<CQuerySaveDialog>(sWhy, bOffersDataFolder); },
+                     [&](const CQuerySaveDialog& dialog, bool bAccepted) {
+                         // Closed without a choice, it is not to be asked again and again.
+                         answer = bAccepted ? dialog.m_nResult : SaveQuery::DontSave;
+                     });
         if (answer == SaveQuery::DontSave)
             return std::nullopt;
         if (answer == SaveQuery::ApplicationFolder && std::exchange(sTarget, sDataFolder) != sDataFolder)

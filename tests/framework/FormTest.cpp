@@ -204,3 +204,33 @@ TEST(Form, ADialogThatTheScreenCannotHoldScrollsItsFieldsAndKeepsItsButtonsInRea
     analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 79", "5"), Press("OK"));
     EXPECT_EQ(values.back(), 5);
 }
+
+TEST(Form, ADialogThatGrowsWithItsContentsKeepsItsCentreOnTheScreen)
+{
+    struct SGrowing : CDialog
+    {
+        SGrowing() : CDialog("Growing")
+        {
+            Form().Note([this] { return sText; });
+        }
+        void vGrow(int iLength)
+        {
+            vKeepCentreWhile([this, iLength] {
+                sText = QString(iLength, 'W');
+                Form().vRefresh();
+            });
+        }
+        QString sText = "w";
+    } dialog;
+    CAnalyst analyst;
+    analyst.Do([&] { dialog.DoModal(); }, Inspect([&](QWidget&) {
+                   const QRect before = dialog.frameGeometry();
+                   dialog.vGrow(20);
+                   EXPECT_GT(dialog.width(), before.width());
+                   EXPECT_LE((dialog.frameGeometry().center() - before.center()).manhattanLength(), 1);
+                   // Grown beyond the screen's room, it stands at its edge.
+                   dialog.vGrow(80);
+                   EXPECT_EQ(dialog.frameGeometry().left(), dialog.screen()->availableGeometry().left());
+               }),
+               Press("OK"));
+}

@@ -57,3 +57,27 @@ TEST(Message, ALongNameBreaksWithinTheBoxAndAMarkStaysWithItsWord)
         EXPECT_EQ(QApplication::clipboard()->text(), sText);
     }
 }
+
+TEST(Message, ALongNameBreaksOnlyBetweenWholeCharacters)
+{
+    // Letters beyond the first plane take two code units, and an accent that follows its letter one more; the box
+    // may break a long name between two letters, never inside one. Offsets of 0 to 2 put the pieces' ends anywhere.
+    const QString sDouble = QString::fromUtf8("\xF0\x9D\x94\xB8"); // a mathematical capital A
+    const QString sAccented = QString::fromUtf8("e\xCC\x81");      // e and a combining acute accent
+    for (const QString& sLetter : {sDouble, sAccented})
+        for (int iOffset = 0; iOffset < 3; ++iOffset)
+        {
+            const QString sText = "Data/" + QString(iOffset, 'n') + sLetter.repeated(60) + ".UDS cannot be read.";
+            SCOPED_TRACE(sText.toStdString());
+            const auto pBox = pCreateMessageBox(sText, MessageIcon::Warning, Buttons::Ok, {});
+            const auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_TRUE(pLabel);
+            const QStringList pieces = pLabel->text().split(QChar(0x200B));
+            EXPECT_GT(pieces.size(), 1);
+            for (const QString& sPiece : pieces)
+                EXPECT_FALSE(sPiece.front().isLowSurrogate() || sPiece.front().category() == QChar::Mark_NonSpacing)
+                    << "a piece begins inside a letter: U+"
+                    << QString::number(sPiece.front().unicode(), 16).toStdString();
+            EXPECT_EQ(sPlainMessageText(*pBox), sText);
+        }
+}

@@ -295,7 +295,7 @@ TEST_F(Checks, AMessageOfACheckDoesNotShowTheLastStepAsRunning)
         return false;
     };
     ASSERT_EQ(sRun(HgAt546), "OK");
-    EXPECT_THAT(shown.filter("..."), ElementsAre("Waiting for an answer..."));
+    EXPECT_THAT(shown.filter("..."), ElementsAre("Waiting..."));
 }
 
 TEST(Sequence, GroupsTheMercuryChecksByPosition)

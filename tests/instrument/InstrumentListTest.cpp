@@ -178,8 +178,8 @@ TEST_F(InstrumentList, TheSerialNumberIsExchangedWholeAndCheckedBothWays)
     {
         Instrument().SetSerialNumber(sOnRecord);
         InTheDialog(Press("Serial Number"), password, Press("OK"), ExpectMessage("alphanumeric"), shows(sOnRecord),
-                    Press("OK"), ExpectMessage("alphanumeric"), Fill("Serial Number", "CD123-45678"), Press("OK"),
-                    ExpectCell(4, "CD123-45678"), Press("Close"));
+                    Photo("serial-number-on-record"), Press("OK"), ExpectMessage("alphanumeric"),
+                    Fill("Serial Number", "CD123-45678"), Press("OK"), ExpectCell(4, "CD123-45678"), Press("Close"));
     }
     EXPECT_EQ(Instrument().GetSerialNumber(), "CD123-45678");
 }

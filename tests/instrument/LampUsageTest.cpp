@@ -1,6 +1,9 @@
 #include "instrument/OnTheBench.h"
 
 #include "instrument/LampUseageDlg.h"
+#include "instrument/Request.h"
+
+#include <QGuiApplication>
 
 namespace
 {
@@ -60,4 +63,17 @@ TEST_F(LampUsage, EveryBegunPercentOfAXenonLampCounts)
     InTheDialog(ExpectText("12"), Press("Close"));
     Measure(Instrument(), Instrument().DefaultParameters());
     InTheDialog(ExpectText("13"), ExpectAvailable({}, {"Reset D2 Lamp", "Reset WI Lamp"}), Press("Close"));
+}
+
+// The serial number and the resets of the lamps are sent this way.
+TEST_F(LampUsage, ARequestOfADialogWaitsUnderTheWaitCursor)
+{
+    vStartWith({.iModel = Model::Q6400});
+    std::optional<Qt::CursorShape> shown;
+    EXPECT_TRUE(bRequestAndWait(Instrument(), [&](CEvent& done) {
+        shown = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        return Instrument().iRequestResetLampsAge(done, Lamp::D2);
+    }));
+    EXPECT_EQ(shown, Qt::WaitCursor);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }

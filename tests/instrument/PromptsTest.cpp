@@ -116,3 +116,28 @@ TEST_F(Prompts, TheLastStandardCannotBeCancelled)
     EXPECT_TRUE(bRun(analyst, prompt, Escape(), Press("Repeat the last measurement"), Press("OK")));
     EXPECT_EQ(prompt.Answer(), PromptChoice::Repeat);
 }
+
+TEST_F(Prompts, ConsecutivePromptsKeepTheirDefaultButtonInPlace)
+{
+    std::vector<QPoint> places;
+    const auto note = [&](const QString& sButton) {
+        return Inspect([&places, sButton](QWidget& prompt) {
+            places.push_back(pFindControl(prompt, sButton)->mapToGlobal(QPoint()));
+        });
+    };
+    CNextSampleDlg first({.sName = "A"});
+    bRun(analyst, first, note("Yes"), Press("Yes"));
+    SNextItem longer = everything;
+    longer.sName = QString("A sample with a much longer name than the first had");
+    CNextSampleDlg second(longer);
+    bRun(analyst, second, note("Yes"), Press("Yes"));
+    CNextStandardDlg third({.sName = "B"});
+    bRun(analyst, third, note("Yes"), Press("No"));
+    CLastStandardDlg fourth("Q", "High", 4, true);
+    bRun(analyst, fourth, note("OK"), Press("OK"));
+
+    ASSERT_EQ(places.size(), 4);
+    EXPECT_NE(second.size(), first.size());
+    for (const QPoint& place : places)
+        EXPECT_EQ(place, places.front());
+}

@@ -110,7 +110,12 @@ TEST_F(SmallDialogs, TheNameOfAnAutomaticFileIsChecked)
     EXPECT_EQ(byFileName.Entry().m_sFilePath.size(), 223);
 
     CSampleDialog bySample(method);
-    bRun(analyst, bySample, Tick("Auto File"), Tick("Sample name is applied"),
+    // Without the file name, the dialog is as much lower.
+    const SStep fitsItsFields = Inspect([](QWidget& dialog) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.height(), dialog.sizeHint().height());
+    });
+    bRun(analyst, bySample, Tick("Auto File"), Tick("Sample name is applied"), fitsItsFields,
          ExpectAvailable({"Select Folder", "Create Folder"}, {"File name", "Select File"}),
          Fill("Sample name", "../tea"), Press("OK"), ExpectMessage("A sample name cannot contain"),
          Fill("Sample name", "tea"), Press("OK"));

@@ -1,6 +1,8 @@
 #include "app/HelpViewer.h"
 #include "framework/Profile.h"
+#include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "monitor/UVMonitorFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
 
@@ -187,6 +189,30 @@ TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
     EXPECT_THAT(client.Error("/UVOle", "StartSeries").toStdString(), testing::HasSubstr("is not responding. Check"));
     bench->vPlugIn();
     analyst.WaitUntil([&] { return client.Call<bool>("/UVOle", "IsIdle"); });
+}
+
+TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
+{
+    // Where the program's folders would be lies a file: nobody can write there, not even root.
+    vWriteFile(TempPath("share"), QByteArray("a file"));
+    qputenv("XDG_DATA_HOME", TempPath("share").toUtf8());
+    Automation::vStop();
+    SStep told = ExpectWarning("The folder " + TempPath("share/Orvane/Quorlan") + " cannot be written.");
+    told.act = [expect = told.act](QWidget& box) {
+        EXPECT_FALSE(CBusClient().Call<QString>("/UVOle", "GetVersion").isEmpty());
+        expect(box);
+    };
+    analyst.Do([this] { vAttach(); }, told);
+
+    const SStep offersNoSuchFolder = Inspect([this](QWidget& query) {
+        EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/Data cannot be written."));
+        EXPECT_FALSE(pFindControl(query, "Save to application directory"));
+        CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+        EXPECT_THAT(sVisibleText(bar).toStdString(), testing::HasSubstr("Waiting..."));
+    });
+    vOperate(Command::StartSeries, ExpectMessage("EventLog.sqlite cannot be used"), offersNoSuchFolder,
+             Press("Check target disk and retry to save"), offersNoSuchFolder, Escape());
+    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
 }
 
 TEST_F(Automating, StopClosesAnOpenPrompt)

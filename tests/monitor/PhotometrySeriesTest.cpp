@@ -117,7 +117,7 @@ TEST_F(PhotometrySeries, ThePanelNamesTheSampleThatThePromptAsksForAndThatItWait
         CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
         const QString sKind = pFindControl(bar, "Standard") ? "Standard" : "Sample";
         shown << sKind + ' ' + sFieldText(bar, sKind);
-        EXPECT_TRUE(sVisibleText(bar).contains("Waiting for an answer...")) << qPrintable(sVisibleText(bar));
+        EXPECT_TRUE(sVisibleText(bar).contains("Waiting...")) << qPrintable(sVisibleText(bar));
     });
     vOperate(Command::StartSeries, note, Give(0), note, Give(50), Press("OK"), note, Give(10), note, Give(20), note,
              Give(30));

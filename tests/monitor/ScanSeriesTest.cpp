@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QMessageBox>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -228,7 +229,7 @@ TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
                     testing::HasSubstr(sFormat("%s (incomplete)", sName).toStdString()));
         ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
         EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
-                    testing::HasSubstr(sFormat("%s (incomplete)\n", sName).toStdString()));
+                    testing::HasSubstr(sFormat("Sample:\t%s (incomplete)\n", sName).toStdString()));
 
         bench->vPlugIn();
         analyst.WaitUntil([this] { return View().bCanExecute(); });
@@ -359,6 +360,26 @@ TEST_F(ScanSeries, AtTheWindowLimitARunKeepsItsFileAndNoOtherStarts)
     vAwaitRest();
     EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
     vOperate(Command::StartSeries, ExpectMessage("maximum number of windows"));
+}
+
+TEST_F(ScanSeries, AtTheWindowLimitOneMessageInFrontTellsItForTheWholeSeries)
+{
+    vAttach();
+    vUseTable({"a", "b", "c"});
+    CDocument* pLast = nullptr;
+    while (!theApp().bIsWindowLimitReached())
+        pLast = theApp().pGetTemplate(TemplateId::SampleTable)->OpenDocumentFile({}, false);
+    pLast->OnCloseDocument();
+    // The prompt for the next sample waits until the message has been read.
+    const SStep inFront = Inspect([](QWidget& prompt) {
+        EXPECT_EQ(QApplication::activeModalWidget(), &prompt);
+        for (const QWidget* pWindow : QApplication::topLevelWidgets())
+            EXPECT_FALSE(pWindow->isVisible() && qobject_cast<const QMessageBox*>(pWindow)) << "under the prompt";
+    });
+    vOperate(Command::StartSeries, Press("Yes"), inFront, Press("Yes"), ExpectMessage("The run is saved as"), inFront,
+             Press("Yes"));
+    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+    EXPECT_EQ(Files().size(), 2);
 }
 
 TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)

@@ -3,6 +3,7 @@
 #include "libs/device/InstrParameters.h"
 
 #include "framework/Fields.h"
+#include "framework/Numbers.h"
 
 namespace
 {
@@ -153,6 +154,11 @@ void CUVInstrParameters::vFields(CFields& f)
 int CUVInstrParameters::iGetMeasurementSystem() const
 {
     return bHas(Setting::MeasurementSystem) ? m_iMeasurementSystem : -1;
+}
+
+QString CUVInstrParameters::GetSlitValuesTxt(int iIndex) const
+{
+    return bHas(Feature::SlitList) ? sChoiceText(Setting::Slit, iIndex) : sFixed(m_dSlitWidth, 1);
 }
 
 double CUVInstrParameters::dGetSlitWidth() const

@@ -262,7 +262,8 @@ public:
     QString sChoiceText(Setting iSetting, int iIndex = kCurrent) const;
     QString GetDataModesTxt(int iIndex = kCurrent) const { return sChoiceText(Setting::DataMode, iIndex); }
     QString GetScanSpeedTxt(int iIndex = kCurrent) const { return sChoiceText(Setting::ScanSpeed, iIndex); }
-    QString GetSlitValuesTxt(int iIndex = kCurrent) const { return sChoiceText(Setting::Slit, iIndex); }
+    /// A model that does not choose its slit from a list gives its width, as such a list would show it.
+    QString GetSlitValuesTxt(int iIndex = kCurrent) const;
     QString GetBaselineCorrectionTxt(int iIndex = kCurrent) const { return sChoiceText(Setting::Baseline, iIndex); }
     QString GetAttenuateTxt(int iIndex = kCurrent) const { return sChoiceText(Setting::Attenuator, iIndex); }
     QString GetLightSrcSwitchingTxt() const { return sChoiceText(Setting::LampChange); }

@@ -22,6 +22,9 @@ constexpr double kMajorTick = 5;
 constexpr double kMinorTick = 2.5;
 constexpr double kTickToLabel = kMajorTick + 3;
 
+/// The gap between the plots of a stack, in lines.
+constexpr double kStackGap = 0.6;
+
 /// Among more traces than this nobody could tell which a label belongs to.
 constexpr size_t kMostLabelledTraces = 3;
 constexpr size_t kMostLabels = 200;
@@ -40,11 +43,20 @@ QString sXTitle(const CData2D& data, QString sUnits)
     return sUnits;
 }
 
-QString sYTitle(const CData2D& data, QString sUnits)
+QString sOrdinal(int iNumber)
 {
-    if (sUnits.isEmpty())
-        sUnits = data.GetYUnits();
-    return data.bIsDerivative() ? QString("Derivative of %1").arg(sUnits) : sUnits;
+    const int iLast = iNumber % 10;
+    const bool bTeen = iNumber % 100 / 10 == 1;
+    const char* pSuffix = bTeen || iLast > 3 || iLast == 0 ? "th" : iLast == 1 ? "st" : iLast == 2 ? "nd" : "rd";
+    return QString::number(iNumber) + pSuffix;
+}
+
+/// The axis may have a unit text of its own for the Y mode.
+QString sYTitle(const CData2D& data, const QString& sUnits)
+{
+    const int iOrder = data.iGetDerivativeOrder();
+    const QString sUnit = sUnits.isEmpty() ? data.GetYUnits() : sDerivativeUnit(sUnits, data.GetXUnits(), iOrder);
+    return iOrder == 0 ? sUnit : QString("%1 derivative (%2)").arg(sOrdinal(iOrder), sUnit);
 }
 
 QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t iIndex)
@@ -58,6 +70,23 @@ QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t 
     case LabelType::None: break;
     }
     return {};
+}
+
+/// The names as a legend of that width shows them: where they are too wide, they lose first the words that all of them
+/// begin with, so that what tells them apart stays.
+QStringList LegendNames(QStringList names, const QFontMetricsF& metrics, double dWidth)
+{
+    if (names.size() < 2 || std::ranges::none_of(names, [&](const QString& sName) {
+            return dAdvanceUpTo(metrics, sName, dWidth) > dWidth;
+        }))
+        return names;
+    QString sCommon = names.front();
+    for (const QString& sName : names)
+        sCommon.truncate(std::ranges::mismatch(sCommon, sName).in1 - sCommon.begin());
+    if (const qsizetype iCut = sCommon.lastIndexOf(' ') + 1; iCut > 0)
+        for (QString& sName : names)
+            sName = QChar(0x2026) + sName.mid(iCut);
+    return names;
 }
 
 } // namespace
@@ -178,6 +207,32 @@ CTicks CGraphPainter::YTicks(CDoubleRange range, double dHeight) const
     return {range, std::min(dSteps, 12.0), range == m_graphs.GetYRange() ? m_graphs.YAxis().m_dLabelInc : 0};
 }
 
+CGraphPainter::SYLabels CGraphPainter::YLabels(CDoubleRange range, double dHeight) const
+{
+    const CTicks ticks = YTicks(range, dHeight);
+    if (ticks.Values().size() >= 2)
+        return {ticks, ticks.Values()};
+
+    constexpr int kMostSteps = 20;
+    const double dLow = std::min(range.dLow, range.dHigh);
+    const double dHigh = std::max(range.dLow, range.dHigh);
+    const auto bIsAt = [&](double dValue, double dEnd) { return std::abs(dValue - dEnd) <= 1e-9 * (dHigh - dLow); };
+    std::optional<SYLabels> first;
+    for (int iSteps = 2; iSteps <= kMostSteps; ++iSteps)
+    {
+        const CTicks finer(range, iSteps);
+        const std::vector<double> values = finer.Values();
+        if (values.size() < 2)
+            continue;
+        SYLabels ends{finer, {values.front(), values.back()}};
+        if (bIsAt(values.front(), dLow) && bIsAt(values.back(), dHigh))
+            return ends;
+        if (!first)
+            first = std::move(ends);
+    }
+    return first.value_or(SYLabels{ticks, ticks.Values()});
+}
+
 CTicks CGraphPainter::XTicks(const CPlot& plot) const
 {
     const double dWanted = m_graphs.XAxis().m_dLabelInc;
@@ -197,10 +252,12 @@ void CGraphPainter::vPlace(std::vector<CPlot>& plots, const SGrid& grid, const Q
 {
     const double dXLabels = kTickToLabel * m_dUnit + m_dLine;
     const double dAbove = grid.bNamed ? 1.2 * m_dLine : 0;
-    const double dBetween = grid.bStacked ? 0.6 * m_dLine : dXLabels + dAbove + m_dLine / 4;
+    const double dBetween = grid.bStacked ? kStackGap * m_dLine : dXLabels + dAbove + m_dLine / 4;
     const double dHeight = (rect.height() - dAbove - dXLabels - (grid.iRows - 1) * dBetween) / grid.iRows;
 
-    const auto roomFor = [&](CDoubleRange y) { return dLabelWidth(YTicks(y, dHeight)) + kTickToLabel * m_dUnit; };
+    const auto roomFor = [&](CDoubleRange y) {
+        return dLabelWidth(YLabels(y, dHeight).ticks) + kTickToLabel * m_dUnit;
+    };
     double dLeft = 0;
     double dRight = dLabelWidth(CTicks(m_graphs.GetXRange(), 10)) / 2 + m_dLine / 4;
     for (const CPlot& plot : plots)
@@ -254,9 +311,13 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
     const double dMost = rect.width() / 5;
-    double dText = m_metrics.horizontalAdvance(sRest);
+    QStringList names;
     for (size_t k = 0; k < iListed; ++k)
-        dText = std::max(dText, dAdvanceUpTo(m_metrics, sTraceName(m_graphs.GetAt(visible[k])), dMost));
+        names << sTraceName(m_graphs.GetAt(visible[k]));
+    names = LegendNames(names, m_metrics, dMost);
+    double dText = m_metrics.horizontalAdvance(sRest);
+    for (const QString& sName : names)
+        dText = std::max(dText, dAdvanceUpTo(m_metrics, sName, dMost));
     dText = std::min(dText, dMost);
 
     const double dSample = 1.3 * m_dLine;
@@ -266,7 +327,7 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     {
         const CGraph2D& graph = m_graphs.GetAt(visible[k]);
         graph.Style().vDrawSample(m_painter, {text.left() - dGap - dSample, text.top(), dSample, m_dLine}, m_dUnit);
-        vDrawText(text, Qt::AlignLeft, sTraceName(graph), kInk);
+        vDrawText(text, Qt::AlignLeft, names[int(k)], kInk);
     }
     vDrawText(text, Qt::AlignLeft, sRest, kFrameColor);
     return dText + dSample + 2 * dGap;
@@ -354,29 +415,40 @@ void CGraphPainter::vDrawXAxis(const CPlot& plot, bool bLabels) const
 
 void CGraphPainter::vDrawYAxis(const CPlot& plot, bool bSecond) const
 {
-    const CTicks ticks = YTicks(plot.y, plot.area.height());
+    const auto [ticks, values] = YLabels(plot.y, plot.area.height());
     const double dEdge = bSecond ? plot.area.right() : plot.area.left();
     const double dOutwards = bSecond ? m_dUnit : -m_dUnit;
-    const auto drawMarks = [&](int iDivisions, double dLength) {
-        for (const double dY : ticks.Values(iDivisions))
-            m_painter.drawLine(QLineF(dEdge, plot.dMapDrawY(dY), dEdge + dLength * dOutwards, plot.dMapDrawY(dY)));
+    const auto drawMark = [&](double dY, double dLength) {
+        m_painter.drawLine(QLineF(dEdge, plot.dMapDrawY(dY), dEdge + dLength * dOutwards, plot.dMapDrawY(dY)));
     };
     if (plot.area.height() > 5 * m_dLine)
-        drawMarks(ticks.iMinorDivisions(), kMinorTick);
-    drawMarks(1, kMajorTick);
+        for (const double dY : ticks.Values(ticks.iMinorDivisions()))
+            drawMark(dY, kMinorTick);
+    for (const double dY : values)
+        drawMark(dY, kMajorTick);
 
     m_painter.save();
     const double dWidth = dLabelWidth(ticks);
-    // In a stack a label at the very end moves in a little, to keep clear of the neighbour's.
-    const double dInset = Grid().bStacked ? m_dLine / 6 : 0;
-    const double dLeft = dEdge + kTickToLabel * dOutwards - (bSecond ? 0 : dWidth);
-    for (const double dY : ticks.Values())
+    // A stack too low for two labels of the usual size keeps them in a smaller hand, each at its end and within
+    // half of the gap to the neighbour.
+    constexpr double kSmallest = 0.6;
+    const bool bStacked = Grid().bStacked;
+    const double dScale =
+        bStacked ? std::clamp((plot.area.height() + kStackGap * m_dLine) / (2 * m_dLine), kSmallest, 1.0) : 1;
+    if (dScale < 1)
     {
-        const double dMiddle =
-            std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + dInset), plot.area.bottom() - dInset);
-        vDrawText({dLeft, dMiddle - m_dLine / 2, dWidth, m_dLine}, Qt::AlignRight, ticks.Text(dY),
-                  bSecond ? pRescaledGraph()->GetColor() : kInk);
+        QFont small = m_font;
+        small.setPointSizeF(dScale * m_font.pointSizeF());
+        m_painter.setFont(small);
     }
+    const double dInset = bStacked ? (dScale - kStackGap) * m_dLine / 2 : 0;
+    const auto dMiddleOf = [&](double dY) {
+        return std::min(std::max(plot.dMapDrawY(dY), plot.area.top() + dInset), plot.area.bottom() - dInset);
+    };
+    const double dLeft = dEdge + kTickToLabel * dOutwards - (bSecond ? 0 : dWidth);
+    for (const double dY : values)
+        vDrawText({dLeft, dMiddleOf(dY) - m_dLine / 2, dWidth, m_dLine}, Qt::AlignRight, ticks.Text(dY),
+                  bSecond ? pRescaledGraph()->GetColor() : kInk);
     m_painter.restore();
 }
 

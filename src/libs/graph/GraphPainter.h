@@ -29,6 +29,14 @@ private:
     void vPlace(std::vector<CPlot>& plots, const SGrid& grid, const QRectF& rect) const;
     CTicks XTicks(const CPlot& plot) const;
     CTicks YTicks(CDoubleRange range, double dHeight) const;
+    /// The labels of a Y axis: those of YTicks, or in a plot too low for two of them, the two ends of the finest
+    /// graduation that reaches both.
+    struct SYLabels
+    {
+        CTicks ticks;
+        std::vector<double> values;
+    };
+    SYLabels YLabels(CDoubleRange range, double dHeight) const;
     double dLabelWidth(const CTicks& ticks) const;
 
     QString sTitle() const;

@@ -8,10 +8,12 @@ namespace
 
 constexpr int kColumns = 400;
 
-/// Where to try a label, best first: sideways in label widths and upwards in label heights.
+/// Where to try a label, best first: sideways in label widths and upwards in label heights. Below the point come
+/// last: under the apex of a band that another trace overtops.
 constexpr QPointF kOffsets[] = {{0, 0},     {0.3, 0},    {-0.3, 0},    {0.55, 0},  {-0.55, 0},  {0, 1},       {0.55, 1},
                                 {-0.55, 1}, {0, 2},      {0.55, 2},    {-0.55, 2}, {0.7, -0.6}, {-0.7, -0.6}, {0, 3},
-                                {0, -1.9},  {0.8, -1.4}, {-0.8, -1.4}, {1.3, -1},  {-1.3, -1},  {2, -1},      {-2, -1}};
+                                {0, -1.9},  {0.8, -1.4}, {-0.8, -1.4}, {0, -2.9},  {0.5, -2.9}, {-0.5, -2.9}, {0, -3.9},
+                                {1.3, -1},  {-1.3, -1},  {2, -1},      {-2, -1}};
 
 } // namespace
 
@@ -86,7 +88,8 @@ std::optional<QRectF> CLabelPlacer::Place(QPointF anchor, QSizeF size)
         m_placed.push_back(path);
         return m_placed.emplace_back(box);
     }
-    return bIsFree(above) ? std::optional(m_placed.emplace_back(above)) : std::nullopt;
+    // On a trace a label would seem to belong to it.
+    return bIsFree(above) && !bCoversTrace(above) ? std::optional(m_placed.emplace_back(above)) : std::nullopt;
 }
 
 QLineF CLabelPlacer::Leader(QPointF anchor, const QRectF& box) const

@@ -37,7 +37,8 @@ void vInstall(const QFileInfo& description, const QString& sMethodFolder)
     }
 }
 
-bool bLoadFolder(const QString& sMethodFolder)
+/// False when a method could not be written.
+bool bInstallFolder(const QString& sMethodFolder)
 {
     try
     {
@@ -48,17 +49,27 @@ bool bLoadFolder(const QString& sMethodFolder)
     {
         return false;
     }
+    return true;
+}
+
+bool bLoadFolder(const QString& sMethodFolder)
+{
     return std::ranges::all_of(QDir(sMethodFolder).entryInfoList({"*.UVM"}),
                                [](const QFileInfo& file) { return CUVMethod().bLoadMethodFile(file.filePath()); });
 }
 
+/// A file that cannot be written is no fault of its own: the engine keeps the shipped tables, and *pbUnwritable is set.
 template <class Engine>
-bool bLoadConstants(Engine& engine, const QString& sPath)
+bool bLoadConstants(Engine& engine, const QString& sPath, bool* pbUnwritable)
 {
     try
     {
         if (!QFile::exists(sPath))
-            vWriteFile(sPath, Engine::ShippedConstants());
+        {
+            *pbUnwritable = !bSucceeds([&] { vWriteFile(sPath, Engine::ShippedConstants()); });
+            if (*pbUnwritable)
+                return true;
+        }
         return engine.bLoadConstants(ReadFile(sPath));
     }
     catch (const CException&)
@@ -71,18 +82,37 @@ bool bLoadConstants(Engine& engine, const QString& sPath)
 
 void CCalcDataLoader::vLoad()
 {
-    m_bSolarPaintError = !bLoadFolder(sSolarPaintMethodFolder());
-    m_bGLPError = !bLoadFolder(sGLPMethodFolder());
+    for (const auto& [sFolder, pbError] :
+         {std::pair(sSolarPaintMethodFolder(), &m_bSolarPaintError), {sGLPMethodFolder(), &m_bGLPError}})
+    {
+        if (!bInstallFolder(sFolder))
+            vNoteUnwritable(sFolder);
+        *pbError = !bLoadFolder(sFolder);
+    }
 }
 
 void CCalcDataLoader::vLoadConstants(CColorCalcProc& color)
 {
-    m_bConstFileError |= !bLoadConstants(color, sColorConstantsPath());
+    bool bUnwritable = false;
+    m_bConstFileError |= !bLoadConstants(color, sColorConstantsPath(), &bUnwritable);
+    if (bUnwritable)
+        vNoteUnwritable(sFolderOf(sColorConstantsPath()));
 }
 
 void CCalcDataLoader::vLoadConstants(CAppliCalcProc& applied)
 {
-    m_bConstFileError |= !bLoadConstants(applied, sAppliConstantsPath());
+    bool bUnwritable = false;
+    m_bConstFileError |= !bLoadConstants(applied, sAppliConstantsPath(), &bUnwritable);
+    if (bUnwritable)
+        vNoteUnwritable(sFolderOf(sAppliConstantsPath()));
+}
+
+void CCalcDataLoader::vNoteUnwritable(const QString& sFolder)
+{
+    // A folder within one that could not be written says nothing more.
+    if (std::ranges::none_of(
+            m_unwritable, [&](const QString& sNoted) { return sFolder == sNoted || sFolder.startsWith(sNoted + '/'); }))
+        m_unwritable << sFolder;
 }
 
 QString CCalcDataLoader::sAppliConstantsPath()

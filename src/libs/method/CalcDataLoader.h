@@ -24,13 +24,19 @@ public:
     bool bIsConstFileError() const { return m_bConstFileError; }
     bool bIsSolarPaintMethodError() const { return m_bSolarPaintError; }
     bool bIsGLPMethodError() const { return m_bGLPError; }
+    /// The folders into which a file could not be written. Their built-in methods are missing then, but that is no
+    /// fault of the files, and the constants are the shipped ones.
+    const QStringList& UnwritableFolders() const { return m_unwritable; }
 
     static bool bHasSolarPaintMethods(Model iModel) { return iModel == Model::Q3500 || iModel == Model::QH3550; }
     /// The first (0) or second (1) solar-reflectance method of a model; nothing for a model that has none.
     static std::optional<CUVMethod> SolarPaintMethod(Model iModel, int iSetting);
 
 private:
+    void vNoteUnwritable(const QString& sFolder);
+
     bool m_bConstFileError = false;
     bool m_bSolarPaintError = false;
     bool m_bGLPError = false;
+    QStringList m_unwritable;
 };

@@ -71,6 +71,72 @@ int iEndOfPlateau(CValueSpan y, int i, int iLimit)
     return i;
 }
 
+/// The scatter of the values from point to point, as a standard deviation: the median of the second differences,
+/// which the smooth course of a band hardly touches, scaled to that of white noise. Zero for fewer than 3 points.
+double dNoiseOf(CValueSpan y)
+{
+    if (y.size() < 3)
+        return 0;
+    // A few thousand differences, spread over the whole curve, give the median to a few per cent.
+    constexpr std::size_t kMostDifferences = 4096;
+    const std::size_t nStride = (y.size() - 2 + kMostDifferences - 1) / kMostDifferences;
+    std::vector<double> differences;
+    differences.reserve(kMostDifferences);
+    for (std::size_t i = 0; i + 2 < y.size(); i += nStride)
+        differences.push_back(std::abs(y[i] - 2 * y[i + 1] + y[i + 2]));
+    const auto middle = differences.begin() + std::ssize(differences) / 2;
+    std::ranges::nth_element(differences, middle);
+    // For normal noise of deviation s, a second difference has the deviation s√6, and its median magnitude is
+    // 0.6745 times that.
+    return *middle / (0.6745 * std::sqrt(6.0));
+}
+
+/// The points nearest the apex, between `iFirst` and `iLast`, of the lower convex hull of the curve there. The chord
+/// between them lies on or below every point that it spans.
+std::pair<int, int> HullUnder(SCurve curve, int iFirst, int iApex, int iLast)
+{
+    // Seen in the order of rising X the lower hull turns left; a falling X mirrors the turn.
+    const double dSense = bFalls(curve.x) ? -1 : 1;
+    const auto bTurnsUp = [&](int i, int j, int k) {
+        const CDoublePt a = curve.At(i), b = curve.At(j), c = curve.At(k);
+        return dSense * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) >= 0;
+    };
+    std::vector<int> hull;
+    hull.reserve(iLast - iFirst + 1);
+    for (int k = iFirst; k <= iLast; ++k)
+    {
+        // Points on a straight stretch stay, so that a band on an exactly flat baseline starts where it leaves it.
+        while (hull.size() >= 2 && !bTurnsUp(hull[hull.size() - 2], hull.back(), k))
+            hull.pop_back();
+        hull.push_back(k);
+    }
+    // A flat top lies on the hull too; the apex is never a bound.
+    return {*(std::ranges::lower_bound(hull, iApex) - 1), *std::ranges::upper_bound(hull, iApex)};
+}
+
+/// Where the band around `iApex`, between its valleys `iFirst` and `iLast`, meets its baseline. The baseline is the
+/// chord beneath the band that touches the curve on both sides, so that it never cuts through the band. On a flat tail
+/// that chord would reach out to whichever point the noise has made lowest; so each bound first moves in to the point
+/// nearest the apex that lies within `dNoise` of the chord, and the chord is then drawn again beneath the band between
+/// the new bounds. Moving in only once keeps the bounds from climbing the flanks of the band.
+std::pair<int, int> Footing(SCurve curve, int iFirst, int iApex, int iLast, double dNoise)
+{
+    const auto [iStart, iEnd] = HullUnder(curve, iFirst, iApex, iLast);
+    const double dSlope = (curve.y[iEnd] - curve.y[iStart]) / (curve.x[iEnd] - curve.x[iStart]);
+    const auto bOnBaseline = [&](int i) {
+        return curve.y[i] - curve.y[iStart] - dSlope * (curve.x[i] - curve.x[iStart]) <= dNoise;
+    };
+    int iNewStart = iApex - 1;
+    while (iNewStart > iStart && !bOnBaseline(iNewStart))
+        --iNewStart;
+    int iNewEnd = iApex + 1;
+    while (iNewEnd < iEnd && !bOnBaseline(iNewEnd))
+        ++iNewEnd;
+    if (iNewStart == iStart && iNewEnd == iEnd)
+        return {iStart, iEnd};
+    return HullUnder(curve, iNewStart, iApex, iNewEnd);
+}
+
 void vFindInPiece(SCurve piece, int iOffset, const SPeakSettings& settings, CPeakList& peaks)
 {
     const int iPoints = 1 << std::clamp(settings.iSensitivity, 0, CPeakFinder::iGetNumbSensitivityStrings() - 1);
@@ -81,18 +147,21 @@ void vFindInPiece(SCurve piece, int iOffset, const SPeakSettings& settings, CPea
                                           : TurningPoints(piece.y, dSwing);
     if (iPoints > 1)
         vLocate(points, piece.y, iPoints);
+    const double dNoise = 3 * dNoiseOf(piece.y);
 
     for (std::size_t k = 1; k < points.size(); k += 2)
     {
-        // A band starts where a flat baseline ends, and a flat top has its apex in the middle.
-        const int iStart = iEndOfPlateau(piece.y, points[k - 1], points[k]);
-        const int iEnd = points[k + 1];
-        const int iApex = std::midpoint(points[k], iEndOfPlateau(piece.y, points[k], iEnd));
+        // A flat top has its apex in the middle.
+        const int iValley = points[k + 1];
+        const int iApex = std::midpoint(points[k], iEndOfPlateau(piece.y, points[k], iValley));
+        const auto [iStart, iEnd] = Footing(piece, points[k - 1], iApex, iValley, dNoise);
+        // Every height above the chord is positive or zero; rounding must not make their sum negative.
+        const double dArea = std::max(0.0, dAreaAboveChord(piece.Slice(iStart, iEnd), settings.eMethod));
         peaks.push_back({.iStart = iOffset + iStart,
                          .iEnd = iOffset + iEnd,
                          .iApex = iOffset + iApex,
-                         .iValley = iOffset + iEnd,
-                         .dArea = dAreaAboveChord(piece.Slice(iStart, iEnd), settings.eMethod),
+                         .iValley = iOffset + iValley,
+                         .dArea = dArea,
                          .dHeight = piece.y[iApex]});
     }
 }

@@ -8,11 +8,11 @@
 /// A band of a curve. The indexes are points of the curve, and `iStart` < `iApex` < `iEnd`.
 struct CPeak
 {
-    int iStart = 0; ///< the valley before the apex
-    int iEnd = 0;   ///< the valley after the apex
+    int iStart = 0; ///< where the band meets its baseline before the apex
+    int iEnd = 0;   ///< where it meets it after the apex
     int iApex = 0;
-    int iValley = 0;    ///< the valley listed with the peak: the one that follows it
-    double dArea = 0;   ///< above the chord from start to end
+    int iValley = 0;    ///< the valley listed with the peak: the lowest point between it and the next
+    double dArea = 0;   ///< above the chord from start to end, which lies nowhere above the curve
     double dHeight = 0; ///< the Y value at the apex
 };
 
@@ -32,8 +32,10 @@ class CPeakFinder
 {
 public:
     /// The places where the averaged values rise by the threshold and then fall by as much. The indexes are those
-    /// of the nearby extremes of the values themselves. Values that are not finite
-    /// cut the curve into pieces, which are searched one by one.
+    /// of the nearby extremes of the values themselves. Start and end are the feet of the band: the points nearest the
+    /// apex where a straight baseline beneath the band touches the curve, within the noise of the curve on a flat tail.
+    /// So an area is never negative. Values that are not finite cut the curve into pieces, which are searched one by
+    /// one.
     static CPeakList Find(SCurve curve, const SPeakSettings& settings);
 
     static int iGetNumbIntegMethods() { return 3; }

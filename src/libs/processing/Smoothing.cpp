@@ -105,34 +105,68 @@ std::vector<double> WeightedMean(CValueSpan y, std::vector<double> weights)
 /// The least-squares polynomial through a window, as weights of the window's Y values.
 ///
 /// It is built from the polynomials that are orthogonal over the window's X values,
-/// p[k+1](t) = (t - a[k]) p[k](t) - b[k] p[k-1](t), which needs no equations solved and loses no digits.
+/// p[k+1](t) = (t - a[k]) p[k](t) - b[k] p[k-1](t), which needs no equations solved. On closely clustered X values
+/// the recurrence loses digits to cancellation, so it runs in extended precision, as the other least-squares fits
+/// do; only the weights are rounded to double. An evenly spaced curve builds one fit for all its windows, so that
+/// costs nothing there.
 class CWindowFit
 {
 public:
     CWindowFit(CValueSpan x, int iOrder)
-        : m_dCentre((x.front() + x.back()) / 2), m_dScale((x.back() - x.front()) / 2), m_iOrder(iOrder),
+        : m_centre((Real(x.front()) + x.back()) / 2), m_scale((Real(x.back()) - x.front()) / 2), m_iOrder(iOrder),
           m_values(x.size())
     {
         for (auto& p : m_values)
             p[0] = 1;
         for (int k = 0; k <= iOrder; ++k)
         {
-            double dMoment = 0;
+            Real moment = 0;
             for (std::size_t i = 0; i < x.size(); ++i)
             {
-                const double dSquare = m_values[i][k] * m_values[i][k];
-                m_norm[k] += dSquare;
-                dMoment += dScaled(x[i]) * dSquare;
+                const Real square = m_values[i][k] * m_values[i][k];
+                m_norm[k] += square;
+                moment += Scaled(x[i]) * square;
             }
-            m_a[k] = dMoment / m_norm[k];
+            m_a[k] = moment / m_norm[k];
             m_b[k] = k > 0 ? m_norm[k] / m_norm[k - 1] : 0;
             for (std::size_t i = 0; k < iOrder && i < x.size(); ++i)
-                m_values[i][k + 1] = dNext(m_values[i], k, dScaled(x[i]));
+                m_values[i][k + 1] = Next(m_values[i], k, Scaled(x[i]));
         }
     }
 
     /// The weights that give the polynomial's value, or one of its derivatives, at an X.
     std::vector<double> Weights(double dX, int iDerivOrder) const
+    {
+        const CByOrder p = Coefficients(dX, iDerivOrder);
+        std::vector<double> weights(m_values.size());
+        std::ranges::transform(m_values, weights.begin(),
+                               [&](const CByOrder& values) { return static_cast<double>(Dot(p, values)); });
+        return weights;
+    }
+
+    /// The polynomial's value, or one of its derivatives, at an X, for the window's Y values. On uneven X the
+    /// weights can be large and of either sign, so they are summed before they are rounded.
+    double dValue(double dX, int iDerivOrder, CValueSpan y) const
+    {
+        const CByOrder p = Coefficients(dX, iDerivOrder);
+        Real sum = 0;
+        for (std::size_t i = 0; i < m_values.size(); ++i)
+            sum += Dot(p, m_values[i]) * y[i];
+        return static_cast<double>(sum);
+    }
+
+private:
+    using Real = long double;
+    using CByOrder = std::array<Real, kMaxOrder + 1>;
+
+    Real Scaled(double dX) const { return (dX - m_centre) / m_scale; }
+    Real Dot(const CByOrder& p, const CByOrder& values) const
+    {
+        return std::inner_product(p.begin(), p.begin() + m_iOrder + 1, values.begin(), Real{});
+    }
+
+    /// The multipliers of the orthogonal polynomials at the window's points that make the wanted weights.
+    CByOrder Coefficients(double dX, int iDerivOrder) const
     {
         CByOrder lower{};
         CByOrder p{};
@@ -141,28 +175,17 @@ public:
             lower = p;
             p[0] = d == 0 ? 1 : 0;
             for (int k = 0; k < m_iOrder; ++k)
-                p[k + 1] = dNext(p, k, dScaled(dX)) + d * lower[k];
+                p[k + 1] = Next(p, k, Scaled(dX)) + d * lower[k];
         }
-        const double dPerUnit = std::pow(m_dScale, -iDerivOrder);
+        const Real perUnit = std::pow(m_scale, -iDerivOrder);
         for (int k = 0; k <= m_iOrder; ++k)
-            p[k] *= dPerUnit / m_norm[k];
-
-        std::vector<double> weights(m_values.size());
-        std::ranges::transform(m_values, weights.begin(), [&](const CByOrder& values) { return dDot(p, values); });
-        return weights;
+            p[k] *= perUnit / m_norm[k];
+        return p;
     }
+    Real Next(const CByOrder& p, int k, Real t) const { return (t - m_a[k]) * p[k] - (k > 0 ? m_b[k] * p[k - 1] : 0); }
 
-private:
-    using CByOrder = std::array<double, kMaxOrder + 1>;
-
-    double dScaled(double dX) const { return (dX - m_dCentre) / m_dScale; }
-    double dNext(const CByOrder& p, int k, double t) const
-    {
-        return (t - m_a[k]) * p[k] - (k > 0 ? m_b[k] * p[k - 1] : 0);
-    }
-
-    double m_dCentre;
-    double m_dScale;
+    Real m_centre;
+    Real m_scale;
     int m_iOrder;
     CByOrder m_a{};
     CByOrder m_b{};
@@ -204,7 +227,7 @@ std::vector<double> FitUnevenly(SCurve curve, std::size_t nHalf, int iOrder, int
     {
         const std::size_t nFirst = std::min(i - std::min(i, nHalf), result.size() - nPoints);
         const CWindowFit fit(curve.x.subspan(nFirst, nPoints), iOrder);
-        result[i] = dDot(fit.Weights(curve.x[i], iDerivOrder), curve.y.subspan(nFirst));
+        result[i] = fit.dValue(curve.x[i], iDerivOrder, curve.y.subspan(nFirst, nPoints));
     }
     return result;
 }

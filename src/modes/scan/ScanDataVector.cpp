@@ -4,6 +4,8 @@
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/spectrum/UVWaveData.h"
 
+#include <algorithm>
+
 std::unique_ptr<CUVScanData> pMakeScanData(bool bTimeScan)
 {
     if (bTimeScan)
@@ -33,6 +35,14 @@ std::unique_ptr<CUVScanData> CScanDataVector::RemoveAt(int iIndex)
 void CScanDataVector::vDelete(const CUVScanData& data)
 {
     std::erase_if(m_data, [&](const auto& pData) { return pData.get() == &data; });
+}
+
+void CScanDataVector::vArrange(const std::vector<CUVScanData*>& first)
+{
+    const auto iPlace = [&](const std::unique_ptr<CUVScanData>& pData) {
+        return std::ranges::find(first, pData.get()) - first.begin();
+    };
+    std::ranges::stable_sort(m_data, {}, iPlace);
 }
 
 CAutomationObject* CScanDataVector::GetData(int iIndex) const

@@ -23,6 +23,8 @@ public:
     /// Deletes an element, wherever it stands.
     void vDelete(const CUVScanData& data);
     void vDeleteAll() { m_data.clear(); }
+    /// Puts these elements first, in this order; the others follow in theirs.
+    void vArrange(const std::vector<CUVScanData*>& first);
 
     /// Null outside the collection.
     CAutomationObject* GetData(int iIndex) const;

@@ -87,6 +87,11 @@ void CScanDoc::vCopyCurvesFrom(const CUVSpectrumVector& source)
 
 bool CScanDoc::bOverlaySpectra(std::span<const SOwnedSpectrum> spectra)
 {
+    return bOverlay(spectra, bIsTimeMode());
+}
+
+bool CScanDoc::bOverlay(std::span<const SOwnedSpectrum> spectra, bool bDeleteLeaving)
+{
     const auto bSuits = [this](const SOwnedSpectrum& listed) {
         const CUVScanData& data = *listed.pSpectrum->pGetData();
         const bool bConvertible = !data.bIsYModeFixed() && !bIsYModeFixed();
@@ -103,8 +108,12 @@ bool CScanDoc::bOverlaySpectra(std::span<const SOwnedSpectrum> spectra)
         if (std::ranges::count(accepted, &GetAt(i), &SOwnedSpectrum::pSpectrum) == 0)
             leaving.push_back(&DataAt(i));
     const auto vDropOne = [&] {
-        RemoveAt(iIndexOf(*this, leaving.back()));
+        const int iIndex = iIndexOf(*this, leaving.back());
         leaving.pop_back();
+        if (bDeleteLeaving)
+            vRemoveSpectrum(iIndex);
+        else
+            RemoveAt(iIndex);
     };
 
     std::vector<const CUVScanData*> order;
@@ -130,6 +139,8 @@ bool CScanDoc::bOverlaySpectra(std::span<const SOwnedSpectrum> spectra)
         vDropOne();
     for (const CUVScanData* pData : order)
         vMove(iIndexOf(*this, pData), GetSize() - 1);
+    if (bIsTimeMode())
+        m_DataVector.vArrange(DataSets());
 
     if (bSomeRefused)
         vTellPlain(IDS_WRONG_DATA_MODE);
@@ -177,7 +188,7 @@ void CScanDoc::vTakeRun(CUVSpectrumVector& run)
 {
     std::vector<SOwnedSpectrum> spectra = SpectraOf(*this);
     std::ranges::copy(SpectraOf(run), std::back_inserter(spectra));
-    bOverlaySpectra(std::span(spectra).last(std::min<std::size_t>(spectra.size(), kMaxSpectra)));
+    bOverlay(std::span(spectra).last(std::min<std::size_t>(spectra.size(), kMaxSpectra)), true);
     UpdateAllViews();
 }
 

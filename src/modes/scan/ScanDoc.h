@@ -37,7 +37,9 @@ public:
     const SScanMode& Mode() const { return m_mode; }
     /// Null without a window.
     CScanView* pGetScanView() const;
-    /// Also the document's face on the bus. It keeps data whose traces an overlay has taken out.
+    /// Also the document's face on the bus. A time course and its data stand at the same place in both, so an overlay
+    /// takes them out together; data of a wavelength scan stay when an overlay takes its trace out. The oldest runs
+    /// that an accumulation drops go with their data in every mode.
     CScanDataVector& DataVector() { return m_DataVector; }
 
     // Spectra
@@ -111,7 +113,7 @@ public:
     /// their file.
     bool bSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
-    void vConvert(ExchangeFormat format, const QString& sPath) override;
+    bool bConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
     void vDetachFromFile();
 
@@ -193,6 +195,8 @@ private:
     bool bMustWaitWith(const CUVSpectrumVector& run) const;
     void vTakeWaitingRuns();
     void vTakeRun(CUVSpectrumVector& run);
+    /// bOverlaySpectra, with the data of the traces that leave deleted or kept.
+    bool bOverlay(std::span<const SOwnedSpectrum> spectra, bool bDeleteLeaving);
 
     void vLoadAnyFormat(CArchive& archive);
     bool bHasRoom(bool bFullStop) const;

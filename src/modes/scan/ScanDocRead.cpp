@@ -41,11 +41,16 @@ bool bTakeModesOf(CUVScanData& data, const CUVScanData& other)
     return data.bSetXMode(other.eGetXMode()) && data.bSetYMode(other.eGetYMode());
 }
 
-/// Does the smoothings, the derivative and the arithmetic of the first scan again. True when the second scan has
-/// been used as an operand.
-bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
+struct SReplayed
 {
-    bool bSecondUsed = false;
+    bool bSecondUsed = false;     ///< as the second operand of an arithmetic
+    bool bArithmeticLost = false; ///< An arithmetic with two operands could not be done.
+};
+
+/// Does the smoothings, the derivative and the arithmetic of the first scan again.
+SReplayed Replay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVScanData* pSecondScan)
+{
+    SReplayed replayed;
     for (qsizetype i = 0; const CStepPtr& pStep : steps)
     {
         vShowProgress(i++, std::ssize(steps));
@@ -56,11 +61,16 @@ bool bReplay(CUVScanData& data, const CProcessList& steps, bool bFirstScan, CUVS
         if (!pArithmetic || !bFirstScan)
             continue;
         if (!pArithmetic->m_eOperator)
+        {
             data.bSpectralCalc(pArithmetic);
-        else if (pSecondScan && bTakeModesOf(*pSecondScan, data))
-            bSecondUsed |= data.bSpectralCalc(pArithmetic, pSecondScan);
+            continue;
+        }
+        const bool bDone =
+            pSecondScan && bTakeModesOf(*pSecondScan, data) && data.bSpectralCalc(pArithmetic, pSecondScan);
+        replayed.bSecondUsed |= bDone;
+        replayed.bArithmeticLost |= !bDone;
     }
-    return bSecondUsed;
+    return replayed;
 }
 
 void vReportWrongMode(const QString& sFileName)
@@ -246,11 +256,20 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
         return;
     file.vCheckGood();
     auto scans = DecodeScans(file, sFileName);
+    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
+    const bool bStoredProcessed = file.m_header.m_sDataKind == DataKind::ProcessedSave;
+    // The histories at once as well, so that a damaged one keeps the whole file out.
+    std::vector<CProcessList> histories;
+    for (int i = 0; i < std::ssize(scans); ++i)
+    {
+        const CDispParamObj* pDisplay = pDisplayOf(file, i);
+        histories.push_back(pDisplay && (bReplayed || bStoredProcessed)
+                                ? scans[i]->StoredSteps(*pDisplay, bStoredProcessed && m_mode.bJapaneseStepNames)
+                                : CProcessList());
+    }
     if (scans.empty() || !bBeginReading(file))
         return;
 
-    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
-    const bool bStoredProcessed = file.m_header.m_sDataKind == DataKind::ProcessedSave;
     const int iBefore = GetSize();
     const bool bAppending = iBefore > 0;
 
@@ -258,10 +277,7 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
     {
         vShowProgress(std::ssize(scans) + i, 2 * std::ssize(scans));
         CUVScanData& data = *scans[i];
-        const CDispParamObj* pDisplay = pDisplayOf(file, i);
-        const CProcessList steps = pDisplay && (bReplayed || bStoredProcessed)
-                                       ? data.StoredSteps(*pDisplay, bStoredProcessed && m_mode.bJapaneseStepNames)
-                                       : CProcessList();
+        const CProcessList& steps = histories[i];
         const bool bKeepsYMode =
             bReplayed ? pFindStep<CDerivativeStep>(steps) != nullptr : bStoredProcessed || bIsYModeFixed();
         if (bAppending && !bJoinOverlay(data, bKeepsYMode))
@@ -279,16 +295,18 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
             vFixYMode(true);
         }
         CUVScanData* pSecond = i == 0 && scans.size() > 1 ? scans[1].get() : nullptr;
-        bool bSecondUsed = false;
+        SReplayed replayed;
         if (bReplayed)
         {
             const CProgressStep replaying(std::ssize(scans) + i, 2 * std::ssize(scans));
-            bSecondUsed = bReplay(data, steps, i == 0, pSecond);
+            replayed = Replay(data, steps, i == 0, pSecond);
         }
+        if (replayed.bArithmeticLost)
+            vTellPlain(IDS_ARITHMETIC_NOT_REPEATED);
 
         vAddRead(std::move(scans[i]));
         GetAt(GetSize() - 1).vSetRescale(bReplayed && data.bIsDerivative());
-        if (bSecondUsed)
+        if (replayed.bSecondUsed)
         {
             // In an overlay only the result is wanted, and the second place is not free for its operand.
             if (!bAppending)

@@ -115,7 +115,7 @@ bool CScanDoc::bExport(const QString& sPath)
     return true;
 }
 
-void CScanDoc::vConvert(ExchangeFormat format, const QString& sPath)
+bool CScanDoc::bConvert(ExchangeFormat format, const QString& sPath)
 {
     if (format == ExchangeFormat::FixedText)
     {
@@ -127,7 +127,7 @@ void CScanDoc::vConvert(ExchangeFormat format, const QString& sPath)
     }
     if (format == ExchangeFormat::Metafile && m_mode.type == DataType::Wavelength)
         vSetStdLine(false);
-    bExport(sPath);
+    return bExport(sPath);
 }
 
 bool CScanDoc::bFileSave(const QString& sPath)
@@ -188,12 +188,16 @@ void CScanDoc::OnFileSaveAs()
 
 QString CScanDoc::sProposedName() const
 {
-    const QString& sName = GetPathName().isEmpty() ? GetTitle() : GetPathName();
+    const QString& sPath = GetPathName();
+    const QString& sExtension = NativeFilter(m_mode.type).sExtension;
+    // A title is more than a file's name: it may hold blanks and marks.
+    if (sPath.isEmpty())
+        return sProposeFileName(sExtension);
     // A native extension stays as the file has it: in another case it would name another file.
-    if (bHasNativeExtension(sName))
-        return sName;
+    if (bHasNativeExtension(sPath))
+        return sPath;
     // A dot in the name of an unsaved run belongs to the sample's name.
-    return (m_bUnsaved ? sName : sWithoutExtension(sName)) + NativeFilter(m_mode.type).sExtension;
+    return (m_bUnsaved ? sPath : sWithoutExtension(sPath)) + sExtension;
 }
 
 void CScanDoc::vFileSaveAs()

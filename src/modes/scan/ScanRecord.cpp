@@ -28,10 +28,21 @@ void vSetHeader(CDDEReport& record, const CUVScanData& data)
     record["Comment"] = '\'' + data.m_sComment;
 }
 
-void vSetConditions(CDDEReport& record, const CDDEReportArray& array, const CUVScanData& data)
+/// Whether the record serves the slit as the text of its place in the model's list, rather than as its width or
+/// "Auto change": so do the models that choose their slit from a list, and in the applied and the colour records
+/// one more model each.
+bool bServesSlitListText(const CUVInstrParameters& instr, ReportMode mode)
+{
+    return instr.bHas(Feature::SlitList) || (mode == ReportMode::Appli && instr.m_iModel == Model::Q2600) ||
+           (mode == ReportMode::Color && instr.m_iModel == Model::Q3800);
+}
+
+void vSetConditions(CDDEReport& record, const CDDEReportArray& array, const CUVScanData& data, ReportMode mode)
 {
     const CUVInstrParameters& instr = data.InstParam();
     vSetRunItems(record, data.m_run, ConditionRows(instr, ConditionsFor::Record));
+    if (bServesSlitListText(instr, mode))
+        record["SlitValue"] = instr.GetSlitValuesTxt();
 
     // The intervals have the decimals of the data's own axis.
     const auto sInterval = [&](double dValue) { return sFixed(dValue, data.iGetXPrecision()); };
@@ -84,7 +95,7 @@ void vWriteScanRecords(CDDEReportArray& array, CUVSpectrumVector& document, Repo
         CDDEReport& record = array.Add();
         record["MeasurementMode"] = sMeasurementMode;
         vSetHeader(record, *pData);
-        vSetConditions(record, array, *pData);
+        vSetConditions(record, array, *pData, mode);
         if (array.GetSize() == 1)
             record[names.sItem + "Graph"] = array.sWriteGraph(names.sGraphFile, document.Metafile());
         vSetListings(record, array, *pData, names);

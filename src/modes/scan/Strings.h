@@ -14,5 +14,8 @@ inline constexpr CResourceString IDS_NAME_OF_OPEN_FILE{
     1836, "Quorlan cannot give a file the same name as an open data file or original file.\nType a different name for "
           "the data file you want to save."};
 inline constexpr CResourceString IDS_SMOOTHING_SKIPPED{3073, "Data points are lack. Smoothing processing was skipped."};
+inline constexpr CResourceString IDS_ARITHMETIC_NOT_REPEATED{
+    61761, "The spectral arithmetic could not be repeated: its second spectrum is missing or does not fit. The first "
+           "spectrum is shown without it."};
 inline constexpr CResourceString IDS_PROBLEM_SAVING{57347,
                                                     "Problem to save file to target disk.  Check your target disk."};

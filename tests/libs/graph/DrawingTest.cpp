@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QSvgGenerator>
@@ -14,6 +15,72 @@ namespace
 {
 
 const CPlot kPlot{.area = {0, 0, 200, 100}, .x = {0, 100}, .y = {0, 1}};
+
+/// A device that keeps each text drawn on it, with its place, and draws nothing.
+class CTextRecorder : public QPaintDevice
+{
+public:
+    struct SText
+    {
+        QPointF at; ///< On the base line.
+        QString sText;
+        double dAscent;
+        double dHeight;
+
+        double dMiddle() const { return at.y() - dAscent + dHeight / 2; }
+    };
+
+    explicit CTextRecorder(QSize size) : m_size(size), m_engine(texts) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+    std::vector<SText> texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class CEngine : public QPaintEngine
+    {
+    public:
+        explicit CEngine(std::vector<SText>& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& point, const QTextItem& item) override
+        {
+            const QFontMetricsF metrics(item.font(), paintDevice());
+            m_texts.push_back({m_transform.map(point), item.text(), metrics.ascent(), metrics.height()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<SText>& m_texts;
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    mutable CEngine m_engine;
+};
 
 QImage Drawn(CGraph2DVector& graphs, std::vector<CPlot>* pPlots = nullptr, QSize size = {900, 600})
 {
@@ -166,6 +233,44 @@ TEST(LabelPlacer, ALabelStepsAsideFromTheFlankOfATallerBand)
     EXPECT_LT(box->right(), 211);
 }
 
+TEST(LabelPlacer, TheLabelOfAnOvertoppedPeakStaysBesideItAndOffBothTraces)
+{
+    // Two bands, drawn every pixel; the second's apex lies just under the first's flank.
+    const auto band = [](double dCentre, double dHeight) {
+        QPolygonF line;
+        for (double dX = 0; dX <= 400; ++dX)
+            line << QPointF(dX, 195 - dHeight * std::exp(-std::pow((dX - dCentre) / 30, 2) / 2));
+        return line;
+    };
+    const std::array lines{band(200, 180), band(205, 166)};
+    const auto bCovers = [&](const QRectF& box) {
+        return std::ranges::any_of(lines, [&](const QPolygonF& line) {
+            return std::ranges::any_of(line, [&](QPointF point) { return box.contains(point); });
+        });
+    };
+
+    CLabelPlacer placer({0, 0, 400, 200}, 4);
+    for (const QPolygonF& line : lines)
+        placer.vAvoid(std::array{line});
+    const QPointF apexes[] = {lines[0][200], lines[1][205]};
+    for (const QPointF& apex : apexes)
+    {
+        const auto box = placer.Place(apex, {32, 10});
+        ASSERT_TRUE(box) << apex.x();
+        EXPECT_FALSE(bCovers(*box)) << apex.x();
+        EXPECT_LT(QLineF(box->center(), apex).length(), 40) << apex.x();
+    }
+
+    // Where there is no room at all there is no label, rather than one on a trace.
+    CLabelPlacer crowded({0, 0, 400, 200}, 4);
+    crowded.vAvoid(std::array{QPolygonF({{0, 100}, {400, 100}}), QPolygonF({{0, 110}, {400, 110}}),
+                              QPolygonF({{0, 88}, {400, 88}})});
+    for (int i = 1; i < 10; ++i)
+        crowded.vAvoid(std::array{QPolygonF({{0, 100.0 + 12 * i}, {400, 100.0 + 12 * i}}),
+                                  QPolygonF({{0, 100.0 - 12 * i}, {400, 100.0 - 12 * i}})});
+    EXPECT_FALSE(crowded.Place({200, 100}, {32, 10}));
+}
+
 TEST(Drawing, EachLayoutPutsEveryTraceInItsOwnPlace)
 {
     CTestGraphs graphs;
@@ -257,6 +362,63 @@ TEST(Drawing, ThePictureForOtherProgramsIsAMetafileAndAnImageOfTheSameSize)
     const QString sSvg = MetafileAsSvg(data.data(CMetafile::kMimeType), "graph");
     for (const char* pText : {"Holmium oxide", "Wavelength (nm)", "451.4"})
         EXPECT_TRUE(sSvg.contains(pText)) << pText;
+}
+
+TEST(Drawing, EveryPlotOfALowStackKeepsTwoLabelsThatStayApart)
+{
+    CTestGraphs ten;
+    for (int i = 0; i < 10; ++i)
+        ten.AddCurve("band", STestCurve::Of([](double dX) { return dBand(dX, 500, 40, 0.62); }, 700, 300));
+    ten.vSetPresentation(Presentation::Stack);
+    // Half the gap between two plots of the stack, in pixels.
+    constexpr double kHalfGap = 4.5;
+    for (const int iHeight : {230, 260, 600})
+    {
+        CTextRecorder device({600, iHeight});
+        QPainter painter(&device);
+        const std::vector<CPlot> plots = ten.DrawAll(painter, QRect(0, 0, 600, iHeight), CLogFont());
+        painter.end();
+        ASSERT_EQ(plots.size(), 10);
+        for (const CPlot& plot : plots)
+        {
+            std::vector<CTextRecorder::SText> labels;
+            for (const CTextRecorder::SText& text : device.texts)
+                if (bool bNumber = false;
+                    text.sText.toDouble(&bNumber),
+                    bNumber && text.at.x() < plot.area.left() &&
+                        std::abs(text.dMiddle() - plot.area.center().y()) <= plot.area.height() / 2 + kHalfGap)
+                    labels.push_back(text);
+            ASSERT_GE(labels.size(), 2) << iHeight;
+            std::ranges::sort(labels, {}, &CTextRecorder::SText::dMiddle);
+            // Digits reach no higher than the ascent, and no lower than the base line.
+            for (size_t i = 1; i < labels.size(); ++i)
+                EXPECT_GE(labels[i].dMiddle() - labels[i - 1].dMiddle(), labels[i].dAscent) << iHeight;
+            if (iHeight == 230)
+            {
+                EXPECT_DOUBLE_EQ(labels.front().sText.toDouble(), plot.y.dHigh);
+                EXPECT_DOUBLE_EQ(labels.back().sText.toDouble(), plot.y.dLow);
+            }
+        }
+    }
+}
+
+TEST(Drawing, AShortenedLegendKeepsWhatTellsItsEntriesApart)
+{
+    CTestGraphs points;
+    QStringList parts;
+    for (int i = 1; i <= 4; ++i)
+    {
+        parts << QString("%1 (%2.0, 50.0)").arg(i).arg(100 + 50 * i);
+        points.AddCurve("Sample " + parts.back(),
+                        STestCurve::Of([i](double dX) { return dBand(dX, 500, 30, i); }, 700, 300));
+    }
+    CTextRecorder device({500, 300});
+    QPainter painter(&device);
+    points.DrawAll(painter, QRect(0, 0, 500, 300), CLogFont());
+    painter.end();
+    for (const QString& sPart : parts)
+        EXPECT_TRUE(std::ranges::any_of(device.texts, [&](const auto& text) { return text.sText.endsWith(sPart); }))
+            << sPart.toStdString();
 }
 
 TEST(Drawing, Gallery)

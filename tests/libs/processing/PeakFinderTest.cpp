@@ -3,8 +3,11 @@
 
 #include <numbers>
 
+using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace
 {
@@ -80,6 +83,76 @@ TEST(PeakFinder, AreaLiesAboveTheChordBetweenTheValleysInEitherDirection)
         ASSERT_EQ(peaks.size(), 1U);
         EXPECT_DOUBLE_EQ(peaks[0].dHeight, 1);
         EXPECT_NEAR(peaks[0].dArea, 0.8 * 5 * std::sqrt(2 * std::numbers::pi), 1e-4);
+    }
+}
+
+TEST(PeakFinder, WhereTheChordBetweenTheValleysWouldCrossAboveTheCurveTheBaselineFollowsIt)
+{
+    // The straight line from the first valley to the lowest point, at the end, passes above x = 4 to 9. The band's
+    // baseline is the chord from (0, 0.5) to (4, 0.1), which runs on through (5, 0): heights 0.6, 1.2 and 0.3.
+    const STestCurve sagging{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0.5, 1, 1.5, 0.5, 0.1, 0, 0, 0, 0, 0, -0.01}};
+    for (const STestCurve& curve : {sagging, sagging.Reversed()})
+        for (const IntegMethod eMethod : {IntegMethod::Rectangular, IntegMethod::Trapezoid})
+        {
+            const CPeakList peaks = CPeakFinder::Find(curve, {eMethod, 0, 0.1});
+            ASSERT_EQ(peaks.size(), 1U);
+            EXPECT_THAT((std::array{curve.x[peaks[0].iStart], curve.x[peaks[0].iEnd]}), UnorderedElementsAre(0, 4));
+            EXPECT_EQ(curve.x[peaks[0].iValley], curve.x == sagging.x ? 10 : 0)
+                << "the valley is still the lowest point";
+            EXPECT_NEAR(peaks[0].dArea, 2.1, 1e-12);
+        }
+}
+
+TEST(PeakFinder, ABandOnANoisyFlatTailEndsWhereTheTailBeginsAndKeepsItsArea)
+{
+    // The tail is 30 widths long, and its lowest point, wherever the noise puts it, is no bound of the band.
+    const double dArea = 0.3 * 12 * std::sqrt(2 * std::numbers::pi);
+    const auto band = STestCurve::Of([](double x) { return dBand(x, 300, 12, 0.3); }, 200, 700);
+    for (unsigned uSeed = 1; uSeed <= 5; ++uSeed)
+        for (const STestCurve& curve : {band.WithNoise(2e-4, uSeed), band.WithNoise(2e-4, uSeed).Reversed()})
+        {
+            const CPeakList peaks = CPeakFinder::Find(curve, {IntegMethod::Trapezoid, 0, 0.01});
+            ASSERT_EQ(peaks.size(), 1U) << uSeed;
+            EXPECT_NEAR(peaks[0].dArea, dArea, 0.005 * dArea) << uSeed;
+            EXPECT_THAT((std::array{curve.x[peaks[0].iStart], curve.x[peaks[0].iEnd]}), Each(DoubleNear(300, 6 * 12)))
+                << uSeed;
+        }
+}
+
+TEST(PeakFinder, RepeatedNoisyScansOfOverlappingBandsGiveOneAreaThatIsNeverNegative)
+{
+    // The valley between the two bands lies high, and beyond the second band the curve sags onto a long flat tail.
+    const auto pair =
+        STestCurve::Of([](double x) { return dBand(x, 257, 25, 0.45) + dBand(x, 350, 18, 0.3); }, 700, 200);
+    std::vector<double> areas;
+    for (unsigned uSeed = 1; uSeed <= 5; ++uSeed)
+    {
+        const CPeakList peaks = CPeakFinder::Find(pair.WithNoise(2e-4, uSeed), {IntegMethod::Rectangular, 0, 0.01});
+        ASSERT_EQ(peaks.size(), 2U) << uSeed;
+        areas.push_back(peaks[0].dArea);
+    }
+    const auto [lowest, highest] = std::ranges::minmax(areas);
+    EXPECT_GT(lowest, 0);
+    EXPECT_LT(highest - lowest, 0.01 * lowest) << testing::PrintToString(areas);
+}
+
+TEST(PeakFinder, NoiseOnASteepEdgeMakesNoNegativeArea)
+{
+    // An absorption edge that climbs to 5 Abs, where the noise of the few photons left exceeds the threshold.
+    auto edge = STestCurve::Of([](double x) { return 0.1 + 5 / (1 + std::exp((x - 300) / 8)); }, 400, 200, 0.5);
+    std::mt19937 random(1);
+    for (double& y : edge.y)
+        y += std::normal_distribution(0.0, 3e-5 * (std::pow(10, y / 2) + 0.01 * std::pow(10, y)))(random);
+
+    const CPeakList peaks = CPeakFinder::Find(edge, {IntegMethod::Romberg, 0, 0.01});
+    ASSERT_FALSE(peaks.empty());
+    for (const CPeak& peak : peaks)
+    {
+        EXPECT_GE(peak.dArea, 0);
+        const CDoublePt start = SCurve(edge).At(peak.iStart), end = SCurve(edge).At(peak.iEnd);
+        for (int i = peak.iStart; i <= peak.iEnd; ++i)
+            EXPECT_GE(edge.y[i], start.y + (end.y - start.y) * (edge.x[i] - start.x) / (end.x - start.x) - 1e-12)
+                << "the baseline of the peak at " << edge.x[peak.iApex] << " cuts the curve at " << edge.x[i];
     }
 }
 

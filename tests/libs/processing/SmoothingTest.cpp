@@ -52,6 +52,33 @@ TEST(Smoothing, AllFourDerivativesOfAQuarticAreExactOnEvenAndUnevenX)
                 << iDerivOrder;
 }
 
+TEST(Smoothing, DerivativesOnCloselyClusteredXKeepTheDigitsOfAnExactFit)
+{
+    // A cubic in X values that are exact binary fractions, so that every Y is exact too and the fit of each
+    // 5-point window of order 3 is the cubic itself. Pairs and triples of points lie 1/1024 apart, 1/16 or 1/8
+    // from the next group.
+    const auto cubic = [](double x) { return x * x * x - 2 * x * x + 0.5 * x + 1; };
+    const std::function<double(double)> derivatives[] = {[](double x) { return 3 * x * x - 4 * x + 0.5; },
+                                                         [](double x) { return 6 * x - 4; }};
+    for (const auto& [iGroup, dGap] : {std::pair{2, 0x1p-4}, std::pair{3, 0x1p-3}})
+    {
+        STestCurve curve;
+        for (double x = 0; curve.x.size() < 400; x += curve.x.size() % iGroup == 0 ? dGap : 0x1p-10)
+        {
+            curve.x.push_back(x);
+            curve.y.push_back(cubic(x));
+        }
+        for (int iDerivOrder = 1; iDerivOrder <= 2; ++iDerivOrder)
+        {
+            std::vector<double> exact(curve.x.size());
+            std::ranges::transform(curve.x, exact.begin(), derivatives[iDerivOrder - 1]);
+            const auto [lowest, highest] = std::ranges::minmax(exact);
+            EXPECT_THAT(Derivative(curve, 5, 3, iDerivOrder), Optional(AreNear(exact, 1e-10 * (highest - lowest))))
+                << iGroup << " " << iDerivOrder;
+        }
+    }
+}
+
 TEST(Smoothing, WindowsShrinkSymmetricallyAtTheEnds)
 {
     EXPECT_THAT(MovingMean(kValues, 5), Optional(AreNear({2, 3, 2.4, 2, 1.8, 1.6, 3, 14.0 / 3, 9})));

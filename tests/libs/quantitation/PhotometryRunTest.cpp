@@ -107,7 +107,8 @@ TEST(PhotometryRun, AScanThatWasCutShortCostsNoOtherItsValue)
     };
     for (int iRep = 0; const double dEnd : {495, 450, 495})
         unknowns.vSetScan(0, iRep++, scanTo(dEnd));
-    EXPECT_NEAR(unknowns.dGetValue(0, 1), 0.5, 1e-9);
+    // The band's feet lie where it has sunk into what its curvature makes the noise look like: some 1e-4 of its height.
+    EXPECT_NEAR(unknowns.dGetValue(0, 1), 0.5, 1e-4);
     EXPECT_TRUE(std::isnan(unknowns.dGetValue(0, 0)) && std::isnan(unknowns.dGetValue(0, 2)));
     EXPECT_EQ(pReopened(sSaveRun(*pRun))->m_unknowns.ShownReadings(0, 0).at(50), 0.5);
 }

@@ -55,6 +55,15 @@ TEST_F(AppliWindow, UnsuitableDataWarnOnlyWhenAskedAndGiveNoNumberAnywhere)
     EXPECT_THAT(Doc().sGetReportText(Doc().AllData()).toStdString(), HasSubstr("(%T)\t*****\t%"));
     vExpectItems(FirstRecordOf(Pane()), {{"AppliDaylight", "*****"}, {"AppliSummation", "*****"}, {"AppliSola", ""}});
 
+    // A box that the click enables is enabled while the warning of the new result is up.
+    SStep warning = ExpectMessage("780nm");
+    warning.act = [this, expect = warning.act](QWidget& box) {
+        EXPECT_TRUE(pFindControl(Pane(), "Peak")->isEnabled());
+        expect(box);
+    };
+    vSwitch("Thickness", warning, ExpectPlainMessage("(Factor WL range) > (Data WL range)"));
+    vSwitch("Thickness", ExpectMessage("780nm"), ExpectPlainMessage("(Factor WL range) > (Data WL range)"));
+
     // Neither a new pane nor a run that is being handed over warns.
     EXPECT_TRUE(CAnalyst::Enabled(Command::SpectrumCorrect));
     analyst.Run(Command::AppliResult);

@@ -155,6 +155,24 @@ TEST_F(WaveWindow, SpectraOfAnOverlayKeepTheNamesOfTheirFiles)
     EXPECT_THAT(files, ElementsAre("a.UDS", "b.UDS", "all.UDS"));
 }
 
+TEST_F(WaveWindow, AWindowWithoutAPathProposesTheFirstWordOfItsTitle)
+{
+    CDocTemplate& wave = *theApp().pGetWaveTemplate();
+    for (const auto& [sTitle, sProposal] :
+         {std::pair{"Run #1 data", "Run.UDS"}, {"Run%1", "Run.UDS"}, {"a;b", "a.UDS"}, {"Overlay3", "Overlay3.UDS"}})
+    {
+        auto& doc = static_cast<CUVWaveDoc&>(*wave.CreateNewDocument());
+        doc.AddSpectrum(pTea());
+        doc.SetTitle(sTitle);
+        wave.pOpenFrame(doc);
+        analyst.Run(Command::SaveAs, Inspect([&](QWidget& dialog) {
+                        EXPECT_EQ(sFileName(static_cast<QFileDialog&>(dialog).selectedFiles().value(0)), sProposal);
+                    }),
+                    Escape());
+        analyst.Run(Command::Close, ExpectMessage("has not been saved", "No"));
+    }
+}
+
 TEST_F(WaveWindow, ARunWithoutAFileAsksBeforeItCloses)
 {
     CScanDoc& doc = Open(Write("tea 1.5.UDS", *pTea()));
@@ -274,6 +292,13 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
     analyst.Run(Command::Print, PrintInto(TempPath("long.pdf")));
     // Well over what it takes; drawing measured the whole text again for each character, for minutes.
     EXPECT_LT(clock.elapsed(), 3000);
+
+    // A data system gets the record and its graph over the bus as soon.
+    clock.restart();
+    const CServedItems record = FetchRecord();
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(record["SampleName"], '\'' + sName);
+    EXPECT_EQ(Bytes(record["WaveScanGraph"]).mid(40, 4), " EMF");
 
     // A picture shows what fits, with an ellipsis; the exports keep the whole name.
     const QString sPicture = MetafileAsSvg(Bytes(TempPath("a.WMF")), "long-name");

@@ -2,7 +2,9 @@
 #include "framework/Clipboard.h"
 #include "libs/method/MethodOptions.h"
 #include "libs/processing/FilterSteps.h"
+#include "libs/spectrum/ScanTables.h"
 #include "modes/scan/ScanSrvrItem.h"
+#include "support/graph/TestGraphs.h"
 #include "support/wave/WaveWindow.h"
 
 #include <QClipboard>
@@ -241,6 +243,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     ASSERT_EQ(all.GetSize(), 99);
     EXPECT_EQ(Names(all).first(), "old 3");
     EXPECT_THAT(Names(all).last(4), ElementsAre("old 98", "new 1", "new 2", "new 3"));
+    EXPECT_EQ(all.DataVector().GetSize(), 99) << "the runs that made room are gone with their data";
 
     const SStep runArrives = Inspect([&](QWidget&) {
         all.vAccumulate(run);
@@ -249,6 +252,7 @@ TEST_F(WaveWindow, AnAccumulationKeepsTheNewestNinetyNine)
     analyst.Run(Command::Arithmetic, runArrives, runArrives, Press("Cancel"));
     analyst.WaitUntil([&] { return Names(all).first() == "old 9"; });
     EXPECT_EQ(Names(all).last(), "new 3");
+    EXPECT_EQ(all.DataVector().GetSize(), 99);
 
     CUVWaveDoc empty;
     empty.vAccumulate(run);
@@ -367,4 +371,22 @@ TEST_F(WaveWindow, OnlyTheMethodOfOneSpectrumIsReflected)
     analyst.Run(Command::ReflectMethod, ExpectMessage("Measurement data:" + sOne, "No"));
     Doc().AddSpectrum(pTea());
     analyst.Run(Command::ReflectMethod, ExpectMessage("Can not reflect method because the Data is overlaid."));
+}
+
+TEST_F(WaveWindow, ADerivativeShowsItsOwnUnitEverywhere)
+{
+    CScanDoc& doc = Open(Write("d.UDP", ToProcess({pTea().get()}, {"Derivative, 2, 3, 9"})));
+    const CUVScanData& data = doc.DataAt(0);
+    const QString sUnit = "Abs/nm²";
+
+    vClickAt(View(), {550, 0});
+    EXPECT_TRUE(View().Readout().value(1).endsWith(' ' + sUnit)) << View().Readout().join(", ").toStdString();
+    EXPECT_TRUE(PeakTable(data).headings.contains("Height (" + sUnit + ')'));
+    EXPECT_EQ(data.GetYXUnits(), sUnit + "*nm");
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("d.txt"), "Type2"));
+    EXPECT_TRUE(Bytes(TempPath("d.txt")).contains("Data Points\nnm\ttea (" + sUnit.toUtf8() + ")\n"));
+    ASSERT_TRUE(doc.bFileSaveAs(TempPath("d.WMF")));
+    EXPECT_TRUE(
+        MetafileAsSvg(Bytes(TempPath("d.WMF")), "wave-second-derivative").contains("2nd derivative (" + sUnit + ')'));
 }

@@ -1,7 +1,9 @@
-// What the menus of the calculation windows offer beside those of a wavelength window.
+// What the calculation windows offer beside a wavelength window: their menus and their records.
 
 #include "ColorDNAWindow.h"
 #include "modes/appli/Install.h"
+#include "report/DDEReport.h"
+#include "support/report/DataSystem.h"
 
 namespace
 {
@@ -35,6 +37,34 @@ TEST_F(ResultMenus, CalculationWindowsShowTheInertCommandsDisabledAndLeaveSample
         EXPECT_EQ(bInMenu(Command::EditSampleComment), !bCalculation) << pFile;
         EXPECT_TRUE(analyst.Enabled(Command::EditSampleComment)) << pFile;
         EXPECT_TRUE(bInMenu(Command::Properties)) << pFile;
+    }
+}
+
+TEST_F(ResultMenus, EachModeServesTheSlitOfItsOwnListOfModelsAsTheTextOfTheModelsSlitList)
+{
+    struct SCase
+    {
+        Model model;
+        std::array<const char*, 4> slits; ///< In the records of .UDS, .UDA, .UDC and .UDD files.
+    };
+    const SCase cases[] = {
+        {Model::Q6300, {"4.00", "4.00", "4.00", "4.00"}},
+        {Model::Q2600, {"1.00", "1.0", "1.00", "1.00"}},
+        {Model::Q3800, {"2.00", "2.00", "2.0", "2.00"}},
+        {Model::Q4710, {"2.0", "2.0", "2.0", "2.0"}},
+    };
+    for (const auto& [model, slits] : cases)
+    {
+        auto pData = pTestScan("glass", TwoBands());
+        pData->InstParam() = CUVInstrParameters(model);
+        pData->InstParam().m_dSlitWidth = model == Model::Q4710 ? 0 : pData->InstParam().m_dSlitWidth;
+        for (int i = 0; const char* pExtension : {"UDS", "UDA", "UDC", "UDD"})
+        {
+            Open(Write(QString("glass%1.%2").arg(int(model)).arg(pExtension), *pData));
+            auto* pSource = dynamic_cast<CReportSource*>(Frame().pGetLowerPane());
+            const CServedItems record = FirstRecordOf(pSource ? *pSource : dynamic_cast<CReportSource&>(View()));
+            EXPECT_EQ(record["SlitValue"], QString(slits[i++])) << int(model) << ' ' << pExtension;
+        }
     }
 }
 } // namespace
