@@ -1,5 +1,7 @@
 #include "libs/data/Data2D.h"
 
+#include "framework/ResourceString.h"
+
 namespace
 {
 constexpr CResourceString IDS_INCOMPLETE{4950, "%s (incomplete)"};
