@@ -11,6 +11,7 @@ struct CUiGate::SState
 {
     std::stop_source closed;
     std::vector<QPointer<QDialog>> prompts;
+    std::function<void()> onShow;
 };
 
 CUiGate::CUiGate() : m_pState(std::make_shared<SState>()) {}
@@ -104,7 +105,11 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
         if (QWidget* pOwner = pDialog->parentWidget(); pOwner && pOwner->window()->isMinimized())
             pOwner->window()->setWindowState(pOwner->window()->windowState() & ~Qt::WindowMinimized);
         pDialog->setWindowModality(Qt::ApplicationModal);
-        vAfterMessages(pDialog, [pDialog] { pDialog->show(); });
+        vAfterMessages(pDialog, [pDialog, pState = m_pState] {
+            pDialog->show();
+            if (pState->onShow)
+                pState->onShow();
+        });
     });
     return bShown && answered.bWait(kForever, closed);
 }
@@ -112,6 +117,11 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
 QDialog* CUiGate::pGetPrompt() const
 {
     return m_pState->prompts.empty() ? nullptr : m_pState->prompts.back().data();
+}
+
+void CUiGate::vOnShow(std::function<void()> onShow)
+{
+    m_pState->onShow = std::move(onShow);
 }
 
 void CUiGate::vClose()

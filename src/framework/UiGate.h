@@ -39,6 +39,8 @@ public:
 
     /// The dialog that a worker is waiting for, if any.
     QDialog* pGetPrompt() const;
+    /// Runs each time a worker's dialog or message is shown, for the window to say that it waits for an answer.
+    void vOnShow(std::function<void()> onShow);
     void vClose();
 
 private:

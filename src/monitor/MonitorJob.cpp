@@ -6,15 +6,6 @@
 #include "instrument/Strings.h"
 #include "libs/device/XYStageInstrument.h"
 
-namespace
-{
-/// What the panel says while a prompt or a message of the job is up: the job goes on only once it is answered.
-void vShowAwaitingAnswer(CInstrumentStatusBar& bar)
-{
-    bar.vStartProgress("Waiting");
-}
-} // namespace
-
 bool CMonitorJob::bUseMethod(const CUVMethod& method)
 {
     return Gate().bCall([&] { Doc().m_jobMethod = method; });
@@ -176,7 +167,6 @@ std::optional<std::vector<double>> CMonitorJob::Photometry(const std::vector<dou
 
 Answer CMonitorJob::Tell(const QString& sText, MessageIcon icon, Buttons buttons)
 {
-    Gate().vPost([&bar = m_context.statusBar] { vShowAwaitingAnswer(bar); });
     return Gate().Ask(sText, icon, buttons);
 }
 
@@ -224,7 +214,6 @@ void CMonitorJob::vReportFailure()
 
 std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)
 {
-    vShowAwaitingAnswer(m_context.statusBar);
     return [&gate = Gate(), pDialog = QPointer(&dialog)] {
         gate.vPost([pDialog] {
             if (pDialog)

@@ -38,6 +38,8 @@ void CUVMonitorView::OnInitialUpdate()
 
     CInstrumentStatusBar& bar = StatusBar();
     bar.vSetDocument(Doc());
+    // A job that asks the analyst, or tells something, goes on only once it is answered.
+    m_gate.vOnShow([&bar] { bar.vStartProgress("Waiting"); });
     connect(&bar, &CInstrumentStatusBar::StartRequested, this, &CUVMonitorView::OnStartKey);
     // A key that starts nothing on this model still answers a prompt.
     connect(&Instrument(), &CUVInstrument::StatusChanged, this, [this] {

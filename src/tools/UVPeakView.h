@@ -12,7 +12,7 @@ public:
     CUVPeakView();
     ~CUVPeakView() override;
 
-    /// Shows a spectrum and selects one of its peaks, or none with -1. True when a row was selected.
+    /// Shows a spectrum and selects one of its peaks, or none with -1. Answers true when a row was selected.
     bool vSelectPeak(int iSpectrum, int iPeak);
 
     std::vector<STextTable> Tables() const override;

@@ -1,6 +1,8 @@
 #include "app/HelpViewer.h"
 #include "framework/Profile.h"
+#include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "monitor/UVMonitorFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
 
@@ -202,9 +204,11 @@ TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
     };
     analyst.Do([this] { vAttach(); }, told);
 
-    const SStep offersNoSuchFolder = Inspect([](QWidget& query) {
+    const SStep offersNoSuchFolder = Inspect([this](QWidget& query) {
         EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/Data cannot be written."));
         EXPECT_FALSE(pFindControl(query, "Save to application directory"));
+        CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+        EXPECT_THAT(sVisibleText(bar).toStdString(), testing::HasSubstr("Waiting..."));
     });
     vOperate(Command::StartSeries, ExpectMessage("EventLog.sqlite cannot be used"), offersNoSuchFolder,
              Press("Check target disk and retry to save"), offersNoSuchFolder, Escape());

@@ -70,8 +70,11 @@ public:
     /// The start key, the sipper lever or the autosampler has asked for a start, and that has not been cleared.
     bool bIsKeyDown() const;
     std::uint32_t iGetCommandExecStat() const { return Status().m_iErrorBits; }
+    /// Answers whether the reference and sample beams are reversed (despite the "v", it returns a value).
     bool vGetRSType() const { return Status().m_bRSReversed; }
+    /// Answers the ages of the two lamps from the latest status (units: SLampAges), not a request.
     SLampAges vGetLampAges() const;
+    /// Answers the flash count of the xenon lamp, not a number of lamps.
     int vGetLampCount() const { return Status().m_iXeFlashes; }
     bool bHasD2Lamp() const;
     bool bHasMipLamp() const;

@@ -209,7 +209,7 @@ public:
 
     /// The graph as an enhanced metafile of 120 mm by 80 mm.
     QByteArray Metafile();
-    /// Throws CFileException.
+    /// Writes the graph as a metafile (the name's "Matefile") to `sPath`. Throws CFileException.
     void vSaveMatefile(const QString& sPath);
     /// Adds the graph to clipboard data, as a metafile and as an image of the same size.
     void vAddPicture(QMimeData& data);

@@ -10,8 +10,9 @@ struct CMethodReportParam;
 struct CPrintInfo;
 class QPainter;
 
-/// The footer just below the drawing rectangle, in the report font: "page/pages" in the middle if the saved report
-/// options ask for it and `bNumber` is set, and the name at the right if the parameters do.
+/// Draws the footer (not a header, whatever the name says) just below the drawing rectangle, in the report font:
+/// "page/pages" in the middle if the saved report options ask for it and `bNumber` is set, and the name at the right if
+/// the parameters do.
 void vPrintPageHeader(QPainter& painter, const CPrintInfo& info, const CMethodReportParam& report, const QString& sPath,
                       bool bNumber = true);
 

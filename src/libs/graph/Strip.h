@@ -62,7 +62,7 @@ public:
     /// clears the labels of alignedWith, so that rows printed apart can share it.
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
     /// How many lines that would take.
-    int iCountLabelled(const Labelled& rows, int iIndent = 0) const;
+    int iCountLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {}) const;
     /// The room between the widest label and the column of values, a line's height until it is set; and the width of
     /// the labels that the column is to clear whether or not they have a value or are drawn, 0 for only those that
     /// have a value.
@@ -71,8 +71,11 @@ public:
         m_iLabelGap = iGap;
         m_iLabelsWidth = iLabelsWidth;
     }
-    /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
-    void vTable(const STextTable& table, bool bRepeatHeadings = false);
+    /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
+    /// dMostScale: tables printed together can share the size of the widest.
+    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
+    /// The size at which vTable prints the table, as a part of the strip's font.
+    double dTableScale(const STextTable& table) const;
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.
     void vAddNote(STextTable& table, const QString& sLabel, const QString& sText) const;
 

@@ -14,6 +14,8 @@ inline constexpr CResourceString IDS_AREA_RESULT_JAPANESE{2410, "面積計算結
 inline constexpr CResourceString IDS_SPECTRAL_ARITHMETIC_JAPANESE{2411, "ｽﾍﾟｸﾄﾙ演算"};
 inline constexpr CResourceString IDS_AVERAGED_SPECTRUM{4343, "Averaged Spectrum"};
 inline constexpr CResourceString IDS_SUMMARIZED_SPECTRUM{4344, "Summarized Spectrum"};
+// These four steps have no numbered text: their names are written into files and read back as they stand, in every
+// language, so they are plain constants rather than texts of the table.
 inline constexpr const char* kGaussianStepName = "Gaussian Smoothed";
 inline constexpr const char* kHalfBandwidthStepName = "Half bandwidth";
 inline constexpr const char* kHighAbsStepName = "High Abs Correction";

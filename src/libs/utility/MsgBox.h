@@ -45,6 +45,7 @@ public:
 
     /// How many messages of the type were shown.
     static int iGetCount(int iType);
+    /// Sets the count of a type (the name keeps the "i" of the count it sets).
     static void iSetCount(int iType, int iCount);
 
     /// An empty routine restores iDefaultShow.

@@ -10,7 +10,8 @@ class CUVWaveDoc : public CScanDoc
 public:
     CUVWaveDoc();
 
-    /// Adds the spectrum behind a photometric measurement, after which the document is only for viewing.
+    /// Adds the spectrum behind a photometric measurement, after which the document is only for viewing. Answers a
+    /// reference to the new spectrum, never null, whatever the "p" says.
     CUVSpectrum& pAddScan(std::unique_ptr<CUVScanData> pData);
     bool bIsViewOnly() const override { return m_bPhotom; }
 
