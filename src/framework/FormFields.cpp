@@ -196,6 +196,11 @@ public:
         QObject::connect(&m_list, &QComboBox::currentIndexChanged, [this](int iIndex) {
             if (iIndex < 0)
                 return;
+            if (!bMayChange())
+            {
+                vLoad();
+                return;
+            }
             m_selection.set(iIndex);
             vEdited();
         });
