@@ -15,9 +15,10 @@ enum class ExchangeFormat
 class CConvertible
 {
 public:
-    /// Writes the file, whose extension is that of the format; or nothing, if these data have no such form. The
-    /// document was opened for this alone, so its settings may be left changed. Throws CFileException.
-    virtual void vConvert(ExchangeFormat format, const QString& sPath) = 0;
+    /// Writes the file, whose extension is that of the format; or nothing, if these data have no such form, and then
+    /// answers false. The document was opened for this alone, so its settings may be left changed. Throws
+    /// CFileException.
+    virtual bool bConvert(ExchangeFormat format, const QString& sPath) = 0;
 
 protected:
     ~CConvertible() = default;

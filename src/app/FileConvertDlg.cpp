@@ -115,10 +115,13 @@ void CFileConvertDlg::OnConvertFiles()
     if (ShowMessage(IDS_ASK_CONVERT, MessageIcon::Information, Buttons::YesNo) != Answer::Yes)
         return;
 
-    if (bConvertAll())
-        vInform(IDS_CONVERSION_COMPLETED);
-    else
+    const std::optional<QStringList> passedOver = PassedOver();
+    if (!passedOver)
         vWarn(IDS_CONVERSION_ABORTED);
+    else if (!passedOver->isEmpty())
+        vWarn(IDS_CONVERSION_INCOMPLETE.sText() + '\n' + passedOver->join('\n'));
+    else
+        vInform(IDS_CONVERSION_COMPLETED);
 }
 
 std::vector<ExchangeFormat> CFileConvertDlg::ChosenFormats() const
@@ -155,33 +158,43 @@ QString CFileConvertDlg::sRefusal() const
     return {};
 }
 
-bool CFileConvertDlg::bConvertAll() const
+std::optional<QStringList> CFileConvertDlg::PassedOver() const
 {
     CProgress progress("Converting...", m_pList->count() * static_cast<int>(ChosenFormats().size()));
-    return std::ranges::all_of(m_pList->Paths(), [&](const QString& sSource) {
-        return bCheckDataFile(sSource) && bConvertFile(sSource, progress);
-    });
+    QStringList passedOver;
+    for (const QString& sSource : m_pList->Paths())
+    {
+        const std::optional<QString> why = bCheckDataFile(sSource) ? WhyPassedOver(sSource, progress) : std::nullopt;
+        if (!why)
+            return std::nullopt;
+        if (!why->isEmpty())
+            passedOver << sFileName(sSource) + ": " + *why;
+    }
+    return passedOver;
 }
 
-/// A file of a kind that is not converted is passed over.
-bool CFileConvertDlg::bConvertFile(const QString& sSource, CProgress& progress) const
+std::optional<QString> CFileConvertDlg::WhyPassedOver(const QString& sSource, CProgress& progress) const
 {
     CDocTemplate* pTemplate = ConvertibleTypes().pFindFor(sSource);
     if (!pTemplate)
-        return true;
+        return IDS_KIND_NOT_CONVERTED.sText();
 
     progress.vSetText("Converting " + sFileName(sSource) + "...");
     const std::unique_ptr<CDocument> pDocument = pTemplate->pCreateDetached();
     auto* pConvertible = dynamic_cast<CConvertible*>(pDocument.get());
     if (!pConvertible || !pDocument->OnOpenDocument(sSource))
-        return false;
+        return std::nullopt;
 
     pDocument->SetTitle(sSource);
-    return bSucceeds([&] {
+    bool bWritten = false;
+    const bool bDone = bSucceeds([&] {
         for (const ExchangeFormat format : ChosenFormats())
         {
-            pConvertible->vConvert(format, sOutputPath(sSource, sExtension(sSource).toUpper(), format));
+            bWritten |= pConvertible->bConvert(format, sOutputPath(sSource, sExtension(sSource).toUpper(), format));
             progress.bStep();
         }
     });
+    if (!bDone)
+        return std::nullopt;
+    return bWritten ? QString() : IDS_NO_CHOSEN_FORM.sText();
 }

@@ -3,6 +3,10 @@
 #include "app/Convertible.h"
 #include "framework/Dialog.h"
 
+#include <QStringList>
+
+#include <optional>
+
 class CBatchFileList;
 
 /// Files Conversion: writes many data files into one folder as JCAMP-DX, text and metafiles, without opening their
@@ -26,8 +30,10 @@ private:
     QString sOutputPath(const QString& sSource, const QString& sKind, ExchangeFormat format) const;
     /// Why the conversion cannot begin, or an empty text.
     QString sRefusal() const;
-    bool bConvertAll() const;
-    bool bConvertFile(const QString& sSource, CProgress& progress) const;
+    /// A line for each file that was passed over, with the reason; none when an error ended the conversion.
+    std::optional<QStringList> PassedOver() const;
+    /// Why the file was passed over: empty when it was converted, none when an error ends the conversion.
+    std::optional<QString> WhyPassedOver(const QString& sSource, CProgress& progress) const;
 
     CBatchFileList* m_pList;
     QString m_sDestination;

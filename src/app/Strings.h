@@ -51,6 +51,9 @@ inline constexpr CResourceString IDS_NO_DESTINATION{622, "Destination folder is 
 inline constexpr CResourceString IDS_NO_CONVERSION_METHOD{623, "Conversion method is not chosen."};
 inline constexpr CResourceString IDS_CONVERSION_COMPLETED{624, "File conversion was completed."};
 inline constexpr CResourceString IDS_CONVERSION_ABORTED{625, "File conversion was aborted by the error."};
+inline constexpr CResourceString IDS_CONVERSION_INCOMPLETE{61762, "Not every file was converted. These were skipped:"};
+inline constexpr CResourceString IDS_KIND_NOT_CONVERTED{61763, "files of this kind are not converted."};
+inline constexpr CResourceString IDS_NO_CHOSEN_FORM{61764, "its data have none of the chosen forms."};
 inline constexpr CResourceString IDS_ASK_CONVERT{
     626, "File conversion is performed.\n"
          "It is overwritten when the same file name in the destination folder exists. Continue?"};

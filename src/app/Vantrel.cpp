@@ -29,6 +29,8 @@ namespace
 {
 constexpr int kRecentFiles = 4;
 const QString kUnfinishedRunsSetting = "UnfinishedRuns";
+/// Workers note their runs too.
+std::mutex g_unfinishedRunsMutex;
 
 /// The row whose classes a row uses.
 TemplateId ClassesOf(TemplateId id)
@@ -131,9 +133,11 @@ bool CVantrel::InitInstance()
         frame.setAcceptDrops(true);
         if (m_hooks.connectInstruments)
             m_hooks.connectInstruments();
-        vOfferUnfinishedRuns();
     }
     vStartServices();
+    // A question, so it is asked once a client of the bus has its answers without waiting for it.
+    if (!m_commandLine.bForClient)
+        vOfferUnfinishedRuns();
     told.vShowLater();
     return true;
 }
@@ -153,8 +157,7 @@ int CVantrel::ExitInstance()
 
 void CVantrel::vNoteUnfinishedRun(const QString& sPath, bool bUnfinished)
 {
-    static std::mutex mutex;
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(g_unfinishedRunsMutex);
     const CProfile settings(IDS_SETTINGS);
     QStringList paths = settings.GetList(kUnfinishedRunsSetting);
     paths.removeAll(sPath);
@@ -163,9 +166,15 @@ void CVantrel::vNoteUnfinishedRun(const QString& sPath, bool bUnfinished)
     settings.vSet(kUnfinishedRunsSetting, paths);
 }
 
+QStringList CVantrel::UnfinishedRuns()
+{
+    const std::scoped_lock lock(g_unfinishedRunsMutex);
+    return CProfile(IDS_SETTINGS).GetList(kUnfinishedRunsSetting);
+}
+
 void CVantrel::vOfferUnfinishedRuns()
 {
-    const QStringList paths = CProfile(IDS_SETTINGS).GetList(kUnfinishedRunsSetting);
+    const QStringList paths = UnfinishedRuns();
     for (const QString& sPath : paths)
     {
         vNoteUnfinishedRun(sPath, false);

@@ -179,6 +179,8 @@ public:
     /// Notes the file of a run that is being measured, until it is finished, so that the next start can offer the
     /// file if this program has ended without finishing it. For any thread.
     static void vNoteUnfinishedRun(const QString& sPath, bool bUnfinished);
+    /// The files that are noted so.
+    static QStringList UnfinishedRuns();
 
     // Monitors.
 

@@ -78,11 +78,16 @@ void CUVGLPReportView::vPrintBody(CStrip& strip, bool bReport) const
     }
     else
         strip.vSkip(); // The tables alone begin one line down, where a report's head would end.
-    strip.vTable(summary);
-    for (const STextTable& table : DetailTables(Document().Data().m_results))
+    // All in the size of the widest, which is the summary's while it names the files.
+    const std::vector<STextTable> details = DetailTables(Document().Data().m_results);
+    double dScale = strip.dTableScale(summary);
+    for (const STextTable& table : details)
+        dScale = std::min(dScale, strip.dTableScale(table));
+    strip.vTable(summary, false, dScale);
+    for (const STextTable& table : details)
     {
         strip.vSkip();
         strip.vKeepTogether(int(table.rows.size()) + 2);
-        strip.vTable(table);
+        strip.vTable(table, false, dScale);
     }
 }

@@ -7,6 +7,7 @@
 #include "monitor/UVMonitorDoc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -180,6 +181,15 @@ void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
     const CPhotometryRun run(MeasuredPart(std::move(*record)));
     sPath = sKeepUnfinishedRun(doc, sPath, run.m_settings.m_sName, WriterOf(run));
     gate.bCall([&] { doc.m_sPhotometryFile = sPath; });
+}
+
+void vDiscardPhotometryData(CUVMonitorDoc& doc)
+{
+    if (const QString sPath = std::exchange(doc.m_sPhotometryFile, {}); !sPath.isEmpty())
+    {
+        QFile::remove(sPath);
+        CVantrel::vNoteUnfinishedRun(sPath, false);
+    }
 }
 
 bool bSavePhotometryData(CUVMonitorDoc& doc, CUiGate& gate)

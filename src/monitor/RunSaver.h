@@ -32,6 +32,9 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QStri
 
 /// The document's photometry run as far as it is measured, marked unfinished, into the file of its series.
 void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate);
+/// Removes the file that has kept the document's photometry run, which the analyst has given up. On the user-interface
+/// thread.
+void vDiscardPhotometryData(CUVMonitorDoc& doc);
 
 /// Saves a run where the method says and hands it to the application. False after "Don't save". For the monitor's
 /// worker, or for the user-interface thread while that rests.

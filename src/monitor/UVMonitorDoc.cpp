@@ -89,6 +89,8 @@ void CUVMonitorDoc::vNewPhotometryRun(std::optional<CPhotParamsObj> curve)
     // The old run outlives the update, in which the lists let go of it.
     m_pPhotometry.swap(pRun);
     m_bUnsavedPhotometry = false;
+    // A file that kept the old run stays, and is noted for the next start; the new run takes one of its own.
+    m_sPhotometryFile.clear();
     vShowPhotometry();
 }
 
@@ -140,10 +142,10 @@ void CUVMonitorDoc::vLoadStartupMethod()
             m_method.bSampleNameReadFromRegistry(sSettingsSection());
             return;
         }
-        vWarn(IDS_NO_STARTUP_METHOD);
         // Once is enough: the next start takes the latest method without a word, until another file is chosen.
         sFile.clear();
         options.vSave();
+        vWarn(IDS_NO_STARTUP_METHOD);
     }
     m_method.bReadFromRegistry(options.m_iStartMethod == StartMethod::Fixed
                                    ? CStartupOptions::sFixedMethodSection(iModel)

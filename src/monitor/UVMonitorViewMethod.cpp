@@ -143,6 +143,7 @@ bool CUVMonitorView::bCheckUnsavedStandards()
         return false;
     if (dialog.m_iChoice == CSaveStandardDlg::Choice::DeleteStandards)
     {
+        vDiscardPhotometryData(Doc());
         m_pOpenSeries.reset();
         Doc().vNewPhotometryRun();
         vUpdateButtons();
@@ -161,7 +162,10 @@ bool CUVMonitorView::bOfferToSavePhotometry()
     if (answer == Answer::Yes)
         bSavePhotometryData(Doc(), m_gate);
     else if (answer == Answer::No)
+    {
         Doc().m_bUnsavedPhotometry = false;
+        vDiscardPhotometryData(Doc());
+    }
     return answer != Answer::Cancel;
 }
 

@@ -1,6 +1,9 @@
 #include "app/Shell.h"
 
+#include "app/Vantrel.h"
+#include "framework/Automation.h"
 #include "framework/ToolBar.h"
+#include "support/PrivateBus.h"
 
 namespace
 {
@@ -52,6 +55,20 @@ TEST_F(MainWindow, ADamagedLayoutIsReportedAndIgnored)
     CProfile("Toolbars").vSet("Layout", QByteArray("rubbish"));
     analyst.Do([this] { vRestart(); }, ExpectMessage("LoadBarState"));
     EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
+}
+
+// A client of the bus must not wait for the analyst's answer at the start.
+TEST_F(MainWindow, ARunThatACrashLeftIsOfferedOnceTheBusHasItsName)
+{
+    const CPrivateBus bus;
+    const QString sLeft = Scan("left.UDS");
+    CVantrel::vNoteUnfinishedRun(sLeft, true);
+    std::optional<bool> serving;
+    const SStep look{.sDescription = "whether the bus is served",
+                     .act = [&](QWidget&) { serving = Automation::bIsRunning(); },
+                     .bForMessageBox = true};
+    analyst.Do([this] { vRestart(); }, look, ExpectMessage("The program ended while a run was being measured", "No"));
+    EXPECT_EQ(serving, true);
 }
 
 TEST_F(MainWindow, TheDataProcessBarHoldsTheCommandsOfTheMode)

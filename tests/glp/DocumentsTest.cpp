@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 
 using enum GLPType;
@@ -106,6 +108,19 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
     analyst.Run(Command::Print, PrintInto(TempPath("plain.pdf")));
     EXPECT_THAT(Text(TempPath("plain.pdf")),
                 AllOf(HasSubstr("Photometric Accuracy.GDQ"), Not(HasSubstr("Report Date")), Not(HasSubstr("1/2"))));
+    // Every table in one size, that of the summary, which shrinks to hold the names of the files.
+    QProcess words;
+    words.start("pdftotext", {"-bbox", TempPath("plain.pdf"), "-"});
+    ASSERT_TRUE(words.waitForFinished());
+    const QString sWords = QString::fromUtf8(words.readAllStandardOutput());
+    const auto dHeightOf = [&](const QString& sWord) {
+        const auto word =
+            QRegularExpression(QString(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">%1<)re").arg(sWord))
+                .match(sWords);
+        EXPECT_TRUE(word.hasMatch()) << sWord.toStdString();
+        return word.captured(2).toDouble() - word.captured(1).toDouble();
+    };
+    EXPECT_NEAR(dHeightOf("Tolerance") / dHeightOf("Standard"), 1, 0.02);
     analyst.Run(Command::Properties, Inspect([](QWidget& sheet) {
                     EXPECT_EQ(sFieldText(sheet, "Operator"), "Ada");
                     EXPECT_EQ(sFieldText(sheet, "Serial number"), "SIM06-00001");

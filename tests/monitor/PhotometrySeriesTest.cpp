@@ -230,9 +230,12 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRu
     EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
     EXPECT_FALSE(Samples().bIsMeasured(1, 1));
 
-    // The mark is in the window's title, the file, the report text and the report record.
+    // The mark is in the window's title, the printed report, the file, the report text and the report record.
     CUVPhotometryDoc& result = *Results<CUVPhotometryDoc>().back();
     EXPECT_EQ(result.GetTitle(), "Sample (incomplete)");
+    UsePdfPrinter(TempPath("cut.pdf"));
+    result.pGetSampleList()->vReportWithoutPreview();
+    EXPECT_THAT(PdfPages(TempPath("cut.pdf")).value(0).toStdString(), testing::HasSubstr("(incomplete)"));
     ASSERT_TRUE(result.bSaveFileAs(TempPath("cut.UDQ")));
     ASSERT_TRUE(result.bSaveRunText(TempPath("cut.TXT")));
     EXPECT_EQ(FirstRecordOf(*result.pGetSampleList()).value("FileName"), "cut.UDQ (incomplete)");
@@ -263,14 +266,14 @@ TEST_F(PhotometrySeries, EachMeasurementIsOnTheDiskBeforeTheNextPrompt)
             };
             EXPECT_EQ(iMeasured(run.m_standards), iStandards);
             EXPECT_EQ(iMeasured(run.m_unknowns), iSamples);
-            EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::ElementsAre(sFile));
+            EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::ElementsAre(sFile));
         });
     };
     vOperate(Command::StartSeries, Give(0), onDisk(1, 0), Give(50), onDisk(2, 0), Press("OK"), Give(10), onDisk(2, 1),
              Give(20));
     vExpectConcentrations({10, 20});
     EXPECT_EQ(Results<CUVPhotometryDoc>().back()->GetTitle(), "Sample");
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
@@ -287,6 +290,19 @@ TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
     vOperate(Command::LoadCurve, ChooseFile(TempPath("curve.UDQ")));
     vOperate(Command::StartSeries, Press("Go to measure samples."), Press("OK"), Give(40));
     vExpectConcentrations({40});
+}
+
+// Standards that the analyst deletes take the file that kept them along, and are not offered at the next start.
+TEST_F(PhotometrySeries, DeletedStandardsTakeTheirFileAlong)
+{
+    vAttach();
+    vCalibrateWith({0, 50});
+    vUseTable({"a"});
+    vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Press("No"));
+    EXPECT_THAT(Files(), testing::ElementsAre("Sample.UDQ"));
+    vOperate(Command::EditMethod, Press("Delete Standard data and set up Method."), Press("OK"), Press("Cancel"));
+    EXPECT_THAT(Files(), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 TEST_F(PhotometrySeries, TheAutosamplerWorksThroughItsRackUnasked)

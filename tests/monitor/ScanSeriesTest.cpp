@@ -1,4 +1,5 @@
 #include "framework/Profile.h"
+#include "framework/ResourceString.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"
@@ -222,6 +223,10 @@ TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
         EXPECT_FALSE(scans[0].m_data.m_bComplete);
         EXPECT_EQ(FirstRecordOf(dynamic_cast<CReportSource&>(*cut.pGetScanView())).value("SampleName"),
                   sFormat("'%s (incomplete)", sName));
+        UsePdfPrinter(TempPath("cut.pdf"));
+        cut.pGetScanView()->vReportWithoutPreview();
+        EXPECT_THAT(PdfPages(TempPath("cut.pdf")).value(0).toStdString(),
+                    testing::HasSubstr(sFormat("%s (incomplete)", sName).toStdString()));
         ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
         EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
                     testing::HasSubstr(sFormat("Sample:\t%s (incomplete)\n", sName).toStdString()));
@@ -257,13 +262,13 @@ TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
     // The file was at most ten seconds behind, with a margin for the time that passed while it was written.
     EXPECT_LT(CClock::Now() - start, 45s);
     EXPECT_FALSE(ScansIn(sFile).at(0).m_data.m_bComplete);
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), ElementsAre(sFile));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), ElementsAre(sFile));
 
     CClock::vSetRate(CBench::kClockRate);
     vAwaitRest();
     EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
     EXPECT_EQ(dKeptUpTo(), 60);
-    EXPECT_THAT(CProfile("Settings").GetList("UnfinishedRuns"), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
 // Runs without a name of their own are numbered through the session, and their files and windows take their names.
@@ -281,8 +286,8 @@ TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowThei
     CScanDoc& overlay = *Results<CScanDoc>().at(1);
     ASSERT_TRUE(overlay.bFileSaveAs(TempPath("overlay.DX")));
     const QString sJcamp = Bytes(TempPath("overlay.DX"));
-    EXPECT_EQ(sJcamp.count("##BLOCK_ID="), 2);
-    EXPECT_TRUE(sJcamp.contains("##TITLE=Sample 1\n") && sJcamp.contains("##TITLE=Sample 2\n"));
+    EXPECT_EQ(sJcamp.count("##TITLE=Sample 1\n"), 1);
+    EXPECT_EQ(sJcamp.count("##TITLE=Sample 2\n"), 1);
     vSetUp([](CUVMethod& method) {
         method.m_instr.m_multiCell.m_iCells = 3;
         method.m_sample.m_bAutoFile = method.m_sample.m_bNameAsFile = true;
@@ -296,6 +301,7 @@ TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowThei
         titles << pDoc->GetTitle();
         curves << pDoc->DataAt(0).GetNameForGraph();
     }
+    Picture(MainFrame(), "runs-named");
     EXPECT_THAT(titles,
                 ElementsAre("Sample 1", "Overlay1", "Sample 2", "Sample 3.UDS", "Sample 4.UDS", "Sample 5.UDS"));
     EXPECT_THAT(curves, ElementsAre("Sample 1", "Sample 1", "Sample 2", "Sample 3", "Sample 4", "Sample 5"));

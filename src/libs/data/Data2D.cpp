@@ -1,9 +1,6 @@
 #include "libs/data/Data2D.h"
 
-namespace
-{
-constexpr CResourceString IDS_INCOMPLETE{4950, "%s (incomplete)"};
-} // namespace
+#include "libs/data/Strings.h"
 
 QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
 {
@@ -13,6 +10,8 @@ QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
 
 #include "libs/processing/FilterSteps.h"
 #include "libs/utility/NumberText.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +225,26 @@ QString CData2D::GetXModeUnits(XMode eMode) const
     return eMode == XMode::Wavenumber ? "cm-1" : eMode == XMode::Energy ? "eV" : "nm";
 }
 
+QString sDerivativeUnit(const QString& sYUnit, const QString& sXUnit, int iOrder)
+{
+    if (iOrder < 1)
+        return sYUnit;
+    if (iOrder == 1)
+        return sYUnit + '/' + sXUnit;
+    static const QString kSuperscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString sPower;
+    for (const QChar digit : QString::number(iOrder))
+        sPower += kSuperscripts.at(digit.digitValue());
+    // "cm-1" is raised as a whole.
+    const bool bCompound = sXUnit.contains(QRegularExpression("[^A-Za-z]"));
+    return sYUnit + '/' + (bCompound ? '(' + sXUnit + ')' : sXUnit) + sPower;
+}
+
+QString CData2D::GetYUnits() const
+{
+    return sDerivativeUnit(GetYModeUnits(m_eYMode), GetXUnits(), iGetDerivativeOrder());
+}
+
 QString CData2D::GetYXUnits() const
 {
     return GetYUnits() + '*' + GetXUnits();
@@ -277,6 +296,15 @@ void CData2D::vReplaceProcessStep(CStepPtr pStep)
 bool CData2D::bIsDerivative() const
 {
     return pGetProcessStep<CDerivativeStep>() != nullptr;
+}
+
+int CData2D::iGetDerivativeOrder() const
+{
+    int iOrder = 0;
+    for (const CStepPtr& pStep : m_steps)
+        if (const auto* pDerivative = dynamic_cast<const CDerivativeStep*>(pStep.get()))
+            iOrder += pDerivative->m_iDerivOrder;
+    return iOrder;
 }
 
 QString CData2D::GetNameForGraph() const

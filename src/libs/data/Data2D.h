@@ -5,11 +5,12 @@
 #include "libs/utility/DoubleRange.h"
 #include "libs/utility/XMode.h"
 
-#include "framework/ResourceString.h"
-
 #include <QString>
 
 #include <cstdint>
+
+/// The unit of a derivative of that order, such as "Abs/nm²".
+QString sDerivativeUnit(const QString& sYUnit, const QString& sXUnit, int iOrder);
 
 /// What the X values of a data set are.
 enum class XQuantity
@@ -121,7 +122,8 @@ public:
     // Units and decimals
 
     QString GetXUnits() const { return GetXModeUnits(m_eXMode); }
-    QString GetYUnits() const { return GetYModeUnits(m_eYMode); }
+    /// The unit of the values as they are: a derivative's is that of its Y mode per X unit to its order.
+    QString GetYUnits() const;
     /// The unit of an area, such as "Abs*nm".
     QString GetYXUnits() const;
     QString GetXModeUnits(XMode eMode) const;
@@ -156,6 +158,8 @@ public:
         return pFindStep<TStep>(m_steps);
     }
     bool bIsDerivative() const;
+    /// 0 for values that are no derivative.
+    int iGetDerivativeOrder() const;
 
     // Identity and state
 

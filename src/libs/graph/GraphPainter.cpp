@@ -43,11 +43,20 @@ QString sXTitle(const CData2D& data, QString sUnits)
     return sUnits;
 }
 
-QString sYTitle(const CData2D& data, QString sUnits)
+QString sOrdinal(int iNumber)
 {
-    if (sUnits.isEmpty())
-        sUnits = data.GetYUnits();
-    return data.bIsDerivative() ? QString("Derivative of %1").arg(sUnits) : sUnits;
+    const int iLast = iNumber % 10;
+    const bool bTeen = iNumber % 100 / 10 == 1;
+    const char* pSuffix = bTeen || iLast > 3 || iLast == 0 ? "th" : iLast == 1 ? "st" : iLast == 2 ? "nd" : "rd";
+    return QString::number(iNumber) + pSuffix;
+}
+
+/// The axis may have a unit text of its own for the Y mode.
+QString sYTitle(const CData2D& data, const QString& sUnits)
+{
+    const int iOrder = data.iGetDerivativeOrder();
+    const QString sUnit = sUnits.isEmpty() ? data.GetYUnits() : sDerivativeUnit(sUnits, data.GetXUnits(), iOrder);
+    return iOrder == 0 ? sUnit : QString("%1 derivative (%2)").arg(sOrdinal(iOrder), sUnit);
 }
 
 QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t iIndex)
@@ -61,6 +70,23 @@ QString sLabelText(LabelType type, const CData2D& data, CDoublePt point, size_t 
     case LabelType::None: break;
     }
     return {};
+}
+
+/// The names as a legend of that width shows them: where they are too wide, they lose first the words that all of them
+/// begin with, so that what tells them apart stays.
+QStringList LegendNames(QStringList names, const QFontMetricsF& metrics, double dWidth)
+{
+    if (names.size() < 2 || std::ranges::none_of(names, [&](const QString& sName) {
+            return dAdvanceUpTo(metrics, sName, dWidth) > dWidth;
+        }))
+        return names;
+    QString sCommon = names.front();
+    for (const QString& sName : names)
+        sCommon.truncate(std::ranges::mismatch(sCommon, sName).in1 - sCommon.begin());
+    if (const qsizetype iCut = sCommon.lastIndexOf(' ') + 1; iCut > 0)
+        for (QString& sName : names)
+            sName = QChar(0x2026) + sName.mid(iCut);
+    return names;
 }
 
 } // namespace
@@ -285,9 +311,13 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     const QString sRest = iListed < visible.size() ? QString("%1 more").arg(visible.size() - iListed) : QString();
 
     const double dMost = rect.width() / 5;
-    double dText = m_metrics.horizontalAdvance(sRest);
+    QStringList names;
     for (size_t k = 0; k < iListed; ++k)
-        dText = std::max(dText, dAdvanceUpTo(m_metrics, sTraceName(m_graphs.GetAt(visible[k])), dMost));
+        names << sTraceName(m_graphs.GetAt(visible[k]));
+    names = LegendNames(names, m_metrics, dMost);
+    double dText = m_metrics.horizontalAdvance(sRest);
+    for (const QString& sName : names)
+        dText = std::max(dText, dAdvanceUpTo(m_metrics, sName, dMost));
     dText = std::min(dText, dMost);
 
     const double dSample = 1.3 * m_dLine;
@@ -297,7 +327,7 @@ double CGraphPainter::dDrawLegend(const QRectF& rect) const
     {
         const CGraph2D& graph = m_graphs.GetAt(visible[k]);
         graph.Style().vDrawSample(m_painter, {text.left() - dGap - dSample, text.top(), dSample, m_dLine}, m_dUnit);
-        vDrawText(text, Qt::AlignLeft, sTraceName(graph), kInk);
+        vDrawText(text, Qt::AlignLeft, names[int(k)], kInk);
     }
     vDrawText(text, Qt::AlignLeft, sRest, kFrameColor);
     return dText + dSample + 2 * dGap;

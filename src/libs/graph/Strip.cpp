@@ -122,7 +122,7 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
 
 int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
-    int iValues = iIndent;
+    int iValues = m_iLabelsWidth > 0 ? iIndent + m_iLabelsWidth + m_iLabelGap : iIndent;
     for (const Labelled* pRows : {&rows, &alignedWith})
         for (const auto& [sLabel, sValue] : *pRows)
             if (!sValue.isEmpty())
@@ -130,9 +130,9 @@ int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alig
     return iValues;
 }
 
-int CStrip::iCountLabelled(const Labelled& rows, int iIndent) const
+int CStrip::iCountLabelled(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
-    const int iRoom = iWidth() - iValueColumn(rows, iIndent);
+    const int iRoom = iWidth() - iValueColumn(rows, iIndent, alignedWith);
     int iLines = 0;
     for (const auto& [sLabel, sValue] : rows)
         iLines += int(Wrap(sValue, iRoom).size());
@@ -216,7 +216,13 @@ std::vector<double> CStrip::ColumnWidths(const STextTable& table) const
     return widths;
 }
 
-void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
+double CStrip::dTableScale(const STextTable& table) const
+{
+    const std::vector<double> widths = ColumnWidths(table);
+    return std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
+}
+
+void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale)
 {
     const bool bHeadings = !table.headings.isEmpty();
     const int iRows = int(table.rows.size());
@@ -232,7 +238,7 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings)
         if (widths.empty())
         {
             widths = ColumnWidths(table);
-            dScale = std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
+            dScale = std::min(dMostScale, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
         }
         m_painter.save();
         m_painter.translate(line.topLeft());

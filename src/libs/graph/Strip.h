@@ -62,11 +62,20 @@ public:
     /// clears the labels of alignedWith, so that rows printed apart can share it.
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
     /// How many lines that would take.
-    int iCountLabelled(const Labelled& rows, int iIndent = 0) const;
-    /// The room between the widest label and the column of values; a line's height until it is set.
-    void vSetLabelGap(int iGap) { m_iLabelGap = iGap; }
-    /// Columns as wide as their content, in a smaller font if the page is too narrow for them.
-    void vTable(const STextTable& table, bool bRepeatHeadings = false);
+    int iCountLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {}) const;
+    /// The room between the widest label and the column of values, a line's height until it is set; and the width of
+    /// the labels that the column is to clear whether or not they have a value or are drawn, 0 for only those that
+    /// have a value.
+    void vSetLabelColumn(int iGap, int iLabelsWidth = 0)
+    {
+        m_iLabelGap = iGap;
+        m_iLabelsWidth = iLabelsWidth;
+    }
+    /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
+    /// dMostScale: tables printed together can share the size of the widest.
+    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
+    /// The size at which vTable prints the table, as a part of the strip's font.
+    double dTableScale(const STextTable& table) const;
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.
     void vAddNote(STextTable& table, const QString& sLabel, const QString& sText) const;
 
@@ -92,6 +101,7 @@ private:
     int m_iLineHeight;
     int m_iLinesPerPage;
     int m_iLabelGap;
+    int m_iLabelsWidth = 0;
     int m_iLine = 0;     ///< The next line, counted through all pages.
     int m_iLastUsed = 0; ///< The last line that was taken.
 };

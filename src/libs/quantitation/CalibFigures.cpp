@@ -5,8 +5,14 @@
 #include "libs/quantitation/Strings.h"
 #include "libs/utility/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
+constexpr int kCorrelationDecimals = 6;
+constexpr int kMostCoeffDecimals = 12;
+
 class CFigureWriter
 {
 public:
@@ -22,7 +28,7 @@ public:
         if (m_quant.m_iCalibType == CalibType::Segmented)
             vAddSegments(curve);
         else
-            vAddPolynomial(curve.Segments().front());
+            vAddPolynomial(curve);
         vAddLimits();
     }
 
@@ -52,6 +58,10 @@ public:
 private:
     bool bForPane() const { return m_iReader == FiguresFor::Pane; }
     static QString sCoeffLabel(int iPower) { return IDS_COEFFICIENT + QString::number(iPower); }
+    QString sCoeffText(const CCalibCurve& curve, const CCalibSegment& segment, int iPower) const
+    {
+        return ::sCoeffText(m_settings, curve, segment, iPower);
+    }
     QString sWithUnit(const QString& sLabel) const { return sFormat("%1 (%2)", sLabel, m_quant.m_sConcUnit); }
     void vAdd(const QString& sLabel, const QString& sValue) { m_figures.head.emplace_back(sLabel + ':', sValue); }
 
@@ -62,16 +72,17 @@ private:
             vAdd("Formula", sCalibFormula(m_settings));
     }
 
-    void vAddPolynomial(const CCalibSegment& polynomial)
+    void vAddPolynomial(const CCalibCurve& curve)
     {
+        const CCalibSegment& polynomial = curve.Segments().front();
         vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_START : IDS_MIN_CONC),
              m_settings.sFormatConc(polynomial.m_concRange.dLow));
         vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_END : IDS_MAX_CONC),
              m_settings.sFormatConc(polynomial.m_concRange.dHigh));
         for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
-            vAdd(sCoeffLabel(iPower), sValueText(polynomial.m_adCoeff[iPower]));
-        vAdd(IDS_R, UVDATASTR(polynomial.m_dR));
-        vAdd(IDS_R2, UVDATASTR(polynomial.m_dR2));
+            vAdd(sCoeffLabel(iPower), sCoeffText(curve, polynomial, iPower));
+        vAdd(IDS_R, sCorrelationText(polynomial.m_dR));
+        vAdd(IDS_R2, sCorrelationText(polynomial.m_dR2));
     }
 
     void vAddSegments(const CCalibCurve& curve)
@@ -82,8 +93,8 @@ private:
         for (const CCalibSegment& segment : curve.Segments())
             table.rows.push_back({QString::number(table.rows.size() + 1),
                                   m_settings.sFormatConc(segment.m_concRange.dLow),
-                                  m_settings.sFormatConc(segment.m_concRange.dHigh), sValueText(segment.m_adCoeff[0]),
-                                  sValueText(segment.m_adCoeff[1])});
+                                  m_settings.sFormatConc(segment.m_concRange.dHigh), sCoeffText(curve, segment, 0),
+                                  sCoeffText(curve, segment, 1)});
     }
 
     void vAddLimits()
@@ -135,6 +146,30 @@ QString GetCalibrationData(const CPhotometryRun& run)
 {
     const SCalibFigures figures = SCalibFigures::Of(run, FiguresFor::Text);
     return sLines(figures.head) + figures.segments.sText() + sLines(figures.limits);
+}
+
+QString sCoeffText(const SPhotSettings& settings, const CCalibCurve& curve, const CCalibSegment& segment, int iPower)
+{
+    const double dCoeff = segment.m_adCoeff.at(iPower);
+    if (!bIsValidDouble(dCoeff))
+        return IDS_NO_VALUE;
+    double dFarthest = 0;
+    int iResultDecimals = settings.iGetYPrecision() + 1;
+    for (const CCalibSegment& segment : curve.Segments())
+    {
+        const CDoubleRange range = segment.m_bInverse ? segment.m_valueRange : segment.m_concRange;
+        dFarthest = std::max({dFarthest, std::abs(range.dLow), std::abs(range.dHigh)});
+        if (segment.m_bInverse)
+            iResultDecimals = settings.m_quant.m_iConcPrecision + 1;
+    }
+    // The rounding of a coefficient, times the power of the farthest abscissa, stays below the result's last digit.
+    const double dShift = dFarthest > 0 && std::isfinite(dFarthest) ? std::ceil(iPower * std::log10(dFarthest)) : 0;
+    return UVDATASTREX(dCoeff, std::clamp(iResultDecimals + static_cast<int>(dShift), 0, kMostCoeffDecimals));
+}
+
+QString sCorrelationText(double dValue)
+{
+    return sShortOfOne(dValue, UVDATASTREX(dValue, kCorrelationDecimals), kCorrelationDecimals);
 }
 
 QString sCalibFormula(const SPhotSettings& settings)

@@ -2,6 +2,8 @@
 
 #include "libs/graph/TextTable.h"
 
+class CCalibCurve;
+struct CCalibSegment;
 class CPhotometryRun;
 struct SPhotSettings;
 
@@ -34,3 +36,10 @@ QString GetCalibrationData(const CPhotometryRun& run);
 
 /// "Abs = f(Conc)" or its kin.
 QString sCalibFormula(const SPhotSettings& settings);
+
+/// A fitted curve's coefficient of this power, of the given segment: with as many decimals as keep its term, at the
+/// end of the standards' range farthest from zero, exact to one digit beyond the decimals of what the curve gives.
+QString sCoeffText(const SPhotSettings& settings, const CCalibCurve& curve, const CCalibSegment& segment, int iPower);
+
+/// R or R2 of a fit: six decimals, and never 1 for less than a perfect fit.
+QString sCorrelationText(double dValue);

@@ -21,6 +21,13 @@ ConditionRowList RunInfoRows(const CPhotometryRun& run, const QString& sFileName
     return rows;
 }
 
+QStringList HiddenRunInfoLabels(const CPhotometryRun& run)
+{
+    if (!run.m_settings.bUsesSampleTable())
+        return {};
+    return {IDS_SAMPLE_LABEL, IDS_COMMENT};
+}
+
 ConditionRowList InstrumentRows(const CPhotometryRun& run, bool bWithCellMode)
 {
     const SPhotSettings& settings = run.m_settings;

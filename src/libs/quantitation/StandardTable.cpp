@@ -3,6 +3,13 @@
 #include "framework/Numbers.h"
 #include "libs/quantitation/Strings.h"
 #include "libs/spectrum/ScanReport.h"
+#include "libs/utility/NumberText.h"
+
+namespace
+{
+constexpr int kRelDiffDecimals = 2;
+constexpr int kTDecimals = 3;
+} // namespace
 
 CStandardTable::CStandardTable(const CUVStandardData& standards) : CPhotTable(standards), m_standards(standards)
 {
@@ -27,8 +34,9 @@ QStringList CStandardTable::Cells(const SPhotRow& row) const
     {
         const SStandardCheck& check = m_standards.Check(row.iSample);
         cells << (bIsValidDouble(check.dDiff) ? m_settings.sFormatConc(check.dDiff) : QString());
-        for (const double dFigure : {check.dRelDiff, check.dTStat})
-            cells << (bIsValidDouble(dFigure) ? sValueText(dFigure) : QString());
+        // In per cent of the entered concentration, and the difference in its standard deviations.
+        cells << (bIsValidDouble(check.dRelDiff) ? UVDATASTREX(check.dRelDiff, kRelDiffDecimals) + " %" : QString());
+        cells << (bIsValidDouble(check.dTStat) ? UVDATASTREX(check.dTStat, kTDecimals) : QString());
     }
     return cells;
 }

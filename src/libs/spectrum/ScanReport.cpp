@@ -34,27 +34,88 @@ QString sTextLine(const SReportBlock& block, QStringList cells, ReportText eForm
     return cells.join('\t') + '\n';
 }
 
+/// Labelled values in groups under their headings, with one column of values for the whole block. The block breaks
+/// only where at least a few of its lines follow, and goes on under its title again.
 void vPrintFields(CStrip& strip, const SReportBlock& block)
 {
-    const int iIndent = block.sTitle.isEmpty() ? 0 : strip.iLineHeight();
-    const bool bHasHeadings = std::ranges::any_of(block.rows, [](const QStringList& row) { return row.size() == 1; });
-    const int iFieldIndent = bHasHeadings ? 2 * iIndent : iIndent;
-    for (auto row = block.rows.begin(); row != block.rows.end();)
+    // The fewest lines of a block that may stand at the top of a page.
+    constexpr int kLastLines = 3;
+
+    struct SGroup
     {
-        const auto heading = row;
-        if (row->size() == 1)
-            ++row;
-        std::vector<std::pair<QString, QString>> fields;
-        for (; row != block.rows.end() && row->size() != 1; ++row)
-            fields.emplace_back(row->value(0) + ':', row->value(1));
-        if (heading->size() == 1)
+        QString sHeading;
+        CStrip::Labelled fields;
+    };
+    std::vector<SGroup> groups;
+    CStrip::Labelled all;
+    for (const QStringList& row : block.rows)
+    {
+        if (row.size() == 1 || groups.empty())
+            groups.emplace_back();
+        if (row.size() == 1)
+            groups.back().sHeading = row.front();
+        else
         {
-            // A step stays on one page with its few values.
-            const int iLines = strip.iCountLabelled(fields, iFieldIndent);
-            strip.vKeepTogether(1 + (iLines <= kShortBlockRows ? iLines : 1));
-            strip.vLine(heading->front(), iIndent);
+            all.emplace_back(row.value(0) + ':', row.value(1));
+            groups.back().fields.push_back(all.back());
         }
-        strip.vLabelled(fields, iFieldIndent);
+    }
+
+    const int iIndent = block.sTitle.isEmpty() ? 0 : strip.iLineHeight();
+    const bool bHasHeadings =
+        std::ranges::any_of(groups, [](const SGroup& group) { return !group.sHeading.isEmpty(); });
+    const int iFieldIndent = bHasHeadings ? 2 * iIndent : iIndent;
+    const auto iLines = [&](std::span<const std::pair<QString, QString>> fields) {
+        return strip.iCountLabelled({fields.begin(), fields.end()}, iFieldIndent, all);
+    };
+    // Whether the page broke by itself or was turned here, the block goes on under its title.
+    const auto vTitleOnNewPage = [&] {
+        if (!block.sTitle.isEmpty() && strip.iPage() != strip.iLastPage())
+            strip.vHeading(block.sTitle);
+    };
+    int iRest = 0;
+    for (const SGroup& group : groups)
+        iRest += !group.sHeading.isEmpty() + iLines(group.fields);
+
+    for (const SGroup& group : groups)
+    {
+        if (!group.sHeading.isEmpty())
+        {
+            // A step stays on one page with its few values, and any heading with its first.
+            const int iOwn = iLines(group.fields);
+            if (const int iWith = 1 + (iOwn <= kShortBlockRows ? iOwn : std::min(iOwn, 2));
+                iWith > strip.iLinesLeft() && strip.iLinesLeft() < strip.iLinesPerPage())
+                strip.vNewPage();
+            vTitleOnNewPage();
+            strip.vLine(group.sHeading, iIndent);
+            --iRest;
+        }
+        for (std::span rest(group.fields); !rest.empty();)
+        {
+            vTitleOnNewPage();
+            // As many values as fit, unless too few of the block's lines would follow them onto the next page.
+            size_t nFit = rest.size();
+            if (iRest > strip.iLinesLeft())
+            {
+                while (nFit > 0 && iLines(rest.first(nFit)) > strip.iLinesLeft())
+                    --nFit;
+                size_t nKept = nFit;
+                while (nKept > 0 && iRest - iLines(rest.first(nKept)) < kLastLines)
+                    --nKept;
+                // A page that holds nothing of the block but its title takes what fits, whatever follows.
+                const bool bFresh = strip.iLinesLeft() >= strip.iLinesPerPage() - 1;
+                nFit = nKept > 0 || !bFresh ? nKept : std::max<size_t>(nFit, 1);
+            }
+            if (nFit > 0)
+            {
+                const int iTaken = iLines(rest.first(nFit));
+                strip.vLabelled({rest.begin(), rest.begin() + nFit}, iFieldIndent, all);
+                iRest -= iTaken;
+                rest = rest.subspan(nFit);
+            }
+            if (!rest.empty())
+                strip.vNewPage();
+        }
     }
 }
 

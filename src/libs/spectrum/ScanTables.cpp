@@ -119,8 +119,8 @@ STextTable KineticsTable(const CScanDataList& curves)
             row << curve.GetNameForGraph();
         row << curve.sFormatX(rate.dStartTime) << curve.sFormatX(rate.dEndTime)
             << UVDATASTREX2(rate.dKFactor, kFactorDigits);
-        for (const double dValue : {rate.dSlope, rate.dActivity, rate.dR, rate.dR2})
-            row << curve.sFormatKinetic(dValue);
+        row << curve.sFormatKinetic(rate.dSlope) << curve.sFormatKinetic(rate.dActivity)
+            << curve.sFormatCorrelation(rate.dR) << curve.sFormatCorrelation(rate.dR2);
     }
     return table;
 }

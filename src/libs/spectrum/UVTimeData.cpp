@@ -38,8 +38,12 @@ CUVKineticData CUVTimeData::KineticData() const
 
 QString CUVTimeData::sFormatKinetic(double dValue) const
 {
-    // Adding zero turns a negative zero into a plain one.
-    return bIsComputed(dValue) ? QString::number(dValue + 0.0, 'g', iGetYPrecision() + 1) : sFormatY(dValue);
+    return bIsComputed(dValue) ? UVSIGNIFICANTSTR(dValue, iGetYPrecision() + 1) : sFormatY(dValue);
+}
+
+QString CUVTimeData::sFormatCorrelation(double dValue) const
+{
+    return sShortOfOne(dValue, sFormatKinetic(dValue), iGetYPrecision() + 1);
 }
 
 void CUVTimeData::vInitEvaluation(const CDispParamObj& display)

@@ -32,8 +32,10 @@ public:
     void vSetKinetics(double dStartTime, double dEndTime, double dKFactor);
     /// The rate of the present values, over the part of the range that the curve covers.
     CUVKineticData KineticData() const;
-    /// A slope, activity, R or R squared with one significant digit more than the data have decimals.
+    /// A slope or activity with one significant digit more than the data have decimals, trailing zeros kept.
     QString sFormatKinetic(double dValue) const;
+    /// R and R2, which never show as 1 for less than a perfect line.
+    QString sFormatCorrelation(double dValue) const;
 
     void vInitEvaluation(const CDispParamObj& display) override;
     void vStoreEvaluation(CDispParamObj& display) const override;

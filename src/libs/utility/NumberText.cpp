@@ -3,6 +3,7 @@
 #include "framework/Numbers.h"
 #include "libs/utility/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -27,6 +28,28 @@ QString UVDATASTREX(double dValue, int iDecimals)
 QString UVDATASTR(double dValue)
 {
     return sGeneral(dValue, 6);
+}
+
+QString UVSIGNIFICANTSTR(double dValue, int iDigits)
+{
+    if (!bIsComputed(dValue))
+        return IDS_NO_VALUE;
+    iDigits = std::max(iDigits, 1);
+    if (dValue == 0)
+        return sFixed(0, iDigits - 1);
+    // The exponent of the rounded value, into which rounding can carry a digit.
+    const QString sExponential = QString::number(dValue, 'e', iDigits - 1);
+    const int iExponent = sExponential.section('e', 1).toInt();
+    return iExponent < -4 || iExponent >= iDigits ? sExponential : sFixed(dValue, iDigits - 1 - iExponent);
+}
+
+QString sShortOfOne(double dValue, const QString& sText, int iDecimals)
+{
+    // A perfect figure that rounding errors have taken a hair below 1 is still 1.
+    constexpr double kRoundingError = 1e-12;
+    if (!bIsComputed(dValue) || std::abs(dValue) > 1 - kRoundingError || std::abs(sText.toDouble()) < 1)
+        return sText;
+    return (dValue < 0 ? "-0." : "0.") + QString(std::max(iDecimals, 1), '9');
 }
 
 QString UVDATASTREX2(double dValue, int iDigits)

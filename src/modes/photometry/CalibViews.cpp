@@ -38,7 +38,7 @@ CUVCalibListView::CUVCalibListView() : CCalibPane(PhotSubject::Standards)
     vAddStatisticsFields(left);
 
     const auto figure = [this](auto text) {
-        return [this, text] { return m_polynomial ? text(*m_polynomial) : IDS_NO_VALUE.sText(); };
+        return [this, text] { return m_curve ? text(*m_curve, m_curve->Segments().front()) : IDS_NO_VALUE.sText(); };
     };
     // The figures are those of the curve that was fitted, also while a type that cannot be fitted is being refused.
     const auto iFittedType = [this] {
@@ -47,10 +47,15 @@ CUVCalibListView::CUVCalibListView() : CCalibPane(PhotSubject::Standards)
     const auto bIsPolynomial = [=] { return iFittedType() != CalibType::Segmented; };
     right.Note([this] { return m_sFormula; });
     for (int iPower = 0; iPower <= kHighestOrder; ++iPower)
-        right.Value(sFormat("A%d:", iPower), figure([=](auto& curve) { return sValueText(curve.m_adCoeff[iPower]); }))
+        right
+            .Value(sFormat("A%d:", iPower), figure([=, this](auto& curve, auto& polynomial) {
+                       return sCoeffText(Run().m_settings, curve, polynomial, iPower);
+                   }))
             .VisibleIf([=] { return bHasPower(iFittedType(), iPower); });
-    right.Value("R:", figure([](auto& curve) { return UVDATASTR(curve.m_dR); })).VisibleIf(bIsPolynomial);
-    right.Value("R2:", figure([](auto& curve) { return UVDATASTR(curve.m_dR2); })).VisibleIf(bIsPolynomial);
+    right.Value("R:", figure([](auto&, auto& polynomial) { return sCorrelationText(polynomial.m_dR); }))
+        .VisibleIf(bIsPolynomial);
+    right.Value("R2:", figure([](auto&, auto& polynomial) { return sCorrelationText(polynomial.m_dR2); }))
+        .VisibleIf(bIsPolynomial);
     vAddLimitFields(right);
 }
 
@@ -69,7 +74,7 @@ void CUVCalibListView::vCheckChange()
 void CUVCalibListView::vShowResults()
 {
     const CCalibCurve& curve = Run().m_standards.Curve();
-    m_polynomial = curve.bIsEmpty() ? std::nullopt : std::optional(curve.Segments().front());
+    m_curve = curve.bIsEmpty() ? std::nullopt : std::optional(curve);
     m_sFormula = sCalibFormula(Run().m_settings);
     Form().vRefresh();
 

@@ -14,7 +14,7 @@ protected:
     void vShowResults() override;
 
 private:
-    std::optional<CCalibSegment> m_polynomial;
+    std::optional<CCalibCurve> m_curve;
     QString m_sFormula;
 };
 

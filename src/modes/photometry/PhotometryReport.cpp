@@ -23,9 +23,21 @@ void vNextPrintLine(CStrip& strip, int iLines)
 
 constexpr int kLabelGapChars = 2;
 
+/// The widest label of the rows below a block's title, with or without a value, and of those hidden.
+int iLabelsWidth(const CStrip& strip, std::span<const SConditionRow> rows, const QStringList& hiddenLabels)
+{
+    int iWidth = 0;
+    for (const SConditionRow& row : rows.subspan(!rows.empty() && rows.front().bIsHeading()))
+        iWidth = std::max(iWidth, strip.iTextWidth(row.bIsHeading() ? row.sLabel : row.sLabel + ':'));
+    for (const QString& sLabel : hiddenLabels)
+        iWidth = std::max(iWidth, strip.iTextWidth(sLabel + ':'));
+    return iWidth;
+}
+
 /// A heading that comes first is the block's title. The values stand that many of the font's widest characters
-/// beyond the widest label.
-void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows, int iGapChars = kLabelGapChars)
+/// beyond the widest label, whether it has a value or is hidden.
+void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows, int iGapChars = kLabelGapChars,
+                const QStringList& hiddenLabels = {})
 {
     if (rows.empty())
         return;
@@ -34,12 +46,12 @@ void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows, int iGapChar
     for (const SConditionRow& row : rows.subspan(bTitled))
         labelled.emplace_back(row.bIsHeading() ? row.sLabel : row.sLabel + ':', row.sValue);
 
-    strip.vSetLabelGap(iGapChars * strip.iMaxCharWidth());
+    strip.vSetLabelColumn(iGapChars * strip.iMaxCharWidth(), iLabelsWidth(strip, rows, hiddenLabels));
     vNextPrintLine(strip, bTitled + strip.iCountLabelled(labelled));
     if (bTitled)
         strip.vHeading(rows.front().sLabel);
     strip.vLabelled(labelled);
-    strip.vSetLabelGap(strip.iLineHeight());
+    strip.vSetLabelColumn(strip.iLineHeight());
 }
 
 void vPrintTable(CStrip& strip, const STextTable& table)
@@ -126,12 +138,12 @@ void CPhotometryReport::vPrintTop(CStrip& strip) const
 void CPhotometryReport::vPrintRunInfo(CStrip& strip) const
 {
     // The file's name ends in an ellipsis rather than going on in a second line.
+    const CPhotometryRun& run = m_document.Run();
     const QString sName = m_document.sReportedName();
-    int iLabels = 0;
-    for (const SConditionRow& row : RunInfoRows(m_document.Run(), sName))
-        iLabels = std::max(iLabels, strip.iTextWidth(row.sLabel + ':'));
-    const int iRoom = strip.iWidth() - iLabels - kLabelGapChars * strip.iMaxCharWidth();
-    vPrintRows(strip, RunInfoRows(m_document.Run(), strip.sElided(sName, iRoom)));
+    const QStringList hidden = HiddenRunInfoLabels(run);
+    const int iRoom =
+        strip.iWidth() - iLabelsWidth(strip, RunInfoRows(run, sName), hidden) - kLabelGapChars * strip.iMaxCharWidth();
+    vPrintRows(strip, RunInfoRows(run, strip.sElided(sName, iRoom)), kLabelGapChars, hidden);
 }
 
 void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)

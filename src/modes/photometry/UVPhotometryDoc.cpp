@@ -178,18 +178,20 @@ bool CUVPhotometryDoc::bSaveRunText(const QString& sPath)
     return bSucceeds([&] { vSaveText(sPath, bWithTable ? ResultForm::RunText : ResultForm::Export); });
 }
 
-void CUVPhotometryDoc::vConvert(ExchangeFormat format, const QString& sPath)
+bool CUVPhotometryDoc::bConvert(ExchangeFormat format, const QString& sPath)
 {
     switch (format)
     {
-    case ExchangeFormat::JcampDx: break;
+    case ExchangeFormat::JcampDx: return false;
     case ExchangeFormat::FixedText: vSetAllReportItems(); [[fallthrough]];
-    case ExchangeFormat::ReportText: vSaveText(sPath, ResultForm::RunText); break;
+    case ExchangeFormat::ReportText: vSaveText(sPath, ResultForm::RunText); return true;
     case ExchangeFormat::Metafile:
-        if (m_pRun->bHasStandards())
-            m_graph.vSaveMatefile(sPath);
-        break;
+        if (!m_pRun->bHasStandards())
+            return false;
+        m_graph.vSaveMatefile(sPath);
+        return true;
     }
+    return false;
 }
 
 bool CUVPhotometryDoc::bSaveChosenFile(const QString& sPath)

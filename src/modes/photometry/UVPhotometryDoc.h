@@ -55,7 +55,7 @@ public:
     /// The same for the text beside a run's data file, whose form depends on the use of a sample table.
     bool bSaveRunText(const QString& sPath);
     /// There is no JCAMP-DX form, and a metafile only of measured standards.
-    void vConvert(ExchangeFormat format, const QString& sPath) override;
+    bool bConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose run has no file of its own: its path loses the extension.
     void vDetachFromFile();
 

@@ -117,7 +117,7 @@ public:
     /// their file.
     bool bSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
-    void vConvert(ExchangeFormat format, const QString& sPath) override;
+    bool bConvert(ExchangeFormat format, const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
     void vDetachFromFile();
 

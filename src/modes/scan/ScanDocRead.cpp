@@ -256,11 +256,20 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
         return;
     file.vCheckGood();
     auto scans = DecodeScans(file, sFileName);
+    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
+    const bool bStoredProcessed = file.m_header.m_sDataKind == DataKind::ProcessedSave;
+    // The histories at once as well, so that a damaged one keeps the whole file out.
+    std::vector<CProcessList> histories;
+    for (int i = 0; i < std::ssize(scans); ++i)
+    {
+        const CDispParamObj* pDisplay = pDisplayOf(file, i);
+        histories.push_back(pDisplay && (bReplayed || bStoredProcessed)
+                                ? scans[i]->StoredSteps(*pDisplay, bStoredProcessed && m_mode.bJapaneseStepNames)
+                                : CProcessList());
+    }
     if (scans.empty() || !bBeginReading(file))
         return;
 
-    const bool bReplayed = file.m_header.m_sDataKind == DataKind::Processed;
-    const bool bStoredProcessed = file.m_header.m_sDataKind == DataKind::ProcessedSave;
     const int iBefore = GetSize();
     const bool bAppending = iBefore > 0;
 
@@ -268,10 +277,7 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
     {
         vShowProgress(std::ssize(scans) + i, 2 * std::ssize(scans));
         CUVScanData& data = *scans[i];
-        const CDispParamObj* pDisplay = pDisplayOf(file, i);
-        const CProcessList steps = pDisplay && (bReplayed || bStoredProcessed)
-                                       ? data.StoredSteps(*pDisplay, bStoredProcessed && m_mode.bJapaneseStepNames)
-                                       : CProcessList();
+        const CProcessList& steps = histories[i];
         const bool bKeepsYMode =
             bReplayed ? pFindStep<CDerivativeStep>(steps) != nullptr : bStoredProcessed || bIsYModeFixed();
         if (bAppending && !bJoinOverlay(data, bKeepsYMode))

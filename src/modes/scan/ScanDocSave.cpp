@@ -115,7 +115,7 @@ bool CScanDoc::bExport(const QString& sPath)
     return true;
 }
 
-void CScanDoc::vConvert(ExchangeFormat format, const QString& sPath)
+bool CScanDoc::bConvert(ExchangeFormat format, const QString& sPath)
 {
     if (format == ExchangeFormat::FixedText)
     {
@@ -127,7 +127,7 @@ void CScanDoc::vConvert(ExchangeFormat format, const QString& sPath)
     }
     if (format == ExchangeFormat::Metafile && m_mode.type == DataType::Wavelength)
         vSetStdLine(false);
-    bExport(sPath);
+    return bExport(sPath);
 }
 
 bool CScanDoc::bFileSave(const QString& sPath)

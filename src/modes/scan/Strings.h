@@ -16,6 +16,6 @@ inline constexpr CResourceString IDS_NAME_OF_OPEN_FILE{
 inline constexpr CResourceString IDS_SMOOTHING_SKIPPED{3073, "Data points are lack. Smoothing processing was skipped."};
 inline constexpr CResourceString IDS_ARITHMETIC_NOT_REPEATED{
     61761, "The spectral arithmetic could not be repeated: its second spectrum is missing or does not fit. The first "
-           "spectrum is shown as it was measured."};
+           "spectrum is shown without it."};
 inline constexpr CResourceString IDS_PROBLEM_SAVING{57347,
                                                     "Problem to save file to target disk.  Check your target disk."};

@@ -123,6 +123,8 @@ void CUVKineticsView::vFill()
     const int iRow = iSelectedRow();
     STextTable table = KineticsTable(Document().AllData());
     table.sTitle.clear();
+    // On screen a lone curve's table starts left-aligned, and the names of several curves are right-aligned.
+    table.leftColumns = Document().GetSize() == 1 ? std::vector{0} : std::vector<int>{};
     vShowTable(std::move(table));
     vSelectRow(iRow);
     vShowSelectedSettings();

@@ -60,21 +60,41 @@ void CUVWaveDoc::vPrintDataTable(CStrip& strip) const
     const int iCellWidth = std::min(iWidest, strip.iWidth() / (kCellsPerBand + 1));
 
     // A row is half as high again as a line of text, which leaves room for its rules.
-    const int iRows = static_cast<int>(lines.size());
-    const int iBandLines = (iRows * 3 + 1) / 2;
-    strip.vKeepTogether(iBandLines + 1);
+    const auto iLinesFor = [](int iRows) { return (iRows * 3 + 1) / 2; };
+    const auto iRowsIn = [](int iLines) { return (2 * iLines - 1) / 3; };
+    // A band that breaks leaves at least so many spectra for the next page, under its row of wavelengths again.
+    constexpr int kLastRows = 2;
+    const int iSpectra = static_cast<int>(table.rows.size());
+    strip.vKeepTogether(1 + iLinesFor(std::min(iSpectra, 1) + 1));
     strip.vHeading(IDS_WAVELENGTH_DATA_TABLE);
 
     for (int iFirst = 1; iFirst == 1 || iFirst < table.headings.size(); iFirst += kCellsPerBand)
     {
-        if (const std::optional<QRect> band = strip.Take(iBandLines))
+        for (int iDone = 0;;)
         {
-            QRect row(band->topLeft(), QSize(band->width(), band->height() / iRows));
-            for (const QStringList& line : lines)
+            const int iLeft = iSpectra - iDone;
+            int iRows = std::min(iLeft, iRowsIn(strip.iLinesLeft()) - 1);
+            if (iRows < iLeft)
+                iRows = std::min(iRows, iLeft - kLastRows);
+            const bool bAtTop = strip.iLinesLeft() == strip.iLinesPerPage();
+            if (iRows < std::min(iLeft, 1) && !bAtTop)
             {
-                vPrintRow(strip, row, line.front(), line.mid(iFirst, kCellsPerBand), iCellWidth);
-                row.translate(0, row.height());
+                strip.vNewPage();
+                continue;
             }
+            iRows = std::max(iRows, std::min(iLeft, 1));
+            if (const std::optional<QRect> band = strip.Take(iLinesFor(iRows + 1)))
+            {
+                QRect row(band->topLeft(), QSize(band->width(), band->height() / (iRows + 1)));
+                vPrintRow(strip, row, lines.front().front(), lines.front().mid(iFirst, kCellsPerBand), iCellWidth);
+                for (int i = iDone; i < iDone + iRows; ++i)
+                {
+                    row.translate(0, row.height());
+                    vPrintRow(strip, row, lines[i + 1].front(), lines[i + 1].mid(iFirst, kCellsPerBand), iCellWidth);
+                }
+            }
+            if ((iDone += iRows) >= iSpectra)
+                break;
         }
         strip.vSkip();
     }

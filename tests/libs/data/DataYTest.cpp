@@ -121,6 +121,21 @@ TEST(DataProcessing, ADerivativeKeepsItsModeUntilResetWhichKeepsTheSavedSteps)
     EXPECT_EQ(StoreSteps(data.ProcessList()).texts, QStringList{"Mean Smoothed, 5, 1"});
 }
 
+TEST(DataUnits, ADerivativeIsPerXUnitToItsOrder)
+{
+    const std::tuple<QString, QString, int, QString> cases[] = {
+        {"Abs", "nm", 0, "Abs"}, {"Abs", "nm", 1, "Abs/nm"},        {"Abs", "nm", 2, "Abs/nm²"},
+        {"%T", "s", 3, "%T/s³"}, {"Abs", "cm-1", 2, "Abs/(cm-1)²"}, {"Abs", "eV", 12, "Abs/eV¹²"}};
+    for (const auto& [sY, sX, iOrder, sExpected] : cases)
+        EXPECT_EQ(sDerivativeUnit(sY, sX, iOrder), sExpected) << iOrder;
+
+    CDataY data = NoisyBand();
+    ASSERT_TRUE(data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 3)));
+    EXPECT_EQ(data.GetYUnits(), "Abs/nm²");
+    data.vResetData();
+    EXPECT_EQ(data.GetYUnits(), "Abs");
+}
+
 TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)
 {
     const auto pArea = std::make_shared<CAreaCalcStep>(500, 450, SAreaResult{}, "nm", "Abs*nm", 3);

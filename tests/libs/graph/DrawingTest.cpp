@@ -402,6 +402,25 @@ TEST(Drawing, EveryPlotOfALowStackKeepsTwoLabelsThatStayApart)
     }
 }
 
+TEST(Drawing, AShortenedLegendKeepsWhatTellsItsEntriesApart)
+{
+    CTestGraphs points;
+    QStringList parts;
+    for (int i = 1; i <= 4; ++i)
+    {
+        parts << QString("%1 (%2.0, 50.0)").arg(i).arg(100 + 50 * i);
+        points.AddCurve("Sample " + parts.back(),
+                        STestCurve::Of([i](double dX) { return dBand(dX, 500, 30, i); }, 700, 300));
+    }
+    CTextRecorder device({500, 300});
+    QPainter painter(&device);
+    points.DrawAll(painter, QRect(0, 0, 500, 300), CLogFont());
+    painter.end();
+    for (const QString& sPart : parts)
+        EXPECT_TRUE(std::ranges::any_of(device.texts, [&](const auto& text) { return text.sText.endsWith(sPart); }))
+            << sPart.toStdString();
+}
+
 TEST(Drawing, Gallery)
 {
     const auto show = [](CTestGraphs& graphs, Presentation presentation, const QString& sName, size_t iPlots) {

@@ -157,8 +157,8 @@ TEST(StandardTable, ChecksAStandardOnItsLastRow)
     EXPECT_THAT(Lines(CStandardTable(run.pRun()->m_standards).sText(false)),
                 ElementsAre("Std.No./Name|Rep.|Abs(500.00)|Abs(600.00)|Abs corr|Conc(mg/l)|diff|RD|t",
                             "1 S1|1|||0.000|0.000", "|2|||0.000|0.000|0.000||", "2 S2|1|0.300|0.100|0.200|1.000",
-                            "|2||||1.000|0.000|0|", "3 S3|1|0.500|0.100|0.400|2.000",
-                            "|2|0.500|0.100|0.400|2.000|0.000|0|", "4 S4|1||||3.000", "|2||||3.000"));
+                            "|2||||1.000|0.000|0.00 %|", "3 S3|1|0.500|0.100|0.400|2.000",
+                            "|2|0.500|0.100|0.400|2.000|0.000|0.00 %|", "4 S4|1||||3.000", "|2||||3.000"));
 }
 
 TEST(CalibFigures, DescribeEachKindOfCalibration)
@@ -166,14 +166,15 @@ TEST(CalibFigures, DescribeEachKindOfCalibration)
     STestRun run;
     EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())),
                 ElementsAre("Calibration type:|1st order", "Formula:|Abs = f(Conc)", "Force curve through zero:|No",
-                            "Min Conc (mg/l):|0.000", "Max Conc (mg/l):|2.000", "A0:|0.01", "A1:|0.1", "R:|1", "R2:|1",
-                            "Lower Concentration Limit (mg/l):|0.000", "Upper Concentration Limit (mg/l):|1000.000"));
+                            "Min Conc (mg/l):|0.000", "Max Conc (mg/l):|2.000", "A0:|0.0100", "A1:|0.10000",
+                            "R:|1.000000", "R2:|1.000000", "Lower Concentration Limit (mg/l):|0.000",
+                            "Upper Concentration Limit (mg/l):|1000.000"));
     const auto iReportLines = [&] { return SCalibFigures::Of(*run.pRun(), FiguresFor::Report).iLineCount(); };
     EXPECT_EQ(iReportLines(), 10);
 
     run.Quant().m_iCalibType = CalibType::Segmented;
     EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())).mid(3, 2),
-                ElementsAre("Seg #|Start (mg/l)|End (mg/l)|A0|A1", "1|0.000|1.000|0.01|0.1"));
+                ElementsAre("Seg #|Start (mg/l)|End (mg/l)|A0|A1", "1|0.000|1.000|0.0100|0.10000"));
     EXPECT_EQ(iReportLines(), 7);
     run.WithoutStandards(CalibType::Third);
     EXPECT_EQ(iReportLines(), 8);

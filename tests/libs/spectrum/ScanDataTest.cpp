@@ -157,7 +157,7 @@ TEST(ScanTables, KineticsShowTheRangeThatWasUsedAndMarkWhatCannotBeComputed)
     pOutside->vSetKinetics(40, 60, 1);
 
     EXPECT_EQ(KineticsTable({pStopped.get(), pOutside.get()}).rows,
-              (CCells{{"stopped", "10.0", "30.0", "2.000000", "0.12", "0.24", "1", "1"},
+              (CCells{{"stopped", "10.0", "30.0", "2.000000", "0.1200", "0.2400", "1.000", "1.000"},
                       {"outside", "40.0", "60.0", "1.000000", "*****", "*****", "*****", "*****"}}));
     EXPECT_EQ(KineticsTable({pStopped.get()}).headings.front(), "Start (s)");
 }

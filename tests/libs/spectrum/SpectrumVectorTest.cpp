@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace
 {
 
@@ -54,6 +56,22 @@ protected:
 
 private:
     bool m_bLandscape = false;
+};
+
+/// A block of a report after lines of filler, so that it begins with so many lines left on its page.
+struct CFilledReport : CPrintable
+{
+    explicit CFilledReport(SReportBlock printed) : block(std::move(printed)) {}
+    void OnPrint(QPainter& painter, CPrintInfo& info) override
+    {
+        CStrip strip(painter, info, CLogFont());
+        while (strip.iLinesLeft() > iLinesLeft)
+            strip.vLine("filler");
+        vPrintReport(strip, {block});
+        strip.vFinish();
+    }
+    SReportBlock block;
+    int iLinesLeft = 0;
 };
 
 STestCurve Level(double dValue, double dFrom, double dTo)
@@ -225,20 +243,7 @@ TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
                        {"S2", "2.000 Abs*nm"},      {"S3", "3.000 Abs*nm"},        {"Ave(S3)", "0.006 Abs*nm"},
                        {"Peak Integration"},        {"Method", "Trapezoid"},       {"Sensitivity", "1"},
                        {"Threshold", "0.0100"}};
-    struct CReport : CPrintable
-    {
-        explicit CReport(SReportBlock printed) : block(std::move(printed)) {}
-        void OnPrint(QPainter& painter, CPrintInfo& info) override
-        {
-            CStrip strip(painter, info, CLogFont());
-            while (strip.iLinesLeft() > iLinesLeft)
-                strip.vLine("filler");
-            vPrintReport(strip, {block});
-            strip.vFinish();
-        }
-        SReportBlock block;
-        int iLinesLeft = 0;
-    } report(processing);
+    CFilledReport report(processing);
 
     // Every place near the end of a page where the block can begin.
     for (report.iLinesLeft = 1; report.iLinesLeft <= 16; ++report.iLinesLeft)
@@ -250,6 +255,37 @@ TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
                  {std::pair("High Abs", "Correction mode 2"), std::pair("Area calculation", "Ave(S3)"),
                   std::pair("Peak Integration", "Threshold")})
                 EXPECT_EQ(sPage.contains(pName), sPage.contains(pLastValue)) << report.iLinesLeft << " " << pName;
+    }
+}
+
+TEST_F(Spectra, ABlockBreaksUnderItsTitleWithItsLastLinesAndOneColumnOfValues)
+{
+    SReportBlock instrument(SReportBlock::Kind::Fields, {.sTitle = "Instrument Parameters"});
+    for (int i = 1; i <= 12; ++i)
+        instrument.rows.push_back({QString("Setting %1").arg(i), "Off"});
+    instrument.rows.insert(
+        instrument.rows.end(),
+        {{"--- NIR ---"}, {"Speed", "3000 nm/min"}, {"Gain", "2"}, {"-----------"}, {"Path", "10.0 mm"}});
+    CFilledReport report(instrument);
+    for (report.iLinesLeft = 1; report.iLinesLeft <= 22; ++report.iLinesLeft)
+    {
+        UsePdfPrinter(TempPath("instrument.pdf"));
+        ASSERT_EQ(Print(report, true), PrintResult::Printed);
+        for (const QString& sPage : PdfPages(TempPath("instrument.pdf")))
+        {
+            const QStringList lines = sPage.split('\n');
+            const QStringList own = lines.filter(QRegularExpression("Setting|NIR|Speed|Gain|---|Path"));
+            if (own.isEmpty())
+                continue;
+            EXPECT_TRUE(sPage.contains("Instrument Parameters")) << report.iLinesLeft;
+            EXPECT_GE(own.size(), sPage.contains("Path:") ? 3 : 1) << report.iLinesLeft;
+            // pdftotext keeps the columns of a page, where the labels leave room enough.
+            std::set<qsizetype> columns;
+            for (const QString& sLine : lines)
+                if (const auto value = QRegularExpression(":\\s+(\\S)").match(sLine); value.hasMatch())
+                    columns.insert(value.capturedStart(1));
+            EXPECT_EQ(columns.size(), 1) << report.iLinesLeft << ' ' << sPage.toStdString();
+        }
     }
 }
 
@@ -266,7 +302,7 @@ TEST_F(Spectra, CellsOfOneRunShareOneReport)
     }
     const QString sText = Pages("cells.pdf").join('\n');
     EXPECT_EQ(sText.count("Measurement Type"), 1);
-    EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6\s)")));
+    EXPECT_TRUE(sText.contains(QRegularExpression(R"(enzyme Cell 6\s+6.0\s+66.0\s+1.000000\s+0.6000\s)")));
     EXPECT_TRUE(sText.contains("Cell 6 (Abs)"));
 
     // What the first curve was measured with decides.

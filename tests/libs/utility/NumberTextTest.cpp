@@ -25,6 +25,27 @@ TEST(NumberText, DigitsAreCountedOverTheWholeNumber)
         EXPECT_EQ(UVDATASTREX2(dValue, 7), pText);
 }
 
+TEST(NumberText, SignificantDigitsKeepTheirTrailingZeros)
+{
+    const std::pair<double, const char*> cases[] = {{0.89704, "0.8970"}, {0.44852, "0.4485"},  {-0.0, "0.000"},
+                                                    {12.5, "12.50"},     {0.0012, "0.001200"}, {1, "1.000"},
+                                                    {3e-5, "3.000e-05"}, {12345, "1.235e+04"}};
+    for (const auto& [dValue, pText] : cases)
+        EXPECT_EQ(UVSIGNIFICANTSTR(dValue, 4), pText) << dValue;
+}
+
+TEST(NumberText, AFigureBelowOneNeverReadsAsOne)
+{
+    EXPECT_EQ(sShortOfOne(0.99999998, UVDATASTREX(0.99999998, 6), 6), "0.999999");
+    EXPECT_EQ(sShortOfOne(-0.99999998, UVSIGNIFICANTSTR(-0.99999998, 4), 4), "-0.9999");
+    EXPECT_EQ(sShortOfOne(0.99999998, UVDATASTREX(0.99999998, 0), 0), "0.9");
+    EXPECT_EQ(sShortOfOne(1, UVDATASTREX(1, 6), 6), "1.000000") << "a perfect figure stays one";
+    EXPECT_EQ(sShortOfOne(1 - 4e-16, UVDATASTREX(1 - 4e-16, 6), 6), "1.000000") << "also after rounding errors";
+    EXPECT_EQ(sShortOfOne(0.9996, UVDATASTREX(0.9996, 3), 3), "0.999");
+    EXPECT_EQ(sShortOfOne(0.5, UVDATASTREX(0.5, 3), 3), "0.500");
+    EXPECT_EQ(sShortOfOne(NAN, UVDATASTREX(NAN, 3), 3), "*****");
+}
+
 TEST(NumberText, WhatWasNotComputedIsNeverShownAsANumber)
 {
     for (const double dValue : {kNotComputed, double(FLT_MAX), double(NAN), -double(INFINITY)})
@@ -32,6 +53,7 @@ TEST(NumberText, WhatWasNotComputedIsNeverShownAsANumber)
         EXPECT_EQ(UVDATASTREX(dValue, 3), "*****");
         EXPECT_EQ(UVDATASTREX2(dValue, 7), "*****");
         EXPECT_EQ(UVDATASTR(dValue), "*****");
+        EXPECT_EQ(UVSIGNIFICANTSTR(dValue, 4), "*****");
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(FileConversion, EachKindGivesTheFormsItHasAndNoWindow)
     const auto pDecay = pTestScan<CUVTimeData>("decay", STestCurve::Of([](double t) { return 1 - t / 100; }, 0, 60));
     Convert({Write("a.uds", Copies(*pTestScan("tea", TwoBands()), 2)), Write("b.UDT", *pDecay),
              STestRun().sSave("c.udq"), STestRun().WithoutStandards(CalibType::First).sSave("d.udq"), Tea("e.gds")},
-            kAllMethods, kCompleted);
+            kAllMethods, ExpectMessage("These were skipped:\ne.gds: files of this kind are not converted."));
 
     EXPECT_THAT(Outputs(), ElementsAre("a(UDS).DX", "a(UDS).TXT", "a(UDS).WMF", "b(UDT).DX", "b(UDT).TXT", "b(UDT).WMF",
                                        "c(UDQ).TXT", "c(UDQ).WMF", "d(UDQ).TXT"));
@@ -66,6 +66,19 @@ TEST_F(FileConversion, EachKindGivesTheFormsItHasAndNoWindow)
     EXPECT_TRUE(MetafileAsSvg(Bytes(TempPath("out/a(UDS).WMF")), "converted-scan").contains("tea 2"));
     EXPECT_TRUE(MetafileAsSvg(Bytes(TempPath("out/c(UDQ).WMF")), "converted-run").contains("mg/l"));
     EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(FileConversion, FilesThatGiveNothingAreNamedWithTheReason)
+{
+    vWriteFile(TempPath("x.txt"), "Just some notes\n");
+    const QStringList files{Tea("a.uds"), STestRun().sSave("b.udq"), TempPath("x.txt")};
+    Convert(files, {"ASCII text file", "JCAMP-DX file"},
+            ExpectMessage("Not every file was converted. These were skipped:\n"
+                          "b.udq: its data have none of the chosen forms.\n"
+                          "x.txt: files of this kind are not converted."));
+    EXPECT_THAT(Outputs(), ElementsAre("a(UDS).DX"));
+
+    Convert({files[0], files[1]}, {}, kCompleted);
 }
 
 TEST_F(FileConversion, FixHasEveryItemAndReportFormatThoseOfTheMethod)

@@ -23,6 +23,8 @@ protected:
         pDoc->pGetSampleList()->vReportWithoutPreview();
         return Simplified(sName);
     }
+    /// The room before the values of the run information and of the instrument, on a report named so.
+    std::map<QString, double> RunAndInstrumentGaps(const QString& sName);
     QStringList PrintedPages()
     {
         analyst.Run(Command::Print, PrintInto(TempPath("printed.pdf")));
@@ -53,8 +55,8 @@ STestRun ManySamples(int iCount)
     return run;
 }
 
-/// For each block of labelled lines, the room between its widest label that has a value and the column of values, in
-/// the PDF's points. A block is named by one of its labels.
+/// For each block of labelled lines, the room between its widest label, with or without a value, and the column of
+/// values, in the PDF's points. A block is named by one of its labels.
 std::map<QString, double> LabelGaps(const QString& sPdf, const std::map<QString, QString>& blockOfLabel)
 {
     QProcess reader;
@@ -76,7 +78,7 @@ std::map<QString, double> LabelGaps(const QString& sPdf, const std::map<QString,
     for (const auto& [dTop, words] : lines)
     {
         QString sLabel;
-        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        for (std::size_t i = 0; i < words.size(); ++i)
         {
             sLabel += (sLabel.isEmpty() ? "" : " ") + words[i].sText;
             if (!sLabel.endsWith(':'))
@@ -85,7 +87,8 @@ std::map<QString, double> LabelGaps(const QString& sPdf, const std::map<QString,
             {
                 auto& [dLabelEnd, dValues] = labelEndAndValues.try_emplace(block->second, 0, 1e9).first->second;
                 dLabelEnd = std::max(dLabelEnd, words[i].dRight);
-                dValues = std::min(dValues, words[i + 1].dLeft);
+                if (i + 1 < words.size())
+                    dValues = std::min(dValues, words[i + 1].dLeft);
             }
             break;
         }
@@ -94,6 +97,17 @@ std::map<QString, double> LabelGaps(const QString& sPdf, const std::map<QString,
     for (const auto& [sBlock, place] : labelEndAndValues)
         gaps[sBlock] = place.second - place.first;
     return gaps;
+}
+
+std::map<QString, double> PhotometryReport::RunAndInstrumentGaps(const QString& sName)
+{
+    Pages(sName);
+    return LabelGaps(TempPath(sName + ".pdf"), {{"File Name:", "run"},
+                                                {"Operator:", "run"},
+                                                {"Run Date:", "run"},
+                                                {"Model:", "instrument"},
+                                                {"Serial Number:", "instrument"},
+                                                {"ROM Version:", "instrument"}});
 }
 
 struct SCheck : CPhotCheckResult
@@ -193,13 +207,21 @@ TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)
 TEST_F(PhotometryReport, TheInstrumentsValuesStandHalfAsFarFromTheirLabelsAsThoseOfTheOtherBlocks)
 {
     vOpen(STestRun());
-    Pages("gaps");
-    const auto gaps = LabelGaps(TempPath("gaps.pdf"), {{"File Name:", "run"},
-                                                       {"Operator:", "run"},
-                                                       {"Run Date:", "run"},
-                                                       {"Model:", "instrument"},
-                                                       {"Serial Number:", "instrument"},
-                                                       {"ROM Version:", "instrument"}});
+    const auto gaps = RunAndInstrumentGaps("gaps");
+    ASSERT_EQ(gaps.size(), 2);
+    EXPECT_GT(gaps.at("instrument"), 1);
+    EXPECT_NEAR(gaps.at("run") / gaps.at("instrument"), 2, 0.1);
+}
+
+TEST_F(PhotometryReport, AnInstrumentLabelWithoutAValueStillKeepsTheValuesClear)
+{
+    STestRun run;
+    run.Samples({0.16});
+    const auto pRun = run.pRun();
+    pRun->m_settings.m_sSerialNumber.clear();
+    pRun->m_settings.m_sOperator.clear();
+    vOpen(sSaveRun(*pRun));
+    const auto gaps = RunAndInstrumentGaps("blank");
     ASSERT_EQ(gaps.size(), 2);
     EXPECT_GT(gaps.at("instrument"), 1);
     EXPECT_NEAR(gaps.at("run") / gaps.at("instrument"), 2, 0.1);

@@ -33,8 +33,8 @@ TEST_F(TimeRecord, HasTheRateAndNothingOfAWavelengthScan)
                           {"TimeScanSamplingIntervals", "30.0"},
                           {"TimeScanKineticsMaxTime", "600.0"},
                           {"TimeScanKineticsKFactor", "1.000000"},
-                          {"TimeScanKineticsSlope", "0.06"},
-                          {"TimeScanKineticsR2", "1"},
+                          {"TimeScanKineticsSlope", "0.06000"},
+                          {"TimeScanKineticsR2", "1.000"},
                           {"DwellTime", ""},
                           {"StartWavelength", ""},
                           {"WaveScanGraph", ""}});

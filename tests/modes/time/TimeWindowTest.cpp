@@ -83,13 +83,22 @@ SStep ExpectExactly(const QString& sText, std::optional<bool> bPlain = {})
 TEST_F(TimeWindow, TheKFactorScalesOnlyTheActivity)
 {
     Open(Write("rate.UDT", *pLine()));
-    EXPECT_THAT(Table(Pane()), ElementsAre(ElementsAre("0.0", "600.0", "1.000000", "0.06", "0.06", "1", "1")));
+    EXPECT_THAT(Table(Pane()),
+                ElementsAre(ElementsAre("0.0", "600.0", "1.000000", "0.06000", "0.06000", "1.000", "1.000")));
+    // The table of a lone curve starts left-aligned; the rest is right-aligned.
+    const QAbstractItemModel& cells = *Pane().TableView().model();
+    const auto horizontal = [&](int iColumn) {
+        return Qt::Alignment(cells.index(0, iColumn).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(0), Qt::AlignLeft);
+    EXPECT_EQ(horizontal(1), Qt::AlignRight);
     EXPECT_FALSE(pFindControl(Pane(), "K factor")->isEnabled());
 
     Pane().vSelectRow(0);
     EXPECT_FALSE(pFindControl(Pane(), "Update")->isEnabled());
     vEnter("100", "500", "2");
-    EXPECT_THAT(Table(Pane()), ElementsAre(ElementsAre("100.0", "500.0", "2.000000", "0.06", "0.12", "1", "1")));
+    EXPECT_THAT(Table(Pane()),
+                ElementsAre(ElementsAre("100.0", "500.0", "2.000000", "0.06000", "0.1200", "1.000", "1.000")));
     EXPECT_EQ(Pane().iSelectedRow(), 0);
     EXPECT_FALSE(pFindControl(Pane(), "Update")->isEnabled());
 
@@ -97,7 +106,7 @@ TEST_F(TimeWindow, TheKFactorScalesOnlyTheActivity)
     analyst.Run(Command::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "rate\nStart (s)\tEnd (s)\tK factor\tSlope (Abs/min)\tActivity\tR\tR2\t\n"
-              "100.0\t500.0\t2.000000\t0.06\t0.12\t1\t1\n");
+              "100.0\t500.0\t2.000000\t0.06000\t0.1200\t1.000\t1.000\n");
     EXPECT_FALSE(analyst.Enabled(Command::Save));
 }
 

@@ -88,11 +88,25 @@ TEST_F(WaveWindow, ReplayedArithmeticHidesItsSecondOperandAndReadsNoFurther)
 
 TEST_F(WaveWindow, ArithmeticWithoutItsSecondScanLeavesTheFirstAloneAndSaysSo)
 {
-    const QString sPath = Write("a.UDP", ToProcess({pFlat("A", 0.8).get()}, {"Spectral arithmetic, 2*A, minus, 1*B"}));
-    CScanDoc* pDoc = nullptr;
-    analyst.Do([&] { pDoc = &Open(sPath); }, ExpectPlainMessage("The spectral arithmetic could not be repeated"));
-    ASSERT_TRUE(pDoc);
-    EXPECT_THAT(Copied(pDoc->DataAt(0).YValues()), Each(0.8));
+    // The other steps are still done, so the message does not call the spectrum measured values.
+    const QString sArithmetic = "Spectral arithmetic, 2*A, minus, 1*B";
+    const struct
+    {
+        QStringList steps;
+        double dApex;
+    } cases[] = {{{sArithmetic}, 7}, {{"Mean Smoothed, 7, 1", sArithmetic}, 1}};
+    for (const auto& replayed : cases)
+    {
+        SCOPED_TRACE(replayed.steps.join(" | ").toStdString());
+        const QString sPath = Write("a.UDP", ToProcess({pSpike().get()}, replayed.steps));
+        CScanDoc* pDoc = nullptr;
+        analyst.Do([&] { pDoc = &Open(sPath); },
+                   ExpectPlainMessage("The spectral arithmetic could not be repeated: its second spectrum is missing "
+                                      "or does not fit. The first spectrum is shown without it."));
+        ASSERT_TRUE(pDoc);
+        EXPECT_NEAR(pDoc->DataAt(0).dGetDataByXValue(450), replayed.dApex, 1e-12);
+        analyst.Run(Command::Close);
+    }
 }
 
 TEST_F(WaveWindow, ResetKeepsTheMeasuredScansOfADifferentiatedFile)
@@ -179,6 +193,11 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
     for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
         EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
+    // The damage is found before any scan of the file is added, also when only a later scan's history has it.
+    const auto pSpikes = pSpike();
+    CUVProcScanFile laterDamaged = ToProcess(CScanDataList(2, pSpikes.get()), {});
+    laterDamaged.m_scans[1].m_display->m_stepTexts = {"Median Smoothed, 5, 1000"};
+    EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", laterDamaged)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
 
     const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));

@@ -2,6 +2,8 @@
 #include "report/ReportLink.h"
 #include "support/wave/WaveWindow.h"
 
+#include <QRegularExpression>
+
 using testing::ElementsAre;
 
 namespace
@@ -133,4 +135,42 @@ TEST_F(WaveReport, TheSheetReportLeavesFilesBesideTheDataAlone)
     Open(Write("auto.UDS", *pData)).pGetScanView()->vReportWithoutPreview();
     Open(TempPath("auto.UDS"));
     analyst.Run(Command::Print, Escape());
+}
+
+TEST_F(WaveReport, ABandOfTheDataTableBreaksUnderItsRowOfWavelengthsAndLeavesTwoRowsToFollow)
+{
+    auto pData = pTea();
+    pData->ReportParam().m_bDataTable = true;
+    CScanDoc& doc = Open(Write("tea.UDS", Copies(*pData, 10)));
+    vSpecify(doc, {300, 320, 340, 360, 380, 400, 420, 440, 460, 480, 500, 520});
+
+    const QStringList pages = ReportPages("bands");
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_GE(pages[0].count("Sample Name"), 2) << "the first page is not left half empty";
+    int iBroken = 0;
+    for (const QString& sPage : pages)
+    {
+        // The rows of each run of the table on this page, each run under its row of wavelengths.
+        std::vector<int> runs;
+        bool bHeaded = false;
+        for (const QString& sLine : sPage.split('\n'))
+        {
+            if (sLine.trimmed().startsWith("Sample Name"))
+            {
+                runs.push_back(0);
+                bHeaded = true;
+            }
+            else if (QRegularExpression("^\\s*tea \\d+\\s+\\d").match(sLine).hasMatch())
+            {
+                ASSERT_TRUE(bHeaded) << sPage.toStdString();
+                ++runs.back();
+            }
+        }
+        if (&sPage != &pages.front() && !runs.empty() && runs.front() < 10)
+        {
+            ++iBroken;
+            EXPECT_GE(runs.front(), 2) << sPage.toStdString();
+        }
+    }
+    EXPECT_GE(iBroken, 1);
 }

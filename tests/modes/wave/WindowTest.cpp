@@ -2,7 +2,9 @@
 #include "framework/Clipboard.h"
 #include "libs/method/MethodOptions.h"
 #include "libs/processing/FilterSteps.h"
+#include "libs/spectrum/ScanTables.h"
 #include "modes/scan/ScanSrvrItem.h"
+#include "support/graph/TestGraphs.h"
 #include "support/wave/WaveWindow.h"
 
 #include <QClipboard>
@@ -369,4 +371,22 @@ TEST_F(WaveWindow, OnlyTheMethodOfOneSpectrumIsReflected)
     analyst.Run(Command::ReflectMethod, ExpectMessage("Measurement data:" + sOne, "No"));
     Doc().AddSpectrum(pTea());
     analyst.Run(Command::ReflectMethod, ExpectMessage("Can not reflect method because the Data is overlaid."));
+}
+
+TEST_F(WaveWindow, ADerivativeShowsItsOwnUnitEverywhere)
+{
+    CScanDoc& doc = Open(Write("d.UDP", ToProcess({pTea().get()}, {"Derivative, 2, 3, 9"})));
+    const CUVScanData& data = doc.DataAt(0);
+    const QString sUnit = "Abs/nm²";
+
+    vClickAt(View(), {550, 0});
+    EXPECT_TRUE(View().Readout().value(1).endsWith(' ' + sUnit)) << View().Readout().join(", ").toStdString();
+    EXPECT_TRUE(PeakTable(data).headings.contains("Height (" + sUnit + ')'));
+    EXPECT_EQ(data.GetYXUnits(), sUnit + "*nm");
+
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("d.txt"), "Type2"));
+    EXPECT_TRUE(Bytes(TempPath("d.txt")).contains("Data Points\nnm\ttea (" + sUnit.toUtf8() + ")\n"));
+    ASSERT_TRUE(doc.bFileSaveAs(TempPath("d.WMF")));
+    EXPECT_TRUE(
+        MetafileAsSvg(Bytes(TempPath("d.WMF")), "wave-second-derivative").contains("2nd derivative (" + sUnit + ')'));
 }
