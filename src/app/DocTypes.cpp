@@ -7,11 +7,11 @@ std::span<const SExportFormat> ExportFormats()
 {
     using enum TemplateId;
     static constexpr SExportFormat kFormats[] = {
-        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", RunOption::Jcamp},
-        {Text, "ASCII Text Files (*.txt)", ".TXT", RunOption::Text},
-        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT"},
-        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT"},
-        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", RunOption::Metafile},
+        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, RunOption::Jcamp},
+        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, RunOption::Text},
+        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1},
+        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2},
+        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, RunOption::Metafile},
     };
     return kFormats;
 }
@@ -22,6 +22,19 @@ const SExportFormat* pExportFormatFor(const QString& sPath)
     const auto found = std::ranges::find_if(
         formats, [&](const SExportFormat& format) { return bHasExtension(sPath, format.pExtension); });
     return found == formats.end() ? nullptr : &*found;
+}
+
+const SExportFormat* pExportFormatOf(TemplateId id)
+{
+    const auto formats = ExportFormats();
+    const auto found = std::ranges::find(formats, id, &SExportFormat::id);
+    return found == formats.end() ? nullptr : &*found;
+}
+
+bool bExportByName(CExporter& document, const QString& sPath)
+{
+    const SExportFormat* pFormat = pExportFormatFor(sPath);
+    return pFormat && (document.*pFormat->write)(sPath);
 }
 
 std::span<const SDocTypeRow> DocTypeRows()

@@ -88,6 +88,21 @@ enum : int
 };
 } // namespace RunOption
 
+/// The second base of a document that exports: the writers that the format table names. A writer answers false,
+/// and writes nothing, for a format that the document does not have; otherwise it throws CFileException on failure.
+class CExporter
+{
+public:
+    virtual bool bWriteJCAMP(const QString&) { return false; }
+    virtual bool bWriteReportText(const QString&) { return false; }
+    virtual bool bWriteAscii1(const QString&) { return false; }
+    virtual bool bWriteAscii2(const QString&) { return false; }
+    virtual bool bWriteMetafile(const QString&) { return false; }
+
+protected:
+    ~CExporter() = default;
+};
+
 /// A form in which a window's data leave the program besides its own file. Save As offers it under its template's
 /// filter; a run writes it when its options have the bit.
 struct SExportFormat
@@ -95,6 +110,7 @@ struct SExportFormat
     TemplateId id;
     const char* pFilterName;
     const char* pExtension;
+    bool (CExporter::*write)(const QString& sPath);
     int iRunOption = 0; ///< 0 for a format that only Save As writes.
 };
 
@@ -103,6 +119,11 @@ struct SExportFormat
 std::span<const SExportFormat> ExportFormats();
 /// The format that the file's extension chooses, or null.
 const SExportFormat* pExportFormatFor(const QString& sPath);
+/// The format of this template, or null.
+const SExportFormat* pExportFormatOf(TemplateId id);
+/// Writes the file in the format that its extension chooses. False, and nothing written, if that is none of the
+/// document's formats. Throws CFileException.
+bool bExportByName(CExporter& document, const QString& sPath);
 
 /// One row of the template table.
 struct SDocTypeRow
