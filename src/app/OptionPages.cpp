@@ -232,7 +232,8 @@ CProcessingOptionsProp::CProcessingOptionsProp() : CPropertyPage("Processing", 2
 
     CForm& filters = Form().Columns();
     CForm& smooth = filters.Group("Smooth");
-    smooth.Choice("&Function type:", m_smooth.m_eFunction, {"Savitsky-Golay", "Mean", "Median", "Gaussian"});
+    smooth.Choice("&Function type:", m_smooth.m_eFunction, {"Savitsky-Golay", "Mean", "Median", "Gaussian"})
+        .TakenWhenTheFormFits();
     smooth.Ranged("&Smoothing order:", m_smooth.m_iOrder, 2, 4).EnabledIf([this] {
         return m_smooth.m_eFunction == SmoothFunction::SavitzkyGolay;
     });

@@ -1,8 +1,8 @@
 #include "glp/ReportingView.h"
 
 #include "framework/Numbers.h"
-#include "libs/graph/PageDecorations.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/PageMargins.h"
 #include "libs/spectrum/Strings.h"
 
 #include <QPainter>
@@ -57,5 +57,5 @@ void vPrintGLPReportHead(CStrip& strip, const CUVGLPReportDoc& document)
 
 void vPrintGLPPageNumber(CStrip& strip)
 {
-    vPrintPageHeader(strip.Painter(), strip.Info(), {.m_lfPrintFont = strip.Font()}, {});
+    vPrintPageHeader(strip.Painter(), strip.Info(), PageMargins({.m_lfPrintFont = strip.Font()}, {}));
 }

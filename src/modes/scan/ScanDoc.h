@@ -46,6 +46,10 @@ public:
     // Spectra
 
     CUVSpectrum& AddSpectrum(std::unique_ptr<CUVScanData> pData) override;
+    /// Adds the spectrum behind a photometric measurement, to a document of the wavelength template that the photometry
+    /// mode has made for it. Answers a reference to the new spectrum, whatever the "p" says. Only the wavelength
+    /// document gives this its meaning: it is then only for viewing.
+    virtual CUVSpectrum& pAddScan(std::unique_ptr<CUVScanData> pData) { return AddSpectrum(std::move(pData)); }
     void vRemoveSpectrum(int iIndex) override;
     void vRemoveAllSpectra() override;
     void vCopyCurvesFrom(const CUVSpectrumVector& source) override;

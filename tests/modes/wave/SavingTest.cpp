@@ -318,7 +318,9 @@ TEST_F(WaveWindow, ARunIsProcessedAndSavedWithoutAWindow)
 TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
 {
     const QString sName = 'A' + QString(1'000'000, 'x') + 'Z';
-    Open(Write("long.UDS", *pTestScan(sName, TwoBands())));
+    auto pScan = pTestScan(sName, TwoBands());
+    pScan->m_sComment = QString(1'000'000, 'c');
+    Open(Write("long.UDS", *pScan));
     QElapsedTimer clock;
     clock.start();
     View().grab();
@@ -328,9 +330,11 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
     analyst.Run(Command::DataTable);
     Frame().grab();
     analyst.Run(Command::Properties, Press("OK"));
+    analyst.Run(Command::EditSampleComment, Press("Cancel"));
     analyst.Run(Command::Print, PrintInto(TempPath("long.pdf")));
-    // Well over what it takes; drawing measured the whole text again for each character, for minutes.
-    EXPECT_LT(clock.elapsed(), 3000);
+    // Well over what it takes. Drawing measured the whole text again for each character, and the comment's editor
+    // wrapped it, each for minutes.
+    EXPECT_LT(clock.elapsed(), 5000);
 
     // A data system gets the record and its graph over the bus as soon.
     clock.restart();
