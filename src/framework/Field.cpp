@@ -62,6 +62,17 @@ CField& CField::AlwaysChecked()
     return *this;
 }
 
+CField& CField::TakenWhenTheFormFits()
+{
+    m_bTakenWhenTheFormFits = true;
+    return *this;
+}
+
+bool CField::bMayChange() const
+{
+    return !m_bTakenWhenTheFormFits || m_pForm->bStore();
+}
+
 CField& CField::Step(double dStep)
 {
     auto* pEdit = pWidget<CNumberEdit>();

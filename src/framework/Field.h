@@ -53,6 +53,9 @@ public:
     CField& Check(std::function<QString()> check);
     /// Hidden and disabled fields are not checked, unless marked so.
     CField& AlwaysChecked();
+    /// For a list: another item is taken only while the form's fields all hold values that fit, so that the rules of
+    /// the new item cannot hide a refused text; else the message says which does not, and the former item stays.
+    CField& TakenWhenTheFormFits();
     /// For a number field: how far one click of its spin buttons goes; 0 removes them.
     CField& Step(double dStep);
     /// For a number field: its spin buttons step to whole numbers.
@@ -84,6 +87,8 @@ protected:
     void vChanged();
     /// Neither hidden nor disabled within its form.
     bool bIsInReach() const;
+    /// Before a list takes another item: false when the form refuses a field and the item is to stay.
+    bool bMayChange() const;
 
 private:
     friend class CForm;
@@ -103,4 +108,5 @@ private:
     std::vector<std::function<void()>> m_onChange;
     std::vector<std::function<QString()>> m_checks;
     bool m_bAlwaysChecked = false;
+    bool m_bTakenWhenTheFormFits = false;
 };

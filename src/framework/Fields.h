@@ -40,13 +40,6 @@ QCborValue ToCbor(const T& value);
 template <class T>
 void vFromCbor(const QCborValue& cbor, T& value);
 
-/// Whether all fields are the same; NaN equals NaN.
-template <Record T>
-bool bSameFields(const T& a, const T& b)
-{
-    return ToCbor(a) == ToCbor(b);
-}
-
 /// Visits the fields of a record, to store them in a map or load them from one.
 class CFields
 {

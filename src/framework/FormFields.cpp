@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -162,6 +163,20 @@ std::function<QString()> LengthCheck(const QString& sValue, int iMaxLength)
     };
 }
 
+/// Wrapping a word that is longer than the line costs the square of its length, so a text that has one, such as a
+/// comment of a damaged file, is broken anywhere instead.
+void vShowWrapped(QPlainTextEdit* pEdit, const QString& sText)
+{
+    constexpr qsizetype kLongestWord = 500;
+    qsizetype nRun = 0;
+    const bool bHasLongWord = std::ranges::any_of(sText, [&](QChar c) {
+        nRun = c.isSpace() ? 0 : nRun + 1;
+        return nRun > kLongestWord;
+    });
+    pEdit->setWordWrapMode(bHasLongWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pEdit->setPlainText(sText);
+}
+
 /// The position of the selected value, which becomes the first item if it is not listed.
 int iSettle(const CForm::SSelection& selection)
 {
@@ -181,6 +196,11 @@ public:
         QObject::connect(&m_list, &QComboBox::currentIndexChanged, [this](int iIndex) {
             if (iIndex < 0)
                 return;
+            if (!bMayChange())
+            {
+                vLoad();
+                return;
+            }
             m_selection.set(iIndex);
             vEdited();
         });
@@ -298,8 +318,7 @@ CField& CForm::MultiLine(const QString& sLabel, QString& sValue, int iMaxLength)
     auto* pEdit = new QPlainTextEdit;
     pEdit->setTabChangesFocus(true);
     pEdit->setFixedHeight(5 * pEdit->fontMetrics().lineSpacing());
-    return Add(sLabel, pBind(pEdit, sValue, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText,
-                             &QPlainTextEdit::textChanged))
+    return Add(sLabel, pBind(pEdit, sValue, &QPlainTextEdit::toPlainText, &vShowWrapped, &QPlainTextEdit::textChanged))
         .Check(LengthCheck(sValue, iMaxLength));
 }
 

@@ -1,15 +1,15 @@
 #include "glp/ReportingView.h"
 
 #include "framework/Numbers.h"
-#include "libs/graph/PageDecorations.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/PageMargins.h"
 #include "libs/spectrum/Strings.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 
 CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document)
-    : CPropertyPage("Info", 20048), m_sAccessory(document.Data().m_sAccessory)
+    : CPropertyPage("Info", HelpTopic::ValidationInfo), m_sAccessory(document.Data().m_sAccessory)
 {
     const CGLPResultDataObj& data = document.Data();
     Form().Value("Operator:", data.m_sOperator);
@@ -57,5 +57,5 @@ void vPrintGLPReportHead(CStrip& strip, const CUVGLPReportDoc& document)
 
 void vPrintGLPPageNumber(CStrip& strip)
 {
-    vPrintPageHeader(strip.Painter(), strip.Info(), {.m_lfPrintFont = strip.Font()}, {});
+    vPrintPageHeader(strip.Painter(), strip.Info(), PageMargins({.m_lfPrintFont = strip.Font()}, {}));
 }

@@ -2,8 +2,8 @@
 
 #include "framework/Profile.h"
 #include "framework/Strings.h"
-#include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
+#include "libs/spectrum/PageMargins.h"
 #include "tools/GraphPreview.h"
 #include "tools/Strings.h"
 #include "tools/ToolSupport.h"
@@ -114,7 +114,7 @@ void CRangeCalcDlg::OnPrint(QPainter& painter, CPrintInfo& info)
 {
     const CMethodReportParam& report = Data().ReportParam();
     CStrip strip(painter, info, report.m_lfPrintFont);
-    vPrintFileNameLine(painter, info.m_rectDraw, report, m_spectra.GetTitle());
+    vPrintFileNameLine(painter, info.m_rectDraw, PageMargins(report, m_spectra.GetTitle()));
     if (m_bPrintSpectrum)
     {
         CUVSpectrumVector& graph = *m_pPreview->pGetDocument();
@@ -130,5 +130,5 @@ void CRangeCalcDlg::OnPrint(QPainter& painter, CPrintInfo& info)
     }
     vPrintResult(strip);
     strip.vFinish();
-    vPrintPageHeader(painter, info, report, m_spectra.GetTitle());
+    vPrintPageHeader(painter, info, PageMargins(report, m_spectra.GetTitle()));
 }

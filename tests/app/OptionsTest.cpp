@@ -98,10 +98,14 @@ TEST_F(Options, TheSmoothingFunctionDecidesWhichFieldsApply)
     EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
     EXPECT_EQ(CSmoothOptions().m_iGaussianPoints, 13);
 
-    // On the way to 102, the refused text, the field holds 10.
+    // A refused text keeps the function whose field it is in, so that it can be mended there.
     analyst.Run(Command::Options, Tab("Processing"), Fill("Function type", "Mean"), Type("Number of points", "102"),
-                Fill("Function type", "Gaussian"), Press("OK"));
-    EXPECT_EQ(CSmoothOptions().m_iPoints, 21);
+                Fill("Function type", "Gaussian"), ExpectMessage("between 5 and 101"),
+                ExpectField("Function type", "Mean"), ExpectField("Number of points", "102"),
+                Fill("Number of points", "31"), Fill("Function type", "Savitsky-Golay"),
+                ExpectEnabled("Smoothing order", true), Press("OK"));
+    EXPECT_EQ(CSmoothOptions().m_eFunction, SmoothFunction::SavitzkyGolay);
+    EXPECT_EQ(CSmoothOptions().m_iPoints, 31);
 }
 
 TEST_F(Options, RangeTipsEndWithTheUnitOfTheField)

@@ -117,8 +117,9 @@ TEST(Fields, SurviveTheFileAndTheSettings)
     CProfile("A/B").vSave(kChanged);
     for (const SRecord& loaded : {fromFile, CProfile("A/B").Load<SRecord>()})
     {
-        EXPECT_TRUE(bSameFields(loaded, kChanged));
-        EXPECT_FALSE(bSameFields(loaded, SRecord()));
+        // As fields, so that the NaN among the values counts as kept.
+        EXPECT_EQ(ToCbor(loaded), ToCbor(kChanged));
+        EXPECT_NE(ToCbor(loaded), ToCbor(SRecord()));
         EXPECT_EQ(loaded.dValue, 0.1 + 0.2);
     }
 }

@@ -1,4 +1,5 @@
 #include "framework/Profile.h"
+#include "framework/ResourceString.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"

@@ -14,7 +14,9 @@
 #include "support/legacy/OlderFiles.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -237,6 +239,21 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
         EXPECT_TRUE(sRow.isEmpty() ? Rows().isEmpty() : Rows().contains(sRow));
         EXPECT_THAT(Rows().filter("Auto Zero"), IsEmpty());
     }
+}
+
+TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
+{
+    CScanDataObj scan = Scan('A' + QString(1'000'000, 'x') + 'Z', RunOf(Model::Q8500));
+    scan.m_sComment = QString(1'000'000, 'c');
+    QElapsedTimer clock;
+    clock.start();
+    vShow("long.uds", ScanFile({scan}));
+    pSheet->grab();
+    Page("Scan");
+    pSheet->grab();
+    // Well over what it takes; a comment without a break took the better part of a minute to wrap.
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(Page("Info").findChild<QPlainTextEdit*>()->toPlainText(), scan.m_sComment);
 }
 
 TEST_F(Pages, ADamagedFileHasEmptyPagesAndTwoFilesHaveNone)

@@ -1,9 +1,6 @@
 #include "libs/data/Data2D.h"
 
-namespace
-{
-constexpr CResourceString IDS_INCOMPLETE{4950, "%s (incomplete)"};
-} // namespace
+#include "libs/data/Strings.h"
 
 QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
 {

@@ -5,8 +5,6 @@
 #include "libs/utility/DoubleRange.h"
 #include "libs/utility/XMode.h"
 
-#include "framework/ResourceString.h"
-
 #include <QString>
 
 #include <cstdint>

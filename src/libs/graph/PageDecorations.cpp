@@ -1,8 +1,6 @@
 #include "libs/graph/PageDecorations.h"
 
 #include "framework/Printing.h"
-#include "libs/method/MethodOptions.h"
-#include "libs/method/MethodReportParam.h"
 
 #include <QPainter>
 
@@ -18,21 +16,20 @@ void vDrawName(QPainter& painter, QRect line, const QString& sName)
 
 } // namespace
 
-void vPrintPageHeader(QPainter& painter, const CPrintInfo& info, const CMethodReportParam& report, const QString& sPath,
-                      bool bNumber)
+void vPrintPageHeader(QPainter& painter, const CPrintInfo& info, const SPageMargins& margins, bool bNumber)
 {
     painter.save();
-    report.m_lfPrintFont.vMap(painter);
+    margins.font.vMap(painter);
     const QRect& page = info.m_rectDraw;
     const QRect band(page.left(), page.top() + page.height(), page.width(), painter.fontMetrics().height());
-    if (bNumber && CReportOptions().m_bPageNumbers)
+    if (bNumber && margins.bPageNumbers)
         painter.drawText(band, Qt::AlignCenter, QString("%1/%2").arg(info.m_nCurPage).arg(info.m_nMaxPage));
-    vDrawName(painter, band, report.m_footer.sGetText(sPath));
+    vDrawName(painter, band, margins.sFooter);
     painter.restore();
 }
 
-void vPrintFileNameLine(QPainter& painter, const QRect& rect, const CMethodReportParam& report, const QString& sPath)
+void vPrintFileNameLine(QPainter& painter, const QRect& rect, const SPageMargins& margins)
 {
     const int iHeight = painter.fontMetrics().height();
-    vDrawName(painter, {rect.left(), rect.top() - 2 * iHeight, rect.width(), iHeight}, report.m_header.sGetText(sPath));
+    vDrawName(painter, {rect.left(), rect.top() - 2 * iHeight, rect.width(), iHeight}, margins.sHeader);
 }

@@ -7,7 +7,7 @@
 #include "modes/photometry/Strings.h"
 #include "modes/photometry/UVPhotometryDoc.h"
 #include "modes/photometry/UVUnknownListView.h"
-#include "modes/wave/UVWaveDoc.h"
+#include "modes/scan/ScanDoc.h"
 
 namespace
 {
@@ -18,15 +18,15 @@ void vOpenSpectrum(CScanDataObj scan, const CMethodQuantParam& quant, const QStr
     pData->vInitScanData(scan);
     const int iPoints = pData->iGetNumPts();
 
-    auto pDocument = std::make_unique<CUVWaveDoc>();
-    pDocument->pAddScan(std::move(pData));
-    pDocument->SetTitle(sTitle);
-    if (quant.m_iQuantType == QuantType::Derivative)
-        pDocument->bSmoothSG(1, iDerivativeWindow(quant, iPoints), quant.m_iDerivSmoothOrder, quant.m_iDerivOrder);
-    pDocument->vResetAxes();
-    pDocument->SetModifiedFlag();
-
     CDocTemplate& waves = *theApp().pGetWaveTemplate();
+    std::unique_ptr<CDocument> pDocument = waves.pCreateDetached();
+    auto& spectra = static_cast<CScanDoc&>(*pDocument);
+    spectra.pAddScan(std::move(pData));
+    spectra.SetTitle(sTitle);
+    if (quant.m_iQuantType == QuantType::Derivative)
+        spectra.bSmoothSG(1, iDerivativeWindow(quant, iPoints), quant.m_iDerivSmoothOrder, quant.m_iDerivOrder);
+    spectra.vResetAxes();
+    spectra.SetModifiedFlag();
     waves.pOpenFrame(*waves.AddDocument(std::move(pDocument)));
 }
 } // namespace

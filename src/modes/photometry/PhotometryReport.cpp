@@ -1,12 +1,12 @@
 #include "modes/photometry/PhotometryReport.h"
 
 #include "framework/Numbers.h"
-#include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
 #include "libs/quantitation/PhotCheckResult.h"
 #include "libs/quantitation/ResultTable.h"
 #include "libs/quantitation/RunBlocks.h"
 #include "libs/quantitation/StandardTable.h"
+#include "libs/spectrum/PageMargins.h"
 #include "modes/photometry/Strings.h"
 #include "modes/photometry/UVPhotometryDoc.h"
 
@@ -154,7 +154,7 @@ void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
     if (!m_tables)
         m_tables = MakeTables(strip);
 
-    vPrintFileNameLine(painter, info.m_rectDraw, report, m_document.GetPathName());
+    vPrintFileNameLine(painter, info.m_rectDraw, PageMargins(report, m_document.GetPathName()));
     vPrintTop(strip);
     vPrintRunInfo(strip);
     if (report.m_bInstrumentBlock)
@@ -178,5 +178,5 @@ void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
     }
 
     strip.vFinish();
-    vPrintPageHeader(painter, info, report, m_document.GetPathName());
+    vPrintPageHeader(painter, info, PageMargins(report, m_document.GetPathName()));
 }

@@ -3,9 +3,9 @@
 #include "framework/LongWork.h"
 #include "framework/Numbers.h"
 #include "framework/Printing.h"
-#include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/spectrum/PageMargins.h"
 #include "libs/spectrum/ScanTables.h"
 #include "modes/scan/ScanDoc.h"
 
@@ -14,7 +14,7 @@ namespace
 /// The captions in the margin, and the two lines with which every report begins.
 void vPrintHead(CStrip& strip, const CMethodReportParam& report, const QString& sPath)
 {
-    vPrintFileNameLine(strip.Painter(), strip.Info().m_rectDraw, report, sPath);
+    vPrintFileNameLine(strip.Painter(), strip.Info().m_rectDraw, PageMargins(report, sPath));
     strip.vLine(report.m_bReportDate ? IDS_REPORT_DATE.sText() + ": " + GetCurrentDateTimeString() : QString());
     strip.vSkip();
 }
@@ -94,7 +94,7 @@ void CScanDoc::vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPage
     const CScanDataList reported = marks.bHiddenSpectra || !CellRows(AllData()).empty() ? AllData() : ReportedData();
     vPrintReports(strip, reported);
     strip.vFinish();
-    vPrintPageHeader(painter, info, report, GetPathName(),
+    vPrintPageHeader(painter, info, PageMargins(report, GetPathName()),
                      marks.bNumberTablePages || (bReachesReports && !reported.empty()));
 }
 
@@ -105,7 +105,7 @@ void CScanDoc::vPrintLandscapePage(QPainter& painter, CPrintInfo& info)
     vPrintHead(strip, report, GetPathName());
     vPrintLandscape(strip);
     info.m_nMaxPage = 1;
-    vPrintPageHeader(painter, info, report, GetPathName());
+    vPrintPageHeader(painter, info, PageMargins(report, GetPathName()));
 }
 
 bool CScanDoc::bPrintDirect()

@@ -10,9 +10,8 @@ class CUVWaveDoc : public CScanDoc
 public:
     CUVWaveDoc();
 
-    /// Adds the spectrum behind a photometric measurement, after which the document is only for viewing. Answers a
-    /// reference to the new spectrum, never null, whatever the "p" says.
-    CUVSpectrum& pAddScan(std::unique_ptr<CUVScanData> pData);
+    /// After this the document is only for viewing.
+    CUVSpectrum& pAddScan(std::unique_ptr<CUVScanData> pData) override;
     bool bIsViewOnly() const override { return m_bPhotom; }
 
     std::unique_ptr<CUVSpectrumVector> pCreateEmpty() const override;

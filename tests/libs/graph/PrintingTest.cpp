@@ -1,8 +1,6 @@
 #include "libs/graph/PageDecorations.h"
 #include "libs/graph/Strip.h"
 #include "libs/graph/TablePane.h"
-#include "libs/method/MethodOptions.h"
-#include "libs/method/MethodReportParam.h"
 #include "support/Analyst.h"
 #include "support/graph/TestGraphs.h"
 
@@ -15,7 +13,7 @@ namespace
 
 /// The pages of a report, each as its lines with single blanks between the words.
 std::vector<QStringList> PrintedLines(const std::function<void(CStrip&)>& report,
-                                      const CMethodReportParam* pCaptions = nullptr)
+                                      const SPageMargins* pMargins = nullptr)
 {
     struct CPages : CPrintable
     {
@@ -26,10 +24,10 @@ std::vector<QStringList> PrintedLines(const std::function<void(CStrip&)>& report
         CStrip strip(painter, info, CLogFont());
         report(strip);
         strip.vFinish();
-        if (!pCaptions)
+        if (!pMargins)
             return;
-        vPrintFileNameLine(painter, info.m_rectDraw, *pCaptions, "/data/tea.UDS");
-        vPrintPageHeader(painter, info, *pCaptions, "/data/tea.UDS");
+        vPrintFileNameLine(painter, info.m_rectDraw, *pMargins);
+        vPrintPageHeader(painter, info, *pMargins);
     };
     UsePdfPrinter(TempPath("strip.pdf"));
     EXPECT_EQ(Print(pages, true), PrintResult::Printed);
@@ -139,24 +137,19 @@ TEST(Strip, TheLegendNamesTheVisibleTraces)
     EXPECT_EQ(PrintedLines([&](CStrip& strip) { graphs.vDrawLinePtn(strip); }).at(0), QStringList{"tea cocoa"});
 }
 
-TEST(PageDecorations, FollowTheReportParametersAndTheSavedOptions)
+TEST(PageDecorations, NameTheFileAboveAndBelowTheBodyAndNumberThePages)
 {
     const auto twoPages = [](CStrip& strip) {
         strip.vLine("one");
         strip.vNewPage();
         strip.vLine("two");
     };
-    CMethodReportParam report;
-    report.m_footer = {.m_bShow = true, .m_bCustom = true, .m_sText = "Lab 4"};
-    EXPECT_THAT(PrintedLines(twoPages, &report), testing::ElementsAre(QStringList({"tea.UDS", "one", "1/2 Lab 4"}),
-                                                                      QStringList({"tea.UDS", "two", "2/2 Lab 4"})));
+    SPageMargins margins{.sHeader = "tea.UDS", .sFooter = "Lab 4"};
+    EXPECT_THAT(PrintedLines(twoPages, &margins), testing::ElementsAre(QStringList({"tea.UDS", "one", "1/2 Lab 4"}),
+                                                                       QStringList({"tea.UDS", "two", "2/2 Lab 4"})));
 
-    CReportOptions options;
-    options.m_bPageNumbers = false;
-    options.vSave();
-    report.m_header.m_bCustom = true;
-    report.m_footer.m_bCustom = false;
-    EXPECT_EQ(PrintedLines(twoPages, &report).at(0), QStringList({"one", "tea.UDS"}));
+    margins = {.sFooter = "tea.UDS", .bPageNumbers = false};
+    EXPECT_EQ(PrintedLines(twoPages, &margins).at(0), QStringList({"one", "tea.UDS"}));
 }
 
 TEST(TablePane, CopiesAndPrintsWhatItsModelShows)
