@@ -91,7 +91,8 @@ void CRangeCalcDlg::vShowState()
     m_pPreview->pGetDocument()->m_markers = Markers();
     m_pPreview->pGetDocument()->vRedraw();
     Form().vRefresh();
-    pOkButton()->setEnabled(pGetResult() != nullptr);
+    // A full history takes no further result.
+    pOkButton()->setEnabled(pGetResult() && Data().bCanReplaceProcessStep(*pGetResult()));
     m_pPrintButton->setEnabled(pGetResult() != nullptr);
 }
 
@@ -99,8 +100,9 @@ void CRangeCalcDlg::OnOK()
 {
     if (!pGetResult())
         return;
+    if (!Data().bReplaceProcessStep(pGetResult()))
+        return;
     CProfile(IDS_KEY_DEFAULT).vSet(m_kind.sPrintKey, m_bPrintSpectrum);
-    Data().vReplaceProcessStep(pGetResult());
     EndDialog(true);
 }
 

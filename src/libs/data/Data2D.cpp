@@ -9,6 +9,7 @@ QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
 }
 
 #include "libs/processing/FilterSteps.h"
+#include "libs/processing/StepText.h"
 #include "libs/utility/NumberText.h"
 
 #include <QRegularExpression>
@@ -281,16 +282,32 @@ void CData2D::vSetSavedSteps(CProcessList steps)
     m_savedSteps = std::move(steps);
 }
 
-void CData2D::vReplaceProcessStep(CStepPtr pStep)
+bool CData2D::bStepsFull() const
 {
-    const CSpectrumProcessStep& step = *pStep;
-    const auto old = std::ranges::find_if(m_steps, [&](const CStepPtr& pOther) {
+    return std::ssize(m_steps) >= kMostSteps;
+}
+
+CProcessList::const_iterator CData2D::StepOfClass(const CSpectrumProcessStep& step) const
+{
+    return std::ranges::find_if(m_steps, [&](const CStepPtr& pOther) {
         const CSpectrumProcessStep& other = *pOther;
         return typeid(other) == typeid(step);
     });
-    if (old != m_steps.end())
+}
+
+bool CData2D::bCanReplaceProcessStep(const CSpectrumProcessStep& step) const
+{
+    return !bStepsFull() || StepOfClass(step) != m_steps.end();
+}
+
+bool CData2D::bReplaceProcessStep(CStepPtr pStep)
+{
+    if (!bCanReplaceProcessStep(*pStep))
+        return false;
+    if (const auto old = StepOfClass(*pStep); old != m_steps.end())
         m_steps.erase(old);
     m_steps.push_back(std::move(pStep));
+    return true;
 }
 
 bool CData2D::bIsDerivative() const

@@ -150,8 +150,12 @@ public:
     void vSetSavedSteps(CProcessList steps);
     /// Appends a step.
     void vAddProcessStep(CStepPtr pStep) { m_steps.push_back(std::move(pStep)); }
-    /// Appends a step in place of the first one of its class.
-    void vReplaceProcessStep(CStepPtr pStep);
+    /// True when the history holds as many steps as a file can keep, so that no command may add one.
+    bool bStepsFull() const;
+    /// False when a step of this class would be one more in a full history.
+    bool bCanReplaceProcessStep(const CSpectrumProcessStep& step) const;
+    /// Appends a step in place of the first one of its class; refused, changing nothing, where the above is false.
+    bool bReplaceProcessStep(CStepPtr pStep);
     template <class TStep>
     const TStep* pGetProcessStep() const
     {
@@ -191,6 +195,7 @@ protected:
     CProcessList m_savedSteps;
 
 private:
+    CProcessList::const_iterator StepOfClass(const CSpectrumProcessStep& step) const;
     struct SScale
     {
         CDoubleRange x;

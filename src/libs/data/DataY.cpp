@@ -9,8 +9,7 @@
 
 bool CDataY::bApplyStep(const std::shared_ptr<const CFilterStep>& pStep)
 {
-    // No more than a file may hold, so that what is saved can be read again.
-    if (ProcessList().size() >= kMostSteps)
+    if (bStepsFull())
         return false;
     CValuesResult y = pStep->Apply(Curve());
     if (!y)
@@ -62,6 +61,9 @@ bool CDataY::bHighAbsCorrection(SHighAbsSettings settings)
             return false;
         steps.push_back(pStep);
     }
+    // The correction may be one step more, which a full history has no room for.
+    if (std::ssize(steps) > kMostSteps)
+        return false;
 
     m_steps = std::move(steps);
     vStoreProcessed(std::move(*y));

@@ -240,6 +240,8 @@ std::optional<CUVScanData::SNoise> CUVScanData::NoiseCalculation(CDoubleRange ra
 
 bool CUVScanData::bSpectralCalc(const std::shared_ptr<const CSpectralArithmeticStep>& pStep, const CUVScanData* pSecond)
 {
+    if (bStepsFull())
+        return false;
     CValuesResult y;
     if (!pStep->m_eOperator)
         y = Scaled(YValues(), pStep->m_dFactor1);
@@ -258,6 +260,8 @@ bool CUVScanData::bSpectralCalc(const std::shared_ptr<const CSpectralArithmeticS
 
 bool CUVScanData::bStandardization(double dX, double dValue)
 {
+    if (bStepsFull())
+        return false;
     CValuesResult y = Normalized(Curve(), dX, dValue);
     if (!y)
         return false;

@@ -141,7 +141,7 @@ TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)
     const auto pArea = std::make_shared<CAreaCalcStep>(500, 450, SAreaResult{}, "nm", "Abs*nm", 3);
     CDataY smoothed = NoisyBand();
     ASSERT_TRUE(smoothed.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 5)));
-    smoothed.vReplaceProcessStep(pArea);
+    smoothed.bReplaceProcessStep(pArea);
     CDataY corrected = smoothed;
 
     ASSERT_TRUE(smoothed.bHighAbsCorrection({40, false}));

@@ -116,7 +116,7 @@ TEST_F(Spectra, ARecordedResultOnAnySpectrumMustBeSaved)
 {
     Add(pTestScan("A", TwoBands()));
     Add(pTestScan("B", TwoBands()))
-        .vReplaceProcessStep(std::make_shared<CAreaCalcStep>(1, 2, SAreaResult{}, "", "", 3));
+        .bReplaceProcessStep(std::make_shared<CAreaCalcStep>(1, 2, SAreaResult{}, "", "", 3));
     EXPECT_TRUE(spectra.bSaveProcData());
 }
 

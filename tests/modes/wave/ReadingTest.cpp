@@ -1,4 +1,6 @@
 #include "framework/LongWork.h"
+#include "libs/processing/FilterSteps.h"
+#include "libs/processing/ResultSteps.h"
 #include "libs/processing/StepText.h"
 #include "support/wave/WaveWindow.h"
 
@@ -206,6 +208,42 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
         Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
     EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
     EXPECT_GT(iProgressFrames(), iBefore + 2);
+}
+
+TEST_F(WaveWindow, AFullHistoryTakesNoFurtherStepSoThatItsFileOpensAgain)
+{
+    const struct
+    {
+        const char* pszPath;
+        std::function<bool(CUVScanData&)> add;
+    } cases[] = {
+        {"filter", [](CUVScanData& data) { return data.bApplyStep(std::make_shared<CMeanSmoothStep>(1, 3)); }},
+        {"arithmetic",
+         [](CUVScanData& data) { return data.bSpectralCalc(std::make_shared<CSpectralArithmeticStep>("tea", 2)); }},
+        {"standardization", [](CUVScanData& data) { return data.bStandardization(450, 1); }},
+        {"correction", [](CUVScanData& data) { return data.bHighAbsCorrection({.bMode2 = true}); }},
+        {"result",
+         [](CUVScanData& data) {
+             return data.bReplaceProcessStep(
+                 std::make_shared<CAreaCalcStep>(420, 480, SAreaResult{}, "nm", "Abs*nm", 3));
+         }},
+    };
+    for (const auto& path : cases)
+    {
+        SCOPED_TRACE(path.pszPath);
+        const auto pData = pTea();
+        pData->vSetSavedSteps(CProcessList(kMostSteps, std::make_shared<CMeanSmoothStep>(1, 3)));
+        const CValueSpan y = pData->YValues();
+        const std::vector<double> before(y.begin(), y.end());
+
+        EXPECT_FALSE(path.add(*pData));
+        EXPECT_TRUE(std::ranges::equal(pData->YValues(), before));
+        // As the program saves processed values.
+        CUVProcScanFile file = MakeRunFile({pData.get()});
+        file.m_header.m_sDataKind = DataKind::ProcessedSave;
+        const CScanDoc& reopened = Open(Write(QString(path.pszPath) + ".UDS", file));
+        EXPECT_EQ(StepTexts(reopened.DataAt(0)).size(), kMostSteps);
+    }
 }
 
 TEST_F(WaveWindow, TheExtensionAndTheContentChooseTheReader)
