@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog("About " + IDS_APP_TITLE.sText(), pParent, 20001)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog("About " + IDS_APP_TITLE.sText(), pParent, HelpTopic::About)
 {
     const auto Line = [this](const QString& sText) -> QLabel& {
         auto* pLabel = new QLabel(sText);

@@ -1,7 +1,7 @@
 #include "app/CommentInputDlg.h"
 
 CCommentInputDlg::CCommentInputDlg(QString sTarget, QWidget* pParent)
-    : CDialog("Comment Input", pParent, 234), m_strTarget(std::move(sTarget))
+    : CDialog("Comment Input", pParent, HelpTopic::CommentInput), m_strTarget(std::move(sTarget))
 {
     Form().MultiLine("&Comment:", m_strComment, 255);
 }

@@ -3,12 +3,46 @@
 #include "framework/File.h"
 #include "libs/method/UVMethod.h"
 
+std::span<const SExportFormat> ExportFormats()
+{
+    using enum TemplateId;
+    static constexpr SExportFormat kFormats[] = {
+        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, RunOption::Jcamp},
+        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, RunOption::Text},
+        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1},
+        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2},
+        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, RunOption::Metafile},
+    };
+    return kFormats;
+}
+
+const SExportFormat* pExportFormatFor(const QString& sPath)
+{
+    const auto formats = ExportFormats();
+    const auto found = std::ranges::find_if(
+        formats, [&](const SExportFormat& format) { return bHasExtension(sPath, format.pExtension); });
+    return found == formats.end() ? nullptr : &*found;
+}
+
+const SExportFormat* pExportFormatOf(TemplateId id)
+{
+    const auto formats = ExportFormats();
+    const auto found = std::ranges::find(formats, id, &SExportFormat::id);
+    return found == formats.end() ? nullptr : &*found;
+}
+
+bool bExportByName(CExporter& document, const QString& sPath)
+{
+    const SExportFormat* pFormat = pExportFormatFor(sPath);
+    return pFormat && (document.*pFormat->write)(sPath);
+}
+
 std::span<const SDocTypeRow> DocTypeRows()
 {
     using enum TemplateId;
     constexpr const char* kWaveClass = "{AFAB9620-DF24-11CE-A979-0800097ADB7B}";
     constexpr const char* kTimeClass = "{C992B151-1BB2-11CF-A9A9-0800097ADB7B}";
-    static constexpr SDocTypeRow kRows[] = {
+    static constexpr SDocTypeRow kDocuments[] = {
         {Wave, "UVWave", "UV Wavelength Scan Files (*.uds)", ".UDS", "UV Wavelength Scan", "vantrel", kWaveClass},
         {Time, "UVTime", "UV Time Scan Files (*.udt)", ".UDT", "UV Time Scan", "vantrel", kTimeClass},
         {Photometry, "UVPhot", "UV Photometry Files (*.udq)", ".UDQ", "UV Photometry", "standard-data"},
@@ -30,16 +64,17 @@ std::span<const SDocTypeRow> DocTypeRows()
         {Monitor, "UVMon", "", "", "UV Monitor", "monitor"},
         {Report, "UVReport", "UV Report Files (*.uvr)", ".UVR", "UV Report", "report"},
         {Processed, "UVProc", "UV Processed Data Files (*.udp)", ".UDP", "UV Processed"},
-        {JcampDx, "", "JCAMP-DX Files (*.dx)", ".DX"},
-        {Text, "", "ASCII Text Files (*.txt)", ".TXT"},
-        {Ascii1, "", "ASCII Type1 files (*.txt)", ".TXT"},
-        {Ascii2, "", "ASCII Type2 files (*.txt)", ".TXT"},
-        {Metafile, "", "Graph Meta Files (*.wmf)", ".WMF"},
         {TakeData, "", "", "", "", "trace"},
         {Q91Wave, "UVWave", "Q-9100 UV Wavelength Scan Text Files (*.wdt)", ".WDT", "UV Wavelength Scan", "vantrel",
          kWaveClass},
         {Q91Time, "UVTime", "Q-9100 UV Time Scan Text Files (*.tdt)", ".TDT", "UV Time Scan", "vantrel", kTimeClass},
     };
+    static const std::vector<SDocTypeRow> kRows = [] {
+        std::vector<SDocTypeRow> rows(std::begin(kDocuments), std::end(kDocuments));
+        for (const SExportFormat& format : ExportFormats())
+            rows.push_back({format.id, "", format.pFilterName, format.pExtension});
+        return rows;
+    }();
     return kRows;
 }
 

@@ -71,6 +71,60 @@ struct SDocClasses
     Server server;
 };
 
+/// What is to become of a finished run.
+namespace RunOption
+{
+enum : int
+{
+    Window = 0x1,
+    KeepFile = 0x2,
+    Report = 0x4,
+    Minimize = 0x8,
+    Accumulate = 0x10,
+    Metafile = 0x20,
+    Jcamp = 0x40,
+    Text = 0x80,
+    BackToMonitor = 0x100,
+};
+} // namespace RunOption
+
+/// The second base of a document that exports: the writers that the format table names. A writer answers false,
+/// and writes nothing, for a format that the document does not have; otherwise it throws CFileException on failure.
+class CExporter
+{
+public:
+    virtual bool bWriteJCAMP(const QString&) { return false; }
+    virtual bool bWriteReportText(const QString&) { return false; }
+    virtual bool bWriteAscii1(const QString&) { return false; }
+    virtual bool bWriteAscii2(const QString&) { return false; }
+    virtual bool bWriteMetafile(const QString&) { return false; }
+
+protected:
+    ~CExporter() = default;
+};
+
+/// A form in which a window's data leave the program besides its own file. Save As offers it under its template's
+/// filter; a run writes it when its options have the bit.
+struct SExportFormat
+{
+    TemplateId id;
+    const char* pFilterName;
+    const char* pExtension;
+    bool (CExporter::*write)(const QString& sPath);
+    int iRunOption = 0; ///< 0 for a format that only Save As writes.
+};
+
+/// In the order of the Save As filters. Of formats that share an extension, the first is the one that a file's name
+/// alone chooses.
+std::span<const SExportFormat> ExportFormats();
+/// The format that the file's extension chooses, or null.
+const SExportFormat* pExportFormatFor(const QString& sPath);
+/// The format of this template, or null.
+const SExportFormat* pExportFormatOf(TemplateId id);
+/// Writes the file in the format that its extension chooses. False, and nothing written, if that is none of the
+/// document's formats. Throws CFileException.
+bool bExportByName(CExporter& document, const QString& sPath);
+
 /// One row of the template table.
 struct SDocTypeRow
 {
@@ -83,7 +137,7 @@ struct SDocTypeRow
     const char* pClassId = ""; ///< Of a kind that other programs can embed.
 };
 
-/// In the order of the File Open filters.
+/// In the order of the File Open filters; the export formats' templates last.
 std::span<const SDocTypeRow> DocTypeRows();
 
 TemplateId TemplateOf(DataType type);

@@ -42,7 +42,7 @@ QString sExtensionOf(ExchangeFormat format)
 } // namespace
 
 CFileConvertDlg::CFileConvertDlg(QWidget* pParent)
-    : CDialog("Files Conversion", pParent, 20052), m_pList(new CBatchFileList),
+    : CDialog("Files Conversion", pParent, HelpTopic::FilesConversion), m_pList(new CBatchFileList),
       m_sDestination(CProfile(IDS_SETTINGS).sGet(kDestinationSetting, sFolder(Folder::Data)))
 {
     m_pList->setAccessibleName("Files");

@@ -16,7 +16,7 @@ constexpr std::pair<CResourceString, Model> kEntries[] = {
 };
 } // namespace
 
-CFileNewDlg::CFileNewDlg(QWidget* pParent) : CDialog("New", pParent, 20008), m_pList(new QListWidget)
+CFileNewDlg::CFileNewDlg(QWidget* pParent) : CDialog("New", pParent, HelpTopic::FileNew), m_pList(new QListWidget)
 {
     m_pList->setIconSize({20, 20});
     for (const auto& [text, iModel] : kEntries)

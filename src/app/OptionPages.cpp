@@ -96,7 +96,7 @@ void vRegisterOptionPages(CVantrel& app)
     });
 }
 
-CDisplayOptionsProp::CDisplayOptionsProp() : CPropertyPage("Display", 20007)
+CDisplayOptionsProp::CDisplayOptionsProp() : CPropertyPage("Display", HelpTopic::DisplayOptions)
 {
     CForm& graph = Form().Group("Graph");
     graph.Check("Show &trace display", m_view.m_bShowTrace);
@@ -130,7 +130,7 @@ bool CDisplayOptionsProp::OnApply()
     return true;
 }
 
-CFontOptionsProp::CFontOptionsProp() : CPropertyPage("Fonts", 106)
+CFontOptionsProp::CFontOptionsProp() : CPropertyPage("Fonts", HelpTopic::FontOptions)
 {
     vAddFont("Display Font", "&Select...", m_displayFont, false);
     vAddFont("Printer Font", "S&elect...", m_printerFont, true);
@@ -164,7 +164,7 @@ bool CFontOptionsProp::OnApply()
 }
 
 CColorOptionsProp::CColorOptionsProp()
-    : CPropertyPage("Colors", 20005), m_pList(new CColorList), m_pStyle(new CLineWidthComboBox)
+    : CPropertyPage("Colors", HelpTopic::ColorOptions), m_pList(new CColorList), m_pStyle(new CLineWidthComboBox)
 {
     m_pList->setHeaderLabels({IDS_COLOR_ORDER, IDS_COLOR, IDS_LINE_STYLE});
     m_pList->header()->setStretchLastSection(true);
@@ -221,7 +221,7 @@ bool CColorOptionsProp::OnApply()
     return true;
 }
 
-CProcessingOptionsProp::CProcessingOptionsProp() : CPropertyPage("Processing", 20018)
+CProcessingOptionsProp::CProcessingOptionsProp() : CPropertyPage("Processing", HelpTopic::ProcessingOptions)
 {
     Form().Choice("&Area integration method:", m_area.m_eMethod, {"Rectangular", "Trapezoid", "Romberg"});
 
@@ -269,7 +269,7 @@ bool CProcessingOptionsProp::OnApply()
 }
 
 CFileTypeSelectProp::CFileTypeSelectProp()
-    : CPropertyPage("Select Data File Type", 350), m_iOpenType(theApp().m_iWaveFileOpenType),
+    : CPropertyPage("Select Data File Type", HelpTopic::DataFileType), m_iOpenType(theApp().m_iWaveFileOpenType),
       m_bSuffixSeqNum(theApp().m_bFileNameSuffixSeqNum)
 {
     Form().Choice("&Data File Type", m_iOpenType,
@@ -287,7 +287,7 @@ bool CFileTypeSelectProp::OnApply()
     return true;
 }
 
-CMethodOptionProp::CMethodOptionProp() : CPropertyPage("Integration Time", 20055)
+CMethodOptionProp::CMethodOptionProp() : CPropertyPage("Integration Time", HelpTopic::IntegrationTime)
 {
     Form()
         .Ranged("&Integration time for current data:", m_option.m_dIntegrationTime, 0.5, 10.0, 1)
@@ -302,7 +302,7 @@ bool CMethodOptionProp::OnApply()
     return true;
 }
 
-CReportOptionsProp::CReportOptionsProp() : CPropertyPage("Report", 20054)
+CReportOptionsProp::CReportOptionsProp() : CPropertyPage("Report", HelpTopic::ReportOptions)
 {
     Form().Choice("Printing &direction of Data list:", m_options.m_iListDirection, {"Vertical", "Horizontal"});
     Form().Check("Print &Page No.", m_options.m_bPageNumbers);

@@ -3,7 +3,7 @@
 #include "framework/Strings.h"
 
 CQuerySaveDialog::CQuerySaveDialog(const QString& sWhy, bool bOffersApplicationFolder, QWidget* pParent)
-    : CDialog(IDS_APP_TITLE.sText() + ": Save Files", pParent, 204)
+    : CDialog(IDS_APP_TITLE.sText() + ": Save Files", pParent, HelpTopic::SaveFiles)
 {
     vShowIcon(MessageIcon::Warning);
     Form().Note("Can't save to the disk.");

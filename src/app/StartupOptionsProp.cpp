@@ -46,7 +46,7 @@ QString CStartupOptions::sFixedMethodSection(Model iModel)
 }
 
 CStartupOptionsProp::CStartupOptionsProp(Model iModel, int iInstType)
-    : CPropertyPage("Startup", 20029), m_iModel(iModel), m_iInstType(iInstType)
+    : CPropertyPage("Startup", HelpTopic::StartupOptions), m_iModel(iModel), m_iInstType(iInstType)
 {
     const auto bUsesFile = [this] { return m_options.m_iStartMethod == StartMethod::File; };
     const QString& sFile = m_options.m_methodFiles[m_iModel];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Form.h"
+#include "framework/HelpTopic.h"
 #include "framework/MessageBox.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class CDialog : public QDialog
 public:
     /// iID is the dialog's number, which F1 hands to the help. Without a parent it belongs to the main window.
     explicit CDialog(const QString& sTitle, QWidget* pParent = nullptr, int iID = 0);
+    CDialog(const QString& sTitle, QWidget* pParent, HelpTopic topic) : CDialog(sTitle, pParent, int(topic)) {}
 
     /// True when the dialog ended with OK.
     bool DoModal();

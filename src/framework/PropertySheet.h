@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Form.h"
+#include "framework/HelpTopic.h"
 
 #include <QTabWidget>
 
@@ -13,6 +14,7 @@ class CPropertyPage : public QWidget
 public:
     /// iID is the page's number, which F1 hands to the help.
     explicit CPropertyPage(const QString& sTitle, int iID = 0);
+    CPropertyPage(const QString& sTitle, HelpTopic topic) : CPropertyPage(sTitle, int(topic)) {}
 
     CForm& Form() const { return *m_pForm; }
     /// True checks and stores the fields (CForm::bStore); false shows the variables.

@@ -17,7 +17,7 @@ class CCheckPromptDlg : public CPromptDlg
 {
 public:
     CCheckPromptDlg(const QString& sTitle, const QString& sMessage)
-        : CPromptDlg(sTitle, static_cast<int>(Command::GLPResult), sMessage)
+        : CPromptDlg(sTitle, TopicOf(Command::GLPResult), sMessage)
     {
     }
 };

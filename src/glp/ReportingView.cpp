@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 
 CUVInfoProp::CUVInfoProp(const CUVGLPReportDoc& document)
-    : CPropertyPage("Info", 20048), m_sAccessory(document.Data().m_sAccessory)
+    : CPropertyPage("Info", HelpTopic::ValidationInfo), m_sAccessory(document.Data().m_sAccessory)
 {
     const CGLPResultDataObj& data = document.Data();
     Form().Value("Operator:", data.m_sOperator);

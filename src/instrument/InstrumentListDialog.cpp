@@ -87,7 +87,7 @@ void vFill(QTreeWidget& list, const QList<QStringList>& rows, int iSelected)
 } // namespace
 
 CInstrumentListDialog::CInstrumentListDialog(QWidget* pParent)
-    : CDialog("Connected Instruments", pParent, 20010), m_bXYMode(pStage() != nullptr)
+    : CDialog("Connected Instruments", pParent, HelpTopic::ConnectedInstruments), m_bXYMode(pStage() != nullptr)
 {
     if (CMonitorDocBase* pMonitor = pMonitorOfStage())
         m_bManualMode = pMonitor->pGetMethod()->m_bXYStageManual;

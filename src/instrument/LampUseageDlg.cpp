@@ -17,7 +17,7 @@ int iXenonPercent(int iFlashes)
 } // namespace
 
 CLampUseageDlg::CLampUseageDlg(CUVInstrument& instrument, QWidget* pParent)
-    : CDialog(IDS_LAMP_USAGE, pParent, 199), m_instrument(instrument),
+    : CDialog(IDS_LAMP_USAGE, pParent, HelpTopic::LampUsage), m_instrument(instrument),
       m_model(ModelInfo(instrument.iGetInstrAttached()))
 {
     vSetButtons("Close", {});

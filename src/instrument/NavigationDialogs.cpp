@@ -11,7 +11,8 @@ constexpr int kMaxRows = 200;
 constexpr int kNameColumn = 1;
 } // namespace
 
-CGotoSampleDlg::CGotoSampleDlg(const QString& sTitle, QWidget* pParent) : CDialog(sTitle, pParent, 20042)
+CGotoSampleDlg::CGotoSampleDlg(const QString& sTitle, QWidget* pParent)
+    : CDialog(sTitle, pParent, HelpTopic::GotoSample)
 {
     vShowIcon(MessageIcon::Question);
     Form().Note("Standard samples has been measured yet. If you used this curve, go to measure samples.");
@@ -19,14 +20,15 @@ CGotoSampleDlg::CGotoSampleDlg(const QString& sTitle, QWidget* pParent) : CDialo
     vSetButtons("OK", "End");
 }
 
-CPhotoIntSampDlg::CPhotoIntSampDlg(QWidget* pParent) : CDialog(IDS_INTERRUPT, pParent, 20036)
+CPhotoIntSampDlg::CPhotoIntSampDlg(QWidget* pParent) : CDialog(IDS_INTERRUPT, pParent, HelpTopic::InterruptSample)
 {
     Form().Ranged(
         "&Sample Number", m_iSampleNo, [this] { return m_nMin; }, [this] { return m_nMax; });
 }
 
 CEditSampNameDlg::CEditSampNameDlg(CUVPhotometryData& data, std::function<void()> onApplied, QWidget* pParent)
-    : CDialog("Edit Sample Name", pParent, 20049), m_data(data), m_onApplied(std::move(onApplied)), m_pNames(new CTable)
+    : CDialog("Edit Sample Name", pParent, HelpTopic::EditSampleName), m_data(data), m_onApplied(std::move(onApplied)),
+      m_pNames(new CTable)
 {
     m_pNames->vSetColumns({{.sTitle = IDS_SAMPLE_NO_HEADING},
                            {.sTitle = IDS_SAMPLE_NAME_HEADING,

@@ -39,24 +39,26 @@ QString sCloseMonitorTitle()
 } // namespace
 
 CBaselineDlg::CBaselineDlg(const CUVMethod& method, int iLastBaseline, QWidget* pParent)
-    : CDialog("Record Baseline", pParent, 20020), m_iBaseline(ImposedBaseline(method).value_or(iLastBaseline))
+    : CDialog("Record Baseline", pParent, HelpTopic::RecordBaseline),
+      m_iBaseline(ImposedBaseline(method).value_or(iLastBaseline))
 {
     const QStringList baselines = method.m_instr.Choices(Setting::Baseline).first(method.m_instr.iGetNoBaselineCode());
     Form().Choice("&Baseline:", m_iBaseline, baselines).EnabledIf([bFree = !ImposedBaseline(method)] { return bFree; });
 }
 
-CAttenuateDlg::CAttenuateDlg(QWidget* pParent) : CDialog("Measure Attenuator", pParent, 20040)
+CAttenuateDlg::CAttenuateDlg(QWidget* pParent) : CDialog("Measure Attenuator", pParent, HelpTopic::MeasureAttenuator)
 {
     Form().Choice("&Attenuation:", m_iAttenuation, {IDS_ATTENUATION_10, IDS_ATTENUATION_100});
 }
 
-CCellPositionDlg::CCellPositionDlg(int iCell, QWidget* pParent) : CDialog("Cell Move", pParent, 20056), m_iCell(iCell)
+CCellPositionDlg::CCellPositionDlg(int iCell, QWidget* pParent)
+    : CDialog("Cell Move", pParent, HelpTopic::CellMove), m_iCell(iCell)
 {
     Form().Choice("6 &Cell", m_iCell, {"Cell A", "Cell 1", "Cell 2", "Cell 3", "Cell 4", "Cell 5"});
 }
 
 CWavelengthDlg::CWavelengthDlg(const CUVInstrParameters& params, QWidget* pParent)
-    : CDialog("Set Wavelength", pParent, 20022), m_dWavelength(params.dGetWLStartWL())
+    : CDialog("Set Wavelength", pParent, HelpTopic::SetWavelength), m_dWavelength(params.dGetWLStartWL())
 {
     const int iDecimals = params.iGetWavelengthPrecision();
     CField& field = Form()
@@ -69,14 +71,14 @@ CWavelengthDlg::CWavelengthDlg(const CUVInstrParameters& params, QWidget* pParen
         field.AlsoAccepts(0);
 }
 
-CZeroReferenceDlg::CZeroReferenceDlg(QWidget* pParent) : CDialog("Zero Reference", pParent, 186)
+CZeroReferenceDlg::CZeroReferenceDlg(QWidget* pParent) : CDialog("Zero Reference", pParent, HelpTopic::ZeroReference)
 {
     vShowIcon(MessageIcon::Information);
     Form().Note(sBlockBeam("reference"));
     vSetButtons("Continue", "Cancel");
 }
 
-CZeroSampleDlg::CZeroSampleDlg(QWidget* pParent) : CDialog("Zero Sample", pParent, 187)
+CZeroSampleDlg::CZeroSampleDlg(QWidget* pParent) : CDialog("Zero Sample", pParent, HelpTopic::ZeroSample)
 {
     vShowIcon(MessageIcon::Information);
     Form().Note(sBlockBeam("sample"));
@@ -84,7 +86,7 @@ CZeroSampleDlg::CZeroSampleDlg(QWidget* pParent) : CDialog("Zero Sample", pParen
 }
 
 CCloseInstrumentDlg::CCloseInstrumentDlg(const QString& sInstrumentName, QWidget* pParent)
-    : CDialog(sCloseMonitorTitle(), pParent, 20003)
+    : CDialog(sCloseMonitorTitle(), pParent, HelpTopic::InstrumentBusy)
 {
     vShowIcon(MessageIcon::Warning);
     Form().Note(sFormat(
@@ -94,7 +96,7 @@ CCloseInstrumentDlg::CCloseInstrumentDlg(const QString& sInstrumentName, QWidget
 }
 
 CCloseLampsDlg::CCloseLampsDlg(Model iModel, const QString& sInstrumentName, QWidget* pParent)
-    : CDialog(sCloseMonitorTitle(), pParent, 20004)
+    : CDialog(sCloseMonitorTitle(), pParent, HelpTopic::CloseLamps)
 {
     vShowIcon(MessageIcon::Question);
     Form().Note(sFormat("The lamps for the % are currently operating.\n\nWould you like to:", sInstrumentName));

@@ -81,7 +81,8 @@ QString sConfirmSettingOf(MeasMode iMode)
 }
 } // namespace
 
-CPromptDlg::CPromptDlg(const QString& sTitle, int iID, const QString& sMessage) : CDialog(sTitle, nullptr, iID)
+CPromptDlg::CPromptDlg(const QString& sTitle, HelpTopic topic, const QString& sMessage)
+    : CDialog(sTitle, nullptr, topic)
 {
     vShowIcon(MessageIcon::Question);
     Form().Note(sMessage);
@@ -122,9 +123,9 @@ PromptChoice CPromptDlg::Answer() const
     return m_bAnsweredByKey ? Key : m_iChoice;
 }
 
-CNextItemDlg::CNextItemDlg(const SNextItem& item, int iID, const QString& sNoun, QString sConfirmSetting,
+CNextItemDlg::CNextItemDlg(const SNextItem& item, HelpTopic topic, const QString& sNoun, QString sConfirmSetting,
                            bool bOffersConfirm, const CChoices<PromptChoice>& choices)
-    : CPromptDlg(item.sTitle, iID,
+    : CPromptDlg(item.sTitle, topic,
                  sFormat("The next %1 for analysis is %1 %2.\n\nWould you like to:", sNoun,
                          sDescription(item.iNumber, item.sName, item.iReplicate))),
       m_iCell(item.iCurrentCell), m_bConfirm(!bOffersConfirm || CProfile(IDS_KEY_DEFAULT).bGet(sConfirmSetting, true)),
@@ -169,7 +170,7 @@ void CNextItemDlg::OnCell()
 }
 
 CNextSampleDlg::CNextSampleDlg(const SNextItem& sample)
-    : CNextItemDlg(sample, 20014, "sample", sConfirmSettingOf(sample.iMeasMode),
+    : CNextItemDlg(sample, HelpTopic::NextSample, "sample", sConfirmSettingOf(sample.iMeasMode),
                    sample.bShowConfirm && sample.nXYCoordCount <= 0, SampleChoices(sample))
 {
     if (sample.bShowBlank)
@@ -177,13 +178,13 @@ CNextSampleDlg::CNextSampleDlg(const SNextItem& sample)
 }
 
 CNextStandardDlg::CNextStandardDlg(const SNextItem& standard)
-    : CNextItemDlg(standard, 20028, "standard", IDS_KEY_CONFIRM_QUANT, standard.bShowConfirm,
+    : CNextItemDlg(standard, HelpTopic::NextStandard, "standard", IDS_KEY_CONFIRM_QUANT, standard.bShowConfirm,
                    CommonChoices("standard", true, standard.bShowRepeat))
 {
 }
 
 CLastStandardDlg::CLastStandardDlg(const QString& sTitle, const QString& sName, int iNumber, bool bMeasured)
-    : CPromptDlg(sTitle, 203,
+    : CPromptDlg(sTitle, HelpTopic::LastStandard,
                  sFormat(bMeasured ? "The last standard %s was measured.  Would you like to :"
                                    : IDS_LAST_STANDARD_SKIPPED.sText(),
                          sDescription(iNumber, sName)))
@@ -194,7 +195,7 @@ CLastStandardDlg::CLastStandardDlg(const QString& sTitle, const QString& sName, 
 
 CNextSampleDlgNoSampTbl::CNextSampleDlgNoSampTbl(const QString& sTitle, const QString& sName, int iNumber,
                                                  bool bRemeasure)
-    : CPromptDlg(sTitle, 20039,
+    : CPromptDlg(sTitle, HelpTopic::NextSampleWithoutTable,
                  sFormat("The next sample for analysis is %.\n\nWould you like to:",
                          sOutOfSequence(iNumber, bRemeasure) + sQuotedName(sName)))
 {
@@ -202,16 +203,16 @@ CNextSampleDlgNoSampTbl::CNextSampleDlgNoSampTbl(const QString& sTitle, const QS
 }
 
 CWaitSampleDlg::CWaitSampleDlg(const QString& sTitle, const QString& sName, int iNumber)
-    : CPromptDlg(sTitle, 20026, sFormat("Please insert sample %.", sDescription(iNumber, sName)))
+    : CPromptDlg(sTitle, HelpTopic::InsertSample, sFormat("Please insert sample %.", sDescription(iNumber, sName)))
 {
 }
 
 CWaitStandardDlg::CWaitStandardDlg(const QString& sTitle, const QString& sName, int iNumber)
-    : CPromptDlg(sTitle, 20027, sFormat("Please insert standard %.", sDescription(iNumber, sName)))
+    : CPromptDlg(sTitle, HelpTopic::InsertStandard, sFormat("Please insert standard %.", sDescription(iNumber, sName)))
 {
 }
 
-CNewSampleDialog::CNewSampleDialog(const QString& sTitle) : CDialog(sTitle, nullptr, 188)
+CNewSampleDialog::CNewSampleDialog(const QString& sTitle) : CDialog(sTitle, nullptr, HelpTopic::NewSample)
 {
     CForm& group = Form().Group("New Sample");
     group.Text("&Name:", m_strSampleName, CUVSampleEntry::kMaxNameChars);

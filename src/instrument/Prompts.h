@@ -35,7 +35,7 @@ public:
     void done(int iResult) override;
 
 protected:
-    CPromptDlg(const QString& sTitle, int iID, const QString& sMessage);
+    CPromptDlg(const QString& sTitle, HelpTopic topic, const QString& sMessage);
     virtual bool bIsKeyLocked() const { return false; }
     /// A prompt after another over the same window puts its default button where the other had it, so that a click
     /// aimed at it lands on it whatever either prompt holds; the first one is centred.
@@ -78,8 +78,8 @@ public:
     void done(int iResult) override;
 
 protected:
-    CNextItemDlg(const SNextItem& item, int iID, const QString& sNoun, QString sConfirmSetting, bool bOffersConfirm,
-                 const CChoices<PromptChoice>& choices);
+    CNextItemDlg(const SNextItem& item, HelpTopic topic, const QString& sNoun, QString sConfirmSetting,
+                 bool bOffersConfirm, const CChoices<PromptChoice>& choices);
     bool bIsKeyLocked() const override { return m_bSipperLock && m_iChoice != PromptChoice::Continue; }
 
     CField* m_pChoices;

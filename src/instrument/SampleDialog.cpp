@@ -43,8 +43,9 @@ QString sObjection(const QString& sFolder, const QString& sName, const SNameMess
 } // namespace
 
 CSampleDialog::CSampleDialog(const CUVMethod& method, QWidget* pParent)
-    : CDialog("Sample/Comment", pParent, 20030), m_entry(method.m_sample), m_strFolder(sFolderOf(m_entry.m_sFilePath)),
-      m_strFileName(sFileName(m_entry.m_sFilePath)), m_pTemplate(theApp().pGetTemplate(ResultTemplateOf(method)))
+    : CDialog("Sample/Comment", pParent, HelpTopic::SampleComment), m_entry(method.m_sample),
+      m_strFolder(sFolderOf(m_entry.m_sFilePath)), m_strFileName(sFileName(m_entry.m_sFilePath)),
+      m_pTemplate(theApp().pGetTemplate(ResultTemplateOf(method)))
 {
     if (m_strFolder.isEmpty())
         m_strFolder = sFolder(Folder::Data);

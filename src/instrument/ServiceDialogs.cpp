@@ -99,7 +99,7 @@ bool bHasVariants(const CUVInstrument& instrument)
 }
 
 CAttestationDlg::CAttestationDlg(QWidget* pParent)
-    : CDialog("Confirm Password", pParent, 235), m_pPassword(new CEditNoPaste)
+    : CDialog("Confirm Password", pParent, HelpTopic::ConfirmPassword), m_pPassword(new CEditNoPaste)
 {
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pPassword->setMaxLength(20);
@@ -117,7 +117,7 @@ void CAttestationDlg::OnOK()
 }
 
 CSerialNumberDlg::CSerialNumberDlg(const QString& sTitle, Model iModel, const QString& sSerialNumber, QWidget* pParent)
-    : CDialog(IDS_SERIAL_NUMBER, pParent, 20021),
+    : CDialog(IDS_SERIAL_NUMBER, pParent, HelpTopic::SerialNumber),
       m_sSerialNumber(sSerialNumber.isEmpty() ? kSerialNumberTemplate : sSerialNumber)
 {
     const auto iMaxLength = static_cast<int>(kSerialNumberTemplate.size());
@@ -145,7 +145,7 @@ void CSerialNumberDlg::OnInitDialog()
 }
 
 CInstTypeDlg::CInstTypeDlg(Model iModel, int iInstType, QWidget* pParent)
-    : CDialog("Instrument Name", pParent, 20038), m_iInstType(iInstType)
+    : CDialog("Instrument Name", pParent, HelpTopic::InstrumentName), m_iInstType(iInstType)
 {
     // The first two variants of the Q-4710 are sold in Japan only; the other two carry the same names.
     const int iFirst = iModel == Model::Q4710 && !bIsJapMode() ? 2 : 0;

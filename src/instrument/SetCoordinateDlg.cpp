@@ -80,8 +80,8 @@ SFileDialog CoordinateFileDialog(QWidget* pParent)
 } // namespace
 
 CSetCoordinateDlg::CSetCoordinateDlg(CXYStageParam stage, QWidget* pParent)
-    : CDialog("XY coordinates", pParent, 20064), m_stage(std::move(stage)), m_iListedHolder(m_stage.m_iSampleHolder),
-      m_pTable(new CTable), m_pPicture(new CStagePicture(m_stage))
+    : CDialog("XY coordinates", pParent, HelpTopic::XYCoordinates), m_stage(std::move(stage)),
+      m_iListedHolder(m_stage.m_iSampleHolder), m_pTable(new CTable), m_pPicture(new CStagePicture(m_stage))
 {
     m_pTable->vSetMaxNumRows(CXYStageParam::kMaxPoints);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -235,7 +235,7 @@ void CSetCoordinateDlg::OnHolderChanged()
 }
 
 CSetCoordMatrixDlg::CSetCoordMatrixDlg(const SSamplefolder& holder, QWidget* pParent)
-    : CDialog("Coordinate (matrix designation)", pParent, 20063),
+    : CDialog("Coordinate (matrix designation)", pParent, HelpTopic::CoordinateMatrix),
       m_startX(AddAxis("Enter x coordinate", m_x, holder.rangeX)),
       m_startY(AddAxis("Enter y coordinate", m_y, holder.rangeY))
 {

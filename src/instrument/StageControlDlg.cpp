@@ -57,8 +57,8 @@ bool CStageControlDlg::SPointFields::bCheck() const
 }
 
 CStageControlDlg::CStageControlDlg(CXYStageInstrument& stage, int iSampleHolder, Runner run, QWidget* pParent)
-    : CDialog("Stage Control", pParent, 20062), m_stage(stage), m_run(std::move(run)), m_iSampleHolder(iSampleHolder),
-      m_samplePosition(CXYStageParam::GetSamplefolder(iSampleHolder).samplePosition)
+    : CDialog("Stage Control", pParent, HelpTopic::StageControl), m_stage(stage), m_run(std::move(run)),
+      m_iSampleHolder(iSampleHolder), m_samplePosition(CXYStageParam::GetSamplefolder(iSampleHolder).samplePosition)
 {
     AddHolderFields(Form().Group().EnabledIf([this] { return bIsAtRest(); }), m_iSampleHolder).OnChange([this] {
         m_samplePosition = CXYStageParam::GetSamplefolder(m_iSampleHolder).samplePosition;

@@ -28,9 +28,20 @@ QString sExtensionOf(TemplateId id)
 }
 
 /// "(UDS).DX"
-QString sExportEnding(TemplateId id, const char* pFormat)
+QString sExportEnding(TemplateId id, const SExportFormat& format)
 {
-    return sFormat("(%s).%s", sExtensionOf(id).mid(1), pFormat);
+    return '(' + sExtensionOf(id).mid(1) + ')' + format.pExtension;
+}
+
+const SExportFormat& FormatOf(TemplateId id)
+{
+    return *std::ranges::find(ExportFormats(), id, &SExportFormat::id);
+}
+
+/// The formats that a run writes when its options ask for them.
+auto RunFormats()
+{
+    return ExportFormats() | std::views::filter([](const SExportFormat& format) { return format.iRunOption != 0; });
 }
 
 class CHandOver
@@ -68,8 +79,8 @@ public:
         }
         else if (auto* pPhotometry = dynamic_cast<CUVPhotometryDoc*>(&document))
         {
-            vExport(Text, "TXT", [&](const QString& sPath) { return pPhotometry->bSaveRunText(sPath); });
-            vExport(Metafile, "WMF",
+            vExport(FormatOf(TemplateId::Text), [&](const QString& sPath) { return pPhotometry->bSaveRunText(sPath); });
+            vExport(FormatOf(TemplateId::Metafile),
                     [&](const QString& sPath) { return !pPhotometry->pGetGraph() || pPhotometry->bSaveFileAs(sPath); });
             vFinish(*pPhotometry, pPhotometry->pGetSampleList(), bKeepsFile);
         }
@@ -80,9 +91,9 @@ public:
 private:
     bool bWants(int iOption) const { return (m_iOptions & iOption) != 0; }
 
-    void vExport(int iOption, const char* pFormat, const std::function<bool(const QString&)>& save) const
+    void vExport(const SExportFormat& format, const std::function<bool(const QString&)>& save) const
     {
-        if (const QString sPath = m_sBase + sExportEnding(m_id, pFormat); bWants(iOption) && !save(sPath))
+        if (const QString sPath = m_sBase + sExportEnding(m_id, format); bWants(format.iRunOption) && !save(sPath))
             vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
     }
 
@@ -103,9 +114,8 @@ private:
                 document.SetPathName(sPath);
         }
         const auto save = [&](const QString& sPath) { return document.bFileSaveAs(sPath); };
-        vExport(Metafile, "WMF", save);
-        vExport(Jcamp, "DX", save);
-        vExport(Text, "TXT", save);
+        for (const SExportFormat& format : RunFormats())
+            vExport(format, save);
         if (bWants(Accumulate))
             vAccumulate(document);
     }
@@ -159,8 +169,8 @@ QStringList RunFileEndings(const CUVMethod& method)
     const TemplateId result = ResultTemplateOf(method);
     const TemplateId raw = method.iGetMeasMode() == MeasMode::WavelengthScan ? TemplateId::Wave : result;
     QStringList endings{sExtensionOf(raw), sExtensionOf(raw == result ? TemplateId::Processed : result)};
-    for (const char* pFormat : {"WMF", "DX", "TXT"})
-        endings << sExportEnding(result, pFormat);
+    for (const SExportFormat& format : RunFormats())
+        endings << sExportEnding(result, format);
     return endings << sExtensionOf(TemplateId::Report);
 }
 
@@ -171,7 +181,12 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run)
         pActive->vEndPreview();
     // With no window to hold it, the run keeps its file.
     if (mainFrame.bIsClosing())
-        iOptions &= KeepFile | Metafile | Jcamp | Text;
+    {
+        int iKept = KeepFile;
+        for (const SExportFormat& format : RunFormats())
+            iKept |= format.iRunOption;
+        iOptions &= iKept;
+    }
 
     // Nobody may be there to answer a result pane's warning.
     const QScopedValueRollback quietColor(theApp().m_bColorCalcWarning, false);

@@ -1,26 +1,11 @@
 #pragma once
 
+#include "app/DocTypes.h"
+
 #include <QStringList>
 
 struct COpenDocParams;
 struct CUVMethod;
-
-/// What is to become of a finished run.
-namespace RunOption
-{
-enum : int
-{
-    Window = 0x1,
-    KeepFile = 0x2,
-    Report = 0x4,
-    Minimize = 0x8,
-    Accumulate = 0x10,
-    Metafile = 0x20,
-    Jcamp = 0x40,
-    Text = 0x80,
-    BackToMonitor = 0x100,
-};
-} // namespace RunOption
 
 /// What follows the name in each file that a run of this method can give. The raw data's comes first: ".UDS", ".UDP",
 /// "(UDS).DX", and so on.

@@ -8,7 +8,7 @@
 #include "tools/Strings.h"
 
 CDerivParamDlg::CDerivParamDlg(const CUVSpectrumVector& spectra, int iDerivOrder, QWidget* pParent)
-    : CDialog("Derivative Parameters", pParent, 20006), m_iDerivOrder(iDerivOrder),
+    : CDialog("Derivative Parameters", pParent, HelpTopic::DerivativeParameters), m_iDerivOrder(iDerivOrder),
       m_iMaxPoints(iMaxFilterPoints(spectra))
 {
     const CDerivativeOptions options;

@@ -46,7 +46,7 @@ void vOpenWindow(std::unique_ptr<CUVScanData> pData, const CUVScanData& source, 
 
 CInputCalcRangeDlg::CInputCalcRangeDlg(CalcKind eKind, const CUVSpectrumVector& spectra, QWidget* pParent)
     : CDialog(eKind == CalcKind::Average ? IDS_AVERAGED_SPECTRUM : IDS_SUMMARIZED_SPECTRUM, pParent,
-              eKind == CalcKind::Average ? 20058 : 20060),
+              eKind == CalcKind::Average ? HelpTopic::AveragedSpectrum : HelpTopic::SummarizedSpectrum),
       m_eKind(eKind), m_spectra(spectra), m_data(spectra.DataAt(std::max(0, spectra.iGetFirstVisibleGraph()))),
       m_common(spectra.GetUnionRange())
 {
@@ -106,7 +106,7 @@ void CInputCalcRangeDlg::OnOK()
 }
 
 CInputStdConditionDlg::CInputStdConditionDlg(const CUVSpectrumVector& spectra, bool bUseCursor, QWidget* pParent)
-    : CDialog("Normalized Spectrum", pParent, 20059), m_data(spectra.DataAt(0)),
+    : CDialog("Normalized Spectrum", pParent, HelpTopic::NormalizedSpectrum), m_data(spectra.DataAt(0)),
       m_dStdValue(dRoundDigits(CProfile(IDS_SETTINGS).dGet(IDS_STANDARD_VALUE_KEY, 1), kNormalDecimals))
 {
     const CDoubleRange limits = RoundedXRange(m_data);

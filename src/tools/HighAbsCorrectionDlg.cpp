@@ -15,7 +15,7 @@ const char* const kCannotCorrect = "The high-absorbance correction cannot be app
 } // namespace
 
 CHighAbsCorrectionDlg::CHighAbsCorrectionDlg(CUVSpectrumVector& spectra, QWidget* pParent)
-    : CDialog("High Abs Correction", pParent, 20065), m_spectra(spectra),
+    : CDialog("High Abs Correction", pParent, HelpTopic::HighAbsCorrection), m_spectra(spectra),
       m_pPreview(new CGraphPreview(GraphHost::HighAbs, kLargePreview))
 {
     const CHighAbsorbanceOptions options;

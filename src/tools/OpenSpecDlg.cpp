@@ -55,7 +55,7 @@ std::unique_ptr<CUVSpectrumVector> pReadForPreview(TemplateId id, const QString&
 } // namespace
 
 COpenSpecDlg::COpenSpecDlg(QWidget* pParent)
-    : CDialog("Load Spectrum", pParent, 20053),
+    : CDialog("Load Spectrum", pParent, HelpTopic::LoadSpectrum),
       m_strFolder(CProfile(IDS_SETTINGS).sGet(kFolderKey, sFolder(Folder::Data)))
 {
     CForm& folder = Form().Inline();

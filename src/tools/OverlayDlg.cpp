@@ -14,7 +14,7 @@
 #include <ranges>
 
 COverlayDlg::COverlayDlg(CUVSpectrumVector& spectra, QWidget* pParent)
-    : CDialog(spectra.GetTitle(), pParent, 189), m_spectra(spectra), m_pList(new QListWidget)
+    : CDialog(spectra.GetTitle(), pParent, HelpTopic::Overlay), m_spectra(spectra), m_pList(new QListWidget)
 {
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pList->setMinimumWidth(340);

@@ -15,7 +15,7 @@ void COverlayToWindowDlg::SList::vAppend(const SOwnedSpectrum& spectrum)
 
 COverlayToWindowDlg::COverlayToWindowDlg(CUVSpectrumVector& target, std::function<void(bool)> onApplied,
                                          QWidget* pParent)
-    : CDialog("Overlay", pParent, 230), m_target(target),
+    : CDialog("Overlay", pParent, HelpTopic::OverlayToWindow), m_target(target),
       m_onApplied(std::move(onApplied)), m_sources{new QListWidget, {}}, m_chosen{new QListWidget, {}}
 {
     for (QListWidget* pList : {m_sources.pWidget, m_chosen.pWidget})

@@ -26,7 +26,7 @@ SThresholdLimits ThresholdLimits(YMode eMode)
 } // namespace
 
 CPeakFindDlg::CPeakFindDlg(const CUVSpectrumVector& spectra, QWidget* pParent)
-    : CDialog("Peak Finding Parameters", pParent, 20016), m_settings(spectra.DataAt(0).PeakSettings())
+    : CDialog("Peak Finding Parameters", pParent, HelpTopic::PeakFinding), m_settings(spectra.DataAt(0).PeakSettings())
 {
     // Romberg's rule needs the even spacing that a solar or paint scan does not have.
     QStringList methods = CPeakFinder::IntegMethodNames();

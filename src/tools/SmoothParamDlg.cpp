@@ -14,7 +14,7 @@ int iMaxFilterPoints(const CUVSpectrumVector& spectra)
 }
 
 CSmoothParamDlg::CSmoothParamDlg(const CUVSpectrumVector& spectra, QWidget* pParent)
-    : CDialog("Smoothing Parameters", pParent, 20023), m_iMaxPoints(iMaxFilterPoints(spectra)),
+    : CDialog("Smoothing Parameters", pParent, HelpTopic::SmoothingParameters), m_iMaxPoints(iMaxFilterPoints(spectra)),
       m_ePreviousFunction(m_options.m_eFunction)
 {
     CChoices<int> gaussianPoints;

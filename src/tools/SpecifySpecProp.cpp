@@ -29,7 +29,8 @@ CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector& spectra, const CGraphAxesP
 }
 
 CSpecifySpecProp::CSpecifySpecProp(CUVSpectrumVector* pSpectra, const CGraphAxesProp* pAxes)
-    : CPropertyPage("Wavelength", 237), m_pSpectra(pSpectra), m_pAxes(pAxes), m_pList(new CSpecList)
+    : CPropertyPage("Wavelength", HelpTopic::SpecifiedWavelengths), m_pSpectra(pSpectra), m_pAxes(pAxes),
+      m_pList(new CSpecList)
 {
     m_pList->setMaximumWidth(280);
     Form().Add(m_pList);

@@ -40,7 +40,7 @@ QString CSpectralArithmeticDlg::SOperandFields::sName() const
 }
 
 CSpectralArithmeticDlg::CSpectralArithmeticDlg(const CUVSpectrumVector& spectra, QWidget* pParent)
-    : CDialog("Spectral Arithmetic", pParent, 20025), m_pResult(pNewPreview({440, 400}))
+    : CDialog("Spectral Arithmetic", pParent, HelpTopic::SpectralArithmetic), m_pResult(pNewPreview({440, 400}))
 {
     for (CUVSpectrumVector* pDocument : OpenScanDocuments(spectra))
     {

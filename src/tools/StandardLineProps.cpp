@@ -41,7 +41,7 @@ QString sFileFault(const QString& sPath, bool bFactor)
 } // namespace
 
 CStandardLineProp::CStandardLineProp(CUVSpectrumVector* pSpectra)
-    : CPropertyPage("Standard line", 7547), m_pSpectra(pSpectra), m_slots(StoredSlots(pSpectra))
+    : CPropertyPage("Standard line", HelpTopic::StandardLine), m_pSpectra(pSpectra), m_slots(StoredSlots(pSpectra))
 {
     vAddRows("Select Standard line", false);
     vAddRows("Select Correction factor", true);

@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "app/HelpViewer.h"
+#include "framework/HelpTopic.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -43,6 +44,12 @@ TEST(Guide, EveryLinkLeadsToATopic)
         for (const QRegularExpressionMatch& link : kLink.globalMatch(Guide().sMarkdown(topic.sPage)))
             EXPECT_TRUE(Guide().pFindLink(link.captured(1), topic.sPage))
                 << (topic.sPage + ": " + link.captured(1)).toStdString();
+}
+
+TEST_F(Help, EveryDialogAndPageHasATopic)
+{
+    for (const HelpTopic topic : AllHelpTopics())
+        EXPECT_TRUE(theApp().RouteHelpContext(kHelpBaseResource + int(topic))) << int(topic);
 }
 
 TEST_F(Help, ContextsAreRedirectedByTheOpenSheet)

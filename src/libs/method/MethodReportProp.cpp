@@ -6,7 +6,7 @@
 namespace
 {
 
-constexpr int kPageID = 2010;
+constexpr HelpTopic kPageID = HelpTopic::MethodReport;
 
 /// Twelve values, bound to whichever list the measurement mode uses.
 class CSpecifiedField : public CField

@@ -32,7 +32,7 @@ Grid::CColumns Columns(const CUVSampleTable& table)
 } // namespace
 
 CSampleTablePropertyPage::CSampleTablePropertyPage(Use iUse, CUVSampleTable table, std::function<bool()> applies)
-    : CEditorPage("Sample Table", 2012), m_table(std::move(table)), m_applies(std::move(applies))
+    : CEditorPage("Sample Table", HelpTopic::SampleTable), m_table(std::move(table)), m_applies(std::move(applies))
 {
     Grid& grid = Grid::AddTo(Form(), m_table.m_entries, [this] { return Columns(m_table); });
 

@@ -15,9 +15,9 @@ constexpr int kConcColumn = 1;
 } // namespace
 
 CManualStdDlg::CManualStdDlg(CPhotometryRun& run, std::function<void()> onApplied, QWidget* pParent)
-    : CDialog("Edit Standards Conc", pParent, 20034), m_run(run), m_onApplied(std::move(onApplied)),
-      m_pTable(new CTable), m_pApply(pAddButton(
-                                "&Apply", [this] { bApply(); }, true))
+    : CDialog("Edit Standards Conc", pParent, HelpTopic::EditStandardsConc), m_run(run),
+      m_onApplied(std::move(onApplied)), m_pTable(new CTable), m_pApply(pAddButton(
+                                                                   "&Apply", [this] { bApply(); }, true))
 {
     m_pTable->vSetColumns({{.sTitle = IDS_STD_NO},
                            {.sTitle = IDS_CONC_COLUMN,

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int kHelpTopic = 20150;
+constexpr HelpTopic kHelpTopic = HelpTopic::PhotometryProperties;
 } // namespace
 
 CPhotDataInfoProp::CPhotDataInfoProp(CPhotometryRun& run, PhotSubject subject)

@@ -2,7 +2,8 @@
 
 #include "framework/MessageBox.h"
 
-CSaveStandardDlg::CSaveStandardDlg(const QString& sCaption, QWidget* pParent) : CDialog(sCaption, pParent, 20051)
+CSaveStandardDlg::CSaveStandardDlg(const QString& sCaption, QWidget* pParent)
+    : CDialog(sCaption, pParent, HelpTopic::SaveStandard)
 {
     vShowIcon(MessageIcon::Question);
     Form().Note("Standard data which is not saved exists.");

@@ -153,11 +153,18 @@ void CUVPhotometryDoc::vSaveNativeAs(const QString& sPath)
 /// False for an extension that stands for no export. Throws CFileException.
 bool CUVPhotometryDoc::bExport(const QString& sPath)
 {
-    if (bHasExtension(sPath, "TXT"))
-        vSaveText(sPath, ResultForm::Export);
-    else if (!bHasExtension(sPath, "WMF"))
-        return false;
-    else if (pGetGraph())
+    return bExportByName(*this, sPath);
+}
+
+bool CUVPhotometryDoc::bWriteReportText(const QString& sPath)
+{
+    vSaveText(sPath, ResultForm::Export);
+    return true;
+}
+
+bool CUVPhotometryDoc::bWriteMetafile(const QString& sPath)
+{
+    if (pGetGraph())
         m_graph.vSaveMatefile(sPath);
     else
         vWriteFile(sPath, BlankMetafile());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Convertible.h"
+#include "app/DocTypes.h"
 #include "framework/Document.h"
 #include "libs/quantitation/CalibGraphVector.h"
 #include "libs/quantitation/PhotometryRun.h"
@@ -18,7 +19,7 @@ class CUVUnknownListView;
 ///     pDoc->bSaveFileAs(sBase + "(UDQ).WMF");          // if pGetGraph()
 ///     pDoc->vDetachFromFile();                         // for a run that is not to be kept
 ///     pDoc->pGetSampleList()->vReportWithoutPreview(); // template, sheet or printer, as the method says
-class CUVPhotometryDoc : public CDocument, public CConvertible
+class CUVPhotometryDoc : public CDocument, public CConvertible, public CExporter
 {
 public:
     /// Holds a placeholder until a file is loaded.
@@ -56,6 +57,8 @@ public:
     bool bSaveRunText(const QString& sPath);
     /// There is no JCAMP-DX form, and a metafile only of measured standards.
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
+    bool bWriteReportText(const QString& sPath) override;
+    bool bWriteMetafile(const QString& sPath) override;
     /// Makes this a document whose run has no file of its own: its path loses the extension.
     void vDetachFromFile();
 

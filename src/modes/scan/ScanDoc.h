@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Convertible.h"
+#include "app/DocTypes.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/ScanDataVector.h"
@@ -25,7 +26,7 @@ struct CUVMethod;
 ///     pDoc->pGetScanView()->vReportWithoutPreview();   // template, sheet or printer, as the method says
 ///
 /// All but the last line also work on a document without a window.
-class CScanDoc : public CUVSpectrumVector, public CConvertible
+class CScanDoc : public CUVSpectrumVector, public CConvertible, public CExporter
 {
 public:
     /// The hint of UpdateAllViews after the analyst has changed the spectra, when a result pane may warn of data
@@ -118,6 +119,11 @@ public:
     bool bSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
+    bool bWriteJCAMP(const QString& sPath) override;
+    bool bWriteReportText(const QString& sPath) override;
+    bool bWriteAscii1(const QString& sPath) override;
+    bool bWriteAscii2(const QString& sPath) override;
+    bool bWriteMetafile(const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension.
     void vDetachFromFile();
 

@@ -104,14 +104,36 @@ void CScanDoc::vSaveNativeAs(const QString& sPath, Naming naming)
 /// False for an extension that stands for no export. Throws CFileException.
 bool CScanDoc::bExport(const QString& sPath)
 {
-    if (bHasExtension(sPath, "DX"))
-        vSaveJCAMP(sPath);
-    else if (bHasExtension(sPath, "TXT"))
-        vWriteFile(sPath, sGetReportText(AllData(), ReportText::Plain).toUtf8());
-    else if (bHasExtension(sPath, "WMF"))
-        vSaveMatefile(sPath);
-    else
-        return false;
+    return bExportByName(*this, sPath);
+}
+
+bool CScanDoc::bWriteJCAMP(const QString& sPath)
+{
+    vSaveJCAMP(sPath);
+    return true;
+}
+
+bool CScanDoc::bWriteReportText(const QString& sPath)
+{
+    vWriteFile(sPath, sGetReportText(AllData(), ReportText::Plain).toUtf8());
+    return true;
+}
+
+bool CScanDoc::bWriteAscii1(const QString& sPath)
+{
+    vSaveASCII(sPath, AsciiLayout::Type1);
+    return true;
+}
+
+bool CScanDoc::bWriteAscii2(const QString& sPath)
+{
+    vSaveASCII(sPath, AsciiLayout::Type2);
+    return true;
+}
+
+bool CScanDoc::bWriteMetafile(const QString& sPath)
+{
+    vSaveMatefile(sPath);
     return true;
 }
 
@@ -168,15 +190,14 @@ void CScanDoc::OnFileSaveAs()
         return;
     }
 
-    const TemplateId filter = IdOf(*types.templates.at(choice->iFilter));
-    const bool bAscii = (filter == TemplateId::Ascii1 || filter == TemplateId::Ascii2) && !bHasExtension(sPath, "DX");
+    // A format that shares its extension with one before it is chosen by its filter, and then written under any name
+    // but that of a JCAMP-DX file.
+    const SExportFormat* pChosen = pExportFormatOf(IdOf(*types.templates.at(choice->iFilter)));
+    const bool bByFilter = pChosen && pExportFormatFor(pChosen->pExtension) != pChosen && !bHasExtension(sPath, "DX");
     bool bKnown = true;
     const bool bWritten = bSucceeds([&] {
         const CWaitCursor wait;
-        if (bAscii)
-            vSaveASCII(sPath, filter == TemplateId::Ascii1 ? AsciiLayout::Type1 : AsciiLayout::Type2);
-        else
-            bKnown = bExport(sPath);
+        bKnown = bByFilter ? (this->*pChosen->write)(sPath) : bExport(sPath);
     });
     if (!bWritten)
         vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);

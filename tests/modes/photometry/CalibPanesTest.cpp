@@ -270,6 +270,7 @@ TEST_F(PhotometryWindow, LoadsTheScanBehindARow)
     EXPECT_THAT(WindowTitles(), ElementsAre("Run1.UDQ", "A - 2[Run1.UDQ]"));
     auto& scan = dynamic_cast<CUVWaveDoc&>(*theApp().pGetWaveTemplate()->Documents().at(0));
     EXPECT_NEAR(scan.DataAt(0).dGetDataByXValue(494), pDoc->pGetUnknownData()->dGetValue(0, 1), 1e-15);
+    EXPECT_TRUE(scan.bIsViewOnly());
     Picture(MainFrame(), "loaded-spectrum");
     analyst.Run(Command::Close);
 }

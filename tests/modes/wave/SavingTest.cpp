@@ -1,9 +1,13 @@
+#include "app/Vantrel.h"
 #include "libs/processing/FilterSteps.h"
+#include "modes/scan/SaveData.h"
 #include "support/wave/WaveWindow.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QSet>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -86,6 +90,41 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectPlainMessage("File name:e.doc is not correct."));
     EXPECT_FALSE(Doc().bFileSaveAs(TempPath(".uds")));
     EXPECT_FALSE(QFile::exists(TempPath("e.doc")));
+}
+
+TEST_F(WaveWindow, SaveAsOffersEveryExportFormatAndWritesItWithItsOwnWriter)
+{
+    Open(Write("tea.UDS", *pTea()));
+    QDir(TempPath({})).mkpath("direct");
+    QStringList offered;
+    for (const SFileFilter& filter : theApp().GetFileFilter(DataType::Wavelength).Filters())
+        offered << filter.sName;
+    QStringList formats{NativeFilter(DataType::Wavelength).sName};
+    QSet<QByteArray> contents;
+    for (const SExportFormat& format : ExportFormats())
+    {
+        SCOPED_TRACE(format.pFilterName);
+        formats << format.pFilterName;
+        // The name alone gives back the first format with this extension.
+        const QString sName =
+            QString("saved%1").arg(static_cast<int>(format.id)) + QString(format.pExtension).toLower();
+        const SExportFormat* pNamed = pExportFormatFor(sName);
+        ASSERT_TRUE(pNamed);
+        EXPECT_EQ(pNamed, &*std::ranges::find_if(ExportFormats(), [&](const SExportFormat& first) {
+                      return QString(first.pExtension) == format.pExtension;
+                  }));
+
+        analyst.Run(Command::SaveAs, ChooseFile(TempPath(sName), format.pFilterName));
+        const QString sDirect = TempPath("direct/" + sName);
+        ASSERT_TRUE((Doc().*format.write)(sDirect));
+        const QByteArray saved = Bytes(TempPath(sName));
+        EXPECT_FALSE(saved.isEmpty());
+        EXPECT_EQ(saved, Bytes(sDirect));
+        contents.insert(saved);
+    }
+    EXPECT_EQ(offered, formats);
+    // Each format has a writer of its own.
+    EXPECT_EQ(contents.size(), static_cast<qsizetype>(ExportFormats().size()));
 }
 
 TEST_F(WaveWindow, TheLastDotOfAPathMayStandAtPosition251)

@@ -14,8 +14,8 @@ std::function<bool()> IsSet(const bool& bSwitch)
 }
 } // namespace
 
-CAppliPage::CAppliPage(const QString& sTitle, int iID, Scans iScans, const SAppliEditing& editing)
-    : CEditorPage(sTitle, iID), m_editing(editing), m_iScans(iScans)
+CAppliPage::CAppliPage(const QString& sTitle, HelpTopic topic, Scans iScans, const SAppliEditing& editing)
+    : CEditorPage(sTitle, topic), m_editing(editing), m_iScans(iScans)
 {
 }
 
@@ -24,7 +24,8 @@ bool CAppliPage::bApplies() const
     return m_iScans == Scans::All || (m_iScans == Scans::Paint) == m_editing.paint();
 }
 
-CAppliSelectProp::CAppliSelectProp(const SAppliEditing& editing) : CAppliPage("Calculation", 20301, Scans::All, editing)
+CAppliSelectProp::CAppliSelectProp(const SAppliEditing& editing)
+    : CAppliPage("Calculation", HelpTopic::AppliCalculation, Scans::All, editing)
 {
     CForm& others = Form().Group("Results").VisibleIf([this] { return !m_editing.paint(); });
     others.Check("&Daylight", m_param.m_bDaylight);
@@ -47,7 +48,7 @@ CAppliSelectProp::CAppliSelectProp(const SAppliEditing& editing) : CAppliPage("C
 }
 
 CAppliThicknessProp::CAppliThicknessProp(const SAppliEditing& editing)
-    : CAppliPage("Thickness", 20302, Scans::Others, editing)
+    : CAppliPage("Thickness", HelpTopic::AppliThickness, Scans::Others, editing)
 {
     using Param = SThicknessParam;
     Param& film = m_param.m_thickness;
@@ -77,7 +78,7 @@ CAppliThicknessProp::CAppliThicknessProp(const SAppliEditing& editing)
 }
 
 CAppliFactorProp::CAppliFactorProp(const SAppliEditing& editing, bool bSolar)
-    : CAppliPage(bSolar ? "Solar" : "Summation", 20303, Scans::Others, editing)
+    : CAppliPage(bSolar ? "Solar" : "Summation", HelpTopic::AppliSummation, Scans::Others, editing)
 {
     if (!bSolar)
     {
@@ -90,7 +91,7 @@ CAppliFactorProp::CAppliFactorProp(const SAppliEditing& editing, bool bSolar)
 }
 
 CAppliCorrectProp::CAppliCorrectProp(const SAppliEditing& editing)
-    : CAppliPage("Correction", 20304, Scans::Others, editing)
+    : CAppliPage("Correction", HelpTopic::AppliCorrection, Scans::Others, editing)
 {
     SSpectrumCorrection& correction = m_param.m_correction;
     Form().Check("&Multiply the spectrum by these factors", correction.m_bOn);
@@ -99,7 +100,7 @@ CAppliCorrectProp::CAppliCorrectProp(const SAppliEditing& editing)
 }
 
 CAppliJudgeConditionProp::CAppliJudgeConditionProp(const SAppliEditing& editing)
-    : CAppliPage("Judgement", 20305, Scans::Paint, editing)
+    : CAppliPage("Judgement", HelpTopic::AppliJudgement, Scans::Paint, editing)
 {
     SPaintParam& paint = m_param.m_paint;
     CForm& limits = Form().Group("Lowest reflectance that passes");
@@ -119,7 +120,7 @@ CAppliJudgeConditionProp::CAppliJudgeConditionProp(const SAppliEditing& editing)
 }
 
 CAppliWplateProp::CAppliWplateProp(const SAppliEditing& editing)
-    : CAppliPage("White Plate", 20306, Scans::Paint, editing)
+    : CAppliPage("White Plate", HelpTopic::AppliWhitePlate, Scans::Paint, editing)
 {
     SPaintParam& paint = m_param.m_paint;
     Form().Check("&Correct for the reflectance of the white plate", paint.m_bWhitePlate);

@@ -27,7 +27,7 @@ protected:
         Others
     };
 
-    CAppliPage(const QString& sTitle, int iID, Scans iScans, const SAppliEditing& editing);
+    CAppliPage(const QString& sTitle, HelpTopic topic, Scans iScans, const SAppliEditing& editing);
 
     const SAppliEditing m_editing;
     CUVAppliCalcParam& m_param = m_editing.param;

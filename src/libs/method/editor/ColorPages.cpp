@@ -5,7 +5,7 @@
 #include "libs/processing/ColorCalcProc.h"
 
 CColorParamProp::CColorParamProp(CUVColorCalcParam& param, const QStringList& illuminantNames)
-    : CEditorPage("Color", 20130), m_param(param)
+    : CEditorPage("Color", HelpTopic::ColorCalculation), m_param(param)
 {
     vMirror([this] { m_standard = m_param.m_standard.m_values[m_param.m_viewing]; });
     const auto vShowStandard = [this] { vReload(); };
@@ -71,7 +71,8 @@ void CColorParamProp::OnBrowse()
     SetModified();
 }
 
-CColorThicknessProp::CColorThicknessProp(SThicknessCorrection& correction) : CEditorPage("Thickness", 20131)
+CColorThicknessProp::CColorThicknessProp(SThicknessCorrection& correction)
+    : CEditorPage("Thickness", HelpTopic::ColorThickness)
 {
     const auto [dThinnest, dThickest] = SThicknessCorrection::kThicknesses;
     const auto [dLeastLoss, dMostLoss] = SThicknessCorrection::kLosses;
@@ -86,7 +87,7 @@ CColorThicknessProp::CColorThicknessProp(SThicknessCorrection& correction) : CEd
         .ToolTip("What the two surfaces reflect: about 8 % for glass, and 0 for a solution measured against its blank");
 }
 
-CColorWplateProp::CColorWplateProp(CUVColorCalcParam& param) : CEditorPage("White Plate", 20132)
+CColorWplateProp::CColorWplateProp(CUVColorCalcParam& param) : CEditorPage("White Plate", HelpTopic::ColorWhitePlate)
 {
     Form().Check("&Correct %R for the reflectance of the white plate", param.m_bWhitePlate);
     AddFactorGrid(Form().Group({}, 1).EnabledIf([&param] { return param.m_bWhitePlate; }), param.m_whitePlate,

@@ -45,7 +45,8 @@ QString sSequenceFault(const QString& sText)
 }
 } // namespace
 
-CDNAParamProp::CDNAParamProp(CUVDNACalcParam& param) : CEditorPage("Nucleic Acid", 20140), m_param(param)
+CDNAParamProp::CDNAParamProp(CUVDNACalcParam& param)
+    : CEditorPage("Nucleic Acid", HelpTopic::NucleicAcid), m_param(param)
 {
     Form().Choice("&Method:", param.m_iCalcMode, CUVDNACalcParam::CalcModeNames()).OnChange([this] {
         m_param.vSetUsualFactors();
@@ -89,7 +90,8 @@ void CDNAParamProp::vAddLabelled(CForm& form)
     form.Choice("&Unit:", p.m_iUnit, CUVDNACalcParam::LConcUnitNames());
 }
 
-CDNAConcProp::CDNAConcProp(CUVDNACalcParam& param) : CEditorPage("Protein and Molarity", 20141), m_param(param)
+CDNAConcProp::CDNAConcProp(CUVDNACalcParam& param)
+    : CEditorPage("Protein and Molarity", HelpTopic::ProteinAndMolarity), m_param(param)
 {
     SDNAParam1& p = param.m_param1;
     CForm& protein = Form().Group("Protein");

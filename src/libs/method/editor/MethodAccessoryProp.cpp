@@ -1,7 +1,7 @@
 #include "libs/method/editor/MethodPages.h"
 
 CMethodAccessoryProp::CMethodAccessoryProp(CUVMethod& method, bool bAttached)
-    : CSettingsPage("Accessory", 20106, method), m_bAttached(bAttached)
+    : CSettingsPage("Accessory", HelpTopic::MethodAccessory, method), m_bAttached(bAttached)
 {
     const auto devices = [this] {
         CChoices<SamplingDevice> choices;

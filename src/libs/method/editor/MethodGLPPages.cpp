@@ -95,7 +95,7 @@ std::function<bool()> CGLPPage::Offers(GLPType iType) const
     return [this, iType] { return bIsValidGlpType(iType, m_method.m_instr); };
 }
 
-CMethodGLPProp::CMethodGLPProp(CUVMethod& method) : CGLPPage("GLP/GMP", 20120, method)
+CMethodGLPProp::CMethodGLPProp(CUVMethod& method) : CGLPPage("GLP/GMP", HelpTopic::MethodGLP, method)
 {
     Form().Add({}, std::make_unique<CCheckListField>(method), 1);
 
@@ -116,7 +116,8 @@ CMethodGLPProp::CMethodGLPProp(CUVMethod& method) : CGLPPage("GLP/GMP", 20120, m
     output.Check("&Print each result at once", m_param.m_bAutoReport);
 }
 
-CMethodGLPStandardsProp::CMethodGLPStandardsProp(CUVMethod& method) : CGLPPage("GLP/GMP Standards", 20121, method)
+CMethodGLPStandardsProp::CMethodGLPStandardsProp(CUVMethod& method)
+    : CGLPPage("GLP/GMP Standards", HelpTopic::MethodGLPStandards, method)
 {
     vMirror([this] { m_shown = m_param.m_standards[m_iShown = m_param.m_iStandard]; },
             [this] { m_param.m_standards[m_iShown] = m_shown; });
@@ -175,7 +176,8 @@ CField& CMethodGLPStandardsProp::Certificate(CForm& form, SGLPPhotStandard& stan
     return grid;
 }
 
-CMethodGLPConditionsProp::CMethodGLPConditionsProp(CUVMethod& method) : CGLPPage("GLP/GMP Conditions", 20122, method)
+CMethodGLPConditionsProp::CMethodGLPConditionsProp(CUVMethod& method)
+    : CGLPPage("GLP/GMP Conditions", HelpTopic::MethodGLPConditions, method)
 {
     const CUVInstrParameters& instr = method.m_instr;
     CForm& columns = Form().Columns(1);

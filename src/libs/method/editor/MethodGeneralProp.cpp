@@ -2,7 +2,7 @@
 #include "libs/method/editor/MethodPages.h"
 
 CMethodGeneralProp::CMethodGeneralProp(CUVMethod& method, CUVMethodPropSheet& sheet)
-    : CMethodPage("General", 20101, method)
+    : CMethodPage("General", HelpTopic::MethodGeneral, method)
 {
     const SMethodEditing& editing = sheet.Editing();
     const SModel& model = method.m_instr.Info();

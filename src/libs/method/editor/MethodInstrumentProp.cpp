@@ -1,6 +1,7 @@
 #include "libs/method/editor/MethodPages.h"
 
-CMethodInstrumentProp::CMethodInstrumentProp(CUVMethod& method) : CSettingsPage("Instrument", 20102, method)
+CMethodInstrumentProp::CMethodInstrumentProp(CUVMethod& method)
+    : CSettingsPage("Instrument", HelpTopic::MethodInstrument, method)
 {
     CForm& columns = Form().Columns();
     CForm& left = columns.Group({}, 1);
@@ -164,7 +165,8 @@ void CMethodInstrumentProp::vShowIntervals()
     FieldOf(Setting::TimeInterval).vLoad();
 }
 
-CMethodNirProp::CMethodNirProp(CUVMethod& method) : CSettingsPage("Near Infrared", 20103, method)
+CMethodNirProp::CMethodNirProp(CUVMethod& method)
+    : CSettingsPage("Near Infrared", HelpTopic::MethodNearInfrared, method)
 {
     const auto bScans = [this] { return m_method.bScansWavelengths(); };
 

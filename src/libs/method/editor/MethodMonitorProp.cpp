@@ -4,7 +4,7 @@
 #include "libs/method/editor/MethodPages.h"
 #include "libs/utility/Folders.h"
 
-CMethodMonitorProp::CMethodMonitorProp(CUVMethod& method) : CMethodPage("Monitor", 20107, method)
+CMethodMonitorProp::CMethodMonitorProp(CUVMethod& method) : CMethodPage("Monitor", HelpTopic::MethodMonitor, method)
 {
     constexpr double kLargestValue = 10000;
     CMethodMonitorParam& monitor = method.m_monitor;

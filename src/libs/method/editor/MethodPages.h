@@ -10,7 +10,10 @@ class CUVMethodPropSheet;
 class CMethodPage : public CEditorPage
 {
 protected:
-    CMethodPage(const QString& sTitle, int iID, CUVMethod& method) : CEditorPage(sTitle, iID), m_method(method) {}
+    CMethodPage(const QString& sTitle, HelpTopic topic, CUVMethod& method)
+        : CEditorPage(sTitle, topic), m_method(method)
+    {
+    }
 
     /// A wavelength within the model's range.
     CField& Wavelength(CForm& form, const QString& sLabel, double& dValue);

@@ -1,6 +1,7 @@
 #include "libs/method/editor/MethodPages.h"
 
-CMethodProcessProp::CMethodProcessProp(CUVMethod& method, bool bPeakArea) : CMethodPage("Processing", 20108, method)
+CMethodProcessProp::CMethodProcessProp(CUVMethod& method, bool bPeakArea)
+    : CMethodPage("Processing", HelpTopic::MethodProcessing, method)
 {
     CMethodProcessParam& process = method.m_process;
     vMirror(process.m_steps, m_steps);

@@ -1,7 +1,8 @@
 #include "libs/method/editor/GridField.h"
 #include "libs/method/editor/MethodPages.h"
 
-CMethodQuantProp::CMethodQuantProp(CUVMethod& method) : CMethodPage("Quantitation", 20104, method)
+CMethodQuantProp::CMethodQuantProp(CUVMethod& method)
+    : CMethodPage("Quantitation", HelpTopic::MethodQuantitation, method)
 {
     // Unused wavelengths lie just below the first, ready to be switched on.
     vMirror([this] {
@@ -129,7 +130,8 @@ void CMethodQuantProp::vAddResults(CForm& form)
         .EnabledIf([this] { return m_quant.m_bStatistics; });
 }
 
-CMethodStandardsProp::CMethodStandardsProp(CUVMethod& method) : CMethodPage("Standards", 20105, method)
+CMethodStandardsProp::CMethodStandardsProp(CUVMethod& method)
+    : CMethodPage("Standards", HelpTopic::MethodStandards, method)
 {
     using Grid = CGridField<SStandardEntry>;
     CMethodQuantParam& quant = method.m_quant;
