@@ -1,5 +1,7 @@
 #include "libs/processing/Smoothing.h"
 
+#include <Eigen/QR>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -134,6 +136,12 @@ public:
         }
     }
 
+    /// Whether the recurrence keeps its digits. When most of the window's points lie close together, the highest
+    /// orthogonal polynomial nearly vanishes at all of them: its norm collapses against the first, and the weights
+    /// become differences of large numbers. The bound, 1/100 of 4^-order, lies more than 60 times below the ratio
+    /// of an evenly spaced window of any size for every order allowed.
+    bool bWellConditioned() const { return m_norm[m_iOrder] >= kLeastNormRatio[m_iOrder] * m_norm[0]; }
+
     /// The weights that give the polynomial's value, or one of its derivatives, at an X.
     std::vector<double> Weights(double dX, int iDerivOrder) const
     {
@@ -158,6 +166,17 @@ public:
 private:
     using Real = long double;
     using CByOrder = std::array<Real, kMaxOrder + 1>;
+
+    static constexpr CByOrder kLeastNormRatio = [] {
+        CByOrder bounds{};
+        Real bound = 0.01L;
+        for (Real& b : bounds)
+        {
+            b = bound;
+            bound /= 4;
+        }
+        return bounds;
+    }();
 
     Real Scaled(double dX) const { return (dX - m_centre) / m_scale; }
     Real Dot(const CByOrder& p, const CByOrder& values) const
@@ -193,6 +212,30 @@ private:
     std::vector<CByOrder> m_values; ///< the polynomials at each point of the window
 };
 
+/// The least-squares polynomial's value, or one of its derivatives, at an X, by Householder QR in extended
+/// precision on powers of X measured from that X: slower than the recurrence, but it keeps its digits however
+/// closely the points cluster.
+[[gnu::cold]] double dFitByQR(CValueSpan x, CValueSpan y, double dX, int iOrder, int iDerivOrder)
+{
+    using Real = long double;
+    const Real scale = (Real(x.back()) - x.front()) / 2;
+    Eigen::Matrix<Real, Eigen::Dynamic, Eigen::Dynamic> powers(x.size(), iOrder + 1);
+    Eigen::Matrix<Real, Eigen::Dynamic, 1> values(y.size());
+    for (Eigen::Index i = 0; i < std::ssize(x); ++i)
+    {
+        const Real t = (Real(x[i]) - dX) / scale;
+        Real power = 1;
+        for (int k = 0; k <= iOrder; ++k, power *= t)
+            powers(i, k) = power;
+        values(i) = y[i];
+    }
+    const Real coefficient = powers.householderQr().solve(values)(iDerivOrder);
+    Real factorial = 1;
+    for (int k = 2; k <= iDerivOrder; ++k)
+        factorial *= k;
+    return static_cast<double>(coefficient * factorial / std::pow(scale, iDerivOrder));
+}
+
 std::optional<std::size_t> HalfFitWindow(CValueSpan y, int iPoints, int iOrder)
 {
     const auto half = HalfWindow(y, iPoints);
@@ -226,8 +269,11 @@ std::vector<double> FitUnevenly(SCurve curve, std::size_t nHalf, int iOrder, int
     for (std::size_t i = 0; i < result.size(); ++i)
     {
         const std::size_t nFirst = std::min(i - std::min(i, nHalf), result.size() - nPoints);
-        const CWindowFit fit(curve.x.subspan(nFirst, nPoints), iOrder);
-        result[i] = fit.dValue(curve.x[i], iDerivOrder, curve.y.subspan(nFirst, nPoints));
+        const CValueSpan x = curve.x.subspan(nFirst, nPoints);
+        const CValueSpan y = curve.y.subspan(nFirst, nPoints);
+        const CWindowFit fit(x, iOrder);
+        result[i] = fit.bWellConditioned() ? fit.dValue(curve.x[i], iDerivOrder, y)
+                                           : dFitByQR(x, y, curve.x[i], iOrder, iDerivOrder);
     }
     return result;
 }

@@ -55,15 +55,22 @@ TEST(Smoothing, AllFourDerivativesOfAQuarticAreExactOnEvenAndUnevenX)
 TEST(Smoothing, DerivativesOnCloselyClusteredXKeepTheDigitsOfAnExactFit)
 {
     // A cubic in X values that are exact binary fractions, so that every Y is exact too and the fit of each
-    // 5-point window of order 3 is the cubic itself. Pairs and triples of points lie 1/1024 apart, 1/16 or 1/8
-    // from the next group.
+    // 5-point window of order 3 is the cubic itself. Groups of points lie close together, farther from the next
+    // group; with four or five in a group a window holds almost only the group.
     const auto cubic = [](double x) { return x * x * x - 2 * x * x + 0.5 * x + 1; };
     const std::function<double(double)> derivatives[] = {[](double x) { return 3 * x * x - 4 * x + 0.5; },
                                                          [](double x) { return 6 * x - 4; }};
-    for (const auto& [iGroup, dGap] : {std::pair{2, 0x1p-4}, std::pair{3, 0x1p-3}})
+    struct SGroups
+    {
+        int iSize;
+        double dWithin;
+        double dGap;
+    };
+    for (const auto& [iGroup, dWithin, dGap] : {SGroups{2, 0x1p-10, 0x1p-4}, SGroups{3, 0x1p-10, 0x1p-3},
+                                                SGroups{4, 0x1p-12, 0x1p-3}, SGroups{5, 0x1p-12, 0x1p-3}})
     {
         STestCurve curve;
-        for (double x = 0; curve.x.size() < 400; x += curve.x.size() % iGroup == 0 ? dGap : 0x1p-10)
+        for (double x = 0; curve.x.size() < 400; x += curve.x.size() % iGroup == 0 ? dGap : dWithin)
         {
             curve.x.push_back(x);
             curve.y.push_back(cubic(x));
