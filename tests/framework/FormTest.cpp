@@ -234,3 +234,40 @@ TEST(Form, ADialogThatGrowsWithItsContentsKeepsItsCentreOnTheScreen)
                }),
                Press("OK"));
 }
+
+TEST(Form, ADialogIsAsHighAsTheFieldsThatItShows)
+{
+    int iNumber = 1;
+    bool bTicked = false;
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(CForm&)> fill;
+    } cases[] = {
+        {"one field", [&](CForm& form) { form.Ranged("&Number", iNumber, 1, 30000); }},
+        {"a field hidden from the start",
+         [&](CForm& form) {
+             form.Check("&Ticked", bTicked);
+             form.Ranged("&Number", iNumber, 1, 9).VisibleIf([&] { return bTicked; });
+         }},
+        {"a note that wraps", [](CForm& form) { form.Note(QString(40, 'w').replace(3, 1, ' ').repeated(8)); }},
+    };
+    CAnalyst analyst;
+    for (const auto& shape : cases)
+    {
+        SCOPED_TRACE(shape.pszCase);
+        CDialog dialog("Interrupt");
+        shape.fill(dialog.Form());
+        const SStep buttonsFollowTheFields = Inspect([](QWidget& window) {
+            int iLowest = 0;
+            for (const QWidget* pShown : window.findChild<CForm*>()->findChildren<QWidget*>())
+                if (pShown->isVisible())
+                    iLowest = std::max(iLowest, pShown->mapTo(&window, QPoint(0, pShown->height())).y());
+            const QWidget* pOk = pFindControl(window, "OK");
+            EXPECT_LE(pOk->mapTo(&window, QPoint()).y() - iLowest, window.layout()->spacing());
+            EXPECT_EQ(pOk->mapTo(&window, QPoint(0, pOk->height())).y() + window.layout()->contentsMargins().bottom(),
+                      window.height());
+        });
+        analyst.Do([&] { dialog.DoModal(); }, buttonsFollowTheFields, Press("OK"));
+    }
+}
