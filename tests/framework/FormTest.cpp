@@ -3,6 +3,7 @@
 #include "support/Analyst.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -201,7 +202,20 @@ TEST(Form, ADialogThatTheScreenCannotHoldScrollsItsFieldsAndKeepsItsButtonsInRea
         ASSERT_TRUE(pOk);
         EXPECT_LE(pOk->mapTo(&window, QPoint(0, pOk->height())).y(), window.height());
     });
-    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 79", "5"), Press("OK"));
+    // A field that is refused comes into sight.
+    const SStep firstInSight = Inspect([](QWidget& window) {
+        const auto* pFields = window.findChild<QScrollArea*>();
+        const QWidget* pFirst = pFindControl(window, "Value 0");
+        EXPECT_EQ(window.focusWidget(), pFirst);
+        EXPECT_TRUE(
+            pFields->viewport()->rect().contains(QRect(pFirst->mapTo(pFields->viewport(), QPoint()), pFirst->size())));
+    });
+    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 0", "12"), Fill("Value 79", "5"),
+               Inspect([](QWidget& window) {
+                   auto* pFields = window.findChild<QScrollArea*>();
+                   pFields->ensureWidgetVisible(pFindControl(window, "Value 79"));
+               }),
+               Press("OK"), ExpectMessage("between 0 and 9"), firstInSight, Fill("Value 0", "2"), Press("OK"));
     EXPECT_EQ(values.back(), 5);
 }
 
