@@ -6,12 +6,15 @@
 std::span<const SExportFormat> ExportFormats()
 {
     using enum TemplateId;
+    constexpr int kScans = Exporter::Scans;
+    constexpr int kModeScans = Exporter::ModeScans;
+    constexpr int kAllData = Exporter::Scans | Exporter::Photometry;
     static constexpr SExportFormat kFormats[] = {
-        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, RunOption::Jcamp},
-        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, RunOption::Text},
-        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1},
-        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2},
-        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, RunOption::Metafile},
+        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, kScans, RunOption::Jcamp},
+        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, kAllData, RunOption::Text},
+        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1, kModeScans},
+        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2, kModeScans},
+        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, kAllData, RunOption::Metafile},
     };
     return kFormats;
 }
@@ -34,7 +37,26 @@ const SExportFormat* pExportFormatOf(TemplateId id)
 bool bExportByName(CExporter& document, const QString& sPath)
 {
     const SExportFormat* pFormat = pExportFormatFor(sPath);
-    return pFormat && (document.*pFormat->write)(sPath);
+    return pFormat && document.bOffers(*pFormat) && (document.*pFormat->write)(sPath);
+}
+
+bool CExporter::bOffers(const SExportFormat& format) const
+{
+    return (format.iExporters & iExporter()) != 0;
+}
+
+int iScanExporterOf(DataType type)
+{
+    return type == DataType::Photometry || type == DataType::GLP ? Exporter::Spectra : Exporter::ModeScans;
+}
+
+QStringList ExportExtensionsOf(int iExporter)
+{
+    QStringList extensions;
+    for (const SExportFormat& format : ExportFormats())
+        if ((format.iExporters & iExporter) && !extensions.contains(format.pExtension))
+            extensions << format.pExtension;
+    return extensions;
 }
 
 std::span<const SDocTypeRow> DocTypeRows()

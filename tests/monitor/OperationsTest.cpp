@@ -2,9 +2,14 @@
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "libs/spectrum/UVTimeData.h"
+#include "modes/scan/RunFile.h"
+#include "monitor/HandOver.h"
 #include "monitor/UVMonitorFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
+#include "support/quantitation/TestRuns.h"
+#include "support/spectrum/TestScans.h"
 
 #include <QTest>
 #include <gmock/gmock.h>
@@ -178,6 +183,72 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+}
+
+// Save As, the bus and a run take the formats that a document writes from the format table; the bus's refusal names
+// them.
+TEST_F(Automating, EveryWayOutOfAWindowOffersTheFormatsOfTheTableThatItsDocumentWrites)
+{
+    vAttach();
+    const auto writeScan = [](const QString& sName, const CUVScanData& data) {
+        vWriteFile(TempPath(sName), [&](QIODevice& out) { EXPECT_TRUE(MakeRunFile({&data}).bWrite(out)); });
+        return TempPath(sName);
+    };
+    const auto pDecay = pTestScan<CUVTimeData>("decay", STestCurve::Of([](double t) { return 1 - t / 100; }, 0, 60));
+    const struct
+    {
+        QString sPath;
+        const char* pFilters;
+        const char* pBusExtensions;
+    } cases[] = {
+        {writeScan("a.uds", *pTestScan("tea", TwoBands())), ".UDS .DX .TXT .TXT .TXT .WMF", ".UDS, .DX, .TXT, .WMF"},
+        {writeScan("b.udt", *pDecay), ".UDT .DX .TXT .TXT .TXT .WMF", ".UDT, .DX, .TXT, .WMF"},
+        {STestRun().sSave("c.udq"), ".UDQ .TXT .WMF", ".UDQ, .TXT, .WMF"},
+        {STestRun().WithoutStandards().sSave("d.udq"), ".UDQ .TXT", ".UDQ, .TXT, .WMF"},
+    };
+    CBusClient client;
+    QDir().mkpath(TempPath("out"));
+    for (const auto& [sPath, pFilters, pBusExtensions] : cases)
+    {
+        SCOPED_TRACE(sPath.toStdString());
+        CDocument& document = *analyst.Open(sPath);
+        const auto& exporter = dynamic_cast<const CExporter&>(document);
+        const auto* pScans = dynamic_cast<const CScanDoc*>(&document);
+        const bool bHasGraph = pScans || static_cast<CUVPhotometryDoc&>(document).pGetGraph();
+
+        const SFileTypes types =
+            pScans ? theApp().GetFileFilter(pScans->Mode().type) : theApp().GetPhotometryFileFilter(bHasGraph);
+        QStringList extensions, exports, offered;
+        for (const CDocTemplate* pTemplate : types.templates)
+            extensions << pTemplate->Type().sExtension;
+        for (const CDocTemplate* pTemplate : types.templates | std::views::drop(1))
+            exports << pTemplate->Type().sFilterName;
+        for (const SExportFormat& format : ExportFormats())
+            if (exporter.bOffers(format) && (bHasGraph || format.id != TemplateId::Metafile))
+                offered << format.pFilterName;
+        EXPECT_EQ(extensions.join(' '), pFilters);
+        EXPECT_EQ(exports, offered);
+
+        EXPECT_EQ(client.Error("/UVOle", "SaveData", {TempPath("out/a.doc")}),
+                  QString("The extension must be one of ") + pBusExtensions + "; it chooses the format.");
+        for (const SExportFormat& format : ExportFormats())
+        {
+            if (pExportFormatFor(format.pExtension) != &format)
+                continue;
+            const QString sOutput = TempPath("out/" + sBaseName(sPath) + format.pExtension);
+            if (exporter.bOffers(format))
+                client.Call("/UVOle", "SaveData", {sOutput});
+            EXPECT_EQ(QFile::exists(sOutput), exporter.bOffers(format)) << format.pExtension;
+        }
+        document.OnCloseDocument();
+    }
+
+    CUVMethod method;
+    QStringList runEndings{".UDS", ".UDP"};
+    for (const SExportFormat& format : ExportFormats())
+        if (format.iRunOption)
+            runEndings << QString("(UDS)") + format.pExtension;
+    EXPECT_EQ(RunFileEndings(method), runEndings << ".UVR");
 }
 
 TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
