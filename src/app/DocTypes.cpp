@@ -3,7 +3,9 @@
 #include "framework/File.h"
 #include "libs/method/UVMethod.h"
 
-std::span<const SExportFormat> ExportFormats()
+namespace
+{
+std::vector<SExportFormat>& FormatTable()
 {
     using enum TemplateId;
     constexpr int kScans = Exporter::Scans;
@@ -16,7 +18,71 @@ std::span<const SExportFormat> ExportFormats()
         {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2, kModeScans},
         {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, kAllData, RunOption::Metafile},
     };
-    return kFormats;
+    static std::vector<SExportFormat> formats(std::begin(kFormats), std::end(kFormats));
+    return formats;
+}
+
+std::vector<SDocTypeRow> MakeDocTypeRows()
+{
+    using enum TemplateId;
+    constexpr const char* kWaveClass = "{AFAB9620-DF24-11CE-A979-0800097ADB7B}";
+    constexpr const char* kTimeClass = "{C992B151-1BB2-11CF-A9A9-0800097ADB7B}";
+    static constexpr SDocTypeRow kDocuments[] = {
+        {Wave, "UVWave", "UV Wavelength Scan Files (*.uds)", ".UDS", "UV Wavelength Scan", "vantrel", kWaveClass},
+        {Time, "UVTime", "UV Time Scan Files (*.udt)", ".UDT", "UV Time Scan", "vantrel", kTimeClass},
+        {Photometry, "UVPhot", "UV Photometry Files (*.udq)", ".UDQ", "UV Photometry", "standard-data"},
+        {Color, "UVColor", "Color Calculation Data Files (*.udc)", ".UDC", "UV Color Scan", "color",
+         "{3FB4D320-39D8-11D2-A306-00C04FDB321D}"},
+        {Appli, "UVAppli", "Applied Measurement Data Files (*.uda)", ".UDA", "UV Appli Scan", "applied",
+         "{3FB4D336-39D8-11D2-A306-00C04FDB321D}"},
+        {DNA, "UVDNA", "DNA Scan Data Files (*.udd)", ".UDD", "UV DNA Scan", "nucleic-acid",
+         "{73124816-65CE-4FA7-90ED-4875C8B47B6E}"},
+        {GLPWave, "UVGWave", "GLP/GMP Wavelength Scan Files (*.gds)", ".GDS", "UV GLPGMP Wavelength Scan", "vantrel",
+         "{127FBFAD-356A-4DDC-B158-DEA9129A4281}"},
+        {GLPTime, "UVGTime", "GLP/GMP Time Scan Files (*.gdt)", ".GDT", "UV GLPGMP Time Scan", "vantrel",
+         "{56B531AF-C012-4602-A8F5-B5C26E4DA9D1}"},
+        {GLPPhotometry, "UVGPhot", "GLP/GMP Photometry Files (*.gdq)", ".GDQ", "UV GLPGMP Photometry", "standard-data"},
+        {GLPReport, "UVGReport", "GLP/GMP Report Files (*.gdr)", ".GDR", "UV GLPGMP Report", "report"},
+        {GLPHardInit, "UVGHard", "GLP/GMP Hard Check Files (*.gdh)", ".GDH", "UV GLPGMP Hard", "initialize"},
+        {Method, "UVMethod", "UV Method Files (*.uvm)", ".UVM", "UV Method", "method"},
+        {SampleTable, "UVSampleTable", "UV SampleTable Files (*.uvs)", ".UVS", "UV Sample Table", "sample-table"},
+        {Monitor, "UVMon", "", "", "UV Monitor", "monitor"},
+        {Report, "UVReport", "UV Report Files (*.uvr)", ".UVR", "UV Report", "report"},
+        {Processed, "UVProc", "UV Processed Data Files (*.udp)", ".UDP", "UV Processed"},
+        {TakeData, "", "", "", "", "trace"},
+        {Q91Wave, "UVWave", "Q-9100 UV Wavelength Scan Text Files (*.wdt)", ".WDT", "UV Wavelength Scan", "vantrel",
+         kWaveClass},
+        {Q91Time, "UVTime", "Q-9100 UV Time Scan Text Files (*.tdt)", ".TDT", "UV Time Scan", "vantrel", kTimeClass},
+    };
+    std::vector<SDocTypeRow> rows(std::begin(kDocuments), std::end(kDocuments));
+    for (const SExportFormat& format : FormatTable())
+        rows.push_back({format.id, "", format.pFilterName, format.pExtension});
+    return rows;
+}
+
+std::vector<SDocTypeRow>& DocTypeTable()
+{
+    static std::vector<SDocTypeRow> rows = MakeDocTypeRows();
+    return rows;
+}
+} // namespace
+
+std::span<const SExportFormat> ExportFormats()
+{
+    return FormatTable();
+}
+
+CAddedExportFormat::CAddedExportFormat(const SExportFormat& format)
+{
+    Q_ASSERT(!pExportFormatOf(format.id));
+    FormatTable().push_back(format);
+    DocTypeTable() = MakeDocTypeRows();
+}
+
+CAddedExportFormat::~CAddedExportFormat()
+{
+    FormatTable().pop_back();
+    DocTypeTable() = MakeDocTypeRows();
 }
 
 const SExportFormat* pExportFormatFor(const QString& sPath)
@@ -61,43 +127,7 @@ QStringList ExportExtensionsOf(int iExporter)
 
 std::span<const SDocTypeRow> DocTypeRows()
 {
-    using enum TemplateId;
-    constexpr const char* kWaveClass = "{AFAB9620-DF24-11CE-A979-0800097ADB7B}";
-    constexpr const char* kTimeClass = "{C992B151-1BB2-11CF-A9A9-0800097ADB7B}";
-    static constexpr SDocTypeRow kDocuments[] = {
-        {Wave, "UVWave", "UV Wavelength Scan Files (*.uds)", ".UDS", "UV Wavelength Scan", "vantrel", kWaveClass},
-        {Time, "UVTime", "UV Time Scan Files (*.udt)", ".UDT", "UV Time Scan", "vantrel", kTimeClass},
-        {Photometry, "UVPhot", "UV Photometry Files (*.udq)", ".UDQ", "UV Photometry", "standard-data"},
-        {Color, "UVColor", "Color Calculation Data Files (*.udc)", ".UDC", "UV Color Scan", "color",
-         "{3FB4D320-39D8-11D2-A306-00C04FDB321D}"},
-        {Appli, "UVAppli", "Applied Measurement Data Files (*.uda)", ".UDA", "UV Appli Scan", "applied",
-         "{3FB4D336-39D8-11D2-A306-00C04FDB321D}"},
-        {DNA, "UVDNA", "DNA Scan Data Files (*.udd)", ".UDD", "UV DNA Scan", "nucleic-acid",
-         "{73124816-65CE-4FA7-90ED-4875C8B47B6E}"},
-        {GLPWave, "UVGWave", "GLP/GMP Wavelength Scan Files (*.gds)", ".GDS", "UV GLPGMP Wavelength Scan", "vantrel",
-         "{127FBFAD-356A-4DDC-B158-DEA9129A4281}"},
-        {GLPTime, "UVGTime", "GLP/GMP Time Scan Files (*.gdt)", ".GDT", "UV GLPGMP Time Scan", "vantrel",
-         "{56B531AF-C012-4602-A8F5-B5C26E4DA9D1}"},
-        {GLPPhotometry, "UVGPhot", "GLP/GMP Photometry Files (*.gdq)", ".GDQ", "UV GLPGMP Photometry", "standard-data"},
-        {GLPReport, "UVGReport", "GLP/GMP Report Files (*.gdr)", ".GDR", "UV GLPGMP Report", "report"},
-        {GLPHardInit, "UVGHard", "GLP/GMP Hard Check Files (*.gdh)", ".GDH", "UV GLPGMP Hard", "initialize"},
-        {Method, "UVMethod", "UV Method Files (*.uvm)", ".UVM", "UV Method", "method"},
-        {SampleTable, "UVSampleTable", "UV SampleTable Files (*.uvs)", ".UVS", "UV Sample Table", "sample-table"},
-        {Monitor, "UVMon", "", "", "UV Monitor", "monitor"},
-        {Report, "UVReport", "UV Report Files (*.uvr)", ".UVR", "UV Report", "report"},
-        {Processed, "UVProc", "UV Processed Data Files (*.udp)", ".UDP", "UV Processed"},
-        {TakeData, "", "", "", "", "trace"},
-        {Q91Wave, "UVWave", "Q-9100 UV Wavelength Scan Text Files (*.wdt)", ".WDT", "UV Wavelength Scan", "vantrel",
-         kWaveClass},
-        {Q91Time, "UVTime", "Q-9100 UV Time Scan Text Files (*.tdt)", ".TDT", "UV Time Scan", "vantrel", kTimeClass},
-    };
-    static const std::vector<SDocTypeRow> kRows = [] {
-        std::vector<SDocTypeRow> rows(std::begin(kDocuments), std::end(kDocuments));
-        for (const SExportFormat& format : ExportFormats())
-            rows.push_back({format.id, "", format.pFilterName, format.pExtension});
-        return rows;
-    }();
-    return kRows;
+    return DocTypeTable();
 }
 
 TemplateId TemplateOf(DataType type)

@@ -134,9 +134,22 @@ struct SExportFormat
     int iRunOption = 0; ///< 0 for a format that only Save As writes.
 };
 
-/// In the order of the Save As filters. Of formats that share an extension, the first is the one that a file's name
-/// alone chooses.
+/// In the order of the Save As filters, then any added ones. Of formats that share an extension, the first is the one
+/// that a file's name alone chooses.
 std::span<const SExportFormat> ExportFormats();
+
+/// A row beside the built-in ones for as long as this object lives, so that a new format can be tried before its row
+/// is written into the table. Its template is made by a program that starts after it; it uses a writer that exists.
+/// Rows are added and removed last in, first out, while no run is going on.
+class CAddedExportFormat
+{
+public:
+    explicit CAddedExportFormat(const SExportFormat& format);
+    ~CAddedExportFormat();
+    CAddedExportFormat(const CAddedExportFormat&) = delete;
+    CAddedExportFormat& operator=(const CAddedExportFormat&) = delete;
+};
+
 /// The format that the file's extension chooses, or null.
 const SExportFormat* pExportFormatFor(const QString& sPath);
 /// The format of this template, or null.
