@@ -2,6 +2,7 @@
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "libs/processing/StepText.h"
 #include "monitor/UVMonitorFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
@@ -178,6 +179,11 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+
+    CUVScanData& scan = Results<CScanDoc>().at(0)->DataAt(0);
+    scan.vSetSavedSteps(CProcessList(kMostSteps, scan.ProcessList().front()));
+    EXPECT_THAT(client.Error(sOle, "LetSmooth", {0, 3, 5, 1}).toStdString(),
+                testing::HasSubstr("processed 1000 times, as often as its data file can record"));
 }
 
 TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
