@@ -2,6 +2,7 @@
 
 #include "framework/Fields.h"
 #include "framework/Numbers.h"
+#include "libs/device/Models.h"
 
 #include <QtEndian>
 #include <xxhash.h>
@@ -127,7 +128,8 @@ void SCommand::vFields(CFields& f)
 
 void SIdentity::vFields(CFields& f)
 {
-    f("Model", iModel, Model::None, Model::RT900);
+    // Any code of the model table, added rows too, besides the autosampler's.
+    f("Model", iModel, Model::None, std::max(Model::RT900, Spectrophotometers().back().iModel));
     f("Stage", bIsStage);
     f("Simulated", bSimulated);
     f("Serial", sSerialNumber);
