@@ -131,8 +131,7 @@ bool CVantrel::InitInstance()
         if (!m_commandLine.sFile.isEmpty())
             OpenDocumentFile(m_commandLine.sFile);
         frame.setAcceptDrops(true);
-        if (m_hooks.connectInstruments)
-            m_hooks.connectInstruments();
+        vConnectInstruments();
     }
     vStartServices();
     // A question, so it is asked once a client of the bus has its answers without waiting for it.

@@ -65,7 +65,7 @@ public:
     ~CHelpModeScope();
 };
 
-/// The application. It is declared here once; the folders above define their share of its members and, before it
+/// The application. Its members are all defined in app/; the folders above reach it through them and, before it
 /// starts, install themselves: they register their templates, option pages, services and hooks, and give it their
 /// commands with On(). Unless a comment says otherwise, all of it belongs to the user-interface thread.
 class CVantrel : public CWinApp
@@ -207,15 +207,8 @@ public:
     /// Unbinds the stage, and ends it or else looks for it again if its link was lost.
     void vDisconnectXYStage(bool bTerminate);
 
-    // Defined in instrument/.
+    /// Looks for the instruments and attaches them, through the hook that instrument/ installs; nothing without it.
     void vConnectInstruments();
-    bool bConnectUsbInstrument();
-    bool bConnectComInstrument(bool bStartAutoSampler, const QString& sConfiguredPort);
-    void vAttachInstrument(Model iModel, const QString& sPort);
-    /// Attaches a link and opens its monitor window.
-    CMonitorDocBase& OpenMonitor(std::unique_ptr<CUVInstrument> pInstrument, std::optional<bool> xyManual = {});
-    void vConnectXYStage();
-    void OnToolsInstruments();
 
     std::vector<std::unique_ptr<CUVInstrument>> m_aInstruments;
     std::vector<std::unique_ptr<CAutoSamplerInstrument>> m_aAutoSamplers;

@@ -80,6 +80,12 @@ bool CVantrel::bReflectMethodFromData(CDocument& data)
     return m_pCurrentMonitor && m_pCurrentMonitor->pGetMonitorView()->bApplyDataMethod(data);
 }
 
+void CVantrel::vConnectInstruments()
+{
+    if (m_hooks.connectInstruments)
+        m_hooks.connectInstruments();
+}
+
 void CVantrel::vDetachInstrument(CUVInstrument& instrument)
 {
     if (instrument.m_pXYStage.load())

@@ -107,9 +107,20 @@ void CDialog::vFitScreen()
     // What the window manager's frame and title bar take.
     const QSize frame(16, 2 * fontMetrics().height() + 16);
     const QSize available = pScreen->availableSize() - frame;
-    const QSize wanted = sizeHint();
+    QSize wanted = sizeHint();
+    if (layout()->hasHeightForWidth())
+        wanted.setHeight(layout()->totalHeightForWidth(wanted.width()));
     if (wanted.width() <= available.width() && wanted.height() <= available.height())
+    {
+        // Qt makes a window whose fields may grow at least 200 x 100, which leaves an empty band beside or below a
+        // single field; within its two thirds of the screen, the dialog is no larger than its fields ask for.
+        if (!testAttribute(Qt::WA_Resized))
+        {
+            adjustSize();
+            resize(size().boundedTo(wanted));
+        }
         return;
+    }
     // At a large scale on a small screen the fields scroll, so that the buttons stay in reach.
     auto* pScroll = new QScrollArea;
     pScroll->setFrameShape(QFrame::NoFrame);

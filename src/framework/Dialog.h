@@ -59,7 +59,7 @@ protected:
 private:
     /// Puts the buttons last for the Tab key, and the focus on the first field.
     void vPrepareKeyboard();
-    /// Lets the fields of a dialog that the screen cannot hold scroll.
+    /// Gives the dialog the size that its fields ask for, or lets them scroll where the screen cannot hold them.
     void vFitScreen();
     /// Leaves no empty band where fields have been hidden.
     void vFitHeight();

@@ -102,6 +102,7 @@ void CField::vRefuse(const QString& sMessage, MessageIcon icon) const
 {
     ShowMessage(sMessage, icon);
     m_pWidget->setFocus();
+    vBringIntoSight(*m_pWidget);
     if (auto* pNumber = pWidget<QAbstractSpinBox>())
         pNumber->selectAll();
     else if (auto* pText = pWidget<QLineEdit>())

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace
 {
@@ -254,4 +255,19 @@ CForm& CForm::Nest(Flow flow, const QString& sLabel, const QString& sTitle, int 
     }
     pForm->m_pOwnField = &Place(sLabel, std::make_unique<CField>(pOuter), iStretch);
     return *pForm;
+}
+
+void vBringIntoSight(const QWidget& widget, QRect part)
+{
+    if (part.isNull())
+        part = widget.rect();
+    for (QWidget* pOuter = widget.parentWidget(); pOuter; pOuter = pOuter->parentWidget())
+    {
+        auto* pScroll = qobject_cast<QScrollArea*>(pOuter);
+        if (!pScroll || !pScroll->widget() || !pScroll->widget()->isAncestorOf(&widget))
+            continue;
+        const QRect inArea(widget.mapTo(pScroll->widget(), part.topLeft()), part.size());
+        pScroll->ensureVisible(inArea.center().x(), inArea.center().y(), inArea.width() / 2 + 1,
+                               inArea.height() / 2 + 1);
+    }
 }

@@ -171,3 +171,7 @@ private:
     std::vector<CForm*> m_nested;
     std::vector<std::unique_ptr<CField>> m_fields;
 };
+
+/// Scrolls what holds the widget, such as the fields of a dialog that the screen cannot hold, so that this part of the
+/// widget, all of it by default, is in sight.
+void vBringIntoSight(const QWidget& widget, QRect part = {});

@@ -32,18 +32,12 @@ Model iProbe(const QString& sPort)
     const Model iModel = CInstrDetector(sPort, kFastBaudRate).m_iModel;
     return iModel != Model::None ? iModel : CInstrDetector(sPort, kSlowBaudRate).m_iModel;
 }
-
-void vEndUnboundStage(CVantrel& app)
-{
-    if (app.m_pXYStage && !app.m_pXYStage->bIsConnectUVInstr())
-        app.vDisconnectXYStage(true);
-}
 } // namespace
 
 void vInstallInstrument(CVantrel& app)
 {
-    app.m_hooks.connectInstruments = [&app] { app.vConnectInstruments(); };
-    app.On(Command::Instruments, [&app] { app.OnToolsInstruments(); }).Enabled([&app] {
+    app.m_hooks.connectInstruments = [&app] { CAttachment(app).vConnectInstruments(); };
+    app.On(Command::Instruments, [&app] { CAttachment(app).OnToolsInstruments(); }).Enabled([&app] {
         return app.pGetMonitorTemplate() && !app.pGetCurrentMonitor();
     });
 }
@@ -71,9 +65,9 @@ bool bBindXYStage(CXYStageInstrument& stage, CUVInstrument& instrument)
     return false;
 }
 
-void CVantrel::vConnectInstruments()
+void CAttachment::vConnectInstruments()
 {
-    if (!pGetMonitorTemplate())
+    if (!m_app.pGetMonitorTemplate())
         return;
     const QString sPort = CProfile(IDS_SETTINGS).sGet(IDS_KEY_CONNECT_COM, kUsbPort);
     const bool bUsbFirst = sPort == kUsbPort;
@@ -84,23 +78,23 @@ void CVantrel::vConnectInstruments()
         (bUsbFirst && bConnectUsbInstrument()) || bConnectComInstrument(CStartupOptions().m_bStartRT900, sPort);
     if (!bDone && !bUsbFirst)
         bConnectUsbInstrument();
-    vEndUnboundStage(*this);
+    vEndUnboundStage();
 }
 
-bool CVantrel::bConnectUsbInstrument()
+bool CAttachment::bConnectUsbInstrument()
 {
     vAttachInstrument(CInstrDetector(kUsbPort, kFastBaudRate).m_iModel, kUsbPort);
-    return !m_aInstruments.empty();
+    return !m_app.m_aInstruments.empty();
 }
 
-bool CVantrel::bConnectComInstrument(bool bStartAutoSampler, const QString& sConfiguredPort)
+bool CAttachment::bConnectComInstrument(bool bStartAutoSampler, const QString& sConfiguredPort)
 {
     QStringList ports = SerialPortNames();
     ports.removeAll(sConfiguredPort);
     if (sConfiguredPort != kUsbPort)
         ports.prepend(sConfiguredPort);
-    if (m_pXYStage)
-        ports.removeAll(m_pXYStage->GetComPorNumber());
+    if (m_app.m_pXYStage)
+        ports.removeAll(m_app.m_pXYStage->GetComPorNumber());
 
     bool bHasInstrument = false;
     bool bHasSampler = false;
@@ -118,50 +112,59 @@ bool CVantrel::bConnectComInstrument(bool bStartAutoSampler, const QString& sCon
     return false;
 }
 
-void CVantrel::vAttachInstrument(Model iModel, const QString& sPort)
+void CAttachment::vAttachInstrument(Model iModel, const QString& sPort)
 {
+    std::vector<std::unique_ptr<CUVInstrument>>& instruments = m_app.m_aInstruments;
+    std::vector<std::unique_ptr<CAutoSamplerInstrument>>& samplers = m_app.m_aAutoSamplers;
     if (iModel == Model::RT900)
-        m_aAutoSamplers.push_back(std::make_unique<CAutoSamplerInstrument>(sPort));
-    else if (bIsSpectrophotometer(iModel) && m_aInstruments.empty())
+        samplers.push_back(std::make_unique<CAutoSamplerInstrument>(sPort));
+    else if (bIsSpectrophotometer(iModel) && instruments.empty())
     {
         auto pInstrument = std::make_unique<CUVInstrument>(sPort, ModelInfo(iModel).iBaudRate, iModel);
         if (pInstrument->iGetInstrAttached() == Model::None)
             return;
-        if (m_pXYStage && bModelHas(iModel, Feature::XYStage) && !bBindXYStage(*m_pXYStage, *pInstrument))
-            vDisconnectXYStage(true);
+        if (m_app.m_pXYStage && bModelHas(iModel, Feature::XYStage) && !bBindXYStage(*m_app.m_pXYStage, *pInstrument))
+            m_app.vDisconnectXYStage(true);
         OpenMonitor(std::move(pInstrument));
     }
     else
         return;
 
-    if (m_aInstruments.size() == 1 && m_aAutoSamplers.size() == 1 &&
-        bModelHas(m_aInstruments.front()->iGetInstrAttached(), Feature::AutoSampler))
-        vPairAutoSampler(*m_aAutoSamplers.front(), m_aInstruments.front().get());
+    if (instruments.size() == 1 && samplers.size() == 1 &&
+        bModelHas(instruments.front()->iGetInstrAttached(), Feature::AutoSampler))
+        vPairAutoSampler(*samplers.front(), instruments.front().get());
 }
 
-CMonitorDocBase& CVantrel::OpenMonitor(std::unique_ptr<CUVInstrument> pInstrument, std::optional<bool> xyManual)
+CMonitorDocBase& CAttachment::OpenMonitor(std::unique_ptr<CUVInstrument> pInstrument, std::optional<bool> xyManual)
 {
-    CUVInstrument& instrument = *m_aInstruments.emplace_back(std::move(pInstrument));
-    auto& monitor = dynamic_cast<CMonitorDocBase&>(*pGetMonitorTemplate()->CreateNewDocument());
+    CUVInstrument& instrument = *m_app.m_aInstruments.emplace_back(std::move(pInstrument));
+    CDocTemplate& monitors = *m_app.pGetMonitorTemplate();
+    auto& monitor = dynamic_cast<CMonitorDocBase&>(*monitors.CreateNewDocument());
     monitor.vInitInstrument(instrument);
     if (xyManual && instrument.m_pXYStage.load())
         monitor.pGetMethod()->m_bXYStageManual = *xyManual;
-    pGetMonitorTemplate()->pOpenFrame(monitor);
-    vAddMonitorFrame(monitor);
+    monitors.pOpenFrame(monitor);
+    m_app.vAddMonitorFrame(monitor);
     return monitor;
 }
 
-void CVantrel::vConnectXYStage()
+void CAttachment::vConnectXYStage()
 {
-    if (m_pXYStage || !CXYStageParam::bCanUse())
+    if (m_app.m_pXYStage || !CXYStageParam::bCanUse())
         return;
     if (auto pStage = std::make_unique<CXYStageInstrument>(); pStage->bIsConnect())
-        m_pXYStage = std::move(pStage);
+        m_app.m_pXYStage = std::move(pStage);
 }
 
-void CVantrel::OnToolsInstruments()
+void CAttachment::OnToolsInstruments()
 {
     vConnectXYStage();
     CInstrumentListDialog().DoModal();
-    vEndUnboundStage(*this);
+    vEndUnboundStage();
+}
+
+void CAttachment::vEndUnboundStage()
+{
+    if (m_app.m_pXYStage && !m_app.m_pXYStage->bIsConnectUVInstr())
+        m_app.vDisconnectXYStage(true);
 }

@@ -322,7 +322,7 @@ void CInstrumentListDialog::OnOpenMonitor()
 {
     if (pSelected()->bIsCommBroken())
         return vDropSelectedRow();
-    theApp().OpenMonitor(std::move(pSelectedRow()->pOwnLink), m_bManualMode);
+    CAttachment(theApp()).OpenMonitor(std::move(pSelectedRow()->pOwnLink), m_bManualMode);
     EndDialog(true);
 }
 

@@ -130,7 +130,7 @@ void CInputStdConditionDlg::OnOK()
     // The field's limits are rounded, and so may lie a little beyond the data.
     std::unique_ptr<CUVScanData> pResult = m_data.pClone();
     if (!pResult->bStandardization(m_data.GetXValueRange().dClamp(m_dStdPosition), m_dStdValue))
-        return m_pPositionField->vRefuse(IDS_CANNOT_NORMALIZE);
+        return m_pPositionField->vRefuse(sRefusal({pResult.get()}, IDS_CANNOT_NORMALIZE));
 
     CProfile(IDS_SETTINGS).vSet(IDS_STANDARD_VALUE_KEY, sFixed(m_dStdValue, kNormalDecimals));
     EndDialog(true);

@@ -136,7 +136,7 @@ void CSpectralArithmeticDlg::OnCalculate()
                                : std::make_shared<CSpectralArithmeticStep>(m_first.sName(), m_first.dFactor);
     std::unique_ptr<CUVScanData> pResult = pFirst->pClone();
     if (!pResult->bSpectralCalc(pStep, pSecond))
-        return vWarn(IDS_DIFFERENT_RANGES);
+        return vWarn(sRefusal({pResult.get()}, IDS_DIFFERENT_RANGES));
 
     std::unique_ptr<CUVSpectrumVector> pDocument = m_first.pPreview->pGetDocument()->pCreateEmpty();
     pDocument->AddSpectrum(std::move(pResult));

@@ -30,6 +30,9 @@ inline constexpr CResourceString IDS_AREA_SUM_NOTE{1805, "    (S3 = S1 + S2)"};
 inline constexpr CResourceString IDS_AREA_AVERAGE{1806, " Ave(S3) = "};
 inline constexpr CResourceString IDS_DIFFERENT_RANGES{1810,
                                                       "Can not calculate! Because of different wavelength ranges."};
+inline constexpr CResourceString IDS_HISTORY_FULL{
+    61781, "This spectrum has been processed %d times, as often as its data file can record. It cannot be processed "
+           "further."};
 inline constexpr CResourceString IDS_DIFFERENT_DATA_MODES{1824, "Inadequate data mode. Use the same data mode."};
 inline constexpr CResourceString IDS_READOUT_X{1831, "X Axis value"};
 inline constexpr CResourceString IDS_READOUT_DATA{1832, "Data"};

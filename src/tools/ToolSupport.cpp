@@ -4,6 +4,8 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/Numbers.h"
 #include "framework/WinApp.h"
+#include "libs/processing/StepText.h"
+#include "tools/Strings.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +64,11 @@ std::vector<SOwnedSpectrum> SpectraOf(CUVSpectrumVector& document)
 QString sListName(const SOwnedSpectrum& spectrum)
 {
     return spectrum.pSpectrum->pGetData()->GetNameForGraph() + '(' + sFileName(spectrum.pOwner->GetPathName()) + ')';
+}
+
+QString sRefusal(const std::vector<CUVScanData*>& spectra, const QString& sOtherwise)
+{
+    return std::ranges::any_of(spectra, &CData2D::bStepsFull) ? IDS_HISTORY_FULL.Format(kMostSteps) : sOtherwise;
 }
 
 std::vector<int> SelectedRows(const QListWidget& list)

@@ -30,5 +30,8 @@ std::vector<SOwnedSpectrum> SpectraOf(CUVSpectrumVector& document);
 /// "name(file)", which tells apart the spectra of several windows in one list.
 QString sListName(const SOwnedSpectrum& spectrum);
 
+/// Why a step was refused: a full history where one of the spectra has it, else `sOtherwise`.
+QString sRefusal(const std::vector<CUVScanData*>& spectra, const QString& sOtherwise);
+
 /// In ascending order.
 std::vector<int> SelectedRows(const QListWidget& list);

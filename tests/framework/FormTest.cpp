@@ -3,6 +3,7 @@
 #include "support/Analyst.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -201,7 +202,20 @@ TEST(Form, ADialogThatTheScreenCannotHoldScrollsItsFieldsAndKeepsItsButtonsInRea
         ASSERT_TRUE(pOk);
         EXPECT_LE(pOk->mapTo(&window, QPoint(0, pOk->height())).y(), window.height());
     });
-    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 79", "5"), Press("OK"));
+    // A field that is refused comes into sight.
+    const SStep firstInSight = Inspect([](QWidget& window) {
+        const auto* pFields = window.findChild<QScrollArea*>();
+        const QWidget* pFirst = pFindControl(window, "Value 0");
+        EXPECT_EQ(window.focusWidget(), pFirst);
+        EXPECT_TRUE(
+            pFields->viewport()->rect().contains(QRect(pFirst->mapTo(pFields->viewport(), QPoint()), pFirst->size())));
+    });
+    analyst.Do([&] { EXPECT_TRUE(dialog.DoModal()); }, buttonsOnScreen, Fill("Value 0", "12"), Fill("Value 79", "5"),
+               Inspect([](QWidget& window) {
+                   auto* pFields = window.findChild<QScrollArea*>();
+                   pFields->ensureWidgetVisible(pFindControl(window, "Value 79"));
+               }),
+               Press("OK"), ExpectMessage("between 0 and 9"), firstInSight, Fill("Value 0", "2"), Press("OK"));
     EXPECT_EQ(values.back(), 5);
 }
 
@@ -233,4 +247,41 @@ TEST(Form, ADialogThatGrowsWithItsContentsKeepsItsCentreOnTheScreen)
                    EXPECT_EQ(dialog.frameGeometry().left(), dialog.screen()->availableGeometry().left());
                }),
                Press("OK"));
+}
+
+TEST(Form, ADialogIsAsHighAsTheFieldsThatItShows)
+{
+    int iNumber = 1;
+    bool bTicked = false;
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(CForm&)> fill;
+    } cases[] = {
+        {"one field", [&](CForm& form) { form.Ranged("&Number", iNumber, 1, 30000); }},
+        {"a field hidden from the start",
+         [&](CForm& form) {
+             form.Check("&Ticked", bTicked);
+             form.Ranged("&Number", iNumber, 1, 9).VisibleIf([&] { return bTicked; });
+         }},
+        {"a note that wraps", [](CForm& form) { form.Note(QString(40, 'w').replace(3, 1, ' ').repeated(8)); }},
+    };
+    CAnalyst analyst;
+    for (const auto& shape : cases)
+    {
+        SCOPED_TRACE(shape.pszCase);
+        CDialog dialog("Interrupt");
+        shape.fill(dialog.Form());
+        const SStep buttonsFollowTheFields = Inspect([](QWidget& window) {
+            int iLowest = 0;
+            for (const QWidget* pShown : window.findChild<CForm*>()->findChildren<QWidget*>())
+                if (pShown->isVisible())
+                    iLowest = std::max(iLowest, pShown->mapTo(&window, QPoint(0, pShown->height())).y());
+            const QWidget* pOk = pFindControl(window, "OK");
+            EXPECT_LE(pOk->mapTo(&window, QPoint()).y() - iLowest, window.layout()->spacing());
+            EXPECT_EQ(pOk->mapTo(&window, QPoint(0, pOk->height())).y() + window.layout()->contentsMargins().bottom(),
+                      window.height());
+        });
+        analyst.Do([&] { dialog.DoModal(); }, buttonsFollowTheFields, Press("OK"));
+    }
 }

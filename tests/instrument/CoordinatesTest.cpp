@@ -5,6 +5,7 @@
 #include "libs/utility/Table.h"
 
 #include <QScopeGuard>
+#include <QScrollArea>
 
 #include <clocale>
 
@@ -33,6 +34,19 @@ SStep ExpectRows(const CCells& rows, int iSelected)
     return Inspect([=](QWidget& dialog) {
         EXPECT_EQ(Table(dialog), rows);
         EXPECT_EQ(Grid(dialog).SelectedRows(), std::vector{iSelected});
+    });
+}
+/// Whether the cell is in sight, in the table and in the dialog's fields, which scroll.
+SStep ExpectInSight(int iRow, int iColumn)
+{
+    return Inspect([=](QWidget& dialog) {
+        const auto* pFields = dialog.findChild<QScrollArea*>();
+        ASSERT_TRUE(pFields);
+        CTable& grid = Grid(dialog);
+        const QRect cell = grid.visualRect(grid.model()->index(iRow, iColumn));
+        EXPECT_TRUE(grid.viewport()->rect().contains(cell)) << iRow;
+        const QRect inFields(grid.viewport()->mapTo(pFields->viewport(), cell.topLeft()), cell.size());
+        EXPECT_TRUE(pFields->viewport()->rect().contains(inFields)) << iRow;
     });
 }
 } // namespace
@@ -124,4 +138,33 @@ TEST_F(CoordinateDialog, AnotherHolderClearsThePointsOrIsNotTaken)
     bRun(analyst, changed, chooseSmall, ExpectMessage("clear the coordinates?", "Yes"), ExpectText("130.0 - 170.0"),
          Press("OK"));
     EXPECT_EQ(changed.m_stage, CXYStageParam{.m_iSampleHolder = 3});
+}
+
+TEST_F(CoordinateDialog, FieldsThatScrollFollowTheRowAddedAndTheCellRefused)
+{
+    CSetCoordinateDlg dialog(three);
+    // Too large for the screen, its fields scroll; as low as a screen of 400 x 400 at double scale leaves it, they
+    // show less than the whole table.
+    QFont large = dialog.font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    dialog.setFont(large);
+    std::vector<SStep> steps(24, Press("Add"));
+    steps.insert(steps.begin(), Inspect([](QWidget& open) { open.resize(open.width(), 300); }));
+    steps.insert(steps.begin() + 2, ExpectInSight(3, 1));
+    steps.insert(steps.end(),
+                 {ExpectInSight(26, 1), Photo("scrolled"), Inspect([](QWidget& open) {
+                      // All but the last row filled, and the view back at the top.
+                      for (int iRow = 3; iRow < 26; ++iRow)
+                          for (const int iColumn : {1, 2})
+                              Grid(open).vSetCellText(iRow, iColumn, "50.0");
+                      open.findChild<QScrollArea*>()->ensureVisible(0, 0);
+                      Grid(open).scrollToTop();
+                  }),
+                  Press("OK"), ExpectMessage("Enter the numbers."), ExpectInSight(26, 1), Inspect([](QWidget& open) {
+                      EXPECT_TRUE(Grid(open).isAncestorOf(open.focusWidget()));
+                      Grid(open).vDeleteEditCtrl();
+                  })});
+    for (SStep& step : steps)
+        analyst.Expect(std::move(step));
+    bRun(analyst, dialog, Escape());
 }

@@ -1,5 +1,6 @@
 #include "instrument/OnTheBench.h"
 
+#include "instrument/Attachment.h"
 #include "libs/device/AutoSamplerInstrument.h"
 #include "libs/device/XYStageInstrument.h"
 #include "libs/utility/Service.h"
@@ -16,7 +17,7 @@ struct InstrumentList : OnTheBench
     /// Opens the dialog whether a monitor is open or not.
     void InTheDialog(auto... steps)
     {
-        analyst.Do([] { theApp().OnToolsInstruments(); }, steps...);
+        analyst.Do([] { CAttachment(theApp()).OnToolsInstruments(); }, steps...);
     }
 
     void vStartDetached(const SBenchSetup& setup)

@@ -1,6 +1,8 @@
 #include "tools/ToolWindow.h"
 
 #include "framework/Profile.h"
+#include "libs/processing/FilterSteps.h"
+#include "libs/processing/StepText.h"
 #include "tools/GraphPreview.h"
 #include "tools/SpectralArithmeticDlg.h"
 
@@ -57,6 +59,18 @@ TEST_F(Tools, ArithmeticRefusesOperandsThatDoNotMatch)
     const std::unique_ptr<CUVSpectrumVector> pLone = Doc().pCreateEmpty();
     pLone->AddSpectrum(pTestScan<CUVTimeData>("no window of this family", Level(1, 0, 60)));
     analyst.Do([&] { CSpectralArithmeticDlg(*pLone).DoModal(); }, IsEnabled("Calculate", false), Press("Cancel"));
+}
+
+TEST_F(Tools, WhereAFullHistoryRefusesAStepItIsGivenAsTheReason)
+{
+    CScanDoc& full = OpenCurve("full", Level(0.8));
+    full.DataAt(0).vSetSavedSteps(CProcessList(kMostSteps, std::make_shared<CMeanSmoothStep>(1, 3)));
+    const SStep tellsWhy = ExpectMessage("processed 1000 times, as often as its data file can record");
+    analyst.Run(Command::Smooth, Press("Calculate"), tellsWhy);
+    analyst.Run(Command::Derivative, Press("Calculate"), tellsWhy);
+    analyst.Run(Command::Arithmetic, Press("Calculate"), tellsWhy, HasResult({}), Press("Cancel"));
+    analyst.Run(Command::NormalizedSpectrum, Press("OK"), tellsWhy, Press("Cancel"));
+    EXPECT_EQ(full.DataAt(0).ProcessList().size(), kMostSteps);
 }
 
 TEST_F(Tools, AnAverageIsOfferedOverTheCommonRangeAndOpensInAWindowOfItsOwn)

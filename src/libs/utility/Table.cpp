@@ -1,5 +1,6 @@
 #include "libs/utility/Table.h"
 
+#include "framework/Form.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
 #include "framework/Strings.h"
@@ -194,8 +195,18 @@ void CTable::vSetFocusEditCtrl(int iRow, int iColumn)
     vDeleteEditCtrl();
     const QModelIndex cell = model()->index(iRow, iColumn);
     setCurrentIndex(cell);
+    scrollTo(cell);
     setFocus();
     edit(cell, AllEditTriggers, nullptr);
+}
+
+void CTable::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // The scroll bars take in rows just inserted only when the rows are laid out, which Qt leaves for later.
+    executeDelayedItemsLayout();
+    QTableWidget::scrollTo(index, hint);
+    if (index.isValid())
+        vBringIntoSight(*viewport(), visualRect(index));
 }
 
 bool CTable::bKillEditCtrl()

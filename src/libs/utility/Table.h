@@ -56,6 +56,8 @@ public:
 
     /// Opens the editor on a cell.
     void vSetFocusEditCtrl(int iRow, int iColumn);
+    /// Also brings the cell into sight where the table is among fields that scroll.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     /// Stores the open editor's entry and closes it. False, with a message, if the entry is refused.
     /// A dialog calls this before it reads the cells.
     bool bKillEditCtrl();

@@ -11,6 +11,7 @@
 #include "tools/SmoothParamDlg.h"
 #include "tools/SpectralArithmeticDlg.h"
 #include "tools/Strings.h"
+#include "tools/ToolSupport.h"
 
 namespace
 {
@@ -83,7 +84,7 @@ void CScanView::OnDataSmooth()
     const bool bDone = bWhileWaiting([&] { return Document().bApplyStep(pStep); });
     vShowProcessed();
     if (!bDone)
-        vWarn(IDS_TOO_FEW_TO_SMOOTH);
+        vWarn(sRefusal(Document().DataSets(), IDS_TOO_FEW_TO_SMOOTH));
 }
 
 void CScanView::OnDataDerivative()
@@ -97,7 +98,7 @@ void CScanView::OnDataDerivative()
     });
     vShowProcessed();
     if (!bDone)
-        vWarn(IDS_TOO_FEW_TO_DERIVE);
+        vWarn(sRefusal(Document().DataSets(), IDS_TOO_FEW_TO_DERIVE));
 }
 
 void CScanView::OnDataFindPeaks()
