@@ -72,8 +72,8 @@ struct SModel
     QStringList aTypeNames;  ///< The names of its variants, by instrument type; empty when there is only one.
     int iJapanOnlyTypes = 0; ///< How many of the first variants are sold in Japan only.
     QString sFamilyName;     ///< "Q-8800/8800H": the models that share its methods; empty for sName's first word.
-    QString sNewMethodEntry; ///< "Q-8800/8800H Method": its entry in the New dialog; empty when it has none.
-    int iNewMethodPlace = 0; ///< The place of that entry in the dialog's list, from 1.
+    QString sNewMethodEntry; ///< "Q-8800/8800H Method": the text of its entry in the New dialog.
+    int iNewMethodPlace = 0; ///< The place of that entry in the dialog's list, from 1; 0 when it has none.
     QString sSettingsKey;    ///< "Q8800": the last part of the settings section of its method.
     QString sStartupFileKey; ///< "Startup Q88 File": the setting that names its start-up method.
     int iBaudRate = 0;
@@ -86,6 +86,7 @@ struct SModel
     std::vector<Feature> aFeatures;
 
     bool bHas(Feature iFeature) const;
+    /// sFamilyName, or the first word of sName without one.
     QString sFamily() const;
 };
 

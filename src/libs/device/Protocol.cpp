@@ -5,6 +5,7 @@
 #include "libs/device/Models.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <xxhash.h>
 
 namespace
@@ -129,7 +130,8 @@ void SCommand::vFields(CFields& f)
 void SIdentity::vFields(CFields& f)
 {
     // Any code of the model table, added rows too, besides the autosampler's.
-    f("Model", iModel, Model::None, std::max(Model::RT900, Spectrophotometers().back().iModel));
+    const Model iHighest = std::ranges::max_element(Spectrophotometers(), {}, &SModel::iModel)->iModel;
+    f("Model", iModel, Model::None, std::max(Model::RT900, iHighest));
     f("Stage", bIsStage);
     f("Simulated", bSimulated);
     f("Serial", sSerialNumber);
