@@ -61,12 +61,13 @@ void CStartupOptionsProp::OnMethodFile()
 bool CStartupOptionsProp::OnApply()
 {
     m_options.vSave();
-    // A monitor that is to use a fixed method then finds one.
+    // A monitor that is to use a fixed method then finds one. One that is there stays as it is: written again, it
+    // would take in the points of the stage as they are now, and hide those that are edited later.
     for (const Model iModel : {Model::Q4710, Model::Q5210})
     {
-        CUVMethod fixed(iModel);
-        fixed.bReadFromRegistry(CStartupOptions::sFixedMethodSection(iModel));
-        fixed.vWriteToRegistry(CStartupOptions::sFixedMethodSection(iModel));
+        if (const QString sSection = CStartupOptions::sFixedMethodSection(iModel);
+            !CUVMethod(iModel).bReadFromRegistry(sSection))
+            CUVMethod(iModel).vWriteToRegistry(sSection);
     }
     return true;
 }

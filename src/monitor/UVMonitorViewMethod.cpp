@@ -238,6 +238,8 @@ bool CUVMonitorView::bEditPoints()
     if (!dialog.DoModal())
         return false;
     Method().vSetXYStageParam(dialog.m_stage);
+    // Kept apart from the method too, since a fixed start-up method is never written.
+    dialog.m_stage.vSaveCoordfile();
     Doc().vKeepSettings();
     return true;
 }

@@ -177,10 +177,23 @@ TEST_F(Options, TheStartupFileMustSuitTheInstrument)
 TEST_F(Options, AFixedStartupMethodIsKeptThoughNotOffered)
 {
     settings.vSet("StartMethod", 1);
+    const QString sFixed = CStartupOptions::sFixedMethodSection(Model::Q5210);
+    CUVMethod fixed(Model::Q5210);
+    fixed.m_instr.m_iDelay = 7;
+    fixed.vWriteToRegistry(sFixed);
+    CXYStageParam{0, {{20, 30}}}.vSaveCoordfile();
     OnStartupTab(Model::Q8800, Inspect([](QWidget& dialog) {
                      EXPECT_FALSE(pFindControl(dialog, "Use fixed method"));
                      EXPECT_FALSE(pFindControl(dialog, "Connect RT-900"));
                  }),
                  Press("OK"));
     EXPECT_EQ(settings.iGet("StartMethod"), 1);
+
+    // The points of the stage are kept apart from it, so a monitor starts with those that were edited last.
+    const CXYStageParam later{1, {{60, 70}}};
+    later.vSaveCoordfile();
+    CUVMethod started(Model::Q5210);
+    ASSERT_TRUE(started.bReadFromRegistry(sFixed));
+    EXPECT_EQ(started.m_instr.m_iDelay, 7);
+    EXPECT_EQ(started.m_xyStage, later);
 }

@@ -1,4 +1,5 @@
 #include "app/HelpViewer.h"
+#include "app/StartupOptionsProp.h"
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
@@ -150,6 +151,32 @@ TEST_F(Operations, AStartupMethodFileThatFailsIsToldOfOnceAndDropped)
     // The next start says nothing, and the latest method serves.
     vAttach();
     EXPECT_EQ(settings.iGet("StartMethod"), 2);
+}
+
+// A fixed start-up method is never written by the monitor, so the points of the stage outlast the program on their own:
+// with a fixed method that the settings hold, and with one that they lack.
+TEST_F(Operations, EditedStagePointsComeBackWithAFixedStartupMethod)
+{
+    CProfile("Settings").vSet("StartMethod", static_cast<int>(StartMethod::Fixed));
+    // The matrix that the dialog offers first: two points along each axis at the ends of the largest holder's range.
+    const CXYStageParam corners{0, {{10, 10}, {10, 290}, {290, 10}, {290, 290}}};
+    for (const auto& [iModel, bHeld] : {std::pair(Model::Q5210, true), {Model::Q8800, false}})
+    {
+        const SBenchSetup setup{.iModel = iModel, .bXYStage = true};
+        if (bHeld)
+            CUVMethod(iModel).vWriteToRegistry(CStartupOptions::sFixedMethodSection(iModel));
+        CXYStageParam().vSaveCoordfile();
+        vAttach(setup);
+        ASSERT_EQ(Doc().Method().m_instr.m_iSamplingDevice, SamplingDevice::XYStage);
+        ASSERT_TRUE(Doc().Method().m_xyStage.m_coords.empty());
+        vOperate(Command::XYPosition, Press("Set matrix"), Press("OK"), Press("OK"));
+        ASSERT_EQ(Doc().Method().m_xyStage, corners);
+        vEnd();
+
+        vAttach(setup);
+        EXPECT_EQ(Doc().Method().m_xyStage, corners) << ModelInfo(iModel).sSettingsKey.toStdString();
+        vEnd();
+    }
 }
 
 TEST_F(Operations, TheLargeFiguresKeepTheirOwnHelpAndEscape)

@@ -89,8 +89,9 @@ struct CUVMethod
     [[nodiscard]] bool bLoadMethodFile(const QString& sPath);
     [[nodiscard]] bool bSaveMethodFile(QIODevice& file) const;
 
-    /// The settings keep a method in a section of its own. Reading gives false, and changes nothing, when the
-    /// section holds no sound method of this model.
+    /// The settings keep a method in a section of its own. Reading gives false, and changes nothing else, when the
+    /// section holds no sound method of this model. A method that has no points on the XY stage then takes those
+    /// that were edited last.
     bool bReadFromRegistry(const QString& sSection);
     bool bSampleNameReadFromRegistry(const QString& sSection);
     void vWriteToRegistry(const QString& sSection) const;

@@ -95,12 +95,11 @@ bool CUVMethod::bSaveMethodFile(QIODevice& file) const
 bool CUVMethod::bReadFromRegistry(const QString& sSection)
 {
     auto stored = ReadSection(sSection, CUVMethod(iGetModel(), m_instr.m_iInstType));
-    if (!stored)
-        return false;
-    *this = std::move(*stored);
+    if (stored)
+        *this = std::move(*stored);
     if (m_xyStage.m_coords.empty())
         vSetXYStageParam(CXYStageParam::LoadCoordfile());
-    return true;
+    return stored.has_value();
 }
 
 bool CUVMethod::bSampleNameReadFromRegistry(const QString& sSection)
