@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+struct SExportFormat;
 
 /// What Files Conversion can make of a data file.
 enum class ExchangeFormat
@@ -10,6 +11,9 @@ enum class ExchangeFormat
     ReportText, ///< The text report with the items that the file's method chose.
     Metafile,
 };
+
+/// The row of the format table that a conversion writes, and whose extension its file has.
+const SExportFormat& ExportFormatOf(ExchangeFormat format);
 
 /// The second base of a document that Files Conversion can convert.
 class CConvertible

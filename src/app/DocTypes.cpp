@@ -3,41 +3,26 @@
 #include "framework/File.h"
 #include "libs/method/UVMethod.h"
 
-std::span<const SExportFormat> ExportFormats()
+namespace
+{
+std::vector<SExportFormat>& FormatTable()
 {
     using enum TemplateId;
+    constexpr int kScans = Exporter::Scans;
+    constexpr int kModeScans = Exporter::ModeScans;
+    constexpr int kAllData = Exporter::Scans | Exporter::Photometry;
     static constexpr SExportFormat kFormats[] = {
-        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, RunOption::Jcamp},
-        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, RunOption::Text},
-        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1},
-        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2},
-        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, RunOption::Metafile},
+        {JcampDx, "JCAMP-DX Files (*.dx)", ".DX", &CExporter::bWriteJCAMP, kScans, RunOption::Jcamp},
+        {Text, "ASCII Text Files (*.txt)", ".TXT", &CExporter::bWriteReportText, kAllData, RunOption::Text},
+        {Ascii1, "ASCII Type1 files (*.txt)", ".TXT", &CExporter::bWriteAscii1, kModeScans},
+        {Ascii2, "ASCII Type2 files (*.txt)", ".TXT", &CExporter::bWriteAscii2, kModeScans},
+        {Metafile, "Graph Meta Files (*.wmf)", ".WMF", &CExporter::bWriteMetafile, kAllData, RunOption::Metafile},
     };
-    return kFormats;
+    static std::vector<SExportFormat> formats(std::begin(kFormats), std::end(kFormats));
+    return formats;
 }
 
-const SExportFormat* pExportFormatFor(const QString& sPath)
-{
-    const auto formats = ExportFormats();
-    const auto found = std::ranges::find_if(
-        formats, [&](const SExportFormat& format) { return bHasExtension(sPath, format.pExtension); });
-    return found == formats.end() ? nullptr : &*found;
-}
-
-const SExportFormat* pExportFormatOf(TemplateId id)
-{
-    const auto formats = ExportFormats();
-    const auto found = std::ranges::find(formats, id, &SExportFormat::id);
-    return found == formats.end() ? nullptr : &*found;
-}
-
-bool bExportByName(CExporter& document, const QString& sPath)
-{
-    const SExportFormat* pFormat = pExportFormatFor(sPath);
-    return pFormat && (document.*pFormat->write)(sPath);
-}
-
-std::span<const SDocTypeRow> DocTypeRows()
+std::vector<SDocTypeRow> MakeDocTypeRows()
 {
     using enum TemplateId;
     constexpr const char* kWaveClass = "{AFAB9620-DF24-11CE-A979-0800097ADB7B}";
@@ -69,13 +54,80 @@ std::span<const SDocTypeRow> DocTypeRows()
          kWaveClass},
         {Q91Time, "UVTime", "Q-9100 UV Time Scan Text Files (*.tdt)", ".TDT", "UV Time Scan", "vantrel", kTimeClass},
     };
-    static const std::vector<SDocTypeRow> kRows = [] {
-        std::vector<SDocTypeRow> rows(std::begin(kDocuments), std::end(kDocuments));
-        for (const SExportFormat& format : ExportFormats())
-            rows.push_back({format.id, "", format.pFilterName, format.pExtension});
-        return rows;
-    }();
-    return kRows;
+    std::vector<SDocTypeRow> rows(std::begin(kDocuments), std::end(kDocuments));
+    for (const SExportFormat& format : FormatTable())
+        rows.push_back({format.id, "", format.pFilterName, format.pExtension});
+    return rows;
+}
+
+std::vector<SDocTypeRow>& DocTypeTable()
+{
+    static std::vector<SDocTypeRow> rows = MakeDocTypeRows();
+    return rows;
+}
+} // namespace
+
+std::span<const SExportFormat> ExportFormats()
+{
+    return FormatTable();
+}
+
+CAddedExportFormat::CAddedExportFormat(const SExportFormat& format)
+{
+    Q_ASSERT(!pExportFormatOf(format.id));
+    FormatTable().push_back(format);
+    DocTypeTable() = MakeDocTypeRows();
+}
+
+CAddedExportFormat::~CAddedExportFormat()
+{
+    FormatTable().pop_back();
+    DocTypeTable() = MakeDocTypeRows();
+}
+
+const SExportFormat* pExportFormatFor(const QString& sPath)
+{
+    const auto formats = ExportFormats();
+    const auto found = std::ranges::find_if(
+        formats, [&](const SExportFormat& format) { return bHasExtension(sPath, format.pExtension); });
+    return found == formats.end() ? nullptr : &*found;
+}
+
+const SExportFormat* pExportFormatOf(TemplateId id)
+{
+    const auto formats = ExportFormats();
+    const auto found = std::ranges::find(formats, id, &SExportFormat::id);
+    return found == formats.end() ? nullptr : &*found;
+}
+
+bool bExportByName(CExporter& document, const QString& sPath)
+{
+    const SExportFormat* pFormat = pExportFormatFor(sPath);
+    return pFormat && document.bOffers(*pFormat) && (document.*pFormat->write)(sPath);
+}
+
+bool CExporter::bOffers(const SExportFormat& format) const
+{
+    return (format.iExporters & iExporter()) != 0;
+}
+
+int iScanExporterOf(DataType type)
+{
+    return type == DataType::Photometry || type == DataType::GLP ? Exporter::Spectra : Exporter::ModeScans;
+}
+
+QStringList ExportExtensionsOf(int iExporter)
+{
+    QStringList extensions;
+    for (const SExportFormat& format : ExportFormats())
+        if ((format.iExporters & iExporter) && !extensions.contains(format.pExtension))
+            extensions << format.pExtension;
+    return extensions;
+}
+
+std::span<const SDocTypeRow> DocTypeRows()
+{
+    return DocTypeTable();
 }
 
 TemplateId TemplateOf(DataType type)

@@ -88,11 +88,30 @@ enum : int
 };
 } // namespace RunOption
 
+/// The kinds of document that export, by which the format table says which formats each of them writes.
+namespace Exporter
+{
+enum : int
+{
+    ModeScans = 0x1,  ///< The spectra or time courses of a measuring mode.
+    Spectra = 0x2,    ///< The spectra that a photometric run or a validation measures, which have no mode of their own.
+    Photometry = 0x4, ///< A photometric run, its results and its calibration graph.
+    Scans = ModeScans | Spectra,
+};
+} // namespace Exporter
+
+struct SExportFormat;
+
 /// The second base of a document that exports: the writers that the format table names. A writer answers false,
 /// and writes nothing, for a format that the document does not have; otherwise it throws CFileException on failure.
 class CExporter
 {
 public:
+    /// One of Exporter.
+    virtual int iExporter() const = 0;
+    /// Whether the document writes the format. Save As offers it, and the bus takes its extension.
+    bool bOffers(const SExportFormat& format) const;
+
     virtual bool bWriteJCAMP(const QString&) { return false; }
     virtual bool bWriteReportText(const QString&) { return false; }
     virtual bool bWriteAscii1(const QString&) { return false; }
@@ -104,19 +123,33 @@ protected:
 };
 
 /// A form in which a window's data leave the program besides its own file. Save As offers it under its template's
-/// filter; a run writes it when its options have the bit.
+/// filter to the documents that write it; a run writes it when its options have the bit.
 struct SExportFormat
 {
     TemplateId id;
     const char* pFilterName;
     const char* pExtension;
     bool (CExporter::*write)(const QString& sPath);
+    int iExporters;     ///< Of Exporter: the documents that write it.
     int iRunOption = 0; ///< 0 for a format that only Save As writes.
 };
 
-/// In the order of the Save As filters. Of formats that share an extension, the first is the one that a file's name
-/// alone chooses.
+/// In the order of the Save As filters, then any added ones. Of formats that share an extension, the first is the one
+/// that a file's name alone chooses.
 std::span<const SExportFormat> ExportFormats();
+
+/// A row beside the built-in ones for as long as this object lives, so that a new format can be tried before its row
+/// is written into the table. Its template is made by a program that starts after it; it uses a writer that exists.
+/// Rows are added and removed last in, first out, while no run is going on.
+class CAddedExportFormat
+{
+public:
+    explicit CAddedExportFormat(const SExportFormat& format);
+    ~CAddedExportFormat();
+    CAddedExportFormat(const CAddedExportFormat&) = delete;
+    CAddedExportFormat& operator=(const CAddedExportFormat&) = delete;
+};
+
 /// The format that the file's extension chooses, or null.
 const SExportFormat* pExportFormatFor(const QString& sPath);
 /// The format of this template, or null.
@@ -124,6 +157,11 @@ const SExportFormat* pExportFormatOf(TemplateId id);
 /// Writes the file in the format that its extension chooses. False, and nothing written, if that is none of the
 /// document's formats. Throws CFileException.
 bool bExportByName(CExporter& document, const QString& sPath);
+/// The kind of exporter that a scan document of this type is.
+int iScanExporterOf(DataType type);
+/// The extensions of the formats that this kind of document writes, each once, in the table's order: ".DX", ".TXT",
+/// ".WMF".
+QStringList ExportExtensionsOf(int iExporter);
 
 /// One row of the template table.
 struct SDocTypeRow

@@ -2,6 +2,7 @@
 
 #include "app/BatchFileList.h"
 #include "app/DataFiles.h"
+#include "app/DocTypes.h"
 #include "app/Strings.h"
 #include "app/Vantrel.h"
 #include "framework/Document.h"
@@ -28,16 +29,6 @@ SFileTypes ConvertibleTypes()
 bool bHasJcampForm(const QString& sPath)
 {
     return !bHasExtension(sPath, "UDQ");
-}
-
-QString sExtensionOf(ExchangeFormat format)
-{
-    switch (format)
-    {
-    case ExchangeFormat::JcampDx: return ".DX";
-    case ExchangeFormat::Metafile: return ".WMF";
-    default: return ".TXT";
-    }
 }
 } // namespace
 
@@ -138,7 +129,7 @@ std::vector<ExchangeFormat> CFileConvertDlg::ChosenFormats() const
 
 QString CFileConvertDlg::sOutputPath(const QString& sSource, const QString& sKind, ExchangeFormat format) const
 {
-    return sJoinPath(m_sDestination, sBaseName(sSource) + '(' + sKind + ')' + sExtensionOf(format));
+    return sJoinPath(m_sDestination, sBaseName(sSource) + '(' + sKind + ')' + ExportFormatOf(format).pExtension);
 }
 
 QString CFileConvertDlg::sRefusal() const

@@ -263,16 +263,23 @@ SFileTypes CVantrel::FileTypes(std::initializer_list<TemplateId> ids) const
     return types;
 }
 
+SFileTypes CVantrel::SaveAsTypes(TemplateId own, int iExporter, bool bWithMetafile) const
+{
+    SFileTypes types = FileTypes({own});
+    for (const SExportFormat& format : ExportFormats())
+        if (CDocTemplate* pTemplate = pGetTemplate(format.id);
+            pTemplate && (format.iExporters & iExporter) && (bWithMetafile || format.id != TemplateId::Metafile))
+            types.templates.push_back(pTemplate);
+    return types;
+}
+
 SFileTypes CVantrel::GetFileFilter(DataType type) const
 {
-    using enum TemplateId;
-    if (type == DataType::Photometry || type == DataType::GLP)
-        return FileTypes({Wave, JcampDx, Text, Metafile});
-    return FileTypes({TemplateOf(type), JcampDx, Text, Ascii1, Ascii2, Metafile});
+    const int iExporter = iScanExporterOf(type);
+    return SaveAsTypes(iExporter == Exporter::Spectra ? TemplateId::Wave : TemplateOf(type), iExporter, true);
 }
 
 SFileTypes CVantrel::GetPhotometryFileFilter(bool bWithMetafile) const
 {
-    using enum TemplateId;
-    return bWithMetafile ? FileTypes({Photometry, Text, Metafile}) : FileTypes({Photometry, Text});
+    return SaveAsTypes(TemplateId::Photometry, Exporter::Photometry, bWithMetafile);
 }

@@ -219,6 +219,8 @@ protected:
     void OnFileOpen() override;
 
 private:
+    /// The document's own type, then the formats of the table that this kind of exporter writes.
+    SFileTypes SaveAsTypes(TemplateId own, int iExporter, bool bWithMetafile) const;
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();

@@ -33,11 +33,6 @@ QString sExportEnding(TemplateId id, const SExportFormat& format)
     return '(' + sExtensionOf(id).mid(1) + ')' + format.pExtension;
 }
 
-const SExportFormat& FormatOf(TemplateId id)
-{
-    return *std::ranges::find(ExportFormats(), id, &SExportFormat::id);
-}
-
 /// The formats that a run writes when its options ask for them.
 auto RunFormats()
 {
@@ -79,9 +74,9 @@ public:
         }
         else if (auto* pPhotometry = dynamic_cast<CUVPhotometryDoc*>(&document))
         {
-            vExport(FormatOf(TemplateId::Text), [&](const QString& sPath) { return pPhotometry->bSaveRunText(sPath); });
-            vExport(FormatOf(TemplateId::Metafile),
-                    [&](const QString& sPath) { return !pPhotometry->pGetGraph() || pPhotometry->bSaveFileAs(sPath); });
+            vExportAll(*pPhotometry, [&](const SExportFormat& format, const QString& sPath) {
+                return pPhotometry->bSaveRunExport(format, sPath);
+            });
             vFinish(*pPhotometry, pPhotometry->pGetSampleList(), bKeepsFile);
         }
         else if (auto* pView = document.pFindView<CDirectReporter>(); pView && bWants(Report))
@@ -91,10 +86,14 @@ public:
 private:
     bool bWants(int iOption) const { return (m_iOptions & iOption) != 0; }
 
-    void vExport(const SExportFormat& format, const std::function<bool(const QString&)>& save) const
+    /// Writes each of the document's formats that the options ask for, and warns of each that fails.
+    void vExportAll(const CExporter& document,
+                    const std::function<bool(const SExportFormat&, const QString&)>& save) const
     {
-        if (const QString sPath = m_sBase + sExportEnding(m_id, format); bWants(format.iRunOption) && !save(sPath))
-            vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+        for (const SExportFormat& format : RunFormats())
+            if (const QString sPath = m_sBase + sExportEnding(m_id, format);
+                bWants(format.iRunOption) && document.bOffers(format) && !save(format, sPath))
+                vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
     }
 
     void vFinishScan(CScanDoc& document, bool bKeepsFile) const
@@ -113,9 +112,7 @@ private:
             else if (!bIsDerivedMode)
                 document.SetPathName(sPath);
         }
-        const auto save = [&](const QString& sPath) { return document.bFileSaveAs(sPath); };
-        for (const SExportFormat& format : RunFormats())
-            vExport(format, save);
+        vExportAll(document, [&](const SExportFormat&, const QString& sPath) { return document.bFileSaveAs(sPath); });
         if (bWants(Accumulate))
             vAccumulate(document);
     }

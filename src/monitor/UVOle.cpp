@@ -190,10 +190,9 @@ void SaveData(const QString& sPath)
 {
     vRequire(QDir::isAbsolutePath(sPath), "The path must be absolute.");
     auto* pScans = dynamic_cast<CScanDoc*>(&Data());
-    QStringList extensions{NativeFilter(pScans ? pScans->Mode().type : DataType::Photometry).sExtension, ".TXT",
-                           ".WMF"};
-    if (pScans)
-        extensions.insert(1, ".DX");
+    const QStringList extensions =
+        QStringList(NativeFilter(pScans ? pScans->Mode().type : DataType::Photometry).sExtension) +
+        ExportExtensionsOf(dynamic_cast<const CExporter&>(Data()).iExporter());
     vRequire(std::ranges::any_of(extensions, [&](const QString& sWanted) { return bHasExtension(sPath, sWanted); }),
              "The extension must be one of " + extensions.join(", ") + "; it chooses the format.");
     const bool bSaved = !pScans ? static_cast<CUVPhotometryDoc&>(Data()).bSaveFileAs(sPath)

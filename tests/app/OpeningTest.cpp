@@ -181,9 +181,24 @@ TEST_F(Opening, TemplatesAndSaveFiltersHaveTheirOrder)
 {
     EXPECT_EQ(Extensions(theApp().Templates()).join(' '),
               ".UDS .UDT .UDQ .UDC .UDA .UDD .GDS .GDT .GDQ .GDR .GDH .UVM .UVS  .UVR .UDP .WDT .TDT");
-    EXPECT_EQ(Extensions(theApp().GetFileFilter(DataType::Appli).templates).join(' '), ".UDA .DX .TXT .TXT .TXT .WMF");
+    // The two layouts of ASCII text are for the data of a measuring mode, not for the spectra of photometry or
+    // validation.
+    for (const auto& [type, pExpected] : {std::pair{DataType::Wavelength, ".UDS .DX .TXT .TXT .TXT .WMF"},
+                                          {DataType::Time, ".UDT .DX .TXT .TXT .TXT .WMF"},
+                                          {DataType::Photometry, ".UDS .DX .TXT .WMF"},
+                                          {DataType::Color, ".UDC .DX .TXT .TXT .TXT .WMF"},
+                                          {DataType::Appli, ".UDA .DX .TXT .TXT .TXT .WMF"},
+                                          {DataType::DNA, ".UDD .DX .TXT .TXT .TXT .WMF"},
+                                          {DataType::GLP, ".UDS .DX .TXT .WMF"}})
+        EXPECT_EQ(Extensions(theApp().GetFileFilter(type).templates).join(' '), pExpected) << static_cast<int>(type);
     EXPECT_EQ(IdOf(*theApp().GetFileFilter(DataType::Time).templates[4]), TemplateId::Ascii2);
+    QStringList names;
+    for (const SFileFilter& filter : theApp().GetFileFilter(DataType::Wavelength).Filters())
+        names << filter.sName;
+    EXPECT_EQ(names.join('|'), "UV Wavelength Scan Files (*.uds)|JCAMP-DX Files (*.dx)|ASCII Text Files (*.txt)|"
+                               "ASCII Type1 files (*.txt)|ASCII Type2 files (*.txt)|Graph Meta Files (*.wmf)");
     EXPECT_EQ(Extensions(theApp().GetPhotometryFileFilter(false).templates).join(' '), ".UDQ .TXT");
+    EXPECT_EQ(Extensions(theApp().GetPhotometryFileFilter(true).templates).join(' '), ".UDQ .TXT .WMF");
 }
 
 TEST_F(Opening, AReportCountsOnlyWhenItIsFilledAndSaved)

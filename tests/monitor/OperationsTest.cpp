@@ -1,11 +1,17 @@
 #include "app/HelpViewer.h"
+#include "app/OpenDocParams.h"
 #include "app/StartupOptionsProp.h"
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "libs/spectrum/UVTimeData.h"
+#include "modes/scan/RunFile.h"
+#include "monitor/HandOver.h"
 #include "monitor/UVMonitorFrame.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
+#include "support/quantitation/TestRuns.h"
+#include "support/spectrum/TestScans.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -24,6 +30,20 @@ protected:
 struct EveryModel : CMonitorWindow, testing::WithParamInterface<int>
 {
 };
+
+QString sWriteScan(const QString& sName, const CUVScanData& data)
+{
+    vWriteFile(TempPath(sName), [&](QIODevice& out) { EXPECT_TRUE(MakeRunFile({&data}).bWrite(out)); });
+    return TempPath(sName);
+}
+
+QStringList Extensions(const SFileTypes& types)
+{
+    QStringList extensions;
+    for (const CDocTemplate* pTemplate : types.templates)
+        extensions << pTemplate->Type().sExtension;
+    return extensions;
+}
 } // namespace
 
 TEST_P(EveryModel, IsReadyAtTheStartAndAnswersEveryOperationThatItOffers)
@@ -236,6 +256,88 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+}
+
+// Save As and the bus take the formats that a document writes from the format table; the bus's refusal names them.
+TEST_F(Automating, EveryWayOutOfAWindowOffersTheFormatsOfTheTableThatItsDocumentWrites)
+{
+    vAttach();
+    const auto pDecay = pTestScan<CUVTimeData>("decay", STestCurve::Of([](double t) { return 1 - t / 100; }, 0, 60));
+    const struct
+    {
+        QString sPath;
+        const char* pFilters;
+        const char* pBusExtensions;
+    } cases[] = {
+        {sWriteScan("b.udt", *pDecay), ".UDT .DX .TXT .TXT .TXT .WMF", ".UDT, .DX, .TXT, .WMF"},
+        {STestRun().sSave("c.udq"), ".UDQ .TXT .WMF", ".UDQ, .TXT, .WMF"},
+        {STestRun().WithoutStandards().sSave("d.udq"), ".UDQ .TXT", ".UDQ, .TXT, .WMF"},
+    };
+    CBusClient client;
+    QDir().mkpath(TempPath("out"));
+    for (const auto& [sPath, pFilters, pBusExtensions] : cases)
+    {
+        SCOPED_TRACE(sPath.toStdString());
+        CDocument& document = *analyst.Open(sPath);
+        const auto& exporter = dynamic_cast<const CExporter&>(document);
+        const auto* pScans = dynamic_cast<const CScanDoc*>(&document);
+        const bool bHasGraph = pScans || static_cast<CUVPhotometryDoc&>(document).pGetGraph();
+
+        const SFileTypes types =
+            pScans ? theApp().GetFileFilter(pScans->Mode().type) : theApp().GetPhotometryFileFilter(bHasGraph);
+        QStringList exports, offered;
+        for (const CDocTemplate* pTemplate : types.templates | std::views::drop(1))
+            exports << pTemplate->Type().sFilterName;
+        for (const SExportFormat& format : ExportFormats())
+            if (exporter.bOffers(format) && (bHasGraph || format.id != TemplateId::Metafile))
+                offered << format.pFilterName;
+        EXPECT_EQ(Extensions(types).join(' '), pFilters);
+        EXPECT_EQ(exports, offered);
+
+        EXPECT_EQ(client.Error("/UVOle", "SaveData", {TempPath("out/a.doc")}),
+                  QString("The extension must be one of ") + pBusExtensions + "; it chooses the format.");
+        for (const SExportFormat& format : ExportFormats())
+        {
+            if (pExportFormatFor(format.pExtension) != &format)
+                continue;
+            const QString sOutput = TempPath("out/" + sBaseName(sPath) + format.pExtension);
+            if (exporter.bOffers(format))
+                client.Call("/UVOle", "SaveData", {sOutput});
+            EXPECT_EQ(QFile::exists(sOutput), exporter.bOffers(format)) << format.pExtension;
+        }
+        document.OnCloseDocument();
+    }
+}
+
+TEST_F(Automating, ANewExportFormatNeedsOnlyItsRowInTheFormatTable)
+{
+    constexpr int kNewOption = 0x200;
+    const CAddedExportFormat added({.id = static_cast<TemplateId>(150),
+                                    .pFilterName = "JCAMP-DX Link Files (*.jdx)",
+                                    .pExtension = ".JDX",
+                                    .write = &CExporter::bWriteJCAMP,
+                                    .iExporters = Exporter::ModeScans,
+                                    .iRunOption = kNewOption});
+    vAttach();
+    EXPECT_EQ(Extensions(theApp().GetFileFilter(DataType::Time)).join(' '), ".UDT .DX .TXT .TXT .TXT .WMF .JDX");
+    EXPECT_EQ(Extensions(theApp().GetFileFilter(DataType::GLP)).join(' '), ".UDS .DX .TXT .WMF");
+    EXPECT_EQ(Extensions(theApp().GetPhotometryFileFilter(true)).join(' '), ".UDQ .TXT .WMF");
+
+    analyst.Open(sWriteScan("a.uds", *pTestScan("tea", TwoBands())));
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("saved.jdx"), "JCAMP-DX Link Files (*.jdx)"));
+    EXPECT_TRUE(Bytes(TempPath("saved.jdx")).startsWith("##TITLE="));
+
+    CBusClient client;
+    EXPECT_EQ(client.Error("/UVOle", "SaveData", {TempPath("a.doc")}),
+              "The extension must be one of .UDS, .DX, .TXT, .WMF, .JDX; it chooses the format.");
+    client.Call("/UVOle", "SaveData", {TempPath("bus.jdx")});
+    EXPECT_EQ(Bytes(TempPath("bus.jdx")), Bytes(TempPath("saved.jdx")));
+
+    EXPECT_THAT(RunFileEndings(CUVMethod()), testing::Contains("(UDS).JDX"));
+    COpenDocParams run(sWriteScan("run.uds", *pTestScan("tea", TwoBands())), static_cast<int>(TemplateId::Wave));
+    OnOpenRunFile(RunOption::Window | RunOption::KeepFile | kNewOption, run);
+    EXPECT_TRUE(Bytes(TempPath("run(UDS).JDX")).startsWith("##TITLE="));
+    EXPECT_FALSE(QFile::exists(TempPath("run(UDS).DX")));
 }
 
 TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)

@@ -294,6 +294,32 @@ TEST_F(PhotometrySeries, EachMeasurementIsOnTheDiskBeforeTheNextPrompt)
     EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
+// A run has no JCAMP-DX form, and a metafile only of a calibration graph.
+TEST_F(PhotometrySeries, ARunWritesTheExportsThatItsOptionsAskForAndThatItHas)
+{
+    vAttach();
+    vUseTable({"a"});
+    for (const auto& [sName, standards, expected] :
+         {std::tuple<QString, std::vector<double>, QStringList>{
+              "graph", {0, 50}, {"graph(UDQ).TXT", "graph(UDQ).WMF", "graph.UDQ"}},
+          {"none", {}, {"none(UDQ).TXT", "none.UDQ"}}})
+    {
+        SCOPED_TRACE(sName.toStdString());
+        vCalibrateWith(standards);
+        vSetUp([&](CUVMethod& method) {
+            method.m_sample.m_sFilePath = TempPath(sName + "/" + sName);
+            method.m_sample.m_bAutoFile = method.m_sample.m_bAutoJcamp = method.m_sample.m_bAutoMeta =
+                method.m_sample.m_bAutoText = true;
+        });
+        QDir().mkpath(TempPath(sName));
+        if (standards.empty())
+            vOperate(Command::StartSeries, Give(20));
+        else
+            vOperate(Command::StartSeries, Give(0), Give(50), Press("OK"), Give(20));
+        EXPECT_EQ(Files(TempPath(sName)), expected);
+    }
+}
+
 TEST_F(PhotometrySeries, UnsavedStandardsAreAskedAboutAndASavedCurveCanBeLoaded)
 {
     vAttach();

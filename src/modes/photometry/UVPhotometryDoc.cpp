@@ -185,8 +185,21 @@ bool CUVPhotometryDoc::bSaveRunText(const QString& sPath)
     return bSucceeds([&] { vSaveText(sPath, bWithTable ? ResultForm::RunText : ResultForm::Export); });
 }
 
+bool CUVPhotometryDoc::bSaveRunExport(const SExportFormat& format, const QString& sPath)
+{
+    // A run without a graph has no picture to give.
+    if (format.write == &CExporter::bWriteMetafile && !pGetGraph())
+        return true;
+    if (format.write == &CExporter::bWriteReportText)
+        return bSaveRunText(sPath);
+    bool bWritten = false;
+    return bSucceeds([&] { bWritten = (this->*format.write)(sPath); }) && bWritten;
+}
+
 bool CUVPhotometryDoc::bConvert(ExchangeFormat format, const QString& sPath)
 {
+    if (!bOffers(ExportFormatOf(format)))
+        return false;
     switch (format)
     {
     case ExchangeFormat::JcampDx: return false;
@@ -221,7 +234,7 @@ void CUVPhotometryDoc::OnFileSaveAs()
     const QString& sChosen = choice->sPath;
     if (bHasExtension(sChosen, kExtension))
         bSaveChosenFile(sChosen);
-    else if (!bHasExtension(sChosen, "TXT") && !bHasExtension(sChosen, "WMF"))
+    else if (const SExportFormat* pFormat = pExportFormatFor(sChosen); !pFormat || !bOffers(*pFormat))
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sChosen)));
     else if (!bSaveFileAs(sChosen))
         vTellPlain(sChosen + " : " + IDS_PROBLEM_SAVING);

@@ -15,8 +15,7 @@ class CUVUnknownListView;
 /// A finished run becomes a window so:
 ///
 ///     auto* pDoc = static_cast<CUVPhotometryDoc*>(docTemplate.OpenDocumentFile(sPath));
-///     pDoc->bSaveRunText(sBase + "(UDQ).TXT");
-///     pDoc->bSaveFileAs(sBase + "(UDQ).WMF");          // if pGetGraph()
+///     pDoc->bSaveRunExport(format, sBase + "(UDQ)" + format.pExtension); // for each that the options ask for
 ///     pDoc->vDetachFromFile();                         // for a run that is not to be kept
 ///     pDoc->pGetSampleList()->vReportWithoutPreview(); // template, sheet or printer, as the method says
 class CUVPhotometryDoc : public CDocument, public CConvertible, public CExporter
@@ -55,8 +54,11 @@ public:
     virtual bool bSaveFileAs(const QString& sPath);
     /// The same for the text beside a run's data file, whose form depends on the use of a sample table.
     bool bSaveRunText(const QString& sPath);
+    /// Writes what a finished run gives in one of its formats, without any message. False if it was not written.
+    bool bSaveRunExport(const SExportFormat& format, const QString& sPath);
     /// There is no JCAMP-DX form, and a metafile only of measured standards.
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
+    int iExporter() const override { return Exporter::Photometry; }
     bool bWriteReportText(const QString& sPath) override;
     bool bWriteMetafile(const QString& sPath) override;
     /// Makes this a document whose run has no file of its own: its path loses the extension.

@@ -119,6 +119,7 @@ public:
     bool bSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
+    int iExporter() const override { return iScanExporterOf(m_mode.type); }
     bool bWriteJCAMP(const QString& sPath) override;
     bool bWriteReportText(const QString& sPath) override;
     bool bWriteAscii1(const QString& sPath) override;

@@ -191,9 +191,11 @@ void CScanDoc::OnFileSaveAs()
     }
 
     // A format that shares its extension with one before it is chosen by its filter, and then written under any name
-    // but that of a JCAMP-DX file.
+    // but one with the extension of another format before it: "a.dx" is a JCAMP-DX file whatever the filter.
     const SExportFormat* pChosen = pExportFormatOf(IdOf(*types.templates.at(choice->iFilter)));
-    const bool bByFilter = pChosen && pExportFormatFor(pChosen->pExtension) != pChosen && !bHasExtension(sPath, "DX");
+    const SExportFormat* pNamed = pExportFormatFor(sPath);
+    const bool bByFilter = pChosen && pExportFormatFor(pChosen->pExtension) != pChosen &&
+                           !(pNamed && pNamed < pChosen && !bHasExtension(sPath, pChosen->pExtension));
     bool bKnown = true;
     const bool bWritten = bSucceeds([&] {
         const CWaitCursor wait;

@@ -85,6 +85,7 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
     EXPECT_TRUE(Doc().sGetReportText(Doc().AllData()).contains("Sample:\t'tea\n"));
     EXPECT_FALSE(report.contains("699.0"));
     EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
+    EXPECT_TRUE(Export("f.wmf", "Type2").contains("699.0"));
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
 
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectPlainMessage("File name:e.doc is not correct."));
