@@ -15,6 +15,7 @@
 #include "support/spectrum/TestScans.h"
 
 #include <QTest>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 namespace
@@ -66,6 +67,36 @@ TEST_P(EveryModel, IsReadyAtTheStartAndAnswersEveryOperationThatItOffers)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::Range(1, 14));
+
+// The row of a model that is not built in reaches the search for instruments, the status bar and the commands.
+TEST_F(Operations, ANewModelNeedsOnlyItsRowInTheModelTable)
+{
+    SModel model = ModelInfo(Model::Q6901);
+    model.iModel = static_cast<Model>(15);
+    model.sName = "Q-1500 Spectrophotometer";
+    model.aTypeNames.clear();
+    model.sSettingsKey = "Q1500";
+    model.sStartupFileKey = "Startup Q15 File";
+    model.iNewMethodPlace = 0;
+    model.slitWidths = {2, 2};
+    model.iSlitDecimals = 1;
+    model.aFeatures = {Feature::FoundOnSerialPort, Feature::NoGLPLog};
+    const CAddedModel added(model);
+    vAttach({.iModel = model.iModel});
+    ASSERT_EQ(Doc().Method().iGetModel(), model.iModel);
+    CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+    analyst.WaitUntil([&] { return sFieldText(bar, "Slit:") == "2.0 nm"; });
+    EXPECT_FALSE(analyst.Enabled(Command::GLPLog));
+
+    // Once detached, it is found on its serial port at its own speed.
+    Doc().OnCloseDocument();
+    analyst.Run(Command::Instruments, Inspect([](QWidget& dialog) {
+                    const CCells rows = Table(*dialog.findChild<QTreeWidget*>()->model());
+                    ASSERT_EQ(rows.size(), 1);
+                    EXPECT_EQ(rows[0].value(0), "Q-1500 Spectrophotometer");
+                }),
+                Press("Close"));
+}
 
 TEST_F(Operations, ZeroAndBaselineCancelWhatIsInTheBeam)
 {
