@@ -19,4 +19,5 @@ protected:
 
 private:
     QListWidget* m_pList;
+    std::vector<Model> m_entries; ///< The model of each entry of the list, None for the sample table.
 };

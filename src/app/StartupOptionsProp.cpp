@@ -8,20 +8,6 @@
 
 #include <QAbstractButton>
 
-namespace
-{
-QString sFamilyName(Model iModel)
-{
-    switch (iModel)
-    {
-    case Model::Q4710: return "Q-4710/7610";
-    case Model::Q8800: return "Q-8800/8800H";
-    case Model::Q6901: return "Q-6901/2301";
-    default: return ModelInfo(iModel).sName.section(' ', 0, 0);
-    }
-}
-} // namespace
-
 CStartupOptions::CStartupOptions()
 {
     const CProfile settings(IDS_SETTINGS);
@@ -56,7 +42,7 @@ CStartupOptionsProp::CStartupOptionsProp(Model iModel, int iInstType)
         .Radios({}, m_options.m_iStartMethod, {"&Restore last method used", "Use fixed method", "&Auto Parameter File"})
         .pButton(static_cast<int>(StartMethod::Fixed))
         ->hide();
-    method.Button(sFormat("&Set %s Method File...", sFamilyName(m_iModel)), [this] { OnMethodFile(); })
+    method.Button(sFormat("&Set %s Method File...", ModelInfo(m_iModel).sFamily()), [this] { OnMethodFile(); })
         .EnabledIf(bUsesFile)
         .Check([&sFile] { return sFile.isEmpty() ? IDS_NO_STARTUP_FILE.sText() : QString(); });
     method.Value("File:", [&sFile] { return sFile; }).EnabledIf(bUsesFile);

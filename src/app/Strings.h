@@ -73,16 +73,7 @@ inline constexpr CResourceString IDS_BAD_SOLAR_PAINT_METHODS{
 inline constexpr CResourceString IDS_READ_DATA{1834, "Read Data"};
 
 // File New
-inline constexpr CResourceString IDS_NEW_Q4710_METHOD{1481, "Q-4710 Method"};
 inline constexpr CResourceString IDS_SAMPLE_TABLE{1550, "Sample Table"};
-inline constexpr CResourceString IDS_NEW_Q6901_METHOD{1747, "Q-6901 Method"};
-inline constexpr CResourceString IDS_NEW_Q3500_METHOD{1748, "Q-3500 Method"};
-inline constexpr CResourceString IDS_NEW_Q6400_METHOD{1761, "Q-6400 Method"};
-inline constexpr CResourceString IDS_NEW_Q9100_METHOD{1762, "Q-9100 Method"};
-inline constexpr CResourceString IDS_NEW_Q8800_METHOD{1768, "Q-8800/8800H Method"};
-inline constexpr CResourceString IDS_NEW_QH3550_METHOD{1781, "QH3550 Method"};
-inline constexpr CResourceString IDS_NEW_QH3550AD_METHOD{1792, "QH3550AD+ Method"};
-inline constexpr CResourceString IDS_NEW_Q2600_METHOD{1977, "Q-2600 Method"};
 
 // Options
 inline constexpr CResourceString IDS_OPTIONS{1468, "Options"};

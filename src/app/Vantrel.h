@@ -237,7 +237,8 @@ private:
     void vPostWorkItems();
     void vOpenPendingRuns();
     void vUpdateMonitor(const SMonitorUpdateParam& item) const;
-    bool bIsCurrentModel(Model iModel) const;
+    /// Whether the current monitor's instrument has the feature; false without one.
+    bool bCurrentModelHas(Feature iFeature) const;
 
     SCommandLine m_commandLine;
     std::map<TemplateId, SDocClasses> m_classes;

@@ -35,7 +35,7 @@ void CVantrel::vMapCommands()
     On(Command::Options, &CVantrel::OnToolsOptions);
     On(Command::EventLog, [] { CEventsPropertySheet().DoModal(); });
     On(Command::GLPLog, [] { CGLPPropertySheet().DoModal(); }).Enabled([this] {
-        return !bIsCurrentModel(Model::Q2600);
+        return !bCurrentModelHas(Feature::NoGLPLog);
     });
     On(Command::ReadData, &CVantrel::OnToolsReadData).Enabled([this] {
         return pGetTemplate(TemplateId::TakeData) != nullptr;

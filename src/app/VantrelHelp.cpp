@@ -79,7 +79,7 @@ CHelpModeScope::~CHelpModeScope()
 std::optional<int> CVantrel::RouteHelpContext(int iContext) const
 {
     const HelpMode mode{CProfile(IDS_SETTINGS).iGet(kHelpModeSetting, static_cast<int>(HelpMode::None))};
-    const std::optional<int> routed = Redirected(iContext, mode, bIsCurrentModel(Model::Q2600));
+    const std::optional<int> routed = Redirected(iContext, mode, bCurrentModelHas(Feature::XenonLamp));
     return routed && Guide().pFindTopic(*routed) ? routed : std::nullopt;
 }
 

@@ -59,10 +59,10 @@ bool CVantrel::bCanMonitorExecute() const
            m_pCurrentMonitor->pGetMonitorView()->bCanExecute();
 }
 
-bool CVantrel::bIsCurrentModel(Model iModel) const
+bool CVantrel::bCurrentModelHas(Feature iFeature) const
 {
     const CUVInstrument* pInstrument = m_pCurrentMonitor ? m_pCurrentMonitor->pGetInstrument() : nullptr;
-    return pInstrument && pInstrument->iGetInstrAttached() == iModel;
+    return pInstrument && bModelHas(pInstrument->iGetInstrAttached(), iFeature);
 }
 
 bool CVantrel::bIsInstrumentIdle(const CUVInstrument& instrument) const

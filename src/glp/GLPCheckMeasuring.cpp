@@ -374,7 +374,8 @@ CGLPCheckRun::Flow CGLPCheckRun::RunHardwareCheck()
     {
         status = instrument.Status();
         status->m_iErrorBits |= std::uint32_t(iFailure);
-        if (Instr().m_iModel == Model::Q8800 || m_job.bRequest("Lamp usage", &CUVInstrument::iRequestLampsAgeInfo))
+        if (Instr().bHas(Feature::LampAgesInStatus) ||
+            m_job.bRequest("Lamp usage", &CUVInstrument::iRequestLampsAgeInfo))
             ages = instrument.vGetLampAges();
         // The self-test has reset the instrument, which gets its parameters again after a job with a method.
         m_job.bUseMethod(m_method);

@@ -134,14 +134,18 @@ void CInstrumentListDialog::vFindInstruments()
 
 void CInstrumentListDialog::vProbeSerialPort(const QString& sPort)
 {
+    // The slow probe goes first; whatever answers it ends the search on this port.
+    const auto bLists = [](Model iModel, int iBaudRate) {
+        return bModelHas(iModel, Feature::FoundOnSerialPort) && ModelInfo(iModel).iBaudRate == iBaudRate;
+    };
     if (const Model iSlow = CInstrDetector(sPort, kSlowBaudRate).m_iModel; iSlow != None)
     {
-        if (bIsOneOf(iSlow, {Q4710, Q6901}))
+        if (bLists(iSlow, kSlowBaudRate))
             vListNewLink(sPort, iSlow);
         return;
     }
     const Model iFast = CInstrDetector(sPort, kFastBaudRate).m_iModel;
-    if (bIsOneOf(iFast, {Q6400, Q2600, Q9100, Q8800, Q3500, QH3550, QH3550AD}))
+    if (bLists(iFast, kFastBaudRate))
         vListNewLink(sPort, iFast);
     if (iFast == RT900)
         if (auto pSampler = std::make_unique<CAutoSamplerInstrument>(sPort); pSampler->iGetInstrAttached() != None)

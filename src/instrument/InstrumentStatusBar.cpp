@@ -215,7 +215,7 @@ void CInstrumentStatusBar::vSetDocument(CMonitorDocBase& document)
     {
         const std::scoped_lock lock(m_mutex);
         m_iModel = instrument.iGetInstrAttached();
-        m_format.iSlitDecimals = m_iModel >= Model::Q6901 ? 2 : 1;
+        m_format.iSlitDecimals = ModelInfo(m_iModel).iSlitDecimals;
     }
     const bool bVacuum = bModelHas(m_iModel, Feature::Vacuum);
     m_lampChecks[static_cast<int>(Lamp::WI)]->setText(bVacuum ? IDS_MIP_LAMP : IDS_WI_LAMP);
@@ -334,7 +334,7 @@ void CInstrumentStatusBar::vShowBaseline(const CInstrStatus& status)
 void CInstrumentStatusBar::vShowSample(const CInstrStatus& status)
 {
     const CUVInstrParameters* pParams = m_pDocument ? &m_pDocument->pGetMethod()->m_instr : nullptr;
-    const bool bOwnCellRow = m_iModel == Model::Q2600;
+    const bool bOwnCellRow = bModelHas(m_iModel, Feature::BlankCell);
 
     QString sNumber = sCount(m_iSampleNumber, "0");
     if (m_sampleKind == MeasuredKind::Cell && !bOwnCellRow && status.m_iCell >= 1)
@@ -391,7 +391,7 @@ void CInstrumentStatusBar::vSetSampleKind(MeasuredKind kind)
         m_sample.pCaption->setText(IDS_STANDARD.sText() + ':');
     else if (kind != MeasuredKind::Cell)
         m_sample.pCaption->setText(IDS_SAMPLE.sText() + ':');
-    else if (m_iModel != Model::Q2600)
+    else if (!bModelHas(m_iModel, Feature::BlankCell))
         m_sample.pCaption->setText(IDS_CELL.sText() + ':');
     vRefresh();
 }

@@ -64,8 +64,7 @@ void CLampUseageDlg::vRun()
 
 bool CLampUseageDlg::bReadAges()
 {
-    // The Q-8800 reports them with every status.
-    if (m_model.iModel != Model::Q8800)
+    if (!m_model.bHas(Feature::LampAgesInStatus))
     {
         RequestStatus iRefusal = 0;
         if (!bRequestAndWait(m_instrument,

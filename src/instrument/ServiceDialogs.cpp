@@ -147,8 +147,8 @@ void CSerialNumberDlg::OnInitDialog()
 CInstTypeDlg::CInstTypeDlg(Model iModel, int iInstType, QWidget* pParent)
     : CDialog("Instrument Name", pParent, HelpTopic::InstrumentName), m_iInstType(iInstType)
 {
-    // The first two variants of the Q-4710 are sold in Japan only; the other two carry the same names.
-    const int iFirst = iModel == Model::Q4710 && !bIsJapMode() ? 2 : 0;
+    // Outside Japan the variants sold there only are not offered; the others carry the same names.
+    const int iFirst = bIsJapMode() ? 0 : ModelInfo(iModel).iJapanOnlyTypes;
     if (m_iInstType < iFirst)
         m_iInstType += iFirst;
 

@@ -187,7 +187,10 @@ void CSetCoordinateDlg::OnDelete()
     if (iRow < 0 || !m_pTable->bKillEditCtrl())
         return;
     m_pTable->iDeleteRows(iRow, 1);
-    m_pTable->setCurrentCell(std::min(iRow, m_pTable->rowCount() - 1), kXColumn);
+    const int iShown = std::min(iRow, m_pTable->rowCount() - 1);
+    m_pTable->setCurrentCell(iShown, kXColumn);
+    // Also where the cell was already current, as the last row is when the row after it goes.
+    m_pTable->scrollTo(m_pTable->model()->index(iShown, kXColumn));
     vReadGrid();
 }
 

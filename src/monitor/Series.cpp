@@ -67,7 +67,7 @@ bool CSeries::bLoadAndMeasure(CMonitorJob& job, const SSeriesItem& item)
 void CSeries::vShowItem(CMonitorJob& job, const SSeriesItem& item) const
 {
     const CUVInstrParameters& instr = m_method.m_instr;
-    const bool bInCell = instr.m_iModel == Model::Q2600 && instr.iGetCellCount() > 0;
+    const bool bInCell = instr.bHas(Feature::BlankCell) && instr.iGetCellCount() > 0;
     const MeasuredKind kind = item.bStandard ? (bInCell ? MeasuredKind::StandardInCell : MeasuredKind::Standard)
                                              : (bInCell ? MeasuredKind::SampleInCell : MeasuredKind::Sample);
     job.vShowCurrentSample(kind, std::abs(item.iNumber), item.iReplicate + 1);
@@ -93,8 +93,7 @@ int CSeries::iCellsInTurn() const
     const CUVInstrParameters& instr = m_method.m_instr;
     if (instr.m_multiCell.m_iCellMode != CMultiCellParam::CellMode::Auto || instr.bIsMultiCellTimeScan())
         return 0;
-    // Cell A of the Q-2600 is for the blank.
-    const int iSampleCells = instr.iGetCellCount() - (instr.m_iModel == Model::Q2600 ? 1 : 0);
+    const int iSampleCells = instr.iGetCellCount() - (instr.bHas(Feature::BlankCell) ? 1 : 0);
     return std::max(0, std::min(instr.m_multiCell.m_iCells, iSampleCells));
 }
 
@@ -102,7 +101,7 @@ int CSeries::iCellOf(const SSeriesItem& item) const
 {
     if (item.iPlace >= 0)
         return 1 + item.iPlace % iCellsInTurn();
-    return item.iNumber == SPhotSample::kBlank && m_method.iGetModel() == Model::Q2600 ? 0 : 1;
+    return item.iNumber == SPhotSample::kBlank && m_method.m_instr.bHas(Feature::BlankCell) ? 0 : 1;
 }
 
 bool CSeries::bMovesStage() const
@@ -138,7 +137,7 @@ CSeries::Next CSeries::Prompt(CMonitorJob& job)
                      .iReplicate = item.iReplicate,
                      .bShowRepeat = m_last && m_last->bStandard == item.bStandard,
                      .bShowAutoZero = !m_method.bScansWavelengths(),
-                     .bShowCell = instr.m_iModel == Model::Q2600 && instr.iGetCellCount() > 0,
+                     .bShowCell = instr.bHas(Feature::BlankCell) && instr.iGetCellCount() > 0,
                      .iCurrentCell = job.Instrument().Status().m_iCell,
                      .bShowConfirm = true,
                      .bShowInsert = instr.m_bUseSampleTable && iCellsInTurn() == 0 && item.iReplicate <= 0,

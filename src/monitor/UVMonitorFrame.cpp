@@ -89,8 +89,8 @@ void CUVMonitorFrame::OnMDIActivate(bool bActivate)
 {
     if (bActivate)
     {
-        const bool bIsQ2600 = m_pView->Doc().Method().iGetModel() == Model::Q2600;
-        GetMDIFrame().bRemoveMenuItem(bIsQ2600 ? Command::LampUsage : Command::LampUsageQ2600);
+        const bool bXenon = m_pView->Doc().Method().m_instr.bHas(Feature::XenonLamp);
+        GetMDIFrame().bRemoveMenuItem(bXenon ? Command::LampUsage : Command::LampUsageQ2600);
         vUpdateToolbars();
         return;
     }

@@ -14,6 +14,7 @@
 #include "modes/scan/ScanView.h"
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorView.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +93,7 @@ void vApply(const SMethodStep& step)
         vRequire(step.sCheck(pScan->iGetNumPts()).isEmpty(), step.sCheck(pScan->iGetNumPts()));
     const bool bDone = scans.bApplyStep(std::dynamic_pointer_cast<const CFilterStep>(step.pMakeStep()));
     scans.pGetScanView()->vShowProcessed();
-    vRequire(bDone, "A scan could not be processed.");
+    vRequire(bDone, sRefusal(scans.DataSets(), "A scan could not be processed."));
 }
 
 void OpenMonitor()

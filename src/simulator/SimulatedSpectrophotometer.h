@@ -54,7 +54,7 @@ private:
     COptics::SView View(double dSeconds = 0);
 
     bool bHas(Feature iFeature) const { return bModelHas(m_identity.iModel, iFeature); }
-    int iFirstCell() const { return m_identity.iModel == Model::Q2600 ? 0 : 1; }
+    int iFirstCell() const { return bModelHas(m_identity.iModel, Feature::BlankCell) ? 0 : 1; }
     int iCells() const;
 
     SIdentity m_identity;

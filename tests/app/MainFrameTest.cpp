@@ -1,9 +1,14 @@
 #include "app/Shell.h"
 
+#include "app/StartupOptionsProp.h"
+#include "app/UVMethodDoc.h"
 #include "app/Vantrel.h"
 #include "framework/Automation.h"
 #include "framework/ToolBar.h"
+#include "libs/method/validation/UVGLPCalcParam.h"
 #include "support/PrivateBus.h"
+
+#include <QListWidget>
 
 namespace
 {
@@ -111,14 +116,19 @@ TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
 TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
 {
     const auto iNew = static_cast<Model>(15);
-    const CAddedModel added({.iModel = iNew,
-                             .sName = "Q-1500 Spectrophotometer",
-                             .aTypeNames = {"Q-1500 Spectrophotometer", "Q-1510 Spectrophotometer"},
-                             .sSettingsKey = "Q1500",
-                             .wavelengths = {200, 800},
-                             .slitWidths = {2, 2},
-                             .aScanSpeeds = {100, 400},
-                             .aFeatures = {Feature::AttenuatorScan, Feature::CellMove}});
+    const CAddedModel added(
+        {.iModel = iNew,
+         .sName = "Q-1500 Spectrophotometer",
+         .aTypeNames = {"Q-1500 Spectrophotometer", "Q-1510 Spectrophotometer"},
+         .sFamilyName = "Q-1500/1510",
+         .sNewMethodEntry = "Q-1500 Method",
+         .iNewMethodPlace = 10,
+         .sSettingsKey = "Q1500",
+         .sStartupFileKey = "Startup Q15 File",
+         .wavelengths = {200, 800},
+         .slitWidths = {2, 2},
+         .aScanSpeeds = {100, 400},
+         .aFeatures = {Feature::AttenuatorScan, Feature::CellMove, Feature::JPChecks, Feature::SlitReduction}});
     EXPECT_TRUE(bIsSpectrophotometer(iNew));
     EXPECT_EQ(iModelFromName("q-1510 spectrophotometer"), iNew);
     EXPECT_EQ(GetInstModelForSelectType(iNew, 1), "Q-1510 Spectrophotometer");
@@ -138,6 +148,29 @@ TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
     MainFrame().vSetInstrumentToolbar(iNew);
     EXPECT_THAT(Buttons(Bar::Instrument),
                 AllOf(Contains(MeasureAttenuator), Contains(CellMove), Not(Contains(MonitorMeasurement))));
+
+    // The New dialog offers its method after those of the built-in models.
+    const auto choose = Inspect([](QWidget& dialog) {
+        auto& list = *dialog.findChild<QListWidget*>();
+        QStringList entries;
+        for (int iRow = 0; iRow < list.count(); ++iRow)
+            entries << list.item(iRow)->text();
+        EXPECT_THAT(entries, ElementsAre("Q-6400 Method", "Q-9100 Method", "Q-4710 Method", "Q-6901 Method",
+                                         "Q-8800/8800H Method", "Q-3500 Method", "QH3550 Method", "QH3550AD+ Method",
+                                         "Q-2600 Method", "Q-1500 Method", "Sample Table"));
+        list.setCurrentRow(9);
+    });
+    analyst.Run(New, choose, Press("OK"));
+    EXPECT_EQ(dynamic_cast<CUVMethodDoc&>(*MainFrame().GetActiveDocument()).m_method.iGetModel(), iNew);
+
+    // Its start-up method, and the checks of the Japanese Pharmacopoeia and of the resolution with a narrowing slit.
+    CPropertySheet sheet;
+    sheet.AddPage<CStartupOptionsProp>(iNew, 0);
+    analyst.Do([&] { sheet.DoModal(); },
+               Inspect([](QWidget& dialog) { EXPECT_TRUE(pFindControl(dialog, "Set Q-1500/1510 Method File")); }),
+               Escape());
+    EXPECT_TRUE(bIsValidGlpType(GLPType::JPPhotAccuracy, params));
+    EXPECT_EQ(CUVGLPCalcParam(params).dGetLimit(GLPType::Resolution), 0.1);
 }
 
 TEST_F(MainWindow, CloseAllSparesTheMonitor)

@@ -140,7 +140,7 @@ TEST_F(CoordinateDialog, AnotherHolderClearsThePointsOrIsNotTaken)
     EXPECT_EQ(changed.m_stage, CXYStageParam{.m_iSampleHolder = 3});
 }
 
-TEST_F(CoordinateDialog, FieldsThatScrollFollowTheRowAddedAndTheCellRefused)
+TEST_F(CoordinateDialog, FieldsThatScrollFollowTheRowAddedOrDeletedAndTheCellRefused)
 {
     CSetCoordinateDlg dialog(three);
     // Too large for the screen, its fields scroll; as low as a screen of 400 x 400 at double scale leaves it, they
@@ -151,19 +151,22 @@ TEST_F(CoordinateDialog, FieldsThatScrollFollowTheRowAddedAndTheCellRefused)
     std::vector<SStep> steps(24, Press("Add"));
     steps.insert(steps.begin(), Inspect([](QWidget& open) { open.resize(open.width(), 300); }));
     steps.insert(steps.begin() + 2, ExpectInSight(3, 1));
-    steps.insert(steps.end(),
-                 {ExpectInSight(26, 1), Photo("scrolled"), Inspect([](QWidget& open) {
-                      // All but the last row filled, and the view back at the top.
-                      for (int iRow = 3; iRow < 26; ++iRow)
-                          for (const int iColumn : {1, 2})
-                              Grid(open).vSetCellText(iRow, iColumn, "50.0");
-                      open.findChild<QScrollArea*>()->ensureVisible(0, 0);
-                      Grid(open).scrollToTop();
-                  }),
-                  Press("OK"), ExpectMessage("Enter the numbers."), ExpectInSight(26, 1), Inspect([](QWidget& open) {
-                      EXPECT_TRUE(Grid(open).isAncestorOf(open.focusWidget()));
-                      Grid(open).vDeleteEditCtrl();
-                  })});
+    const SStep backToTop = Inspect([](QWidget& open) {
+        open.findChild<QScrollArea*>()->ensureVisible(0, 0);
+        Grid(open).scrollToTop();
+    });
+    steps.insert(steps.end(), {ExpectInSight(26, 1), Photo("scrolled"), Inspect([](QWidget& open) {
+                                   // The last row chosen, and all filled but the one before it.
+                                   Grid(open).setCurrentCell(26, 1);
+                                   for (int iRow = 3; iRow < 25; ++iRow)
+                                       for (const int iColumn : {1, 2})
+                                           Grid(open).vSetCellText(iRow, iColumn, "50.0");
+                               }),
+                               backToTop, Press("Delete"), ExpectInSight(25, 1), backToTop, Press("OK"),
+                               ExpectMessage("Enter the numbers."), ExpectInSight(25, 1), Inspect([](QWidget& open) {
+                                   EXPECT_TRUE(Grid(open).isAncestorOf(open.focusWidget()));
+                                   Grid(open).vDeleteEditCtrl();
+                               })});
     for (SStep& step : steps)
         analyst.Expect(std::move(step));
     bRun(analyst, dialog, Escape());

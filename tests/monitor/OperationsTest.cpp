@@ -4,6 +4,7 @@
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "libs/processing/StepText.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "modes/scan/RunFile.h"
 #include "monitor/HandOver.h"
@@ -14,6 +15,7 @@
 #include "support/spectrum/TestScans.h"
 
 #include <QTest>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 namespace
@@ -65,6 +67,36 @@ TEST_P(EveryModel, IsReadyAtTheStartAndAnswersEveryOperationThatItOffers)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::Range(1, 14));
+
+// The row of a model that is not built in reaches the search for instruments, the status bar and the commands.
+TEST_F(Operations, ANewModelNeedsOnlyItsRowInTheModelTable)
+{
+    SModel model = ModelInfo(Model::Q6901);
+    model.iModel = static_cast<Model>(15);
+    model.sName = "Q-1500 Spectrophotometer";
+    model.aTypeNames.clear();
+    model.sSettingsKey = "Q1500";
+    model.sStartupFileKey = "Startup Q15 File";
+    model.iNewMethodPlace = 0;
+    model.slitWidths = {2, 2};
+    model.iSlitDecimals = 1;
+    model.aFeatures = {Feature::FoundOnSerialPort, Feature::NoGLPLog};
+    const CAddedModel added(model);
+    vAttach({.iModel = model.iModel});
+    ASSERT_EQ(Doc().Method().iGetModel(), model.iModel);
+    CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+    analyst.WaitUntil([&] { return sFieldText(bar, "Slit:") == "2.0 nm"; });
+    EXPECT_FALSE(analyst.Enabled(Command::GLPLog));
+
+    // Once detached, it is found on its serial port at its own speed.
+    Doc().OnCloseDocument();
+    analyst.Run(Command::Instruments, Inspect([](QWidget& dialog) {
+                    const CCells rows = Table(*dialog.findChild<QTreeWidget*>()->model());
+                    ASSERT_EQ(rows.size(), 1);
+                    EXPECT_EQ(rows[0].value(0), "Q-1500 Spectrophotometer");
+                }),
+                Press("Close"));
+}
 
 TEST_F(Operations, ZeroAndBaselineCancelWhatIsInTheBeam)
 {
@@ -225,6 +257,11 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     UsePdfPrinter(TempPath("a.pdf"));
     client.Call(sOle, "LetPrintReport");
     EXPECT_FALSE(PdfPages(TempPath("a.pdf")).isEmpty());
+
+    CUVScanData& scan = Results<CScanDoc>().at(0)->DataAt(0);
+    scan.vSetSavedSteps(CProcessList(kMostSteps, scan.ProcessList().front()));
+    EXPECT_THAT(client.Error(sOle, "LetSmooth", {0, 3, 5, 1}).toStdString(),
+                testing::HasSubstr("processed 1000 times, as often as its data file can record"));
 }
 
 // Save As and the bus take the formats that a document writes from the format table; the bus's refusal names them.

@@ -40,6 +40,27 @@ protected:
             Press(sButton).act(prompt);
         });
     }
+    /// Two samples of two replicates each in cells 1 and 2, after the standards and with the blank in cell A.
+    void vMeasureInCells(Model iModel)
+    {
+        vAttach({.iModel = iModel, .iAccessory = Accessory::SixCell});
+        vCalibrateWith({0, 50});
+        vSetUp([](CUVMethod& method) {
+            method.m_quant.m_iSampleReplicates = 2;
+            method.m_instr.m_multiCell.m_iCells = 2;
+        });
+        vUseTable({"a", "b"});
+        const auto fill = [this](std::vector<double> cells) {
+            return Inspect([=, this](QWidget&) {
+                for (int iCell = 0; const double dConc : cells)
+                    bench->vPutInCell(iCell++, {SampleKind::Dichromate, dConc});
+            });
+        };
+        vOperate(Command::StartSeries, fill({0, 0, 50}), Press("Yes"), Press("OK"), fill({5, 25, 45}),
+                 Press("Measure the blank sample?"), Press("Yes"), Press("OK"), Press("Yes"));
+        vExpectConcentrations({0, 20, 40}, 0.05);
+        EXPECT_NEAR(Samples().dGetResult(1, 1), 20, 1);
+    }
     const CUVUnknownData& Samples() const { return Results<CUVPhotometryDoc>().back()->Run().m_unknowns; }
     void vExpectConcentrations(std::vector<double> expected, double dTolerance = 0.01) const
     {
@@ -187,23 +208,20 @@ TEST_F(PhotometrySeries, RepeatAfterABlankMeasuresTheBlankAndLeavesTheSampleAlon
 
 TEST_F(PhotometrySeries, TheReplicatesOfASampleStayInItsCellAndTheBlankIsInCellA)
 {
-    vAttach({.iModel = Model::Q2600, .iAccessory = Accessory::SixCell});
-    vCalibrateWith({0, 50});
-    vSetUp([](CUVMethod& method) {
-        method.m_quant.m_iSampleReplicates = 2;
-        method.m_instr.m_multiCell.m_iCells = 2;
-    });
-    vUseTable({"a", "b"});
-    const auto fill = [this](std::vector<double> cells) {
-        return Inspect([=, this](QWidget&) {
-            for (int iCell = 0; const double dConc : cells)
-                bench->vPutInCell(iCell++, {SampleKind::Dichromate, dConc});
-        });
-    };
-    vOperate(Command::StartSeries, fill({0, 0, 50}), Press("Yes"), Press("OK"), fill({5, 25, 45}),
-             Press("Measure the blank sample?"), Press("Yes"), Press("OK"), Press("Yes"));
-    vExpectConcentrations({0, 20, 40}, 0.05);
-    EXPECT_NEAR(Samples().dGetResult(1, 1), 20, 1);
+    vMeasureInCells(Model::Q2600);
+}
+
+TEST_F(PhotometrySeries, ANewModelWithACellForTheBlankNeedsOnlyItsRow)
+{
+    SModel model = ModelInfo(Model::Q6400);
+    model.iModel = static_cast<Model>(15);
+    model.sName = "Q-1500 Spectrophotometer";
+    model.sSettingsKey = "Q1500";
+    model.sStartupFileKey = "Startup Q15 File";
+    model.iNewMethodPlace = 0;
+    model.aFeatures = {Feature::SixCell, Feature::BlankCell};
+    const CAddedModel added(model);
+    vMeasureInCells(model.iModel);
 }
 
 TEST_F(PhotometrySeries, APausedSeriesHoldsUpTheEndOfTheSessionAndIsSavedIfTheProgramEndsAnyway)

@@ -50,6 +50,14 @@ enum class Feature
     AttenuatorScan,     ///< Its attenuator's steps can be measured from the instrument toolbar.
     CellMove,           ///< Its cell positioner can be moved from the instrument toolbar.
     MonitorMeasurement, ///< Can show the measurement in progress on the instrument itself.
+    FoundOnSerialPort,  ///< The Connected Instruments dialog looks for it on the serial ports, at its baud rate.
+    BlankCell,          ///< Its cell positioner has cell A, for the blank, before the numbered cells.
+    LampAgesInStatus,   ///< Reports its lamp ages with every status, so that they need no request of their own.
+    NoGLPLog,           ///< The GLP/GMP log is not offered while it is the current monitor's instrument.
+    JPChecks,           ///< Offers the GLP/GMP checks of the Japanese Pharmacopoeia.
+    SlitReduction,      ///< Its resolution check narrows the slit until the line is sharp enough.
+    SolarGlass,         ///< Its applied calculation offers the solar values of glass.
+    SolarPaint,         ///< Has built-in solar-reflectance paint methods.
     Sipper,
     SixCell,
     TwelveCell,
@@ -62,17 +70,24 @@ struct SModel
     Model iModel = Model::None;
     QString sName;           ///< "Q-8800 Spectrophotometer": the name that a method carries.
     QStringList aTypeNames;  ///< The names of its variants, by instrument type; empty when there is only one.
+    int iJapanOnlyTypes = 0; ///< How many of the first variants are sold in Japan only.
+    QString sFamilyName;     ///< "Q-8800/8800H": the models that share its methods; empty for sName's first word.
+    QString sNewMethodEntry; ///< "Q-8800/8800H Method": the text of its entry in the New dialog.
+    int iNewMethodPlace = 0; ///< The place of that entry in the dialog's list, from 1; 0 when it has none.
     QString sSettingsKey;    ///< "Q8800": the last part of the settings section of its method.
     QString sStartupFileKey; ///< "Startup Q88 File": the setting that names its start-up method.
     int iBaudRate = 0;
     CDoubleRange wavelengths; ///< In nm.
     int iWavelengthDecimals = 1;
     CDoubleRange slitWidths;         ///< In nm; both ends are equal for a fixed slit.
+    int iSlitDecimals = 1;           ///< Of the slit width that the status bar shows.
     std::vector<double> aSlitWidths; ///< With Feature::SlitList.
     std::vector<double> aScanSpeeds; ///< In nm/min; 0 stands for "Auto".
     std::vector<Feature> aFeatures;
 
     bool bHas(Feature iFeature) const;
+    /// sFamilyName, or the first word of sName without one.
+    QString sFamily() const;
 };
 
 /// The spectrophotometers: the 13 built in, in the order of their codes, then any added ones.

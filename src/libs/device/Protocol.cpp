@@ -2,8 +2,10 @@
 
 #include "framework/Fields.h"
 #include "framework/Numbers.h"
+#include "libs/device/Models.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <xxhash.h>
 
 namespace
@@ -127,7 +129,9 @@ void SCommand::vFields(CFields& f)
 
 void SIdentity::vFields(CFields& f)
 {
-    f("Model", iModel, Model::None, Model::RT900);
+    // Any code of the model table, added rows too, besides the autosampler's.
+    const Model iHighest = std::ranges::max_element(Spectrophotometers(), {}, &SModel::iModel)->iModel;
+    f("Model", iModel, Model::None, std::max(Model::RT900, iHighest));
     f("Stage", bIsStage);
     f("Simulated", bSimulated);
     f("Serial", sSerialNumber);

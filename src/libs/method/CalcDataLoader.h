@@ -28,7 +28,7 @@ public:
     /// fault of the files, and the constants are the shipped ones.
     const QStringList& UnwritableFolders() const { return m_unwritable; }
 
-    static bool bHasSolarPaintMethods(Model iModel) { return iModel == Model::Q3500 || iModel == Model::QH3550; }
+    static bool bHasSolarPaintMethods(Model iModel) { return bModelHas(iModel, Feature::SolarPaint); }
     /// The first (0) or second (1) solar-reflectance method of a model; nothing for a model that has none.
     static std::optional<CUVMethod> SolarPaintMethod(Model iModel, int iSetting);
 

@@ -45,7 +45,7 @@ void SPaintParam::vFields(CFields& f)
 
 bool CUVAppliCalcParam::bOffersSolarGlass(Model iModel)
 {
-    return iModel == Model::Q6901 || iModel == Model::Q3500 || iModel == Model::QH3550;
+    return bModelHas(iModel, Feature::SolarGlass);
 }
 
 QString CUVAppliCalcParam::sRegionName(PaintRegion iRegion)

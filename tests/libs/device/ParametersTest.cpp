@@ -49,6 +49,41 @@ TEST(Models, NamesLeadToCodesAndVariants)
     EXPECT_EQ(Params(Model::RT900), CQ4700InstrParameters());
 }
 
+TEST(Models, EachCapabilityBelongsToTheModelsThatHaveIt)
+{
+    const std::pair<Feature, std::vector<int>> cases[] = {
+        {Feature::FoundOnSerialPort, {2, 3, 6, 7, 8, 9, 10, 12, 13}},
+        {Feature::BlankCell, {3}},
+        {Feature::XenonLamp, {3}},
+        {Feature::NoGLPLog, {3}},
+        {Feature::LampAgesInStatus, {8}},
+        {Feature::SlitReduction, {9, 10, 12}},
+        {Feature::SolarGlass, {9, 10, 12}},
+        {Feature::SolarPaint, {10, 12}},
+    };
+    const auto Codes = [](const std::function<bool(const SModel&)>& bHas) {
+        std::vector<int> aCodes;
+        for (const SModel& model : Spectrophotometers())
+            if (bHas(model))
+                aCodes.push_back(static_cast<int>(model.iModel));
+        return aCodes;
+    };
+    for (const auto& [iFeature, aCodes] : cases)
+        EXPECT_EQ(Codes([=](const SModel& model) { return model.bHas(iFeature); }), aCodes)
+            << static_cast<int>(iFeature);
+    EXPECT_THAT(Codes([](const SModel& model) { return model.iBaudRate == 4800; }), ElementsAre(4, 7, 9));
+    EXPECT_THAT(Codes([](const SModel& model) { return model.iSlitDecimals == 2; }), ElementsAre(9, 10, 11, 12, 13));
+    EXPECT_THAT(Codes([](const SModel& model) { return model.iJapanOnlyTypes > 0; }), ElementsAre(7));
+    EXPECT_EQ(ModelInfo(Model::Q4710).iJapanOnlyTypes, 2);
+
+    const std::pair<Model, QString> families[] = {
+        {Model::Q6300, "Q-6300"},      {Model::Q4710, "Q-4710/7610"}, {Model::Q8800, "Q-8800/8800H"},
+        {Model::Q6901, "Q-6901/2301"}, {Model::QH3550, "QH3550"},     {Model::QH3550AD, "QH3550AD+"},
+    };
+    for (const auto& [iModel, sFamily] : families)
+        EXPECT_EQ(ModelInfo(iModel).sFamily(), sFamily);
+}
+
 TEST(Parameters, EveryModelsDefaultsCanBeMeasuredAndStored)
 {
     for (const SModel& model : Spectrophotometers())

@@ -88,8 +88,7 @@ bool bIsValidGlpType(GLPType iType, const CUVInstrParameters& instr)
 
 bool bIsValidJP(Model iModel)
 {
-    using enum Model;
-    return bIsOneOf(iModel, {Q9100, Q4710, Q8800, Q6901, Q3500, QH3550, QH3550AD});
+    return bModelHas(iModel, Feature::JPChecks);
 }
 
 int iGetGLPLogType(GLPType iType, Model iModel)
@@ -104,7 +103,7 @@ QString GetGLPTypeText(GLPType iType, Model iModel)
 
 bool bNarrowsSlit(Model iModel)
 {
-    return bIsOneOf(iModel, {Model::Q6901, Model::Q3500, Model::QH3550});
+    return bModelHas(iModel, Feature::SlitReduction);
 }
 
 bool bHasFlatnessBlocks(Model iModel)
