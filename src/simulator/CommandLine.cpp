@@ -47,7 +47,7 @@ QList<QCommandLineOption> Options()
         aSamples += QString(kind.pName).toLower();
 
     return {
-        {"model", "The model, by its code (1 to 13) or name: " + aModels.join(", ") + '.', "model", "Q-8800"},
+        {"model", "The model, by its code or name: " + aModels.join(", ") + '.', "model", "Q-8800"},
         {"serial", "Attach it to a serial port, even if it is a USB model."},
         {"usb", "Attach it to USB, even if it is a serial model."},
         {"sipper", "Fit a sipper."},

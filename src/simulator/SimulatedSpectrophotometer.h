@@ -3,7 +3,7 @@
 #include "simulator/Optics.h"
 #include "simulator/SimulatedDevice.h"
 
-/// Any of the 13 models, with what is built into its sample compartment.
+/// Any model of the table, with what is built into its sample compartment.
 class CSimulatedSpectrophotometer : public CSimulatedDevice
 {
 public:

@@ -115,7 +115,7 @@ TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
 
 TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
 {
-    const auto iNew = static_cast<Model>(15);
+    const auto iNew = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
     const CAddedModel added(
         {.iModel = iNew,
          .sName = "Q-1500 Spectrophotometer",
@@ -141,7 +141,7 @@ TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
     vFromCbor(ToCbor(params), loaded);
     EXPECT_EQ(loaded.m_iModel, iNew);
     QCborMap stored = ToCbor(params).toMap();
-    stored.insert(QStringLiteral("Model"), 16);
+    stored.insert(QStringLiteral("Model"), static_cast<int>(iNew) + 1);
     EXPECT_THROW(vFromCbor(stored, loaded), CArchiveException);
 
     using testing::AllOf, testing::Contains, testing::Not;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::Range(1, 14));
 TEST_F(Operations, ANewModelNeedsOnlyItsRowInTheModelTable)
 {
     SModel model = ModelInfo(Model::Q6901);
-    model.iModel = static_cast<Model>(15);
+    model.iModel = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
     model.sName = "Q-1500 Spectrophotometer";
     model.aTypeNames.clear();
     model.sSettingsKey = "Q1500";

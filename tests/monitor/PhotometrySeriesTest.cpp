@@ -214,7 +214,7 @@ TEST_F(PhotometrySeries, TheReplicatesOfASampleStayInItsCellAndTheBlankIsInCellA
 TEST_F(PhotometrySeries, ANewModelWithACellForTheBlankNeedsOnlyItsRow)
 {
     SModel model = ModelInfo(Model::Q6400);
-    model.iModel = static_cast<Model>(15);
+    model.iModel = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
     model.sName = "Q-1500 Spectrophotometer";
     model.sSettingsKey = "Q1500";
     model.sStartupFileKey = "Startup Q15 File";

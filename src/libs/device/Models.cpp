@@ -237,6 +237,11 @@ bool bIsSpectrophotometer(Model iModel)
     return std::ranges::find(Spectrophotometers(), iModel, &SModel::iModel) != Spectrophotometers().end();
 }
 
+Model iHighestModelCode()
+{
+    return std::max(Model::RT900, std::ranges::max_element(Spectrophotometers(), {}, &SModel::iModel)->iModel);
+}
+
 CAddedModel::CAddedModel(SModel model)
 {
     Q_ASSERT(!bIsSpectrophotometer(model.iModel) && model.iModel != Model::RT900);

@@ -90,7 +90,7 @@ struct SModel
     QString sFamily() const;
 };
 
-/// The spectrophotometers: the 13 built in, in the order of their codes, then any added ones.
+/// The spectrophotometers: the built-in ones, in the order of their codes, then any added ones.
 const std::deque<SModel>& Spectrophotometers();
 
 /// The row of a code. A code that names no instrument gives a row with Model::None and no features.
@@ -98,6 +98,10 @@ const SModel& ModelInfo(Model iModel);
 
 /// Whether the code has a row among the spectrophotometers.
 bool bIsSpectrophotometer(Model iModel);
+
+/// The highest code that names an instrument: of the spectrophotometers, added ones too, or the autosampler's. The
+/// code above it is free for a row that a test adds.
+Model iHighestModelCode();
 
 /// A row beside the built-in ones for as long as this object lives, so that a new model can be tried before its
 /// row is written into the table. Rows are added and removed last in, first out.

@@ -129,9 +129,7 @@ void SCommand::vFields(CFields& f)
 
 void SIdentity::vFields(CFields& f)
 {
-    // Any code of the model table, added rows too, besides the autosampler's.
-    const Model iHighest = std::ranges::max_element(Spectrophotometers(), {}, &SModel::iModel)->iModel;
-    f("Model", iModel, Model::None, std::max(Model::RT900, iHighest));
+    f("Model", iModel, Model::None, iHighestModelCode());
     f("Stage", bIsStage);
     f("Simulated", bSimulated);
     f("Serial", sSerialNumber);

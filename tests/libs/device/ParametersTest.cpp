@@ -1,5 +1,6 @@
 #include "framework/Fields.h"
 #include "libs/device/Conditions.h"
+#include "libs/device/Protocol.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,35 @@ TEST(Models, EachCapabilityBelongsToTheModelsThatHaveIt)
     };
     for (const auto& [iModel, sFamily] : families)
         EXPECT_EQ(ModelInfo(iModel).sFamily(), sFamily);
+}
+
+TEST(Models, AddedRowsRaiseTheHighestCodeThatTheLinkAccepts)
+{
+    const auto iCode = [](int iAbove) { return static_cast<Model>(static_cast<int>(iHighestModelCode()) + iAbove); };
+    for (const SModel& model : Spectrophotometers())
+        EXPECT_LT(model.iModel, iCode(1));
+    EXPECT_GE(iHighestModelCode(), Model::RT900);
+
+    // The higher row is added first, so the last row is not the highest.
+    const Model iHigher = iCode(2);
+    const Model iLower = iCode(1);
+    SModel model = ModelInfo(Model::Q6400);
+    model.iModel = iHigher;
+    const CAddedModel higher(model);
+    model.iModel = iLower;
+    const CAddedModel lower(model);
+    EXPECT_EQ(iHighestModelCode(), iHigher);
+    for (const auto& [iModel, bAccepted] : {std::pair(iLower, true), {iHigher, true}, {iCode(1), false}})
+    {
+        SIdentity loaded;
+        if (bAccepted)
+        {
+            vFromCbor(ToCbor(SIdentity{.iModel = iModel}), loaded);
+            EXPECT_EQ(loaded.iModel, iModel);
+        }
+        else
+            EXPECT_THROW(vFromCbor(ToCbor(SIdentity{.iModel = iModel}), loaded), CArchiveException);
+    }
 }
 
 TEST(Parameters, EveryModelsDefaultsCanBeMeasuredAndStored)
