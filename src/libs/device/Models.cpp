@@ -178,6 +178,7 @@ std::deque<SModel> MakeSpectrophotometers()
          .slitWidths = variableSlit,
          .iSlitDecimals = 2,
          .aScanSpeeds = researchSpeeds,
+         .iPbsZeroRevision = 3,
          .aFeatures = {Usb, Photomultiplier, NearInfrared, Attenuator, LightControl, Reversible, UserBaselines,
                        LampMinutes, XYStage, AttenuatorScan, FoundOnSerialPort, JPChecks, SlitReduction, SolarGlass,
                        SolarPaint}},
@@ -193,6 +194,7 @@ std::deque<SModel> MakeSpectrophotometers()
          .slitWidths = variableSlit,
          .iSlitDecimals = 2,
          .aScanSpeeds = researchSpeeds,
+         .iPbsZeroRevision = 0,
          .aFeatures = {Usb, Photomultiplier, NearInfrared, Attenuator, Reversible, UserBaselines, LampMinutes, XYStage,
                        FoundOnSerialPort, JPChecks}},
     };
