@@ -200,6 +200,13 @@ std::deque<SModel> MakeSpectrophotometers()
     };
 }
 
+// A deque, so that adding or removing a row at its end leaves references to the others valid.
+std::deque<SModel>& Table()
+{
+    static std::deque<SModel> aModels = MakeSpectrophotometers();
+    return aModels;
+}
+
 } // namespace
 
 bool SModel::bHas(Feature iFeature) const
@@ -210,13 +217,6 @@ bool SModel::bHas(Feature iFeature) const
 QString SModel::sFamily() const
 {
     return sFamilyName.isEmpty() ? sName.section(' ', 0, 0) : sFamilyName;
-}
-
-// A deque, so that adding or removing a row at its end leaves references to the others valid.
-std::deque<SModel>& Table()
-{
-    static std::deque<SModel> aModels = MakeSpectrophotometers();
-    return aModels;
 }
 
 const std::deque<SModel>& Spectrophotometers()
