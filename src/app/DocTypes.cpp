@@ -93,6 +93,18 @@ const SExportFormat* pExportFormatFor(const QString& sPath)
     return found == formats.end() ? nullptr : &*found;
 }
 
+bool bIsChosenByName(const SExportFormat& format)
+{
+    for (const SExportFormat& earlier : ExportFormats())
+    {
+        if (&earlier == &format)
+            return true;
+        if (QString(earlier.pExtension).compare(format.pExtension, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return false;
+}
+
 const SExportFormat* pExportFormatOf(TemplateId id)
 {
     const auto formats = ExportFormats();

@@ -152,6 +152,8 @@ public:
 
 /// The format that the file's extension chooses, or null.
 const SExportFormat* pExportFormatFor(const QString& sPath);
+/// Whether a file's name alone can choose the format: no format before it has its extension.
+bool bIsChosenByName(const SExportFormat& format);
 /// The format of this template, or null.
 const SExportFormat* pExportFormatOf(TemplateId id);
 /// Writes the file in the format that its extension chooses. False, and nothing written, if that is none of the

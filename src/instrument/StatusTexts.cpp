@@ -136,10 +136,8 @@ QStringList StatusWarnings(Model iModel, const CInstrStatus& status)
 
 bool bIsBaselineValid(const CUVInstrParameters& params, const CInstrStatus& status)
 {
-    const bool bHasDetectorZero =
-        params.m_iModel == QH3550AD || (params.m_iModel == QH3550 && params.GetRevisionQH3550() >= 3);
     return !(status.m_iStatusBits & StatusBit::BaselineInvalid) &&
-           !(bHasDetectorZero && (status.m_iStatusBits & StatusBit::DetectorZeroInvalid));
+           !(params.bHas(Setting::PbsZero) && (status.m_iStatusBits & StatusBit::DetectorZeroInvalid));
 }
 
 bool bAsksToStart(Model iModel, const CInstrStatus& status, bool bRemoteStart)

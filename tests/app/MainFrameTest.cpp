@@ -9,6 +9,7 @@
 #include "support/PrivateBus.h"
 
 #include <QListWidget>
+#include <set>
 
 namespace
 {
@@ -106,11 +107,18 @@ TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
         EXPECT_EQ(Buttons(Bar::Measurement), expected);
     }
 
-    using testing::AllOf, testing::Contains, testing::Not;
-    MainFrame().vSetInstrumentToolbar(Model::Q2600);
-    EXPECT_THAT(Buttons(Bar::Instrument), AllOf(Contains(CellMove), Not(Contains(MeasureAttenuator))));
-    MainFrame().vSetInstrumentToolbar(Model::Q3500);
-    EXPECT_THAT(Buttons(Bar::Instrument), AllOf(Contains(MeasureAttenuator), Not(Contains(MonitorMeasurement))));
+    // Measure Attenuator is hidden for codes 2, 3, 6, 7, 8, 9 and 13; Cell Move and Monitor Measurement are
+    // offered for code 3 only.
+    const std::set<int> withoutAttenuator{2, 3, 6, 7, 8, 9, 13};
+    for (int iCode = 1; iCode <= 13; ++iCode)
+    {
+        MainFrame().vSetInstrumentToolbar(static_cast<Model>(iCode));
+        const CCommands buttons = Buttons(Bar::Instrument);
+        const auto bOffers = [&](Command id) { return std::ranges::find(buttons, id) != buttons.end(); };
+        EXPECT_EQ(bOffers(MeasureAttenuator), !withoutAttenuator.contains(iCode)) << iCode;
+        EXPECT_EQ(bOffers(CellMove), iCode == 3) << iCode;
+        EXPECT_EQ(bOffers(MonitorMeasurement), iCode == 3) << iCode;
+    }
 }
 
 TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)

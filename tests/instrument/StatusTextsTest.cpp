@@ -1,6 +1,7 @@
 #include "instrument/StatusTexts.h"
 
 #include "libs/device/Conditions.h"
+#include "libs/device/Models.h"
 #include "support/Analyst.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,22 @@ TEST(StatusTexts, WhichKeysAskForAStart)
 
 TEST(StatusTexts, TheDetectorZeroBelongsToTheBaselineOfTheLaterModels)
 {
-    const CInstrStatus noDetectorZero{.m_iStatusBits = 0x10000};
-    CUVInstrParameters params(QH3550);
-    params.m_iRevision = 3;
-    EXPECT_FALSE(bIsBaselineValid(params, noDetectorZero));
-    params.m_iRevision = 2;
-    EXPECT_TRUE(bIsBaselineValid(params, noDetectorZero));
-    EXPECT_FALSE(bIsBaselineValid(params, {.m_iStatusBits = 0x200}));
+    // Bit 0x10000 spoils the baseline of code 13 and of code 12 from revision 3 on; bit 0x200 that of every model.
+    const auto iAdded = static_cast<Model>(15);
+    const CAddedModel added({.iModel = iAdded, .sName = "Q-1500 Spectrophotometer", .iPbsZeroRevision = 2});
+    const std::tuple<Model, int, bool> cases[] = {
+        {QH3550, 3, false}, {QH3550, 2, true}, {QH3550AD, 0, false}, {QH3550AD, -1, false},
+        {Q3500, 3, true},   {Q6901, 3, true},  {iAdded, 2, false},   {iAdded, 1, true},
+    };
+    for (const auto& [iModel, iRevision, bValid] : cases)
+    {
+        CUVInstrParameters params(iModel);
+        params.m_iRevision = iRevision;
+        EXPECT_EQ(bIsBaselineValid(params, {.m_iStatusBits = 0x10000}), bValid)
+            << static_cast<int>(iModel) << " " << iRevision;
+        EXPECT_EQ(params.bHas(Setting::PbsZero), !bValid) << static_cast<int>(iModel) << " " << iRevision;
+        EXPECT_FALSE(bIsBaselineValid(params, {.m_iStatusBits = 0x200}));
+    }
 }
 
 TEST(StatusTexts, PressuresHaveAThreeDigitExponent)

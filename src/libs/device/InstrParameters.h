@@ -124,7 +124,7 @@ public:
     // The instrument.
     Model m_iModel;
     int m_iInstType = 0;
-    int m_iRevision = 3; ///< Of a QH3550; from 3 on it has the detector zero correction.
+    int m_iRevision = 3; ///< Of the instrument's program; SModel::iPbsZeroRevision tells what it brings.
     int m_iMeasurementSystem = 0;
     bool m_bCanUse12Cell = false;
 
@@ -232,6 +232,7 @@ public:
     double dGetWLStartWL() const { return m_dStartWL; }
     double dGetWLEndWL() const { return m_dEndWL; }
     SamplingDevice iGetSamplingDevice() const { return m_iSamplingDevice; }
+    /// The instrument's revision, which decides whether a QH3550 has the PbS detector's zero correction.
     int GetRevisionQH3550() const { return m_iRevision; }
     int iGetMeasurementSystem() const; ///< -1 for a model that has only one.
     double dGetSlitWidth() const;

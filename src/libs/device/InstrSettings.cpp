@@ -224,7 +224,10 @@ bool CUVInstrParameters::bHas(Setting iSetting) const
     case NirScanSpeed:
     case MeasurementSystem: return bHas(Feature::Attenuator);
     case NirLampMode: return bHas(Feature::LightControl);
-    case PbsZero: return m_iModel == Model::QH3550AD || (m_iModel == Model::QH3550 && m_iRevision >= 3);
+    case PbsZero: {
+        const std::optional<int> iFirst = Info().iPbsZeroRevision;
+        return iFirst && (*iFirst == 0 || GetRevisionQH3550() >= *iFirst);
+    }
     case MultiScan:
     case ExtendRange: return m_iModel == Model::QH3550AD;
     case UVSpeedChange:

@@ -178,6 +178,7 @@ std::deque<SModel> MakeSpectrophotometers()
          .slitWidths = variableSlit,
          .iSlitDecimals = 2,
          .aScanSpeeds = researchSpeeds,
+         .iPbsZeroRevision = 3,
          .aFeatures = {Usb, Photomultiplier, NearInfrared, Attenuator, LightControl, Reversible, UserBaselines,
                        LampMinutes, XYStage, AttenuatorScan, FoundOnSerialPort, JPChecks, SlitReduction, SolarGlass,
                        SolarPaint}},
@@ -193,9 +194,17 @@ std::deque<SModel> MakeSpectrophotometers()
          .slitWidths = variableSlit,
          .iSlitDecimals = 2,
          .aScanSpeeds = researchSpeeds,
+         .iPbsZeroRevision = 0,
          .aFeatures = {Usb, Photomultiplier, NearInfrared, Attenuator, Reversible, UserBaselines, LampMinutes, XYStage,
                        FoundOnSerialPort, JPChecks}},
     };
+}
+
+// A deque, so that adding or removing a row at its end leaves references to the others valid.
+std::deque<SModel>& Table()
+{
+    static std::deque<SModel> aModels = MakeSpectrophotometers();
+    return aModels;
 }
 
 } // namespace
@@ -208,13 +217,6 @@ bool SModel::bHas(Feature iFeature) const
 QString SModel::sFamily() const
 {
     return sFamilyName.isEmpty() ? sName.section(' ', 0, 0) : sFamilyName;
-}
-
-// A deque, so that adding or removing a row at its end leaves references to the others valid.
-std::deque<SModel>& Table()
-{
-    static std::deque<SModel> aModels = MakeSpectrophotometers();
-    return aModels;
 }
 
 const std::deque<SModel>& Spectrophotometers()

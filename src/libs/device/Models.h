@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 /// The model code, as instruments report it and files store it.
@@ -83,6 +84,8 @@ struct SModel
     int iSlitDecimals = 1;           ///< Of the slit width that the status bar shows.
     std::vector<double> aSlitWidths; ///< With Feature::SlitList.
     std::vector<double> aScanSpeeds; ///< In nm/min; 0 stands for "Auto".
+    /// The first revision whose PbS detector has the zero correction: 0 for every revision; nothing when none has.
+    std::optional<int> iPbsZeroRevision;
     std::vector<Feature> aFeatures;
 
     bool bHas(Feature iFeature) const;

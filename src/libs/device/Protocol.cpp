@@ -30,6 +30,12 @@ QByteArray LittleEndian(T value)
     return bytes;
 }
 
+/// No instrument, a spectrophotometer of the model table (added rows too) or the autosampler.
+bool bIsAnsweringModel(Model iModel)
+{
+    return iModel == Model::None || iModel == Model::RT900 || bIsSpectrophotometer(iModel);
+}
+
 QByteArray Checksum(const QByteArray& bytes)
 {
     return LittleEndian<quint32>(XXH32(bytes.constData(), bytes.size(), 0));
@@ -129,7 +135,7 @@ void SCommand::vFields(CFields& f)
 
 void SIdentity::vFields(CFields& f)
 {
-    f("Model", iModel, Model::None, iHighestModelCode());
+    f("Model", iModel, bIsAnsweringModel);
     f("Stage", bIsStage);
     f("Simulated", bSimulated);
     f("Serial", sSerialNumber);

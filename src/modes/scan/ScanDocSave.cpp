@@ -194,7 +194,7 @@ void CScanDoc::OnFileSaveAs()
     // but one with the extension of another format before it: "a.dx" is a JCAMP-DX file whatever the filter.
     const SExportFormat* pChosen = pExportFormatOf(IdOf(*types.templates.at(choice->iFilter)));
     const SExportFormat* pNamed = pExportFormatFor(sPath);
-    const bool bByFilter = pChosen && pExportFormatFor(pChosen->pExtension) != pChosen &&
+    const bool bByFilter = pChosen && !bIsChosenByName(*pChosen) &&
                            !(pNamed && pNamed < pChosen && !bHasExtension(sPath, pChosen->pExtension));
     bool bKnown = true;
     const bool bWritten = bSucceeds([&] {

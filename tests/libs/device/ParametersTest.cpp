@@ -1,6 +1,5 @@
 #include "framework/Fields.h"
 #include "libs/device/Conditions.h"
-#include "libs/device/Protocol.h"
 
 #include <gmock/gmock.h>
 
@@ -85,7 +84,7 @@ TEST(Models, EachCapabilityBelongsToTheModelsThatHaveIt)
         EXPECT_EQ(ModelInfo(iModel).sFamily(), sFamily);
 }
 
-TEST(Models, AddedRowsRaiseTheHighestCodeThatTheLinkAccepts)
+TEST(Models, TheCodeAboveTheHighestIsFreeWhateverTheOrderOfAddedRows)
 {
     const auto iCode = [](int iAbove) { return static_cast<Model>(static_cast<int>(iHighestModelCode()) + iAbove); };
     for (const SModel& model : Spectrophotometers())
@@ -94,24 +93,13 @@ TEST(Models, AddedRowsRaiseTheHighestCodeThatTheLinkAccepts)
 
     // The higher row is added first, so the last row is not the highest.
     const Model iHigher = iCode(2);
-    const Model iLower = iCode(1);
     SModel model = ModelInfo(Model::Q6400);
     model.iModel = iHigher;
     const CAddedModel higher(model);
-    model.iModel = iLower;
+    model.iModel = iCode(-1);
     const CAddedModel lower(model);
     EXPECT_EQ(iHighestModelCode(), iHigher);
-    for (const auto& [iModel, bAccepted] : {std::pair(iLower, true), {iHigher, true}, {iCode(1), false}})
-    {
-        SIdentity loaded;
-        if (bAccepted)
-        {
-            vFromCbor(ToCbor(SIdentity{.iModel = iModel}), loaded);
-            EXPECT_EQ(loaded.iModel, iModel);
-        }
-        else
-            EXPECT_THROW(vFromCbor(ToCbor(SIdentity{.iModel = iModel}), loaded), CArchiveException);
-    }
+    EXPECT_EQ(ModelInfo(iCode(1)).iModel, Model::None);
 }
 
 TEST(Parameters, EveryModelsDefaultsCanBeMeasuredAndStored)

@@ -1,5 +1,7 @@
 #include "libs/device/Protocol.h"
 
+#include "libs/device/Models.h"
+
 #include <gmock/gmock.h>
 #include <random>
 
@@ -65,4 +67,23 @@ TEST(StatusText, NamesEachConditionInTheModelsOwnWords)
               "A lamp that is needed is not lit.\nThe D2 lamp does not light.\nEEPROM (4) error.");
     EXPECT_EQ(sStatusToText(Model::Q2600, 0x40001), "The Xe lamp does not flash.\nThe serial number is damaged.");
     EXPECT_EQ(sStatusToText(Model::Q9100, 0x40000), "Error 40000.");
+}
+
+TEST(Frames, AnIdentityNamesNoInstrumentAModelOfTheTableOrTheAutosampler)
+{
+    const auto bAccepted = [](int iCode) {
+        const SFrame<SReport> frame{1, {.identity = SIdentity{.iModel = static_cast<Model>(iCode)}}};
+        return !CFrameReader<SReport>().Feed(EncodeFrame(frame)).empty();
+    };
+    // Codes 1-13 are the spectrophotometers, 14 the autosampler.
+    for (const int iCode : {0, 1, 13, 14})
+        EXPECT_TRUE(bAccepted(iCode)) << iCode;
+    for (const int iCode : {-1, 15, 20})
+        EXPECT_FALSE(bAccepted(iCode)) << iCode;
+
+    // A row added with code 20 is reported; the codes between the table's last and it still name nothing.
+    const CAddedModel added({.iModel = static_cast<Model>(20), .sName = "Q-2000 Spectrophotometer"});
+    EXPECT_TRUE(bAccepted(20));
+    for (const int iCode : {15, 17, 19, 21})
+        EXPECT_FALSE(bAccepted(iCode)) << iCode;
 }

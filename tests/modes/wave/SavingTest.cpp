@@ -86,8 +86,16 @@ TEST_F(WaveWindow, SaveAsWritesWhatTheExtensionAndTheFilterAskFor)
     EXPECT_FALSE(report.contains("699.0"));
     EXPECT_TRUE(Export("d.txt", "Type2").contains("699.0"));
     EXPECT_TRUE(Export("f.wmf", "Type2").contains("699.0"));
+    // The filter chooses only between formats of one extension; under any other the name's extension decides.
+    for (const auto& [pName, pFilter] : {std::pair{"g.wmf", "JCAMP"}, {"h.wmf", "ASCII Text"}})
+        EXPECT_EQ(Export(pName, pFilter).mid(40, 4), " EMF") << pName;
+    for (const auto& [pName, pFilter] : {std::pair{"i.txt", "JCAMP"}, {"j.txt", "Meta"}})
+        EXPECT_TRUE(Export(pName, pFilter).startsWith("Sample:\ttea\n")) << pName;
+    EXPECT_TRUE(Export("k.dx", "Meta").startsWith("##TITLE="));
     EXPECT_THAT(WindowTitles(), ElementsAre("tea.UDS"));
 
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("l.doc"), "JCAMP"),
+                ExpectPlainMessage("File name:l.doc is not correct."));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("e.doc")), ExpectPlainMessage("File name:e.doc is not correct."));
     EXPECT_FALSE(Doc().bFileSaveAs(TempPath(".uds")));
     EXPECT_FALSE(QFile::exists(TempPath("e.doc")));

@@ -182,7 +182,7 @@ CMethodNirProp::CMethodNirProp(CUVMethod& method)
     List(form, Setting::PbsGain, m_instr.m_iPbsGain);
     if (m_instr.bHas(Setting::NirLampMode))
         List(form, Setting::NirLampMode, m_instr.m_iNirLampMode);
-    if (bIsOneOf(m_instr.m_iModel, {Model::QH3550, Model::QH3550AD}))
+    if (m_instr.Info().iPbsZeroRevision)
         List(form, Setting::PbsZero, m_instr.m_iPbsZero).VisibleIf([=, this] {
             return bScans() && m_instr.bHas(Setting::PbsZero);
         });
