@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include <bit>
+
 namespace
 {
 using Operations = CMonitorWindow;
@@ -318,8 +320,13 @@ TEST_F(Automating, EveryWayOutOfAWindowOffersTheFormatsOfTheTableThatItsDocument
 
 TEST_F(Automating, ANewExportFormatNeedsOnlyItsRowInTheFormatTable)
 {
-    constexpr int kNewOption = 0x200;
-    const CAddedExportFormat added({.id = static_cast<TemplateId>(150),
+    // A template and a run option above the highest that the tables hold, so that a real new row cannot clash.
+    int iHighestOption = RunOption::BackToMonitor;
+    for (const SExportFormat& format : ExportFormats())
+        iHighestOption = std::max(iHighestOption, format.iRunOption);
+    const int kNewOption = int(std::bit_floor(unsigned(iHighestOption))) << 1;
+    const auto iNewId = static_cast<TemplateId>(int(std::ranges::max(DocTypeRows(), {}, &SDocTypeRow::id).id) + 1);
+    const CAddedExportFormat added({.id = iNewId,
                                     .pFilterName = "JCAMP-DX Link Files (*.jdx)",
                                     .pExtension = ".JDX",
                                     .write = &CExporter::bWriteJCAMP,
