@@ -249,6 +249,13 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     EXPECT_THAT(client.Call<QList<double>>(sOle, "LetPeak", {1, 0.05, 0}),
                 testing::Contains(testing::DoubleNear(536.6, 0.5)));
     client.Call(sOle, "LetPane", {"none"});
+    // A caller's long text comes back short.
+    const QString sLong = 'A' + QString(100'000, 'x') + 'Z';
+    for (const auto& [sPath, pMethod] : {std::pair(sOle, "LetPane"), {"/", "CreateObject"}})
+    {
+        const QString sError = client.Error(sPath, pMethod, {sLong});
+        EXPECT_TRUE(sError.contains("\"Axx") && sError.contains("xxZ\".") && sError.size() < 200) << sError.size();
+    }
     client.Call(sOle, "SaveData", {TempPath("a.DX")});
     EXPECT_TRUE(Bytes(TempPath("a.DX")).contains("##JCAMP-DX"));
     EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.doc")}),
