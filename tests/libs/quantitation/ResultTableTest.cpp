@@ -79,6 +79,17 @@ TEST(ResultTable, PutsStatisticsOnTheLastReplicateUnderTheirHeadings)
     EXPECT_EQ(Lines(run, ResultForm::Record)[6], "|3||||");
 }
 
+// The mean is rounded once, to the concentration's decimals: 199.9794960 is 199.979 on the screen, on every page and in
+// every text, and the CV is that of this figure.
+TEST(ResultTable, ShowsAMeanAsOneFigureInEveryForm)
+{
+    const STestRun run = Direct().Statistics(2).Samples({329.968641, 69.990351});
+    for (const ResultForm form : {List, Page, RunText, Export, ResultForm::Record})
+        EXPECT_THAT(Lines(run, form).at(2).toStdString(),
+                    testing::ContainsRegex(R"([^0-9]199\.979[^0-9].*183\.832.*91\.9259)"))
+            << int(form);
+}
+
 TEST(ResultTable, MarksStatisticsThatCannotBeComputed)
 {
     const STestRun run = Direct().Statistics(1).TableSamples({{2e9, 4e9}, {2, {}}, {-1, 1}});
