@@ -326,6 +326,11 @@ int CData2D::iGetDerivativeOrder() const
 
 QString CData2D::GetNameForGraph() const
 {
+    return sMarkedIfIncomplete(sGraphName(), m_bComplete);
+}
+
+QString CData2D::sGraphName() const
+{
     if (m_bAverageRep)
         return m_sName + " (average)";
     return m_iRepIndex > 0 ? m_sName + " (" + QString::number(m_iRepIndex) + ')' : m_sName;

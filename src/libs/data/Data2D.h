@@ -167,8 +167,9 @@ public:
 
     // Identity and state
 
-    /// The name in legends, lists and tables: the sample's name, with the repetition when there are several.
-    virtual QString GetNameForGraph() const;
+    /// The name in titles, legends, lists, tables and exports: the sample's name, with the repetition when there are
+    /// several, and marked when the data are not complete.
+    QString GetNameForGraph() const;
 
     bool bInMonitor() const { return m_bInMonitor; }
     /// False for a measurement that was cut short, or that is still going on.
@@ -183,6 +184,9 @@ public:
     SYDisplay m_display;
 
 protected:
+    /// The name without the mark.
+    virtual QString sGraphName() const;
+
     /// Replaces the stored Y values by as many others, which are in `eYMode`, and returns the old ones. The current
     /// mode stays.
     std::vector<double> ExchangeY(std::vector<double> y, YMode eYMode);

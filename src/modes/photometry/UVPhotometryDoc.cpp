@@ -242,7 +242,7 @@ void CUVPhotometryDoc::OnFileSaveAs()
 
 void CUVPhotometryDoc::SetTitle(const QString& sTitle)
 {
-    CDocument::SetTitle(sMarkedIfIncomplete(sTitle, m_pRun->m_settings.m_bComplete));
+    CDocument::SetTitle(sMarkedIfIncomplete(sTitle, bIsComplete()));
 }
 
 bool CUVPhotometryDoc::SaveModified()
