@@ -1,16 +1,9 @@
 #include "libs/data/Data2D.h"
 
-#include "libs/data/Strings.h"
-
-QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
-{
-    const QString sMarked = IDS_INCOMPLETE.Format(sName);
-    return bComplete || sName.endsWith(sMarked.mid(sName.size())) ? sName : sMarked;
-}
-
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/StepText.h"
 #include "libs/utility/NumberText.h"
+#include "libs/utility/RunMark.h"
 
 #include <QRegularExpression>
 

@@ -29,9 +29,6 @@ struct SYDisplay
     double dMaxAbs = 10;
 };
 
-/// A name as titles and reports give it: marked when its data are not complete.
-QString sMarkedIfIncomplete(const QString& sName, bool bComplete);
-
 /// A curve with its modes, units, name and history.
 ///
 /// The points are stored as they were given and shown in the current X and Y modes, so that changing a mode and

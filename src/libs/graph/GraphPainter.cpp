@@ -4,6 +4,7 @@
 
 #include "libs/data/Data2D.h"
 #include "libs/graph/LabelPlacer.h"
+#include "libs/utility/RunMark.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -7,6 +7,7 @@
 #include "libs/legacy/LegacyLines.h"
 #include "libs/method/FileDialogPath.h"
 #include "libs/method/UVMethod.h"
+#include "libs/utility/RunMark.h"
 #include "modes/photometry/Strings.h"
 #include "modes/photometry/UVUnknownListView.h"
 #include "modes/scan/SaveData.h"
