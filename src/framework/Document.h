@@ -32,7 +32,7 @@ public:
     CDocTemplate* GetDocTemplate() const { return m_pTemplate; }
 
     /// False while the data are not all there, because their measurement was cut short or is still going on. The
-    /// title and every print then say so.
+    /// prints of the document's tables and graphs then say so.
     virtual bool bIsComplete() const { return true; }
 
     /// In the order they were attached.
