@@ -309,7 +309,9 @@ public:
     {
         if (wordWrap())
             return QLabel::minimumSizeHint();
-        return {std::min(sizeHint().width(), 4 * fontMetrics().averageCharWidth()), sizeHint().height()};
+        // A value as short as a number or a date is never cut; only a long text gives way to its neighbours.
+        constexpr int kNeverCut = 24;
+        return {std::min(sizeHint().width(), kNeverCut * fontMetrics().averageCharWidth()), sizeHint().height()};
     }
 
 protected:
