@@ -75,6 +75,7 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::SampleTable,
         HelpTopic::SaveFiles,
         HelpTopic::SaveStandard,
+        HelpTopic::SelectWindow,
         HelpTopic::SerialNumber,
         HelpTopic::SetWavelength,
         HelpTopic::SmoothingParameters,

@@ -122,7 +122,7 @@ void CMDIFrameWnd::vListWindows(QMenu& menu)
 
 void CMDIFrameWnd::vChooseWindow()
 {
-    CDialog dialog(IDS_SELECT_WINDOW, this);
+    CDialog dialog(IDS_SELECT_WINDOW, this, HelpTopic::SelectWindow);
     auto* pList = new QListWidget;
     const std::vector<CMDIChildWnd*> shown = ShownFrames();
     std::vector<QPointer<CMDIChildWnd>> frames;
@@ -133,7 +133,7 @@ void CMDIFrameWnd::vChooseWindow()
     }
     if (const auto active = std::ranges::find(shown, m_pActiveFrame); active != shown.end())
         pList->setCurrentRow(static_cast<int>(active - shown.begin()));
-    pList->setMinimumWidth(40 * pList->fontMetrics().averageCharWidth());
+    pList->setMinimumSize(40 * pList->fontMetrics().averageCharWidth(), 16 * pList->fontMetrics().lineSpacing());
     connect(pList, &QListWidget::itemActivated, &dialog, &QDialog::accept);
     dialog.Form().Add(pList, 1);
     // A window that has closed meanwhile is no longer there to be activated.
