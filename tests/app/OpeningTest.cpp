@@ -141,6 +141,20 @@ TEST_F(Opening, AnEmptyFileDoesNotStopTheOthers)
     EXPECT_THAT(WindowTitles(), ElementsAre("b.uds"));
 }
 
+TEST_F(Opening, EveryChosenFileIsOpenedOrRefused)
+{
+    // The filter shows the wavelength scans alone; the other typed names count as much.
+    const auto Bytes = [](const QString& sName, const QByteArray& bytes) {
+        vWriteFile(TempPath(sName), bytes);
+        return TempPath(sName);
+    };
+    const QStringList files{Bytes("empty.UDS", {}), Bytes("garbage.UDS", "garbage"), Write("dichc.UDC", ScanFile()),
+                            Write("decay.UDT", ScanFile(FileType::TimeScan)), Bytes("notes.TXT", "notes")};
+    analyst.Run(Command::Open, ExpectFilter("*.uds"), ChooseFiles(files), ExpectMessage("Unexpected file format"),
+                ExpectRefusal(files[1]), ExpectRefusal(files[4]));
+    EXPECT_THAT(WindowTitles(), ElementsAre("dichc.UDC", "decay.UDT"));
+}
+
 TEST_F(Opening, TheFilterFollowsTheMonitorOrElseTheLastUse)
 {
     analyst.Run(Command::Open, ExpectFilter("*.uds"),
