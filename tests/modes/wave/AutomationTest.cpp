@@ -1,3 +1,4 @@
+#include "framework/MessageBox.h"
 #include "modes/scan/ScanSrvrItem.h"
 #include "support/PrivateBus.h"
 #include "support/wave/WaveWindow.h"
@@ -68,6 +69,59 @@ TEST_F(WaveAutomation, LoadDataFileAnswersZeroWhateverHappens)
     };
     analyst.Do([] {}, message);
     EXPECT_EQ(doc.GetSize(), 2);
+}
+
+TEST_F(WaveAutomation, EveryWayOfReadingANativeFileTakesTheSameFiles)
+{
+    auto& doc = static_cast<CUVWaveDoc&>(Open(Write("base.UDS", *pFlat("base", 1))));
+    const QString sGraph = client.Handle("/", "CreateObject", {"UVWave"});
+    const auto bGrows = [&](const std::function<void()>& read) {
+        const CHeldMessages told;
+        const int iBefore = doc.GetSize();
+        bSucceeds(read);
+        return doc.GetSize() > iBefore;
+    };
+    const struct
+    {
+        const char* pszWay;
+        std::function<bool(const QString&)> bTakes;
+    } ways[] = {
+        {"open",
+         [](const QString& sPath) {
+             const CHeldMessages told;
+             return theApp().OpenDocumentFile(sPath) != nullptr;
+         }},
+        {"overlay", [&](const QString& sPath) { return bGrows([&] { doc.bAppendFile(sPath); }); }},
+        {"drop", [&](const QString& sPath) { return bGrows([&] { doc.bAppendBytes(Bytes(sPath)); }); }},
+        {"Load", [&](const QString& sPath) { return client.Error(sGraph, "Load", {Bytes(sPath)}).isEmpty(); }},
+        {"LoadDataFile",
+         [&](const QString& sPath) {
+             // What the call has to tell is shown once it has answered.
+             const CHeldMessages told;
+             client.Call<short>(doc.DataVector().sHandle(), "LoadDataFile", {sPath});
+             QTest::qWait(1);
+             return Names(doc).contains(sBaseName(sPath));
+         }},
+    };
+
+    // Each spectrum is named after its file.
+    const auto pSound = pFlat("sound", 1);
+    const auto pOld = pFlat("old", 1);
+    CUVProcScanFile old = MakeRunFile({pOld.get()});
+    old.m_iMinorVersion = 0;
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x; }, 1, 1600));
+    const struct
+    {
+        QString sPath;
+        bool bTaken;
+    } files[] = {
+        {Write("sound.UDS", *pSound), true},
+        {Write("old.UDS", old), false},
+        {Write("long.UDP", ToProcess({pLong.get()}, QStringList(10, "Median Smoothed, 101, 100"))), false},
+    };
+    for (const auto& file : files)
+        for (const auto& way : ways)
+            EXPECT_EQ(way.bTakes(file.sPath), file.bTaken) << way.pszWay << " " << qPrintable(sFileName(file.sPath));
 }
 
 TEST_F(WaveAutomation, TheDataCollectionLoadsOnlyFilesOfTheQ4700)
