@@ -2,6 +2,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
+#include "framework/TextFit.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,6 +17,12 @@
 #include <malloc.h>
 #include <map>
 #include <set>
+
+QString sEchoed(const QString& sCallersText)
+{
+    constexpr qsizetype kMostEchoed = 120;
+    return sShortened(sCallersText, kMostEchoed);
+}
 
 namespace
 {
@@ -194,7 +201,7 @@ private:
                 return Automation::pGiveToCaller(pFactory->m_create());
             }
         }
-        throw CAutomationError("There is no class \"" + sName + "\".");
+        throw CAutomationError("There is no class \"" + sEchoed(sName) + "\".");
     }
 
     static QStringList GetClasses()

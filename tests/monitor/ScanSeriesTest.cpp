@@ -424,6 +424,17 @@ TEST_F(ScanSeries, ACablePulledAtAnyStepIsReportedAndMeasuringGoesOn)
         4);
 }
 
+TEST_F(ScanSeries, ReadingsThatCannotBeReadingsAreToldAsSuchAndTheLinkStays)
+{
+    vAttach();
+    for (const double dReading : {std::nan(""), -HUGE_VAL, -1.0, 1e308})
+    {
+        bench->vSetDefects({.dReading = dReading});
+        vOperate(Command::StartSeries, ExpectWarning("The instrument sent values that cannot be readings"));
+        EXPECT_TRUE(View().bCanExecute()) << dReading;
+    }
+}
+
 TEST_F(ScanSeries, OnePressOfTheKeyStartsTheSeriesOrAnswersOnePrompt)
 {
     vAttach();

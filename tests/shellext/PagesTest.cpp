@@ -241,7 +241,7 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
     }
 }
 
-TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
+TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnce)
 {
     CScanDataObj scan = Scan('A' + QString(1'000'000, 'x') + 'Z', RunOf(Model::Q8500));
     scan.m_sComment = QString(1'000'000, 'c');
@@ -253,7 +253,10 @@ TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
     pSheet->grab();
     // Well over what it takes; a comment without a break took the better part of a minute to wrap.
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_EQ(Page("Info").findChild<QPlainTextEdit*>()->toPlainText(), scan.m_sComment);
+    // The comment shows its start and its end, which is far more than anyone types.
+    const QString sShown = Page("Info").findChild<QPlainTextEdit*>()->toPlainText();
+    EXPECT_TRUE(sShown.startsWith(QString(900, 'c')) && sShown.contains(QChar(0x2026))) << sShown.size();
+    EXPECT_LT(sShown.size(), 10'000);
 }
 
 TEST_F(Pages, ADamagedFileHasEmptyPagesAndTwoFilesHaveNone)
@@ -314,4 +317,24 @@ TEST_F(Pages, TheLibraryStaysWhileAProviderAPageOrALockIsLeft)
     EXPECT_FALSE(library.bCanUnload());
     pKept.reset();
     EXPECT_TRUE(library.bCanUnload());
+}
+
+TEST_F(Pages, EveryFieldIsCutToItsPlace)
+{
+    const QStringList texts = HostileTexts() << QString(100'000, 'O');
+    for (const QString& sText : texts)
+    {
+        SCOPED_TRACE(sText.left(8).toStdString());
+        CRunConditions run = RunOf(Model::Q8800);
+        run.m_sOperator = run.m_sSerialNumber = run.m_sROMVersion = run.m_sAccessory = sText;
+        CScanDataObj scan = Scan(sText, run);
+        scan.m_sComment = scan.m_sDateTime = sText;
+        vShow("hostile.uds", ScanFile({scan, scan}));
+        for (const char* pTab : {"Info", "Scan"})
+        {
+            Page(pTab);
+            pSheet->grab();
+            vExpectTextsFit(*pSheet);
+        }
+    }
 }
