@@ -176,6 +176,9 @@ TEST_F(WaveAutomation, WhatAClientHoldsIsBoundedInPoints)
 
 TEST_F(WaveAutomation, ClientsThatLeaveGiveBackTheMemoryOfTheirObjects)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers keep what is freed for themselves.";
+#endif
     const qint64 iBefore = iResident();
     qint64 iHeld = 0;
     {
