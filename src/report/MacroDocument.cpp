@@ -1,9 +1,9 @@
 #include "report/MacroDocument.h"
 
+#include "framework/Desktop.h"
 #include "framework/File.h"
 #include "framework/ResourceString.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -202,11 +202,18 @@ LaunchResult LaunchDDEDocument(const QString& sName, QString* pWhyRefused)
 
     bool bStarted = false;
     if (bHasExtension(file.filePath(), ".desktop"))
-        bStarted = QProcess::startDetached("gio", {"launch", file.filePath()});
+    {
+        // The launcher ends once it has started the entry's program, and fails where it cannot.
+        QProcess launcher;
+        launcher.start("gio", {"launch", file.filePath()});
+        constexpr int kPatienceMs = 5000;
+        bStarted = launcher.waitForFinished(kPatienceMs) && launcher.exitStatus() == QProcess::NormalExit &&
+                   launcher.exitCode() == 0;
+    }
     else if (bProgram && file.isExecutable())
         bStarted = QProcess::startDetached(file.filePath(), {});
     else
-        bStarted = QDesktopServices::openUrl(QUrl::fromLocalFile(file.filePath()));
+        bStarted = bOpenOnDesktop(file.filePath());
     return bStarted ? LaunchResult::Started : LaunchResult::NoApplication;
 }
 

@@ -191,6 +191,22 @@ TEST_F(Pages, PhotometryListsItsWavelengthsOrItsScanAndEvaluation)
                                             "Smoothing Order=3", "Number of points=7"));
 }
 
+// A run that was cut short says so on its pages too.
+TEST_F(Pages, ARunCutShortIsMarkedSo)
+{
+    CScanDataObj cut = Scan("coffee", RunOf(Model::Q8800));
+    cut.m_bComplete = false;
+    vShow("tea.uds", ScanFile({Scan("tea", RunOf(Model::Q4710)), cut}));
+    EXPECT_EQ(Info().value(0), "tea");
+    Chooser("Info").setCurrentIndex(1);
+    EXPECT_EQ(Info().value(0), "coffee (incomplete)");
+
+    CPhotParamsObj params{.m_sName = "batch", .m_run = RunOf(Model::Q8800).ToRunObj()};
+    params.m_bComplete = false;
+    vShow("a.udq", NativeBytes(CUVPhotFile(CMasterDirObj(FileType::Photometry), params)));
+    EXPECT_EQ(Info().value(0), "batch (incomplete)");
+}
+
 TEST_F(Pages, TheNewestModelHasTheRowsOfItsElderButForTheLightControl)
 {
     const auto Captions = [this](Model iModel) {
