@@ -41,9 +41,9 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QStri
 /// The same, for a run whose files go elsewhere than the method says.
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunPlace& place,
                            const std::function<void(QIODevice&)>& write);
-/// Writes a finished run as SaveUnderUniqueName does. A run that sUnfinished has kept goes into that file, or with
-/// bIntoKept false beside it, when it bears another name, and the kept file then goes. Either way the kept file is
-/// noted no more; after "Don't save" it stays as it is.
+/// Writes a finished run as SaveUnderUniqueName does, for a run that sUnfinished has kept while it was measured: into
+/// that file, or with bIntoKept false (the run bears another name) beside it, and the kept file then goes. Either way
+/// the kept file is noted no more; after "Don't save" it stays as it is.
 std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunPlace& place,
                                        const std::function<void(QIODevice&)>& write, const QString& sUnfinished,
                                        bool bIntoKept = true);
