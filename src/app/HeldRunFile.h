@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 /// The file of a finished run that a window holds without having saved it under a name of the analyst's. The file
 /// stays, noted for the next start, so that a crash of the program loses nothing; once the window has saved the run,
