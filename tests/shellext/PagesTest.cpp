@@ -14,7 +14,6 @@
 #include "support/legacy/OlderFiles.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -241,18 +240,15 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
     }
 }
 
-TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
+// How long they take is measured by the benchmark; a comment without a break took the better part of a minute to wrap.
+TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowWhole)
 {
     CScanDataObj scan = Scan('A' + QString(1'000'000, 'x') + 'Z', RunOf(Model::Q8500));
     scan.m_sComment = QString(1'000'000, 'c');
-    QElapsedTimer clock;
-    clock.start();
     vShow("long.uds", ScanFile({scan}));
     pSheet->grab();
     Page("Scan");
     pSheet->grab();
-    // Well over what it takes; a comment without a break took the better part of a minute to wrap.
-    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(Page("Info").findChild<QPlainTextEdit*>()->toPlainText(), scan.m_sComment);
 }
 
