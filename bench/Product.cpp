@@ -245,7 +245,7 @@ BENCHMARK(accumulate_500_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
     // A name and a comment that a file brings are laid out in the window, its lists, its dialogs and its pages, and
     // are written whole into every export.
     vRegister("long_name/Open", stall_open, LongNamed);
-    for (const Command id : {Copy, Print, PrintPreview, Report, Properties, EditSampleComment, DataTable})
+    for (const Command id : {Copy, Print, PrintPreview, Properties, EditSampleComment, DataTable})
         vRegister("long_name/" + sName(id), stall, LongNamed, id, 0, std::nullopt);
     for (int iFilter = 0; const char* pFormat : aFormats)
         vRegister(QString("long_name/Save_As_") + pFormat, stall, LongNamed, SaveAs, iFilter++, std::nullopt);
