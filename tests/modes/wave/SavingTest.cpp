@@ -4,7 +4,6 @@
 #include "support/wave/WaveWindow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QSet>
@@ -324,14 +323,14 @@ TEST_F(WaveWindow, ARunIsProcessedAndSavedWithoutAWindow)
     EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
 }
 
-TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
+// How long each command takes is measured by the benchmark. Drawing measured the whole text again for each character,
+// and the comment's editor wrapped it, each for minutes.
+TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListed)
 {
     const QString sName = 'A' + QString(1'000'000, 'x') + 'Z';
     auto pScan = pTestScan(sName, TwoBands());
     pScan->m_sComment = QString(1'000'000, 'c');
     Open(Write("long.UDS", *pScan));
-    QElapsedTimer clock;
-    clock.start();
     View().grab();
     analyst.Run(Command::Copy);
     for (const auto& [sFile, sFilter] : {std::pair("a.WMF", "Meta"), {"b.dx", "Type1"}, {"c.txt", "ASCII Text"}})
@@ -341,14 +340,9 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
     analyst.Run(Command::Properties, Press("OK"));
     analyst.Run(Command::EditSampleComment, Press("Cancel"));
     analyst.Run(Command::Print, PrintInto(TempPath("long.pdf")));
-    // Well over what it takes. Drawing measured the whole text again for each character, and the comment's editor
-    // wrapped it, each for minutes.
-    EXPECT_LT(clock.elapsed(), 5000);
 
-    // A data system gets the record and its graph over the bus as soon.
-    clock.restart();
+    // A data system gets the record and its graph over the bus.
     const CServedItems record = FetchRecord();
-    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(record["SampleName"], '\'' + sName);
     EXPECT_EQ(Bytes(record["WaveScanGraph"]).mid(40, 4), " EMF");
 
