@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -26,6 +27,12 @@ QString sDescribe(CFileException::Cause cause, const QString& sPath, const QStri
     }
 }
 
+/// Why a write failed, in words that the analyst can act on: the system's own, unless they speak of devices.
+QString sWriteCause(int iError, const QString& sSystem)
+{
+    return iError == ENOSPC || iError == EDQUOT ? QString("The disk is full.") : sSystem;
+}
+
 /// Qt takes a write that the disk cut short for a success.
 class CStrictSaveFile : public QSaveFile
 {
@@ -38,12 +45,27 @@ private:
     {
         const qint64 iWritten = QSaveFile::writeData(pData, iSize);
         if (iWritten != iSize && std::exchange(m_bWhole, false))
-            setErrorString(qt_error_string());
+            setErrorString(sWriteCause(errno, qt_error_string()));
         return iWritten;
     }
 
     bool m_bWhole = true;
 };
+
+/// What lies at the path, when that is something other than a file; empty for a file or nothing.
+QString sNotAFile(const QString& sPath)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(sPath).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    const char* pKind = S_ISDIR(status.st_mode)                              ? "a folder"
+                        : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                        : S_ISFIFO(status.st_mode)                           ? "a pipe"
+                                                                             : "a socket";
+    const QFileInfo link(sPath);
+    return link.isSymLink() ? sFormat("It is a link to %s, which is %s, not a file.", link.symLinkTarget(), pKind)
+                            : sFormat("It is %s, not a file.", pKind);
+}
 
 bool bIsHeld(const QString& sPath)
 {
@@ -66,8 +88,15 @@ QString sWithoutDot(const QString& sExtension)
 } // namespace
 
 CFileException::CFileException(Cause cause, const QString& sPath, const QString& sDetail)
-    : CException(sDescribe(cause, sPath, sDetail)), m_cause(cause)
+    : CException(sDescribe(cause, sPath, sDetail)), m_cause(cause), m_sCause(sMessage().section('\n', 1))
 {
+}
+
+QString sWithCause(const QString& sLead, const CException& error)
+{
+    const auto* pFileError = dynamic_cast<const CFileException*>(&error);
+    const QString sCause = pFileError ? pFileError->sCause() : error.sMessage();
+    return sCause.isEmpty() ? sLead : sLead + '\n' + sCause;
 }
 
 CArchiveException::CArchiveException() : CException(IDS_INVALID_FORMAT) {}
@@ -96,19 +125,29 @@ QByteArray ReadFile(const QString& sPath)
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write)
 {
     using enum CFileException::Cause;
+    vCheckWriteTarget(sPath);
     if (bIsHeld(sPath))
         throw CFileException(Held, sPath);
     CStrictSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw CFileException(CannotCreate, sPath, file.errorString());
+        throw CFileException(CannotCreate, sPath, sWriteCause(errno, file.errorString()));
     write(file);
     // commit() itself would overlook a failure of the last buffer, or of the disk.
-    if (!file.bIsWhole() || !file.flush())
+    if (!file.bIsWhole())
         throw CFileException(WriteFailed, sPath, file.errorString());
+    if (!file.flush())
+        throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
     if (fsync(file.handle()) != 0 && errno != EINVAL)
-        throw CFileException(WriteFailed, sPath, qt_error_string());
+        throw CFileException(WriteFailed, sPath, sWriteCause(errno, qt_error_string()));
     if (!file.commit())
-        throw CFileException(WriteFailed, sPath, file.errorString());
+        throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
+}
+
+void vCheckWriteTarget(const QString& sPath)
+{
+    // Renaming a new file over it would put a file in place of the device, the pipe or the folder.
+    if (const QString sWhat = sNotAFile(sPath); !sWhat.isEmpty())
+        throw CFileException(CFileException::Cause::NotAFile, sPath, sWhat);
 }
 
 void vWriteFile(const QString& sPath, const QByteArray& bytes)
