@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <sys/file.h>
@@ -141,6 +142,11 @@ void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& wri
         throw CFileException(WriteFailed, sPath, sWriteCause(errno, qt_error_string()));
     if (!file.commit())
         throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
+}
+
+bool bCanWriteInto(const QString& sFolder)
+{
+    return !sFolder.isEmpty() && QTemporaryFile(sJoinPath(sFolder, ".trial-XXXXXX")).open();
 }
 
 void vCheckWriteTarget(const QString& sPath)

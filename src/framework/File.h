@@ -59,6 +59,9 @@ QByteArray ReadFile(const QString& sPath);
 /// vCheckWriteTarget). A link to a file is followed. Throws CFileException, whose message says why.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// Whether files can be made in the folder. Tried, since the permissions do not tell of a full or read-only disk, nor
+/// of root.
+bool bCanWriteInto(const QString& sFolder);
 /// Throws CFileException when something other than a file, or a link to one, lies at the path: a file written there
 /// would take the place of the folder, device, pipe or socket. For writers that cannot go through vWriteFile.
 void vCheckWriteTarget(const QString& sPath);

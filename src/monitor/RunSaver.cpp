@@ -2,6 +2,7 @@
 
 #include "app/QuerySaveDialog.h"
 #include "app/Vantrel.h"
+#include "framework/Strings.h"
 #include "monitor/HandOver.h"
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace
 {
@@ -74,16 +74,6 @@ std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
 }
 } // namespace
 
-namespace
-{
-/// Tried, since the permissions do not tell everything: a full or read-only disk, or root.
-bool bCanWriteInto(const QString& sFolder)
-{
-    QTemporaryFile probe(sJoinPath(sFolder, "XXXXXX.probe"));
-    return probe.open();
-}
-} // namespace
-
 std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
                                            const QStringList& endings, const std::function<void(QIODevice&)>& write,
                                            const QString& sReplacing)
@@ -106,7 +96,7 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
             doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
             sWhy = bCanWriteInto(sTarget)
                        ? error.sMessage()
-                       : sFormat("The folder %s cannot be written.", QDir::toNativeSeparators(sTarget));
+                       : IDS_FOLDER_UNWRITABLE.Format(QDir::toNativeSeparators(sTarget));
         }
 
         // The program's own folder is no way out when it is the one that failed, or cannot be written either.

@@ -115,8 +115,8 @@ public:
     bool bFileSave(const QString& sPath) override;
     bool bFileSaveAs(const QString& sPath) override;
     /// Like bFileSaveAs into a native file, but every spectrum takes the file's name, as the replicates of a run share
-    /// their file.
-    bool bSaveRunAs(const QString& sPath);
+    /// their file. Throws CException.
+    void vSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
     int iExporter() const override { return iScanExporterOf(m_mode.type); }
