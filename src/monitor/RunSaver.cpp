@@ -7,6 +7,7 @@
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,14 @@ CPhotParamsObj MeasuredPart(CPhotParamsObj record)
     return record;
 }
 
+QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
+}
+
 std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
 {
     return [&run](QIODevice& file) { run.vWrite(file); };
@@ -94,9 +103,8 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
         catch (const CException& error)
         {
             doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
-            sWhy = bCanWriteInto(sTarget)
-                       ? error.sMessage()
-                       : IDS_FOLDER_UNWRITABLE.Format(QDir::toNativeSeparators(sTarget));
+            sWhy = bCanWriteInto(sTarget) ? error.sMessage()
+                                          : IDS_FOLDER_UNWRITABLE.Format(QDir::toNativeSeparators(sTarget));
         }
 
         // The program's own folder is no way out when it is the one that failed, or cannot be written either.
@@ -127,12 +135,15 @@ bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
             QFile::remove(run.sUnfinished);
         CVantrel::vNoteUnfinishedRun(run.sUnfinished, false);
     }
-    if (!path)
-        return false;
-    auto pRun = std::make_unique<COpenDocParams>(*path, static_cast<int>(ResultTemplateOf(method)));
+    auto pRun =
+        std::make_unique<COpenDocParams>(path.value_or(sJoinPath(place.sFolder, place.sName) + place.endings[0]),
+                                         static_cast<int>(ResultTemplateOf(method)));
     pRun->m_method = method;
+    // Not saved, the run is not lost: it goes to a window, from where Save As can choose another folder.
+    if (!path && !bSucceeds([&] { pRun->m_unsaved = WrittenBytes(run.write); }))
+        return false;
     theApp().vSetOpenRunFile(iOptionsOf(method) | (run.bSeriesGoesOn ? RunOption::BackToMonitor : 0), std::move(pRun));
-    return true;
+    return path.has_value();
 }
 
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
