@@ -3,6 +3,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -159,6 +160,14 @@ void vCheckWriteTarget(const QString& sPath)
 void vWriteFile(const QString& sPath, const QByteArray& bytes)
 {
     vWriteFile(sPath, [&](QIODevice& file) { file.write(bytes); });
+}
+
+QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
 }
 
 bool bSucceeds(const std::function<void()>& operation)

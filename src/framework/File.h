@@ -59,6 +59,8 @@ QByteArray ReadFile(const QString& sPath);
 /// vCheckWriteTarget). A link to a file is followed. Throws CFileException, whose message says why.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// What write gives, in memory: for content that no file could take.
+QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write);
 /// Whether files can be made in the folder. Tried, since the permissions do not tell of a full or read-only disk, nor
 /// of root.
 bool bCanWriteInto(const QString& sFolder);

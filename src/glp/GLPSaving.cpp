@@ -20,17 +20,24 @@ std::optional<QString> Save(CMonitorJob& job, TemplateId id, const QString& sNam
     const CUVGLPCalcParam& param = job.Method().m_glp;
     if (param.m_sFolder.isEmpty())
         QDir().mkpath(param.sGetGLPFolder());
+    const QString sSafeName = sSafeFileName(QString(sName).replace(" / ", " "));
+    const QString sExtension = std::ranges::find(DocTypeRows(), id, &SDocTypeRow::id)->pExtension;
+    const QString sUnsaved = sJoinPath(param.sGetGLPFolder(), sSafeName) + sExtension;
     const auto write = [&](QIODevice& out) {
-        if (!make(sFileName(dynamic_cast<QFileDevice&>(out).fileName())).bWrite(out))
+        // Data kept only in a window name no file.
+        const auto* pFile = qobject_cast<QFileDevice*>(&out);
+        if (!make(pFile ? sFileName(pFile->fileName()) : QString()).bWrite(out))
             throw CException(out.errorString());
     };
-    const auto path = SaveUnderUniqueName(job.Doc(), job.Gate(), sSafeFileName(QString(sName).replace(" / ", " ")),
-                                          param.sGetGLPFolder(),
-                                          {std::ranges::find(DocTypeRows(), id, &SDocTypeRow::id)->pExtension}, write);
-    if (!path)
+    const auto path = SaveUnderUniqueName(job.Doc(), job.Gate(), sSafeName, param.sGetGLPFolder(), {sExtension}, write);
+    auto pRun = std::make_unique<COpenDocParams>(path.value_or(sUnsaved), static_cast<int>(id));
+    // Not saved, the data are not lost: they go to a window, from where Save As can choose another folder.
+    if (!path && !bSucceeds([&] { pRun->m_unsaved = WrittenBytes(write); }))
         return std::nullopt;
     theApp().vSetOpenRunFile(RunOption::Window | RunOption::KeepFile | (param.m_bAutoReport ? RunOption::Report : 0),
-                             std::make_unique<COpenDocParams>(*path, static_cast<int>(id)));
+                             std::move(pRun));
+    if (!path)
+        return std::nullopt;
     return sFileName(*path);
 }
 

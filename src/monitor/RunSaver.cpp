@@ -7,7 +7,6 @@
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,14 +66,6 @@ CPhotParamsObj MeasuredPart(CPhotParamsObj record)
     while (!samples.empty() && std::ranges::none_of(samples.back().m_measurements, &SPhotMeasurement::bIsMeasured))
         samples.pop_back();
     return record;
-}
-
-QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    write(buffer);
-    return buffer.data();
 }
 
 std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
