@@ -4,11 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/build default Vantrel vantrel-simulator
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
-    echo "Vantrel is built, but there is no display to show it on." >&2
+    echo "There is no display to show Vantrel on: start it from a desktop, or set DISPLAY." >&2
     exit 1
 fi
+scripts/build default Vantrel vantrel-simulator
 
 bench=$(mktemp -d)
 trap 'kill ${simulator:-} ${program:-} 2>/dev/null || true; rm -rf "$bench"' EXIT

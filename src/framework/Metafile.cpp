@@ -104,7 +104,14 @@ quint32 iPenStyle(const QPen& pen)
 {
     constexpr quint32 kGeometric = 0x10000;
     const quint32 iPattern = pen.style() == Qt::CustomDashLine ? 1 : pen.style() - Qt::SolidLine;
-    const quint32 iCap = pen.capStyle() == Qt::RoundCap ? 0 : pen.capStyle() == Qt::SquareCap ? 0x100 : 0x200;
+    constexpr quint32 kRoundCap = 0;
+    constexpr quint32 kSquareCap = 0x100;
+    constexpr quint32 kFlatCap = 0x200;
+    // Readers stretch each dot and dash by its caps, which would close the gaps of a thick dotted line.
+    const quint32 iCap = iPattern != 0                     ? kFlatCap
+                         : pen.capStyle() == Qt::RoundCap  ? kRoundCap
+                         : pen.capStyle() == Qt::SquareCap ? kSquareCap
+                                                           : kFlatCap;
     const quint32 iJoin = pen.joinStyle() == Qt::RoundJoin ? 0 : pen.joinStyle() == Qt::BevelJoin ? 0x1000 : 0x2000;
     return kGeometric | iPattern | iCap | iJoin;
 }

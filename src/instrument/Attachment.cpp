@@ -27,10 +27,14 @@ void vSetMonitorDevice(const CUVInstrument* pInstrument, SamplingDevice iDevice)
     }
 }
 
+/// The fastest speed first: the first model that answers.
 Model iProbe(const QString& sPort)
 {
-    const Model iModel = CInstrDetector(sPort, kFastBaudRate).m_iModel;
-    return iModel != Model::None ? iModel : CInstrDetector(sPort, kSlowBaudRate).m_iModel;
+    const std::vector<int> aRates = SerialBaudRates();
+    for (auto rate = aRates.rbegin(); rate != aRates.rend(); ++rate)
+        if (const Model iModel = CInstrDetector(sPort, *rate).m_iModel; iModel != Model::None)
+            return iModel;
+    return Model::None;
 }
 } // namespace
 

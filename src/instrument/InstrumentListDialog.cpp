@@ -134,22 +134,19 @@ void CInstrumentListDialog::vFindInstruments()
 
 void CInstrumentListDialog::vProbeSerialPort(const QString& sPort)
 {
-    // The slow probe goes first; whatever answers it ends the search on this port.
-    const auto bLists = [](Model iModel, int iBaudRate) {
-        return bModelHas(iModel, Feature::FoundOnSerialPort) && ModelInfo(iModel).iBaudRate == iBaudRate;
-    };
-    if (const Model iSlow = CInstrDetector(sPort, kSlowBaudRate).m_iModel; iSlow != None)
+    // The slowest speed goes first; whatever answers ends the search on this port.
+    for (const int iBaudRate : SerialBaudRates())
     {
-        if (bLists(iSlow, kSlowBaudRate))
-            vListNewLink(sPort, iSlow);
+        const Model iFound = CInstrDetector(sPort, iBaudRate).m_iModel;
+        if (iFound == None)
+            continue;
+        if (bModelHas(iFound, Feature::FoundOnSerialPort) && ModelInfo(iFound).iBaudRate == iBaudRate)
+            vListNewLink(sPort, iFound);
+        if (iFound == RT900 && ModelInfo(RT900).iBaudRate == iBaudRate)
+            if (auto pSampler = std::make_unique<CAutoSamplerInstrument>(sPort); pSampler->iGetInstrAttached() != None)
+                theApp().m_aAutoSamplers.push_back(std::move(pSampler));
         return;
     }
-    const Model iFast = CInstrDetector(sPort, kFastBaudRate).m_iModel;
-    if (bLists(iFast, kFastBaudRate))
-        vListNewLink(sPort, iFast);
-    if (iFast == RT900)
-        if (auto pSampler = std::make_unique<CAutoSamplerInstrument>(sPort); pSampler->iGetInstrAttached() != None)
-            theApp().m_aAutoSamplers.push_back(std::move(pSampler));
 }
 
 bool CInstrumentListDialog::bListAttached(const QString& sPort)

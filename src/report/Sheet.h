@@ -5,6 +5,7 @@
 #include <vector>
 
 class CFields;
+class QXmlStreamWriter;
 
 /// The cells of a report. Each holds an entry as it would be typed into a spreadsheet: a number, or a text, which a
 /// leading apostrophe keeps from being taken for a number. No entry is ever evaluated.
@@ -26,12 +27,15 @@ public:
     /// Nothing for a text.
     std::optional<double> Number(int iRow, int iColumn) const;
 
-    /// The sheet as a flat OpenDocument spreadsheet, in which every cell is typed as a text or a number.
+    /// The sheet as a flat OpenDocument spreadsheet, in which every cell is typed as a text or a number. A number
+    /// shows as many decimals as its entry, and each column is as wide as its longest entry.
     QByteArray ToOpenDocument() const;
 
     void vFields(CFields& f);
 
 private:
+    void vWriteStyles(QXmlStreamWriter& xml) const;
+
     std::vector<QStringList> m_rows;
     int m_iColumns = 0;
 };

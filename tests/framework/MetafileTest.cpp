@@ -73,6 +73,30 @@ TEST(Metafile, AnOutsideReaderSeesLinesAndFillsWhereTheyWerePainted)
     EXPECT_EQ(image.pixelColor(250, 140), QColor(Qt::white)) << "a polyline is neither closed nor filled";
 }
 
+// A dotted or dashed pen of any width keeps its gaps in an outside reader, whatever cap the painter had.
+TEST(Metafile, AnOutsideReaderSeesTheGapsOfDottedAndDashedLines)
+{
+    for (const Qt::PenStyle style : {Qt::DotLine, Qt::DashLine, Qt::DashDotLine})
+    {
+        const QString sSvg = MetafileAsSvg(Painted([&](QPainter& painter) {
+                                               painter.scale(10, 10);
+                                               painter.setPen(QPen(Qt::black, 3, style, Qt::SquareCap));
+                                               painter.drawLine(10, 100, 290, 100);
+                                           }),
+                                           "dotted");
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QSvgRenderer(sSvg.toUtf8()).render(&painter);
+        int iInk = 0;
+        int iPaper = 0;
+        for (int x = 20; x < 280; ++x)
+            (qGray(image.pixel(x, 100)) < 128 ? iInk : iPaper) += 1;
+        EXPECT_GT(iInk, 30) << style;
+        EXPECT_GT(iPaper, 30) << style << ": the caps have closed the gaps";
+    }
+}
+
 TEST(Metafile, AnOutsideReaderSeesUnicodeTextItsAngleAndTheClip)
 {
     const QString sSvg = MetafileAsSvg(Painted([](QPainter& painter) {

@@ -44,6 +44,18 @@ TEST_F(Attachment, ADeadConfiguredPortFallsBackToUsb)
     EXPECT_EQ(WindowTitles().size(), 1);
 }
 
+TEST_F(Attachment, ANewModelIsFoundAtTheSpeedOfItsRow)
+{
+    SModel model = ModelInfo(Model::Q6901);
+    model.iModel = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
+    model.sName = "Q-1500 Spectrophotometer";
+    model.aTypeNames.clear();
+    model.iBaudRate = 9600;
+    const CAddedModel added(model);
+    vStartWith({.iModel = model.iModel});
+    EXPECT_EQ(WindowTitles(), QStringList{"Q-1500 Spectrophotometer on " + bench->sPort()});
+}
+
 TEST_F(Attachment, AnInstrumentOnUsbEndsTheSearch)
 {
     vStartWith({.iModel = Model::Q9100, .bUsb = true, .bAutoSampler = true});

@@ -84,6 +84,7 @@ TEST_F(Operations, ANewModelNeedsOnlyItsRowInTheModelTable)
     model.slitWidths = {2, 2};
     model.iSlitDecimals = 1;
     model.aFeatures = {Feature::FoundOnSerialPort, Feature::NoGLPLog};
+    model.iBaudRate = 9600; // a speed of none of the built-in models
     const CAddedModel added(model);
     vAttach({.iModel = model.iModel});
     ASSERT_EQ(Doc().Method().iGetModel(), model.iModel);

@@ -1,9 +1,11 @@
 #include "framework/Profile.h"
 #include "framework/ResourceString.h"
+#include "instrument/InstrumentStatusBar.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "libs/utility/LogDatabase.h"
 #include "modes/scan/ScanView.h"
+#include "monitor/UVMonitorFrame.h"
 #include "report/DDEReport.h"
 #include "report/ReportLink.h"
 #include "support/PrivateBus.h"
@@ -482,4 +484,31 @@ TEST_F(ScanSeries, TheMethodSurvivesARestartAndComesBackFromItsData)
     analyst.Open(TempPath("Sample 1.UDS"));
     analyst.Run(Command::ReflectMethod, ExpectMessage("analysis condition", "Yes"));
     EXPECT_EQ(Doc().Method().m_instr.m_dStartWL, 400);
+}
+
+// The panel's XY rows give where the stage is: the holder's sample position at the prompts, the last point after.
+TEST_F(ScanSeries, ThePanelFollowsTheStageFromPointToPoint)
+{
+    vAttach({.iModel = Model::Q9100, .bXYStage = true});
+    ASSERT_EQ(Doc().Method().m_instr.m_iSamplingDevice, SamplingDevice::XYStage);
+    const std::vector<CDoublePt> points{{150, 50}, {250, 150}};
+    vSetUp([&](CUVMethod& method) {
+        method.vSetXYStageParam({0, points});
+        method.m_instr.m_dStartWL = 400;
+        method.m_instr.m_dEndWL = 390;
+    });
+    vUseTable({"a", "b"});
+    const CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+    QStringList shown;
+    const auto sPanel = [&] {
+        QCoreApplication::processEvents();
+        return sFieldText(const_cast<CInstrumentStatusBar&>(bar), "X coordinate") + ", " +
+               sFieldText(const_cast<CInstrumentStatusBar&>(bar), "Y coordinate");
+    };
+    const auto look = Inspect([&](QWidget&) { shown << sPanel(); });
+    const CDoublePt sample = CXYStageParam::GetSamplefolder(0).samplePosition;
+    const QString sSample = sFormat("%.1f, %.1f", sample.x, sample.y);
+    vOperate(Command::StartSeries, look, Press("Yes"), look, Press("OK"), look, Press("Yes"), look, Press("OK"));
+    EXPECT_EQ(shown, (QStringList{sSample, sSample, sSample, sSample}));
+    EXPECT_EQ(sPanel(), "250.0, 150.0");
 }

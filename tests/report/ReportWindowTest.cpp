@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QTableView>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace
 {
@@ -82,4 +83,53 @@ TEST_F(ReportWindow, AnUnreadableFileIsReportedAndLeavesNoWindow)
     vWriteFile(TempPath("b.UVR"), kReport);
     EXPECT_FALSE(analyst.Open(TempPath("b.UVR"), ExpectMessage("format")));
     EXPECT_EQ(WindowTitles(), QStringList());
+}
+
+// A spreadsheet shows a number with the decimals of its style, and cuts a text at its column's width: each number
+// keeps the digits that the report shows, and each column is as wide as its longest text.
+TEST(Sheet, ASpreadsheetShowsTheDigitsAndTheWholeLabels)
+{
+    const CSheet sheet =
+        CSheet::FromText("'Number of Wavelengths\t506.0\t0.30000\nR\t1.000000\t-4.12345e-07\nA\t1\t700\n");
+    QXmlStreamReader xml(sheet.ToOpenDocument());
+    QMap<QString, QString> dataStyles, cellStyles, widths;
+    QStringList columns;
+    QString sStyle, sCellStyle;
+    QList<QPair<QString, QString>> cells; // the shown text and the digits that its style gives
+    while (!xml.atEnd())
+    {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString sName = xml.name().toString();
+        if (sName == "style" || sName == "number-style")
+            sStyle = a.value("style:name").toString();
+        if (sName == "table-column-properties")
+            widths[sStyle] = a.value("style:column-width").toString();
+        if (sName == "number" || sName == "scientific-number")
+            dataStyles[sStyle] = a.value("number:decimal-places").toString() + (sName == "number" ? "f" : "e");
+        if (sName == "style" && a.hasAttribute("style:data-style-name"))
+            cellStyles[sStyle] = a.value("style:data-style-name").toString();
+        if (sName == "table-column")
+            columns << a.value("table:style-name").toString();
+        if (sName == "table-cell")
+            sCellStyle = a.value("table:style-name").toString();
+        if (sName == "p")
+            cells.append({xml.readElementText(), dataStyles.value(cellStyles.value(std::exchange(sCellStyle, {})))});
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(cells, (QList<QPair<QString, QString>>{{"Number of Wavelengths", ""},
+                                                     {"506.0", "1f"},
+                                                     {"0.30000", "5f"},
+                                                     {"R", ""},
+                                                     {"1.000000", "6f"},
+                                                     {"-4.12345e-07", "5e"},
+                                                     {"A", ""},
+                                                     {"1", "0f"},
+                                                     {"700", "0f"}}));
+    // 21 letters of about 2 mm in a 10-point sans serif; the narrow columns keep the usual 2.26 cm.
+    ASSERT_EQ(columns.size(), 3);
+    EXPECT_GE(widths[columns[0]].chopped(2).toDouble(), 4.5);
+    EXPECT_EQ(widths[columns[1]], "2.26cm");
 }

@@ -92,3 +92,30 @@ TEST(Registration, AFailureIsReported)
     EXPECT_EQ(output.iExitCode, 1);
     EXPECT_TRUE(output.sText.contains("org.orvane.Kirrel.desktop"));
 }
+
+// The guide's commands take out what the registration added, whatever the user's list held before.
+TEST(Registration, TheGuidesCommandsTakeOutAllThatItAdded)
+{
+    const QString sGuide = Bytes(SOURCE_FOLDER "/docs/guide/file-manager.md");
+    const QString sBlock = sGuide.section("These commands take all of it", 1).section("\n\n", 1, 1);
+    ASSERT_TRUE(sBlock.startsWith("    rm ")) << sBlock.toStdString();
+    const QString sCommands = QString(sBlock).replace("\n    ", "\n").trimmed();
+
+    const QByteArray kOthers = "[Default Applications]\napplication/x-vantrel-time-scan=plotter.desktop\n";
+    const std::optional<QByteArray> lists[] = {
+        std::nullopt, kOthers,
+        "[Added Associations]\napplication/x-vantrel-time-scan=plotter.desktop;\ntext/plain=editor.desktop;\n\n" +
+            kOthers,
+        "[Added Associations]\napplication/x-vantrel-photometry=org.orvane.Vantrel.desktop;plotter.desktop;\n"};
+    for (const std::optional<QByteArray>& before : lists)
+    {
+        QFile::remove(sListPath());
+        if (before)
+            vPut(sListPath(), *before);
+        ASSERT_EQ(RunProgram(KIRREL_HOST, {"--register"}).iExitCode, 0);
+        ASSERT_NE(Bytes(sListPath()), before.value_or(""));
+        ASSERT_EQ(RunProgram("sh", {"-c", sCommands}).iExitCode, 0);
+        EXPECT_FALSE(QFile::exists(sEntryPath()));
+        EXPECT_EQ(Bytes(sListPath()), before.value_or("")) << before.value_or("(none)").toStdString();
+    }
+}

@@ -248,6 +248,10 @@ QString CData2D::GetYUnits() const
 
 QString CData2D::GetYXUnits() const
 {
+    // An area takes one X unit back from a derivative: the second derivative's area is in Abs/nm.
+    const int iOrder = iGetDerivativeOrder();
+    if (iOrder >= 1)
+        return sDerivativeUnit(GetYModeUnits(m_eYMode), GetXUnits(), iOrder - 1);
     return GetYUnits() + '*' + GetXUnits();
 }
 

@@ -50,8 +50,8 @@ public:
     int iGetInstrRomRevision() const;
 
     /// The serial number and the variant. What is set is remembered in the settings, by port and model; but a model
-    /// with Feature::OwnSerialNumber only knows what iRequestSrialNUmber gave it, and a simulated instrument's number
-    /// always begins with "SIM".
+    /// with Feature::OwnSerialNumber only knows what iRequestSrialNUmber gave it. A simulated instrument is known by
+    /// its ROM version; its serial number is whatever was last set, and its own until then.
     QString GetSerialNumber() const;
     void SetSerialNumber(const QString& sSerialNumber);
     int bGetInstType() const;

@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -51,6 +52,52 @@ private:
     int iPadding() const { return m_table.fontMetrics().averageCharWidth(); }
 
     const QTableView& m_table;
+};
+
+/// A heading that would make its column wider than its cells takes its last words, such as a unit, to a second line
+/// while the table is wider than its view.
+class CFoldingHeader final : public QHeaderView
+{
+public:
+    explicit CFoldingHeader(QWidget* pParent) : QHeaderView(Qt::Horizontal, pParent) {}
+
+    void vFold(const std::set<int>& sections)
+    {
+        if (std::exchange(m_folded, sections) != sections && count() > 0)
+            headerDataChanged(Qt::Horizontal, 0, count() - 1);
+    }
+
+    /// The heading broken at its last blank before a unit in brackets, or else at its last blank.
+    static QString sFolded(const QString& sHeading)
+    {
+        qsizetype iBreak = sHeading.lastIndexOf(" (");
+        if (iBreak < 0)
+            iBreak = sHeading.lastIndexOf(' ');
+        return iBreak <= 0 ? sHeading : sHeading.left(iBreak) + '\n' + sHeading.mid(iBreak + 1);
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* pOption, int iSection) const override
+    {
+        QHeaderView::initStyleOptionForIndex(pOption, iSection);
+        if (m_folded.contains(iSection))
+            pOption->text = sFolded(pOption->text);
+    }
+
+    QSize sectionSizeFromContents(int iSection) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(iSection);
+        if (!m_folded.contains(iSection))
+            return size;
+        const QString sHeading = model()->headerData(iSection, orientation(), Qt::DisplayRole).toString();
+        const QFontMetrics metrics(font());
+        const QSize whole = metrics.size(0, sHeading);
+        const QSize folded = metrics.size(0, sFolded(sHeading));
+        return size + QSize(folded.width() - whole.width(), folded.height() - whole.height());
+    }
+
+private:
+    std::set<int> m_folded;
 };
 } // namespace
 
@@ -95,6 +142,7 @@ CTablePane::CTablePane(QWidget* pParent)
     m_pTable->setShowGrid(false);
     m_pTable->setWordWrap(false);
     m_pTable->setTabKeyNavigation(false);
+    m_pTable->setHorizontalHeader(new CFoldingHeader(m_pTable));
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setMinimumSectionSize(1);
     m_pTable->horizontalHeader()->setHighlightSections(false);
@@ -141,7 +189,23 @@ void CTablePane::vSetModel(QAbstractItemModel& model)
 
 void CTablePane::vFitColumns()
 {
+    auto& header = static_cast<CFoldingHeader&>(*m_pTable->horizontalHeader());
+    header.vFold({});
     m_pTable->resizeColumnsToContents();
+    if (header.length() <= m_pTable->viewport()->width())
+        return;
+    std::set<int> folded;
+    for (int i = 0; i < header.count(); ++i)
+        if (header.sectionSize(i) <= header.sectionSizeHint(i))
+            folded.insert(i); // its heading, not its cells, set its width
+    header.vFold(folded);
+    m_pTable->resizeColumnsToContents();
+}
+
+void CTablePane::resizeEvent(QResizeEvent* pEvent)
+{
+    CPaneView::resizeEvent(pEvent);
+    vFitColumns();
 }
 
 void CTablePane::vSetTableFont(const CLogFont& font)

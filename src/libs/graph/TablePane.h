@@ -61,7 +61,10 @@ protected:
     void vShowTable(STextTable table);
     /// Shows a model that outlives the pane's use of it. The columns are fitted whenever it is reset.
     void vSetModel(QAbstractItemModel& model);
+    /// Each column as wide as its cells and its heading. Where that is wider than the pane, headings that are wider
+    /// than their cells take their unit to a second line.
     void vFitColumns();
+    void resizeEvent(QResizeEvent* pEvent) override;
     /// The font of the table on the screen; the rows follow its height.
     void vSetTableFont(const CLogFont& font);
 

@@ -91,6 +91,10 @@ double dNoiseOf(CValueSpan y)
     return *middle / (0.6745 * std::sqrt(6.0));
 }
 
+/// The share of a band's height above its baseline within which a bound counts as on the baseline, however smooth
+/// the curve. A Gaussian band keeps about 98.6 % of its area above the chord between such bounds.
+constexpr double kFootShare = 0.005;
+
 /// The points nearest the apex, between `iFirst` and `iLast`, of the lower convex hull of the curve there. The chord
 /// between them lies on or below every point that it spans.
 std::pair<int, int> HullUnder(SCurve curve, int iFirst, int iApex, int iLast)
@@ -114,18 +118,23 @@ std::pair<int, int> HullUnder(SCurve curve, int iFirst, int iApex, int iLast)
     return {*(std::ranges::lower_bound(hull, iApex) - 1), *std::ranges::upper_bound(hull, iApex)};
 }
 
-/// Where the band around `iApex`, between its valleys `iFirst` and `iLast`, meets its baseline. The baseline is the
-/// chord beneath the band that touches the curve on both sides, so that it never cuts through the band. On a flat tail
-/// that chord would reach out to whichever point the noise has made lowest; so each bound first moves in to the point
-/// nearest the apex that lies within `dNoise` of the chord, and the chord is then drawn again beneath the band between
-/// the new bounds. Moving in only once keeps the bounds from climbing the flanks of the band.
+/// Where the band around `iApex` meets its baseline, searched between `iFirst` and `iLast`: the points beside its
+/// neighbouring peaks. The baseline is the chord beneath the band that touches the curve on both sides, so that it
+/// never cuts through the band. Where it touches the curve the area does not change, to first order, when the bound
+/// moves by a point, so noise that moves the lowest point of a flat valley does not tilt it; that touch can lie a
+/// little beyond the valley. On a flat tail the chord would reach out to whichever point the noise, or a slow drift
+/// that smoothing leaves, has made lowest; so each bound first moves in to the point nearest the apex that lies within
+/// `dNoise`, or within `kFootShare` of the band's height, of the chord, and the chord is then drawn again beneath the
+/// band between the new bounds. Moving in only once keeps the bounds from climbing the flanks of the band.
 std::pair<int, int> Footing(SCurve curve, int iFirst, int iApex, int iLast, double dNoise)
 {
     const auto [iStart, iEnd] = HullUnder(curve, iFirst, iApex, iLast);
     const double dSlope = (curve.y[iEnd] - curve.y[iStart]) / (curve.x[iEnd] - curve.x[iStart]);
-    const auto bOnBaseline = [&](int i) {
-        return curve.y[i] - curve.y[iStart] - dSlope * (curve.x[i] - curve.x[iStart]) <= dNoise;
+    const auto dAboveChord = [&](int i) {
+        return curve.y[i] - curve.y[iStart] - dSlope * (curve.x[i] - curve.x[iStart]);
     };
+    const double dTolerance = std::max(dNoise, kFootShare * dAboveChord(iApex));
+    const auto bOnBaseline = [&](int i) { return dAboveChord(i) <= dTolerance; };
     int iNewStart = iApex - 1;
     while (iNewStart > iStart && !bOnBaseline(iNewStart))
         --iNewStart;
@@ -154,7 +163,9 @@ void vFindInPiece(SCurve piece, int iOffset, const SPeakSettings& settings, CPea
         // A flat top has its apex in the middle.
         const int iValley = points[k + 1];
         const int iApex = std::midpoint(points[k], iEndOfPlateau(piece.y, points[k], iValley));
-        const auto [iStart, iEnd] = Footing(piece, points[k - 1], iApex, iValley, dNoise);
+        const int iAfterPrevious = k >= 3 ? points[k - 2] + 1 : 0;
+        const int iBeforeNext = k + 2 < points.size() ? points[k + 2] - 1 : piece.iSize() - 1;
+        const auto [iStart, iEnd] = Footing(piece, iAfterPrevious, iApex, iBeforeNext, dNoise);
         // Every height above the chord is positive or zero; rounding must not make their sum negative.
         const double dArea = std::max(0.0, dAreaAboveChord(piece.Slice(iStart, iEnd), settings.eMethod));
         peaks.push_back({.iStart = iOffset + iStart,

@@ -33,9 +33,9 @@ class CPeakFinder
 public:
     /// The places where the averaged values rise by the threshold and then fall by as much. The indexes are those
     /// of the nearby extremes of the values themselves. Start and end are the feet of the band: the points nearest the
-    /// apex where a straight baseline beneath the band touches the curve, within the noise of the curve on a flat tail.
-    /// So an area is never negative. Values that are not finite cut the curve into pieces, which are searched one by
-    /// one.
+    /// apex where a straight baseline beneath the band touches the curve, or comes within the noise of the curve or a
+    /// small share of the band's height on a flat tail. So an area is never negative. Values that are not finite cut
+    /// the curve into pieces, which are searched one by one.
     static CPeakList Find(SCurve curve, const SPeakSettings& settings);
 
     static int iGetNumbIntegMethods() { return 3; }

@@ -14,6 +14,6 @@ double dRatioOfReadings(CValueSpan readings, const CMethodQuantParam& quant);
 /// The method's window, or a shorter one for a spectrum of few points.
 int iDerivativeWindow(const CMethodQuantParam& quant, int iPoints);
 
-/// The area or the height, above the chord between its valleys, of the tallest peak whose apex lies in the
-/// method's window; or the derivative at the method's wavelength.
+/// The area or the height, above the chord between its bounds, of the tallest peak whose apex lies in the method's
+/// window; or the derivative at the method's wavelength.
 double dValueOfSpectrum(SCurve spectrum, const CMethodQuantParam& quant);

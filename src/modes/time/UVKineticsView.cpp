@@ -177,10 +177,13 @@ bool CUVKineticsView::bCheckAndApply()
     const std::optional<double> end = ParseNumber(Edit(*m_pEndTime).text());
     const std::optional<double> factor = ParseNumber(Edit(*m_pKFactor).text());
 
-    if (!start || *start < range.dLow)
-        return bRefuse(*m_pStartTime, sBetween(range.dLow, range.dHigh - 1));
-    if (!end || *end > range.dHigh)
-        return bRefuse(*m_pEndTime, sBetween(range.dLow + 1, range.dHigh));
+    // Each time is held to the bounds that its message and its tooltip give, which leave a second for the other.
+    const CDoubleRange startRange{range.dLow, range.dHigh - 1};
+    const CDoubleRange endRange{range.dLow + 1, range.dHigh};
+    if (!start || !startRange.bContains(*start))
+        return bRefuse(*m_pStartTime, sBetween(startRange.dLow, startRange.dHigh));
+    if (!end || !endRange.bContains(*end))
+        return bRefuse(*m_pEndTime, sBetween(endRange.dLow, endRange.dHigh));
     if (*start >= *end)
         return bRefuse(*m_pEndTime, IDS_END_BEFORE_START);
     if (!factor || !kKFactorSize.bContains(std::abs(*factor)))

@@ -132,8 +132,14 @@ TEST(DataUnits, ADerivativeIsPerXUnitToItsOrder)
     CDataY data = NoisyBand();
     ASSERT_TRUE(data.bApplyStep(std::make_shared<CDerivativeStep>(9, 2, 3)));
     EXPECT_EQ(data.GetYUnits(), "Abs/nm²");
+    EXPECT_EQ(data.GetYXUnits(), "Abs/nm") << "an area takes one nm back";
+    ASSERT_TRUE(data.bApplyStep(std::make_shared<CDerivativeStep>(9, 1, 3)));
+    EXPECT_EQ(data.GetYXUnits(), "Abs/nm²");
     data.vResetData();
     EXPECT_EQ(data.GetYUnits(), "Abs");
+    EXPECT_EQ(data.GetYXUnits(), "Abs*nm");
+    ASSERT_TRUE(data.bApplyStep(std::make_shared<CDerivativeStep>(9, 1, 3)));
+    EXPECT_EQ(data.GetYXUnits(), "Abs") << "the area of a first derivative is in the Y unit";
 }
 
 TEST(DataProcessing, ACorrectionDropsTheResultsOfTheValuesThatItReplaces)

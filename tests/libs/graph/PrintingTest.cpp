@@ -5,8 +5,10 @@
 #include "support/graph/TestGraphs.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QTableView>
 
 namespace
 {
@@ -176,6 +178,41 @@ TEST(TablePane, CopiesAndPrintsWhatItsModelShows)
     EXPECT_EQ(QApplication::clipboard()->text(), "Sample\tAbs\ntea\t0.412\nwater\t\n");
     analyst.Do([&] { pane.bRunCommand(Command::Print); }, PrintInto(TempPath("pane.pdf")));
     EXPECT_EQ(PdfPages(TempPath("pane.pdf")).join("").simplified(), "Sample Abs tea 0.412 water");
+}
+
+// A table too wide for its pane takes the units of its headings to a second line, and then fits; a table that fits
+// keeps its headings on one line. Copies take the headings whole.
+TEST(TablePane, HeadingsWiderThanTheirCellsFoldTheirUnitsWhenThePaneIsNarrow)
+{
+    struct CPane : CTablePane
+    {
+        using CTablePane::vShowTable;
+    };
+    STextTable table{.headings = {"Standard"}};
+    QStringList row{"ND 0.3"};
+    for (const char* pWavelength : {"440.00", "465.00", "546.10", "590.00", "635.00"})
+    {
+        table.headings << QString("%1 nm (Abs)").arg(pWavelength);
+        row << "0.309";
+    }
+    table.headings << "Result";
+    table.rows = {row << "NG"};
+
+    CAnalyst analyst;
+    CPane pane;
+    pane.vShowTable(table);
+    const QHeaderView& header = *pane.TableView().horizontalHeader();
+    pane.show();
+    std::map<int, int> heights;
+    for (const int iWidth : {1200, 560, 1200})
+    {
+        pane.resize(iWidth, 300);
+        QCoreApplication::processEvents();
+        EXPECT_LE(header.length(), pane.TableView().viewport()->width()) << iWidth;
+        EXPECT_EQ(heights.emplace(iWidth, header.height()).first->second, header.height()) << "unfolded again";
+    }
+    EXPECT_GT(heights[560], heights[1200] + pane.TableView().fontMetrics().height() / 2) << "a second line";
+    EXPECT_TRUE(pane.sGetText().startsWith("Standard\t440.00 nm (Abs)\t")) << pane.sGetText().toStdString();
 }
 
 } // namespace

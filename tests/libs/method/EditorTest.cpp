@@ -154,6 +154,19 @@ TEST_F(MethodEditor, AScanIsSetUpWithItsProcessingAndSaving)
     EXPECT_TRUE(method.m_sample.m_bAutoText);
 }
 
+TEST_F(MethodEditor, TheProcessingPageSaysWhenTheKineticsCoverLittleOfTheScan)
+{
+    const QString sNote = "The slopes cover 0 to 60 s of the 600 s scan.";
+    const auto shows = [](const QString& sText, bool bShown) {
+        return Inspect([=](QWidget& dialog) { EXPECT_EQ(sVisibleText(dialog).contains(sText), bShown) << bShown; });
+    };
+    Edit(Fill("Measurement type", "Time Scan"), Tab("Instrument"), Fill("Scan Time", "100"), Tab("Processing"),
+         shows("The slopes cover", false), Tab("Instrument"), Fill("Scan Time", "600"), Tab("Processing"),
+         shows(sNote, true), Fill("End time", "300"), shows("The slopes cover 0 to 300 s", true),
+         Fill("End time", "600"), shows("The slopes cover", false), Press("OK"));
+    EXPECT_EQ(method.m_process.m_iKineticEnd, 600);
+}
+
 TEST_F(MethodEditor, AnImpossibleMethodIsRefusedOnItsFieldAndCancelChangesNothing)
 {
     const CUVMethod before = method;

@@ -74,15 +74,24 @@ TEST(PeakFinder, AveragingSuppressesRippleThatTheFinestSearchLists)
     EXPECT_THAT(Apexes(curve, {IntegMethod::Trapezoid, 1, 0.02}), AreNear({50}, 1));
 }
 
-TEST(PeakFinder, AreaLiesAboveTheChordBetweenTheValleysInEitherDirection)
+TEST(PeakFinder, AreaLiesAboveTheChordBetweenTheFeetInEitherDirection)
 {
+    // The feet are the points nearest the apex where the band has fallen to 1/200 of its height: 16.5 nm out, where
+    // it stands 0.8 exp(-3.3²/2) above the tail. The area is the integral of the band between them, less the strip
+    // under that chord.
+    const double dHalfWidth = 16.5;
+    const double dFoot = 0.8 * std::exp(-std::pow(dHalfWidth / 5, 2) / 2);
+    const double dArea = 0.8 * 5 * std::sqrt(2 * std::numbers::pi) * std::erf(dHalfWidth / 5 / std::numbers::sqrt2) -
+                         2 * dHalfWidth * dFoot;
     const auto rising = STestCurve::Of([](double x) { return 0.2 + dBand(x, 500, 5, 0.8); }, 450, 550, 0.5);
     for (const STestCurve& curve : {rising, rising.Reversed()})
     {
         const CPeakList peaks = CPeakFinder::Find(curve, {IntegMethod::Romberg, 0, 0.01});
         ASSERT_EQ(peaks.size(), 1U);
         EXPECT_DOUBLE_EQ(peaks[0].dHeight, 1);
-        EXPECT_NEAR(peaks[0].dArea, 0.8 * 5 * std::sqrt(2 * std::numbers::pi), 1e-4);
+        EXPECT_THAT((std::array{curve.x[peaks[0].iStart], curve.x[peaks[0].iEnd]}),
+                    UnorderedElementsAre(500 - dHalfWidth, 500 + dHalfWidth));
+        EXPECT_NEAR(peaks[0].dArea, dArea, 1e-4);
     }
 }
 
@@ -105,8 +114,11 @@ TEST(PeakFinder, WhereTheChordBetweenTheValleysWouldCrossAboveTheCurveTheBaselin
 
 TEST(PeakFinder, ABandOnANoisyFlatTailEndsWhereTheTailBeginsAndKeepsItsArea)
 {
-    // The tail is 30 widths long, and its lowest point, wherever the noise puts it, is no bound of the band.
-    const double dArea = 0.3 * 12 * std::sqrt(2 * std::numbers::pi);
+    // The tail is 30 widths long, and its lowest point, wherever the noise puts it, is no bound of the band. The feet
+    // lie about 40 nm from the apex, where the band has fallen to 1/200 of its height; above the chord between them
+    // it has this area.
+    const double dArea = 0.3 * 12 * std::sqrt(2 * std::numbers::pi) * std::erf(40 / 12.0 / std::numbers::sqrt2) -
+                         80 * dBand(340, 300, 12, 0.3);
     const auto band = STestCurve::Of([](double x) { return dBand(x, 300, 12, 0.3); }, 200, 700);
     for (unsigned uSeed = 1; uSeed <= 5; ++uSeed)
         for (const STestCurve& curve : {band.WithNoise(2e-4, uSeed), band.WithNoise(2e-4, uSeed).Reversed()})

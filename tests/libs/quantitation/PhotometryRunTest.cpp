@@ -78,13 +78,16 @@ TEST(PhotometryRun, ComputesRatios)
 
 TEST(PhotometryRun, TakesValuesFromScans)
 {
-    // A Gaussian band of height 0.16 and sigma 6 nm, on a background of 0.05.
+    // A Gaussian band of height 0.16 and sigma 6 nm, on a background of 0.05. Its feet lie 20 nm from the apex, where
+    // it has fallen below 1/200 of its height; height and area are above the chord between them.
+    const double dFoot = 0.16 * std::exp(-std::pow(20 / 6.0, 2) / 2);
     const struct
     {
         QuantType iType;
         double dValue;
-    } cases[] = {{QuantType::PeakHeight, 0.16},
-                 {QuantType::PeakArea, 0.16 * 6 * std::sqrt(2 * std::numbers::pi)},
+    } cases[] = {{QuantType::PeakHeight, 0.16 - dFoot},
+                 {QuantType::PeakArea,
+                  0.16 * 6 * std::sqrt(2 * std::numbers::pi) * std::erf(20 / 6.0 / std::numbers::sqrt2) - 40 * dFoot},
                  {QuantType::Derivative, 0.16 / 6 * std::exp(-0.5)}};
     for (const auto [iType, dValue] : cases)
     {
@@ -107,8 +110,9 @@ TEST(PhotometryRun, AScanThatWasCutShortCostsNoOtherItsValue)
     };
     for (int iRep = 0; const double dEnd : {495, 450, 495})
         unknowns.vSetScan(0, iRep++, scanTo(dEnd));
-    // The band's feet lie where it has sunk into what its curvature makes the noise look like: some 1e-4 of its height.
-    EXPECT_NEAR(unknowns.dGetValue(0, 1), 0.5, 1e-4);
+    // The band's feet lie 20 nm from its apex, where it has fallen below 1/200 of its height; the height is above the
+    // chord between them.
+    EXPECT_NEAR(unknowns.dGetValue(0, 1), 0.5 - dBand(520, 500, 6, 0.5), 1e-12);
     EXPECT_TRUE(std::isnan(unknowns.dGetValue(0, 0)) && std::isnan(unknowns.dGetValue(0, 2)));
     EXPECT_EQ(pReopened(sSaveRun(*pRun))->m_unknowns.ShownReadings(0, 0).at(50), 0.5);
 }

@@ -139,7 +139,9 @@ TEST_F(TimeWindow, WrongSettingsAreRefusedWithTheMessageOfTheirField)
     const QString sFactor =
         "Please enter a value from -999999.9000000 to -0.0000001, or from 0.0000001 to 999999.9000000.";
     const QString sOrder = "The end time for the kinetics calculation must be greater than the start time.";
+    // A time is refused where its message says it is: a start in the last second, an end in the first.
     const QStringList cases[] = {{"-5", "300", "2", sStart},    {"", "300", "2", sStart},
+                                 {"599.5", "600", "2", sStart}, {"0.5", "0.8", "2", sEnd},
                                  {"10", "601", "2", sEnd},      {"10", "30x", "2", sEnd},
                                  {"300", "300", "2", sOrder},   {"10", "300", "0", sFactor},
                                  {"10", "300", "1e6", sFactor}, {"10", "300", "", sFactor}};

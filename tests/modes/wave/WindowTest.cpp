@@ -382,7 +382,8 @@ TEST_F(WaveWindow, ADerivativeShowsItsOwnUnitEverywhere)
     vClickAt(View(), {550, 0});
     EXPECT_TRUE(View().Readout().value(1).endsWith(' ' + sUnit)) << View().Readout().join(", ").toStdString();
     EXPECT_TRUE(PeakTable(data).headings.contains("Height (" + sUnit + ')'));
-    EXPECT_EQ(data.GetYXUnits(), sUnit + "*nm");
+    EXPECT_EQ(data.GetYXUnits(), "Abs/nm");
+    EXPECT_TRUE(PeakTable(data).headings.contains("Area (Abs/nm)"));
 
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("d.txt"), "Type2"));
     EXPECT_TRUE(Bytes(TempPath("d.txt")).contains("Data Points\nnm\ttea (" + sUnit.toUtf8() + ")\n"));

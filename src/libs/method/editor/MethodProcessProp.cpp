@@ -19,6 +19,18 @@ CMethodProcessProp::CMethodProcessProp(CUVMethod& method, bool bPeakArea)
     Blame(MethodField::Kinetics, kinetics.Ranged("&Start time:", process.m_iKineticStart, 0, iLongest)).Unit("s");
     kinetics.Ranged("&End time:", process.m_iKineticEnd, 1, iLongest).Unit("s");
     kinetics.Ranged("&K factor:", process.m_dKFactor, -1e6, 1e6).Step(0);
+    // The range is kept in seconds from the start, so a longer scan leaves it where it was.
+    const CUVInstrParameters& instr = method.m_instr;
+    kinetics.Note([&process, &instr] {
+        const int iEnd = std::min(process.m_iKineticEnd, instr.m_iScanTime);
+        const bool bFarInside =
+            process.m_iKineticStart < iEnd && 2 * (iEnd - process.m_iKineticStart) <= instr.m_iScanTime;
+        return bFarInside ? QString("The slopes cover %1 to %2 s of the %3 s scan.")
+                                .arg(process.m_iKineticStart)
+                                .arg(iEnd)
+                                .arg(instr.m_iScanTime)
+                          : QString();
+    });
 }
 
 void CMethodProcessProp::vAddStep(CForm& form, int iStep)
