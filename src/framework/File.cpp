@@ -41,17 +41,28 @@ class CStrictSaveFile : public QSaveFile
 public:
     using QSaveFile::QSaveFile;
     bool bIsWhole() const { return m_bWhole && error() == NoError; }
+    /// Why the file is not whole; Qt's own error string may speak of nothing but an unknown error.
+    QString sWhy() const
+    {
+        return !m_sWhy.isEmpty() ? m_sWhy : sWriteCause(errno, errno != 0 ? qt_error_string(errno) : errorString());
+    }
 
 private:
     qint64 writeData(const char* pData, qint64 iSize) override
     {
-        const qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        errno = 0;
+        qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        // A disk that fills up takes what it can, and says why only when it is asked for the rest.
+        if (iWritten >= 0 && iWritten < iSize && errno == 0)
+            if (const qint64 iMore = QSaveFile::writeData(pData + iWritten, iSize - iWritten); iMore > 0)
+                iWritten += iMore;
         if (iWritten != iSize && std::exchange(m_bWhole, false))
-            setErrorString(sWriteCause(errno, qt_error_string()));
+            m_sWhy = sWriteCause(errno, errno != 0 ? qt_error_string(errno) : QString("The disk took only part."));
         return iWritten;
     }
 
     bool m_bWhole = true;
+    QString m_sWhy;
 };
 
 /// What lies at the path, when that is something other than a file; empty for a file or nothing.
@@ -136,9 +147,9 @@ void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& wri
     write(file);
     // commit() itself would overlook a failure of the last buffer, or of the disk.
     if (!file.bIsWhole())
-        throw CFileException(WriteFailed, sPath, file.errorString());
+        throw CFileException(WriteFailed, sPath, file.sWhy());
     if (!file.flush())
-        throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
+        throw CFileException(WriteFailed, sPath, file.sWhy());
     if (fsync(file.handle()) != 0 && errno != EINVAL)
         throw CFileException(WriteFailed, sPath, sWriteCause(errno, qt_error_string()));
     if (!file.commit())

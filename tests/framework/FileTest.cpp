@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QMimeDatabase>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
@@ -18,7 +20,18 @@ TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
     FailWritesAfter(100);
     // The first fails in the last buffer, the second on the way.
     for (const int iSize : {200, 200'000})
-        EXPECT_THROW(vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); }), CFileException);
+    {
+        try
+        {
+            vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); });
+            ADD_FAILURE() << iSize << " bytes were written";
+        }
+        catch (const CFileException& error)
+        {
+            // The system's own word for the limit that stands for the disk's end here.
+            EXPECT_EQ(error.sCause(), QString::fromLocal8Bit(std::strerror(EFBIG))) << iSize;
+        }
+    }
     AllowWrites();
     EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CArchiveException(); }), CArchiveException);
     EXPECT_EQ(Bytes(sPath), "old");

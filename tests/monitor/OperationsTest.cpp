@@ -21,6 +21,10 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace
 {
 using Operations = CMonitorWindow;
@@ -255,6 +259,20 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.doc")}),
               "The extension must be one of .UDS, .DX, .TXT, .WMF; it chooses the format.");
     EXPECT_FALSE(QFile::exists(TempPath("a.doc")));
+
+    // A save that fails says why, in every format, and leaves what is not a file as it is.
+    const auto failure = [&](const QString& sName) { return client.Error(sOle, "SaveData", {TempPath(sName)}); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(TempPath("pipe.UDS")).constData(), 0600), 0);
+    QFile::link(TempPath("pipe.UDS"), TempPath("to-pipe.DX"));
+    EXPECT_EQ(failure("pipe.UDS"), "Could not save file " + TempPath("pipe.UDS") + "\nIt is a pipe, not a file.");
+    EXPECT_EQ(failure("to-pipe.DX"), "Could not save file " + TempPath("to-pipe.DX") + "\nIt is a link to " +
+                                         TempPath("pipe.UDS") + ", which is a pipe, not a file.");
+    EXPECT_TRUE(QFileInfo(TempPath("pipe.UDS")).exists() && !QFileInfo(TempPath("pipe.UDS")).isFile());
+    FailWritesAfter(10);
+    for (const char* pName : {"full.UDS", "full.DX", "full.TXT", "full.WMF"})
+        EXPECT_EQ(failure(pName),
+                  "Could not save file " + TempPath(pName) + '\n' + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    AllowWrites();
 
     client.Call(sOle, "LetDerivative", {1, 3, 7});
     EXPECT_TRUE(Results<CScanDoc>().at(0)->DataAt(0).bIsDerivative());

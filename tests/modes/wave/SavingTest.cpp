@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -58,7 +61,10 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     FailWritesAfter(100);
     analyst.Run(Command::Save, ExpectPlainMessage("tea.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectPlainMessage("new.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
+    // The message of a failed export, and why it failed.
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")),
+                ExpectPlainMessage("tea.DX : Problem to save file to target disk.  Check your target disk.\n" +
+                                   QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_THROW(Doc().bFileSave(sPath), CFileException);
     AllowWrites();
 
