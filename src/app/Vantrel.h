@@ -107,6 +107,7 @@ public:
     bool InitInstance() override;
     int ExitInstance() override;
     void WinHelp(int iContext) override;
+    bool bHasHelpTopic(int iContext) const override { return iContext != 0 && RouteHelpContext(iContext); }
     /// The context that the guide is to open at in place of this one; nothing if it is to stay closed.
     std::optional<int> RouteHelpContext(int iContext) const;
 

@@ -1,6 +1,7 @@
 #include "framework/Automation.h"
 
 #include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -13,6 +14,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+
+QString sEchoed(const QString& sCallersText)
+{
+    constexpr qsizetype kMostEchoed = 120;
+    return sShortened(sCallersText, kMostEchoed);
+}
 
 namespace
 {
@@ -180,7 +187,7 @@ private:
                 return Automation::pGiveToCaller(pFactory->m_create());
             }
         }
-        throw CAutomationError("There is no class \"" + sName + "\".");
+        throw CAutomationError("There is no class \"" + sEchoed(sName) + "\".");
     }
 
     static QStringList GetClasses()

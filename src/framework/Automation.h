@@ -15,6 +15,9 @@
 
 class CAutomationServer;
 
+/// A caller's text as an error gives it back: any length may come over the bus, and a long one is cut in the middle.
+QString sEchoed(const QString& sCallersText);
+
 /// Fails a call. The client gets this, like any other std::exception, as a D-Bus error with the text.
 class CAutomationError : public std::runtime_error
 {

@@ -25,6 +25,8 @@ public:
     /// True checks and stores the fields (CForm::bStore); false shows the variables.
     bool UpdateData(bool bSave = true);
     CForm& Form() const { return *m_pForm; }
+    /// The help context that F1 and the Help button open.
+    int iGetHelpContext() const { return iHelpContext(); }
 
     /// As if OK, or Cancel, had been pressed.
     void accept() final { OnOK(); }

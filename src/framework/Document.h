@@ -31,6 +31,10 @@ public:
     /// Null for a document that no template made or took.
     CDocTemplate* GetDocTemplate() const { return m_pTemplate; }
 
+    /// False while the data are not all there, because their measurement was cut short or is still going on. The
+    /// prints of the document's tables and graphs then say so.
+    virtual bool bIsComplete() const { return true; }
+
     /// In the order they were attached.
     const std::vector<CView*>& Views() const { return m_views; }
     template <class View>

@@ -2,6 +2,7 @@
 
 #include "framework/Form.h"
 #include "framework/Strings.h"
+#include "framework/TextFit.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +122,10 @@ template <class T>
 class CPlainField : public CField
 {
 public:
-    CPlainField(QWidget* pWidget, T& value, std::function<T()> get, std::function<void(const T&)> set)
-        : CField(pWidget), m_value(value), m_get(std::move(get)), m_set(std::move(set))
+    /// The widget shows shown(value), and the field takes its text back only when that was edited.
+    CPlainField(QWidget* pWidget, T& value, std::function<T()> get, std::function<void(const T&)> set,
+                std::function<T(const T&)> shown)
+        : CField(pWidget), m_value(value), m_get(std::move(get)), m_set(std::move(set)), m_shown(std::move(shown))
     {
     }
 
@@ -131,27 +135,32 @@ public:
 private:
     QString sStore() override
     {
-        m_value = m_get();
+        if (T edited = m_get(); edited != Shown(m_value))
+            m_value = std::move(edited);
         return {};
     }
 
     void vRefreshWidget() override
     {
         const QSignalBlocker quiet(pWidget());
-        if (m_get() != m_value)
-            m_set(m_value);
+        if (T shown = Shown(m_value); m_get() != shown)
+            m_set(shown);
     }
+
+    T Shown(const T& value) const { return m_shown ? m_shown(value) : value; }
 
     T& m_value;
     std::function<T()> m_get;
     std::function<void(const T&)> m_set;
+    std::function<T(const T&)> m_shown;
 };
 
 template <class T, class Widget>
-std::unique_ptr<CField> pBind(Widget* pWidget, T& value, auto get, auto set, auto changed)
+std::unique_ptr<CField> pBind(Widget* pWidget, T& value, auto get, auto set, auto changed,
+                              std::function<T(const T&)> shown = {})
 {
-    auto pField =
-        std::make_unique<CPlainField<T>>(pWidget, value, std::bind_front(get, pWidget), std::bind_front(set, pWidget));
+    auto pField = std::make_unique<CPlainField<T>>(pWidget, value, std::bind_front(get, pWidget),
+                                                   std::bind_front(set, pWidget), std::move(shown));
     QObject::connect(pWidget, changed, [pField = pField.get()] { pField->vEdited(); });
     return pField;
 }
@@ -216,7 +225,8 @@ private:
         {
             m_texts = std::move(texts);
             m_list.clear();
-            m_list.addItems(m_texts);
+            for (const QString& sText : std::as_const(m_texts))
+                m_list.addItem(sShortened(sText, kMostInChooser));
         }
         m_list.setCurrentIndex(iSettle(m_selection));
     }
@@ -265,6 +275,92 @@ private:
     CForm::SSelection m_selection;
 };
 
+/// A value, which may come from a file: it takes no more width than a long line, and shows what fits in the width
+/// that it is given, line by line. With word wrap, it shows the start of a long text, wrapped.
+class CFittedLabel : public QLabel
+{
+public:
+    void vSetText(const QString& sText)
+    {
+        QStringList lines = sShortened(sText, kMostKept).split('\n');
+        if (lines.size() > kMostLines)
+            lines = lines.first(kMostLines - 1) << QString(QChar(0x2026));
+        if (lines == m_lines)
+            return;
+        m_lines = std::move(lines);
+        vFit();
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        if (wordWrap())
+            return QLabel::sizeHint();
+        const QFontMetrics metrics = fontMetrics();
+        const int iWidest = kWidestLine * metrics.averageCharWidth();
+        int iWidth = 0;
+        for (const QString& sLine : m_lines)
+            iWidth = std::max(iWidth, std::min(iAdvanceUpTo(metrics, sLine, iWidest), iWidest));
+        const QMargins margins = contentsMargins();
+        return {iWidth + margins.left() + margins.right() + 2 * margin(),
+                int(m_lines.size()) * metrics.lineSpacing() + margins.top() + margins.bottom() + 2 * margin()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (wordWrap())
+            return QLabel::minimumSizeHint();
+        return {std::min(sizeHint().width(), 4 * fontMetrics().averageCharWidth()), sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override
+    {
+        QLabel::resizeEvent(pEvent);
+        vFit();
+    }
+
+private:
+    static constexpr int kWidestLine = 80;
+    static constexpr int kMostLines = 12;
+    static constexpr qsizetype kMostKept = 4000;
+    static constexpr qsizetype kMostWrapped = 300;
+
+    void vFit()
+    {
+        if (wordWrap())
+        {
+            setText(sShortened(m_lines.join('\n'), kMostWrapped));
+            return;
+        }
+        const int iWidth = std::max(contentsRect().width() - 2 * margin(), 0);
+        QStringList shown;
+        const QFontMetrics metrics = fontMetrics();
+        // The metrics' elision takes a text that measures its width to be too long.
+        for (const QString& sLine : std::as_const(m_lines))
+            shown << (iAdvanceUpTo(metrics, sLine, iWidth) <= iWidth ? sLine
+                                                                     : sElided(metrics, sLine, Qt::ElideRight, iWidth));
+        setText(shown.join('\n'));
+    }
+
+    QStringList m_lines;
+};
+
+/// A value, fitted to its place.
+class CValueDisplay : public CField
+{
+public:
+    explicit CValueDisplay(CLive<QString> text) : CField(new CFittedLabel), m_text(std::move(text))
+    {
+        pWidget<QLabel>()->setTextFormat(Qt::PlainText);
+    }
+
+private:
+    void vRefreshWidget() override { pWidget<CFittedLabel>()->vSetText(m_text()); }
+
+    CLive<QString> m_text;
+};
+
+/// A note of the program's own, which wraps its long lines.
 class CTextDisplay : public CField
 {
 public:
@@ -318,7 +414,12 @@ CField& CForm::MultiLine(const QString& sLabel, QString& sValue, int iMaxLength)
     auto* pEdit = new QPlainTextEdit;
     pEdit->setTabChangesFocus(true);
     pEdit->setFixedHeight(5 * pEdit->fontMetrics().lineSpacing());
-    return Add(sLabel, pBind(pEdit, sValue, &QPlainTextEdit::toPlainText, &vShowWrapped, &QPlainTextEdit::textChanged))
+    // A comment of a damaged file may be far longer than anyone types, and costs in layout what it is long. The edit
+    // shows the start and the end of it, and the text stays as it is unless it is edited.
+    constexpr qsizetype kMostShown = 2'000;
+    return Add(sLabel,
+               pBind<QString>(pEdit, sValue, &QPlainTextEdit::toPlainText, &vShowWrapped, &QPlainTextEdit::textChanged,
+                              [](const QString& sText) { return sShortened(sText, kMostShown); }))
         .Check(LengthCheck(sValue, iMaxLength));
 }
 
@@ -330,7 +431,7 @@ CField& CForm::Check(const QString& sText, bool& bValue)
 
 CField& CForm::Value(const QString& sLabel, CLive<QString> text)
 {
-    CField& field = Add(sLabel, std::make_unique<CTextDisplay>(std::move(text)));
+    CField& field = Add(sLabel, std::make_unique<CValueDisplay>(std::move(text)));
     field.pWidget<QLabel>()->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return field;
 }

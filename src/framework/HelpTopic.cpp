@@ -23,6 +23,7 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::ConfirmPassword,
         HelpTopic::ConnectedInstruments,
         HelpTopic::CoordinateMatrix,
+        HelpTopic::CreateFolder,
         HelpTopic::DataFileType,
         HelpTopic::DerivativeParameters,
         HelpTopic::DisplayOptions,

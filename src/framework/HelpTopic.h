@@ -25,6 +25,7 @@ enum class HelpTopic
     ConfirmPassword = 235,
     ConnectedInstruments = 20010,
     CoordinateMatrix = 20063,
+    CreateFolder = 20109,
     DataFileType = 350,
     DerivativeParameters = 20006,
     DisplayOptions = 20007,

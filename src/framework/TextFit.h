@@ -1,7 +1,10 @@
 #pragma once
 
 // Fitting texts into their places. A text may come from a file and be of any length, so it is never laid out whole:
-// no character that shows takes less than a device unit, so a place can hold no more of them than it is wide.
+// no letter that shows takes less than a device unit, so a place can hold no more of them than it is wide. A text is
+// cut between whole letters with their marks (grapheme clusters), and a letter keeps no more marks than a script needs,
+// since a pile of marks costs more to lay out than anything else of its length. Control characters, which would show
+// as boxes, show as blanks; line breaks and tabs stay.
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -11,9 +14,12 @@
 QString sElided(const QFontMetricsF& metrics, const QString& sText, Qt::TextElideMode mode, double dWidth);
 QString sElided(const QFontMetrics& metrics, const QString& sText, Qt::TextElideMode mode, int iWidth);
 
-/// For an item of a list or a table, which sizes itself to its texts: at most that many characters, those in the
-/// middle of a longer text replaced by an ellipsis.
+/// For an item of a list or a table, which sizes itself to its texts: at most that many letters, those in the middle
+/// of a longer text replaced by an ellipsis.
 QString sShortened(const QString& sText, qsizetype nMost = 255);
+
+/// How many letters an item of a chooser keeps, which is as wide as its widest item.
+inline constexpr qsizetype kMostInChooser = 60;
 
 /// The text's width when it is at most dMost; otherwise some width beyond dMost.
 double dAdvanceUpTo(const QFontMetricsF& metrics, const QString& sText, double dMost);

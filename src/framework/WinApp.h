@@ -36,6 +36,8 @@ public:
     virtual void OnIdle();
     /// Opens the guide; context 0 is its first page.
     virtual void WinHelp(int iContext) = 0;
+    /// Whether WinHelp opens a topic of its own for the context, rather than the first page or nothing.
+    virtual bool bHasHelpTopic(int iContext) const = 0;
 
     CMDIFrameWnd* GetMainWnd() const { return m_pMainWnd.get(); }
     void SetMainWnd(std::unique_ptr<CMDIFrameWnd> pMainWnd);

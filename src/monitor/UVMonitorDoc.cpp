@@ -97,7 +97,7 @@ void CUVMonitorDoc::vNewPhotometryRun(std::optional<CPhotParamsObj> curve)
 void CUVMonitorDoc::vShowPhotometry()
 {
     m_pPhotometry->vRecalculate();
-    m_calibGraph.vShowRun(*m_pPhotometry);
+    m_calibGraph.vShowRun(*m_pPhotometry, true);
     m_calibGraph.vRescaleAxes();
     UpdateAllViews();
 }

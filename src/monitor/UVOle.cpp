@@ -184,7 +184,7 @@ void LetPane(const QString& sPane)
                                                                     {"kinetics", Command::Kinetics}};
     const auto found = panes.find(sPane.toLower());
     vRequire(found != panes.end() && static_cast<CScanFrame*>(Scans().pGetFrame())->bChoosePane(found->second),
-             "The window has no pane \"" + sPane + "\".");
+             "The window has no pane \"" + sEchoed(sPane) + "\".");
 }
 
 void SaveData(const QString& sPath)
@@ -205,9 +205,9 @@ void SaveData(const QString& sPath)
     }
     catch (const CException& error)
     {
-        throw CAutomationError(sWithCause(IDS_COULD_NOT_SAVE.sText() + sPath, error));
+        throw CAutomationError(sWithCause(IDS_COULD_NOT_SAVE.sText() + sEchoed(sPath), error));
     }
-    vRequire(bSaved, IDS_COULD_NOT_SAVE.sText() + sPath);
+    vRequire(bSaved, IDS_COULD_NOT_SAVE.sText() + sEchoed(sPath));
 }
 
 void LetPrintReport()

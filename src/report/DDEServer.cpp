@@ -26,7 +26,7 @@ QString CDDEServerConv::Request(const QString& sItem, int iFormat)
     vOnActivity();
     if (const auto sValue = pOnRequest(iFormat, sItem))
         return *sValue;
-    throw CAutomationError(QString("There are no data in format %1 for \"%2\".").arg(iFormat).arg(sItem));
+    throw CAutomationError(QString("There are no data in format %1 for \"%2\".").arg(iFormat).arg(sEchoed(sItem)));
 }
 
 bool CDDEServerConv::AdviseStart(const QString& sItem)
@@ -69,7 +69,7 @@ CDDEServer::~CDDEServer()
 CAutomationObject* CDDEServer::Connect(const QString& sService, const QString& sTopic)
 {
     if (!bIsSameDDEName(sService, m_sService) || !bOnConnect(sTopic))
-        throw CAutomationError("The connection to " + sService + '|' + sTopic + " was refused.");
+        throw CAutomationError("The connection to " + sEchoed(sService) + '|' + sEchoed(sTopic) + " was refused.");
     return Automation::pGiveToCaller(pOnConnectConfirm(sTopic));
 }
 

@@ -120,7 +120,8 @@ private:
         m_pRun->pPending->pView = m_pRun->report.pView;
         m_server.vSetPendingReport(m_pRun->pPending);
 
-        const LaunchResult result = LaunchDDEDocument(sName);
+        QString sWhyRefused;
+        const LaunchResult result = LaunchDDEDocument(sName, &sWhyRefused);
         if (result == LaunchResult::Started)
             return;
         m_pRun->bLaunchFailed = true;
@@ -128,9 +129,7 @@ private:
         vDDETrace(sFormat("Shell Execute Error, code = %d", int(result)));
         QString sText = "Unable to execute DDE Program. Document: " + sMacroDocumentPath(sName);
         if (result == LaunchResult::Refused)
-            sText +=
-                sFormat("\nOutside %s, only a document given by its path is opened, and only one of these kinds: %s.",
-                        sFolder(Folder::Macros), kTemplateSuffixes.join(", "));
+            sText += "\n" + sWhyRefused;
         CMsgBox(MessageIcon::Warning).iShow(sText);
     }
 

@@ -1,12 +1,10 @@
 #include "report/UVReportDoc.h"
 
+#include "framework/Desktop.h"
 #include "framework/Fields.h"
 #include "framework/MessageBox.h"
 #include "libs/files/UVFile.h"
 #include "libs/utility/Folders.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace
 {
@@ -53,7 +51,6 @@ void CUVReportDoc::OnObjectOpen()
 {
     const QString sName = sGetDefName(sSafeFileName(sBaseName(GetTitle())) + '-', sFolder(Folder::Temp));
     const QString sCopy = sWithExtension(sName, ".fods");
-    if (bReportingErrors([&] { vWriteFile(sCopy, m_sheet.ToOpenDocument()); }) &&
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(sCopy)))
+    if (bReportingErrors([&] { vWriteFile(sCopy, m_sheet.ToOpenDocument()); }) && !bOpenOnDesktop(sCopy))
         vWarn("No spreadsheet program could be started for " + sCopy + '.');
 }

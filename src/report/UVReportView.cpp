@@ -1,6 +1,7 @@
 #include "report/UVReportView.h"
 
 #include "framework/Clipboard.h"
+#include "framework/TextFit.h"
 #include "report/UVReportDoc.h"
 
 #include <QHeaderView>
@@ -95,7 +96,7 @@ public:
     {
         switch (iRole)
         {
-        case Qt::DisplayRole: return Sheet().sShown(cell.row(), cell.column());
+        case Qt::DisplayRole: return sShortened(Sheet().sShown(cell.row(), cell.column()));
         case Qt::EditRole: return Sheet().sEntry(cell.row(), cell.column());
         case Qt::TextAlignmentRole:
             return int(Qt::AlignVCenter | (Sheet().Number(cell.row(), cell.column()) ? Qt::AlignRight : Qt::AlignLeft));

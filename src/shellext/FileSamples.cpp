@@ -6,6 +6,7 @@
 #include "libs/files/UVProcScanFile.h"
 #include "libs/method/LegacyRun.h"
 #include "libs/method/MethodQuantParam.h"
+#include "libs/utility/RunMark.h"
 
 namespace
 {
@@ -56,7 +57,7 @@ CSamples ReadScans(QFile& device)
         const CScanDataObj& scan = stored.m_data;
         const CRunConditions run(scan.m_run);
         samples.push_back(
-            {scan.m_sName, scan.m_sComment, scan.m_sDateTime, run,
+            {sMarkedIfIncomplete(scan.m_sName, scan.m_bComplete), scan.m_sComment, scan.m_sDateTime, run,
              ScanRows(run.m_instr, bTimeScan, sWavelengthType(device.fileName(), file.m_scans.back().m_data))});
     }
     return samples;
@@ -71,7 +72,8 @@ SFileSample ReadPhotometry(QFile& device)
     const CRunConditions run(params.m_run);
     CMethodQuantParam quant;
     vFromCbor(params.m_quant, quant);
-    return {params.m_sName, params.m_sComment, params.m_sDateTime, run, PhotometryRows(run.m_instr, quant)};
+    return {sMarkedIfIncomplete(params.m_sName, params.m_bComplete), params.m_sComment, params.m_sDateTime, run,
+            PhotometryRows(run.m_instr, quant)};
 }
 
 /// Whether a file of this name is taken for one of that line and kind.

@@ -1,6 +1,7 @@
 #include "shellext/SamplePage.h"
 
 #include "framework/Form.h"
+#include "framework/TextFit.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -16,7 +17,7 @@ CSamplePage::CSamplePage(const QString& sTitle, std::vector<SFileSample> samples
     pChooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     pChooser->setMinimumContentsLength(40);
     for (const SFileSample& sample : m_samples)
-        pChooser->addItem(sample.sName);
+        pChooser->addItem(sShortened(sample.sName, kMostInChooser));
     pChooser->setMaxVisibleItems(pChooser->count());
     pChooser->setEnabled(pChooser->count() > 1);
     connect(pChooser, &QComboBox::currentIndexChanged, this, [this](int iIndex) { vShowSample(m_samples.at(iIndex)); });

@@ -1,6 +1,7 @@
 #include "shellext/ScanPageDlg.h"
 
 #include "framework/Form.h"
+#include "framework/TextFit.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -36,7 +37,8 @@ void CScanPageDlg::vShowSample(const SFileSample& sample)
     m_pList->clear();
     for (const SConditionRow& row : sample.rows)
     {
-        auto* pItem = new QTreeWidgetItem(m_pList, {row.sLabel, row.sValue});
-        pItem->setToolTip(1, row.sValue.toHtmlEscaped());
+        const QString sValue = sShortened(row.sValue);
+        auto* pItem = new QTreeWidgetItem(m_pList, {sShortened(row.sLabel), sValue});
+        pItem->setToolTip(1, sValue.toHtmlEscaped());
     }
 }

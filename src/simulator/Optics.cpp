@@ -171,6 +171,8 @@ double COptics::dEnergy(const SView& view, double dWL) const
 
 double COptics::dRead(const SView& view, double dWL, std::mt19937& noise) const
 {
+    if (m_defects.dReading)
+        return *m_defects.dReading;
     double dRatio = 0;
     if (bIsEnergyMode(m_params.m_iDataMode))
         dRatio = dEnergy(view, dWL);

@@ -4,6 +4,7 @@
 #include "simulator/Samples.h"
 
 #include <map>
+#include <optional>
 #include <random>
 
 /// How far an instrument is from perfect. The defaults are those of a healthy one.
@@ -19,10 +20,11 @@ struct SDefects
     double dRipple = 2e-4;         ///< In Abs: what a baseline correction leaves behind.
     bool bLinesMissing = false;    ///< The lamps show no emission lines.
     bool bRSReversed = false;
-    std::uint32_t iStatusBits = 0; ///< Shown in the status word.
-    std::uint32_t iErrorBits = 0;  ///< Shown in the error word; the self-test fails with them.
-    RequestStatus iRefusal = 0;    ///< Every request is refused with this,
-    RequestStatus iFailure = 0;    ///< or is taken and fails with this at its end.
+    std::uint32_t iStatusBits = 0;  ///< Shown in the status word.
+    std::uint32_t iErrorBits = 0;   ///< Shown in the error word; the self-test fails with them.
+    RequestStatus iRefusal = 0;     ///< Every request is refused with this,
+    RequestStatus iFailure = 0;     ///< or is taken and fails with this at its end.
+    std::optional<double> dReading; ///< Every reading is this, as from a broken detector.
 };
 
 /// The light's way from the lamps to the detector, with the corrections that the instrument has stored.

@@ -4,6 +4,7 @@
 #include "app/Strings.h"
 #include "framework/DocTemplate.h"
 #include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 #include "libs/method/FileDialogPath.h"
 #include "tools/OverlayToWindowDlg.h"
 #include "tools/Strings.h"
@@ -43,7 +44,7 @@ void COverlayDlg::vRefillList()
     m_pList->clearSelection();
     m_pList->clear();
     for (const CUVScanData* pData : m_spectra.AllData())
-        m_pList->addItem(pData->GetNameForGraph());
+        m_pList->addItem(sShortened(pData->GetNameForGraph()));
 }
 
 void COverlayDlg::OnDelete()

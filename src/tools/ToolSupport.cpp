@@ -3,6 +3,7 @@
 #include "framework/Field.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/Numbers.h"
+#include "framework/TextFit.h"
 #include "framework/WinApp.h"
 #include "libs/processing/StepText.h"
 #include "tools/Strings.h"
@@ -63,7 +64,8 @@ std::vector<SOwnedSpectrum> SpectraOf(CUVSpectrumVector& document)
 
 QString sListName(const SOwnedSpectrum& spectrum)
 {
-    return spectrum.pSpectrum->pGetData()->GetNameForGraph() + '(' + sFileName(spectrum.pOwner->GetPathName()) + ')';
+    return sShortened(spectrum.pSpectrum->pGetData()->GetNameForGraph(), kMostInChooser) + '(' +
+           sShortened(sFileName(spectrum.pOwner->GetPathName()), kMostInChooser) + ')';
 }
 
 QString sRefusal(const std::vector<CUVScanData*>& spectra, const QString& sOtherwise)

@@ -1,5 +1,6 @@
 #include "tools/UVPeakView.h"
 
+#include "framework/TextFit.h"
 #include "libs/spectrum/ScanTables.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ void CUVPeakView::vFill()
     const QSignalBlocker quiet(m_pChooser);
     m_pChooser->clear();
     for (const int i : Spectra().VisibleGraphs())
-        m_pChooser->addItem(Spectra().DataAt(i).GetNameForGraph(), i);
+        m_pChooser->addItem(sShortened(Spectra().DataAt(i).GetNameForGraph(), kMostInChooser), i);
     m_pChooser->setEnabled(m_pChooser->count() > 1);
     vShowChosen();
 }

@@ -124,13 +124,14 @@ TEST_F(MainWindow, TheMonitorsBarsFollowTheMethodAndTheModel)
 TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
 {
     const auto iNew = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
+    const int iPlace = std::ranges::max(Spectrophotometers(), {}, &SModel::iNewMethodPlace).iNewMethodPlace + 1;
     const CAddedModel added(
         {.iModel = iNew,
          .sName = "Q-1500 Spectrophotometer",
          .aTypeNames = {"Q-1500 Spectrophotometer", "Q-1510 Spectrophotometer"},
          .sFamilyName = "Q-1500/1510",
          .sNewMethodEntry = "Q-1500 Method",
-         .iNewMethodPlace = 10,
+         .iNewMethodPlace = iPlace,
          .sSettingsKey = "Q1500",
          .sStartupFileKey = "Startup Q15 File",
          .wavelengths = {200, 800},
@@ -163,10 +164,12 @@ TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
         QStringList entries;
         for (int iRow = 0; iRow < list.count(); ++iRow)
             entries << list.item(iRow)->text();
-        EXPECT_THAT(entries, ElementsAre("Q-6400 Method", "Q-9100 Method", "Q-4710 Method", "Q-6901 Method",
-                                         "Q-8800/8800H Method", "Q-3500 Method", "QH3550 Method", "QH3550AD+ Method",
-                                         "Q-2600 Method", "Q-1500 Method", "Sample Table"));
-        list.setCurrentRow(9);
+        // The built-in models' entries, in their order; a new model joins them.
+        const QStringList builtIn{"Q-6400 Method", "Q-9100 Method",       "Q-4710 Method",
+                                  "Q-6901 Method", "Q-8800/8800H Method", "Q-3500 Method",
+                                  "QH3550 Method", "QH3550AD+ Method",    "Q-2600 Method"};
+        EXPECT_EQ(entries, builtIn + QStringList({"Q-1500 Method", "Sample Table"}));
+        list.setCurrentRow(int(entries.indexOf("Q-1500 Method")));
     });
     analyst.Run(New, choose, Press("OK"));
     EXPECT_EQ(dynamic_cast<CUVMethodDoc&>(*MainFrame().GetActiveDocument()).m_method.iGetModel(), iNew);

@@ -88,6 +88,7 @@ struct SNoteApp : CWinApp
         return true;
     }
     void WinHelp(int iContext) override { iHelp = iContext; }
+    bool bHasHelpTopic(int) const override { return true; }
 
     CDocTemplate* pTemplate = nullptr;
     int iHelp = -1;

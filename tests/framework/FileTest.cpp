@@ -1,4 +1,5 @@
 #include "framework/File.h"
+#include "framework/Desktop.h"
 #include "framework/FileDialog.h"
 #include "framework/Profile.h"
 #include "support/Analyst.h"
@@ -204,4 +205,11 @@ TEST(Fields, AFileRefusesABadFieldWhereTheSettingsKeepItsDefault)
     profile.vSet("Kind", 7);
     EXPECT_EQ(profile.Load<SRecord>().kind, SRecord::Kind::A);
     EXPECT_TRUE(profile.Load<SRecord>().bOn);
+}
+
+// The desktop's own tools are asked for the program of a file's kind; a kind that no program opens is not handed over.
+TEST(Desktop, AFileOfAKindThatNoProgramOpensIsNotHandedOver)
+{
+    vWriteFile(TempPath("odd.vantrel-nothing"), QByteArray(64, '\x01'));
+    EXPECT_FALSE(bOpenOnDesktop(TempPath("odd.vantrel-nothing")));
 }

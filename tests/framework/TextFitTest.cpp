@@ -1,6 +1,8 @@
 #include "framework/TextFit.h"
 
 #include <QFont>
+#include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,55 @@ TEST(TextFit, ALongTextIsElidedToItsPlaceFromEitherSideOrTheMiddle)
     EXPECT_EQ(sShortened(sLong, 5), QString("Ax") + ellipsis + "xZ");
     EXPECT_EQ(sShortened(sLong).size(), 255);
     EXPECT_EQ(sShortened("short", 5), "short");
+}
+
+/// The grapheme clusters of a text, as Qt finds them.
+QStringList Letters(const QString& sText)
+{
+    QStringList letters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, sText);
+    for (qsizetype iStart = 0, iEnd = finder.toNextBoundary(); iEnd > 0; iStart = iEnd, iEnd = finder.toNextBoundary())
+        letters << sText.sliced(iStart, iEnd - iStart);
+    return letters;
+}
+
+TEST(TextFit, ATextIsCutBetweenWholeLettersAndShowsNoBoxes)
+{
+    const QFontMetricsF metrics(QFont("Liberation Sans", 10));
+    const QChar ellipsis(0x2026);
+    const QString sMark(QChar(0x301));
+    const QString sLetter = 'a' + sMark.repeated(20);
+    const QString sEmoji = QString::fromUcs4(U"\U0001F9EA");
+    const struct
+    {
+        QString sText;
+        QSet<QString> letters; ///< All that the text may show, besides the ellipsis.
+        qsizetype nShortened;  ///< Letters of the text shortened to 9.
+    } cases[] = {
+        // A pile of marks that no script needs is cut to a letter with 31 of them: a single letter, and an ellipsis.
+        {'e' + sMark.repeated(500'000), {'e' + sMark.repeated(31)}, 2},
+        {sLetter.repeated(50'000), {sLetter}, 9},
+        {(QChar(0x4E00) + sEmoji).repeated(500'000), {QString(QChar(0x4E00)), sEmoji}, 9},
+        // Control characters are blanks; a tab stays.
+        {QString::fromLatin1("a\0b\x1b\t", 5).repeated(100'000), {"a", "b", " ", "\t"}, 9},
+    };
+    for (const auto& [sText, letters, nShortened] : cases)
+    {
+        SCOPED_TRACE(sText.left(4).toStdString());
+        for (const Qt::TextElideMode mode : {Qt::ElideRight, Qt::ElideLeft, Qt::ElideMiddle})
+        {
+            const QString sShown = sElided(metrics, sText, mode, 300);
+            EXPECT_LE(metrics.horizontalAdvance(sShown), 300);
+            EXPECT_EQ(sShown.count(ellipsis), 1);
+            for (const QString& sLetter : Letters(sShown))
+                EXPECT_TRUE(sLetter == ellipsis || letters.contains(sLetter)) << int(mode) << ' ' << sLetter.size();
+        }
+        const QStringList shortened = Letters(sShortened(sText, 9));
+        EXPECT_EQ(shortened.size(), nShortened);
+        EXPECT_EQ(shortened.count(ellipsis), 1);
+        EXPECT_GT(dAdvanceUpTo(metrics, sText, 300), 300);
+    }
+    EXPECT_EQ(sShortened("e" + sMark.repeated(3) + "\nx\x7f"), "e" + sMark.repeated(3) + "\nx ");
 }
 
 } // namespace

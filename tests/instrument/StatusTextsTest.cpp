@@ -73,7 +73,7 @@ TEST(StatusTexts, WhichKeysAskForAStart)
 TEST(StatusTexts, TheDetectorZeroBelongsToTheBaselineOfTheLaterModels)
 {
     // Bit 0x10000 spoils the baseline of code 13 and of code 12 from revision 3 on; bit 0x200 that of every model.
-    const auto iAdded = static_cast<Model>(15);
+    const auto iAdded = static_cast<Model>(static_cast<int>(iHighestModelCode()) + 1);
     const CAddedModel added({.iModel = iAdded, .sName = "Q-1500 Spectrophotometer", .iPbsZeroRevision = 2});
     const std::tuple<Model, int, bool> cases[] = {
         {QH3550, 3, false}, {QH3550, 2, true}, {QH3550AD, 0, false}, {QH3550AD, -1, false},

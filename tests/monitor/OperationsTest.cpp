@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -254,6 +255,13 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     EXPECT_THAT(client.Call<QList<double>>(sOle, "LetPeak", {1, 0.05, 0}),
                 testing::Contains(testing::DoubleNear(536.6, 0.5)));
     client.Call(sOle, "LetPane", {"none"});
+    // A caller's long text comes back short.
+    const QString sLong = 'A' + QString(100'000, 'x') + 'Z';
+    for (const auto& [sPath, pMethod] : {std::pair(sOle, "LetPane"), {"/", "CreateObject"}})
+    {
+        const QString sError = client.Error(sPath, pMethod, {sLong});
+        EXPECT_TRUE(sError.contains("\"Axx") && sError.contains("xxZ\".") && sError.size() < 200) << sError.size();
+    }
     client.Call(sOle, "SaveData", {TempPath("a.DX")});
     EXPECT_TRUE(Bytes(TempPath("a.DX")).contains("##JCAMP-DX"));
     EXPECT_EQ(client.Error(sOle, "SaveData", {TempPath("a.doc")}),
@@ -339,8 +347,13 @@ TEST_F(Automating, EveryWayOutOfAWindowOffersTheFormatsOfTheTableThatItsDocument
 
 TEST_F(Automating, ANewExportFormatNeedsOnlyItsRowInTheFormatTable)
 {
-    constexpr int kNewOption = 0x200;
-    const CAddedExportFormat added({.id = static_cast<TemplateId>(150),
+    // A template and a run option above the highest that the tables hold, so that a real new row cannot clash.
+    int iHighestOption = RunOption::BackToMonitor;
+    for (const SExportFormat& format : ExportFormats())
+        iHighestOption = std::max(iHighestOption, format.iRunOption);
+    const int kNewOption = int(std::bit_floor(unsigned(iHighestOption))) << 1;
+    const auto iNewId = static_cast<TemplateId>(int(std::ranges::max(DocTypeRows(), {}, &SDocTypeRow::id).id) + 1);
+    const CAddedExportFormat added({.id = iNewId,
                                     .pFilterName = "JCAMP-DX Link Files (*.jdx)",
                                     .pExtension = ".JDX",
                                     .write = &CExporter::bWriteJCAMP,

@@ -248,7 +248,8 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRu
     EXPECT_NEAR(Samples().dGetResult(0, 1), 11, 0.2);
     EXPECT_FALSE(Samples().bIsMeasured(1, 1));
 
-    // The mark is in the window's title, the printed report, the file, the report text and the report record.
+    // The mark is in the window's title, the printed report, the file, the report text, the report record, every export
+    // and the print of every pane.
     CUVPhotometryDoc& result = *Results<CUVPhotometryDoc>().back();
     EXPECT_EQ(result.GetTitle(), "Sample (incomplete)");
     UsePdfPrinter(TempPath("cut.pdf"));
@@ -258,6 +259,7 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRu
     result.vSaveRunText(TempPath("cut.TXT"));
     EXPECT_EQ(FirstRecordOf(*result.pGetSampleList()).value("FileName"), "cut.UDQ (incomplete)");
     EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(), testing::HasSubstr("cut.UDQ (incomplete)"));
+    EXPECT_THAT(OutputsWithout(result, result.Views(), "(incomplete)"), testing::IsEmpty());
     analyst.Open(TempPath("cut.UDQ"));
     EXPECT_EQ(WindowTitles().back(), "cut.UDQ (incomplete)");
 }

@@ -196,8 +196,8 @@ TEST_F(ScanSeries, StopKeepsWhatHasArrivedAndTheWindowCannotCloseMeanwhile)
     EXPECT_LT(LastScan().iGetNumPts(), Doc().Method().ScanParameters().iGetNumberOfSamples());
 }
 
-// A scan cut short by a pulled cable says so in its title, its file, its report and its report record, and offers none
-// of the sheets; a whole scan does neither.
+// A scan cut short by a pulled cable says so in its title, its file, its report, its report record, every export and
+// its print, and offers none of the sheets; a whole scan does neither.
 TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
 {
     vAttach();
@@ -232,6 +232,7 @@ TEST_F(ScanSeries, AScanCutShortIsMarkedSoAndOffersNoSheets)
         ASSERT_TRUE(cut.bFileSaveAs(TempPath("cut.TXT")));
         EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(),
                     testing::HasSubstr(sFormat("Sample:\t%s (incomplete)\n", sName).toStdString()));
+        EXPECT_THAT(OutputsWithout(cut, {cut.pGetScanView()}, sFormat("%s (incomplete)", sName)), testing::IsEmpty());
 
         bench->vPlugIn();
         analyst.WaitUntil([this] { return View().bCanExecute(); });
@@ -423,6 +424,17 @@ TEST_F(ScanSeries, ACablePulledAtAnyStepIsReportedAndMeasuringGoesOn)
         std::ranges::count_if(log.Records(),
                               [](const CUVEventRecord& record) { return record.m_sText.contains("not responding"); }),
         4);
+}
+
+TEST_F(ScanSeries, ReadingsThatCannotBeReadingsAreToldAsSuchAndTheLinkStays)
+{
+    vAttach();
+    for (const double dReading : {std::nan(""), -HUGE_VAL, -1.0, 1e308})
+    {
+        bench->vSetDefects({.dReading = dReading});
+        vOperate(Command::StartSeries, ExpectWarning("The instrument sent values that cannot be readings"));
+        EXPECT_TRUE(View().bCanExecute()) << dReading;
+    }
 }
 
 TEST_F(ScanSeries, OnePressOfTheKeyStartsTheSeriesOrAnswersOnePrompt)

@@ -59,6 +59,27 @@ void vWriteProgram(const QString& sPath, const QString& sText)
     vWriteFile(sPath, sText.toUtf8());
     QFile::setPermissions(sPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+/// A ZIP archive of these members, stored, as office programs write them.
+QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& members)
+{
+    const auto Le = [](quint32 iValue, int nBytes) {
+        QByteArray bytes;
+        for (int i = 0; i < nBytes; ++i)
+            bytes += char(iValue >> (8 * i));
+        return bytes;
+    };
+    QByteArray archive, directory;
+    for (const auto& [name, content] : members)
+    {
+        const QByteArray sizes = Le(0, 4) + Le(content.size(), 4) + Le(content.size(), 4) + Le(name.size(), 2);
+        directory += "PK\x01\x02" + Le(20, 2) + Le(20, 2) + Le(0, 4) + Le(0, 4) + sizes + Le(0, 2) + Le(0, 6) +
+                     Le(0, 4) + Le(archive.size(), 4) + name;
+        archive += "PK\x03\x04" + Le(20, 2) + Le(0, 4) + Le(0, 4) + sizes + Le(0, 2) + name + content;
+    }
+    return archive + directory + "PK\x05\x06" + Le(0, 4) + Le(members.size(), 2) + Le(members.size(), 2) +
+           Le(directory.size(), 4) + Le(archive.size(), 4) + Le(0, 2);
+}
 } // namespace
 
 TEST_F(ReportLink, TheMacroDocumentPullsTheWholeReport)
@@ -197,13 +218,19 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
 
     vWriteFile(TempPath("setup.deb"), "!<arch>\n");
     analyst.Do([this] { vStart(TempPath("setup.deb")); },
-               ExpectMessage("Outside " + sFolder(Folder::Macros) +
-                             ", only a document given by its path is opened, "
-                             "and only one of these kinds: csv, doc"));
+               ExpectMessage("setup.deb is of no kind that a report template can be: csv, doc"));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+
+    // The message says what is wrong with the file, rather than listing the kind that its name has.
+    vWriteProgram(TempPath("script.txt"), "#!/bin/sh\nxterm\n");
+    analyst.Do([this] { vStart(TempPath("script.txt")); },
+               ExpectMessage("script.txt is not what its name says: a text holds no control characters, and is no "
+                             "script, link or other kind of file."));
     CClock::vAdvance(5s);
     vAwaitEnd();
     EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"),
-              "Shell Execute Error, code = 2\nShell Execute Error, code = 5\n");
+              "Shell Execute Error, code = 2\nShell Execute Error, code = 5\nShell Execute Error, code = 5\n");
 }
 
 TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
@@ -246,14 +273,65 @@ TEST(MacroDocument, AFileFromElsewhereCannotRunAProgram)
     for (const char* pName : {"", "..", "true; true"})
         EXPECT_EQ(LaunchDDEDocument(pName), LaunchResult::NotFound) << pName;
     EXPECT_EQ(desktop.Opened(), QStringList());
+}
 
-    QStringList documents{TempPath("sheet.csv")};
-    for (const char* pName : {"book.ods", "book.XLSX", "report.pdf", "notes.txt", "letter.docx"})
+TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives)
+{
+    CDesktop desktop;
+    const QByteArray types = "[Content_Types].xml";
+    const QByteArray word = Zip({{types, "<Types/>"}, {"word/document.xml", "<w:document/>"}});
+    const QByteArray book = Zip({{types, "<Types/>"}, {"xl/workbook.xml", "<workbook/>"}});
+    const QByteArray text = Zip({{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<c/>"}});
+    const QByteArray sheet = Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}});
+    const QByteArray compound = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0');
+    const struct
     {
-        documents << TempPath(pName);
-        vWriteFile(documents.last(), "x\n");
+        const char* pName;
+        QByteArray content;
+        const char* pWhy; ///< What the refusal says; none for a document that is opened.
+    } cases[] = {
+        {"report.pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", nullptr},
+        {"letter.rtf", "{\\rtf1\\ansi Report}", nullptr},
+        {"letter.docx", word, nullptr},
+        {"form.dotx", word, nullptr},
+        {"book.XLSX", book, nullptr},
+        {"book.xltx", book, nullptr},
+        {"notes.odt", text, nullptr},
+        {"book.ods", sheet, nullptr},
+        {"old.xls", compound, nullptr},
+        {"old.doc", compound, nullptr},
+        {"list.txt", "Sample\tAbs\r\ntea\t0.5\r\n", nullptr},
+        {"list.csv", "Sample,Abs\ntea,0.5\n", nullptr},
+        {"empty.tsv", "", nullptr},
+        // A desktop opener goes by the content.
+        {"deb-as.pdf", "!<arch>\ndebian-binary   1342943816  0     0     100644  4         `\n2.0\n",
+         "a PDF document begins"},
+        {"rpm.xls", "\xED\xAB\xEE\xDB\x03\x00\x00\x00", "Excel 97 document is a compound file"},
+        {"url.rtf", "[InternetShortcut]\nURL=file:///usr/bin/xterm\n", "an RTF document begins"},
+        {"flat.odt", "[Flatpak Ref]\nName=org.example.App\nUrl=https://example.org/repo\n", "OpenDocument text"},
+        {"script.txt", "#!/bin/sh\nxterm\n", "a text holds no control characters, and is no script"},
+        {"link.txt", "[Desktop Entry]\nType=Application\nExec=xterm\n", "a text holds"},
+        {"nul.csv", QByteArray("a,b\n\0\x01\x02", 7), "a text holds"},
+        {"jar.docx", Zip({{"META-INF/MANIFEST.MF", "Main-Class: A\n"}}), "a Word document is a ZIP archive"},
+        {"sheet.docx", book, "a Word document"},
+        {"text.ods", text, "OpenDocument spreadsheet"},
+        {"cut.xlsx", book.first(40), "an Excel workbook"},
+        {"report.xlsm", book, "of no kind that a report template can be: csv, doc, docx"},
+    };
+    QStringList opened;
+    for (const auto& [pName, content, pWhy] : cases)
+    {
+        SCOPED_TRACE(pName);
+        const QString sPath = TempPath(pName);
+        vWriteFile(sPath, content);
+        // Executable, as every file on some network shares.
+        QFile::setPermissions(sPath, QFile::permissions(sPath) | QFile::ExeOwner);
+        QString sWhy;
+        EXPECT_EQ(LaunchDDEDocument(sPath, &sWhy), pWhy ? LaunchResult::Refused : LaunchResult::Started);
+        if (pWhy)
+            EXPECT_TRUE(sWhy.startsWith(QString(pName) + " is ") && sWhy.contains(pWhy)) << qPrintable(sWhy);
+        else
+            opened << sPath;
     }
-    for (const QString& sName : documents)
-        EXPECT_EQ(LaunchDDEDocument(sName), LaunchResult::Started) << qPrintable(sName);
-    EXPECT_EQ(desktop.Opened(), documents);
+    EXPECT_EQ(desktop.Opened(), opened);
 }

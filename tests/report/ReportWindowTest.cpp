@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 #include "framework/Clipboard.h"
 #include "report/Install.h"
+#include "report/MacroDocument.h"
 #include "report/UVReportDoc.h"
 #include "report/UVReportView.h"
 #include "support/app/RunningApp.h"
@@ -74,6 +75,29 @@ TEST_F(ReportWindow, NothingThatLeavesItCanBeEvaluated)
     EXPECT_TRUE(copy.contains(R"(value-type="string"><text:p>007<)"));
     EXPECT_TRUE(copy.contains(R"(value-type="string"><text:p>=1+1 &lt;b&gt;<)"));
     EXPECT_TRUE(copy.contains(R"(value-type="float" office:value="-0.120")"));
+}
+
+// A station without a program for the file's kind is told so, wherever the program hands a file to the desktop,
+// and nothing is handed over; with one, the file goes to the desktop.
+TEST_F(ReportWindow, EveryFileForTheDesktopIsRefusedWhereTheDesktopHasNoProgram)
+{
+    vWriteFile(sMacroDocumentPath("template.csv"), "1,2\n");
+    QTableView& grid = Show(kReport);
+    for (const bool bHasPrograms : {false, true})
+    {
+        CDesktop desktop;
+        if (!bHasPrograms)
+            desktop.vHaveNoPrograms();
+        const auto openSheet = [&] { QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier); };
+        if (bHasPrograms)
+            analyst.Do(openSheet);
+        else
+            analyst.Do(openSheet, ExpectMessage("No spreadsheet program could be started for"));
+        // The report link tells a template that did not start as it tells any other.
+        EXPECT_EQ(LaunchDDEDocument("template.csv"),
+                  bHasPrograms ? LaunchResult::Started : LaunchResult::NoApplication);
+        EXPECT_EQ(desktop.Opened().size(), bHasPrograms ? 2 : 0);
+    }
 }
 
 TEST_F(ReportWindow, AnUnreadableFileIsReportedAndLeavesNoWindow)

@@ -191,6 +191,22 @@ TEST_F(Pages, PhotometryListsItsWavelengthsOrItsScanAndEvaluation)
                                             "Smoothing Order=3", "Number of points=7"));
 }
 
+// A run that was cut short says so on its pages too.
+TEST_F(Pages, ARunCutShortIsMarkedSo)
+{
+    CScanDataObj cut = Scan("coffee", RunOf(Model::Q8800));
+    cut.m_bComplete = false;
+    vShow("tea.uds", ScanFile({Scan("tea", RunOf(Model::Q4710)), cut}));
+    EXPECT_EQ(Info().value(0), "tea");
+    Chooser("Info").setCurrentIndex(1);
+    EXPECT_EQ(Info().value(0), "coffee (incomplete)");
+
+    CPhotParamsObj params{.m_sName = "batch", .m_run = RunOf(Model::Q8800).ToRunObj()};
+    params.m_bComplete = false;
+    vShow("a.udq", NativeBytes(CUVPhotFile(CMasterDirObj(FileType::Photometry), params)));
+    EXPECT_EQ(Info().value(0), "batch (incomplete)");
+}
+
 TEST_F(Pages, TheNewestModelHasTheRowsOfItsElderButForTheLightControl)
 {
     const auto Captions = [this](Model iModel) {
@@ -241,7 +257,7 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
     }
 }
 
-TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
+TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnce)
 {
     CScanDataObj scan = Scan('A' + QString(1'000'000, 'x') + 'Z', RunOf(Model::Q8500));
     scan.m_sComment = QString(1'000'000, 'c');
@@ -253,7 +269,10 @@ TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnceAndWhole)
     pSheet->grab();
     // Well over what it takes; a comment without a break took the better part of a minute to wrap.
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_EQ(Page("Info").findChild<QPlainTextEdit*>()->toPlainText(), scan.m_sComment);
+    // The comment shows its start and its end, which is far more than anyone types.
+    const QString sShown = Page("Info").findChild<QPlainTextEdit*>()->toPlainText();
+    EXPECT_TRUE(sShown.startsWith(QString(900, 'c')) && sShown.contains(QChar(0x2026))) << sShown.size();
+    EXPECT_LT(sShown.size(), 10'000);
 }
 
 TEST_F(Pages, ADamagedFileHasEmptyPagesAndTwoFilesHaveNone)
@@ -314,4 +333,24 @@ TEST_F(Pages, TheLibraryStaysWhileAProviderAPageOrALockIsLeft)
     EXPECT_FALSE(library.bCanUnload());
     pKept.reset();
     EXPECT_TRUE(library.bCanUnload());
+}
+
+TEST_F(Pages, EveryFieldIsCutToItsPlace)
+{
+    const QStringList texts = HostileTexts() << QString(100'000, 'O');
+    for (const QString& sText : texts)
+    {
+        SCOPED_TRACE(sText.left(8).toStdString());
+        CRunConditions run = RunOf(Model::Q8800);
+        run.m_sOperator = run.m_sSerialNumber = run.m_sROMVersion = run.m_sAccessory = sText;
+        CScanDataObj scan = Scan(sText, run);
+        scan.m_sComment = scan.m_sDateTime = sText;
+        vShow("hostile.uds", ScanFile({scan, scan}));
+        for (const char* pTab : {"Info", "Scan"})
+        {
+            Page(pTab);
+            pSheet->grab();
+            vExpectTextsFit(*pSheet);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "support/Analyst.h"
 
+#include "framework/Dialog.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/WinApp.h"
 
@@ -114,6 +115,14 @@ void CAnalyst::vLook()
         return;
     }
     const bool bIsMessage = qobject_cast<QMessageBox*>(pDialog);
+    // F1 in every dialog of the program opens a topic of its own.
+    if (const auto* pOwn = dynamic_cast<const CDialog*>(pDialog);
+        pOwn && CWinApp::pGet() && !pDialog->property("helpLookedAt").toBool())
+    {
+        pDialog->setProperty("helpLookedAt", true);
+        if (!CWinApp::pGet()->bHasHelpTopic(pOwn->iGetHelpContext()))
+            ADD_FAILURE() << "No help topic for the dialog " << Describe(*pDialog);
+    }
     if (!m_steps.empty() && m_steps.front().act && m_steps.front().bForMessageBox == bIsMessage)
     {
         const SStep step = std::move(m_steps.front());

@@ -113,6 +113,14 @@ QWidget* pFindControl(QWidget& window, const QString& sText);
 QString sFieldText(QWidget& window, const QString& sLabel);
 /// The texts of all visible labels, one on each line.
 QString sVisibleText(QWidget& window);
+/// Fails for each text that the window lays out and that is not cut to a place on the screen: too long, with a letter
+/// that carries more marks than any script needs, or with a control character, which shows as a box. Texts that can
+/// be edited are the data themselves and stay whole; a read-only text that scrolls stays as long as it is. The window
+/// must fit on the smallest screen, of 1366 x 768.
+void vExpectTextsFit(QWidget& window);
+/// Texts that a damaged or hostile file may hold, each of about a million characters: a letter with half a million
+/// marks, letters with twenty marks each, wide letters and emoji, and letters with control characters between them.
+QStringList HostileTexts();
 
 using CCells = std::vector<QStringList>;
 /// The rows of a model, or of the first table in a window.

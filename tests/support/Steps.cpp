@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,75 @@ QString sVisibleText(QWidget& window)
         if (pLabel->isVisibleTo(&window) && !pLabel->text().isEmpty())
             texts << pLabel->text();
     return texts.join('\n');
+}
+
+namespace
+{
+/// What is wrong with a text that is shown, or nothing.
+std::string sUnfit(const QString& sText, bool bScrolls)
+{
+    // A place on the screen holds no more letters than it is wide, and a label may have a few lines.
+    constexpr qsizetype kMostLetters = 4 * 1366;
+    // A letter with 30 marks, and a pair of surrogates.
+    constexpr qsizetype kLongestLetter = 32;
+    if (!bScrolls && sText.size() > kMostLetters)
+        return std::to_string(sText.size()) + " characters";
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, sText);
+    for (qsizetype iStart = 0, iEnd = letters.toNextBoundary(); iEnd > 0;
+         iStart = iEnd, iEnd = letters.toNextBoundary())
+        if (iEnd - iStart > kLongestLetter)
+            return "a letter of " + std::to_string(iEnd - iStart) + " characters at " + std::to_string(iStart);
+    for (const QChar c : sText)
+        if (c.category() == QChar::Other_Control && c != '\n' && c != '\t')
+            return "control character " + std::to_string(c.unicode());
+    return {};
+}
+} // namespace
+
+void vExpectTextsFit(QWidget& window)
+{
+    std::vector<std::pair<QString, bool>> texts{{window.windowTitle(), false}};
+    for (const QWidget* pWidget : window.findChildren<QWidget*>())
+    {
+        texts.emplace_back(pWidget->toolTip(), false);
+        if (const auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+            texts.emplace_back(pLabel->text(), false);
+        else if (const auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
+            texts.emplace_back(pButton->text(), false);
+        else if (const auto* pEdit = qobject_cast<const QPlainTextEdit*>(pWidget); pEdit && pEdit->isReadOnly())
+            texts.emplace_back(pEdit->toPlainText(), true);
+        else if (const auto* pList = qobject_cast<const QComboBox*>(pWidget))
+        {
+            for (int i = 0; i < pList->count(); ++i)
+                texts.emplace_back(pList->itemText(i), false);
+        }
+        else if (const auto* pView = qobject_cast<const QAbstractItemView*>(pWidget); pView && pView->model())
+        {
+            const QAbstractItemModel& model = *pView->model();
+            for (const QStringList& row : Table(model))
+                for (const QString& sCell : row)
+                    texts.emplace_back(sCell, false);
+            for (int i = 0; i < model.rowCount(); ++i)
+                for (int j = 0; j < model.columnCount(); ++j)
+                    texts.emplace_back(model.index(i, j).data(Qt::ToolTipRole).toString(), false);
+        }
+    }
+    for (const auto& [sText, bScrolls] : texts)
+        if (const std::string sWhy = sUnfit(sText, bScrolls); !sWhy.empty())
+            ADD_FAILURE() << window.windowTitle().left(80).toStdString() << " shows a text with " << sWhy << ": "
+                          << sText.left(40).toStdString();
+    EXPECT_LE(window.frameGeometry().width(), 1366) << window.windowTitle().left(80).toStdString();
+    EXPECT_LE(window.frameGeometry().height(), 768) << window.windowTitle().left(80).toStdString();
+}
+
+QStringList HostileTexts()
+{
+    const QString sMark(QChar(0x301));
+    QString sWide;
+    for (int i = 0; i < 300'000; ++i)
+        sWide += QChar(0x4E00 + i % 2000) + QString::fromUcs4(U"\U0001F9EA");
+    return {'e' + sMark.repeated(500'000), ('a' + sMark.repeated(20)).repeated(50'000), sWide,
+            QString::fromLatin1("ab\0cd", 5).repeated(200'000) + QChar(0x1B) + "[31m"};
 }
 
 CCells Table(const QAbstractItemModel& model)

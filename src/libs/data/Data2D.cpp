@@ -1,16 +1,9 @@
 #include "libs/data/Data2D.h"
 
-#include "libs/data/Strings.h"
-
-QString sMarkedIfIncomplete(const QString& sName, bool bComplete)
-{
-    const QString sMarked = IDS_INCOMPLETE.Format(sName);
-    return bComplete || sName.endsWith(sMarked.mid(sName.size())) ? sName : sMarked;
-}
-
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/StepText.h"
 #include "libs/utility/NumberText.h"
+#include "libs/utility/RunMark.h"
 
 #include <QRegularExpression>
 
@@ -329,6 +322,11 @@ int CData2D::iGetDerivativeOrder() const
 }
 
 QString CData2D::GetNameForGraph() const
+{
+    return sMarkedIfIncomplete(sGraphName(), m_bComplete);
+}
+
+QString CData2D::sGraphName() const
 {
     if (m_bAverageRep)
         return m_sName + " (average)";

@@ -29,9 +29,6 @@ struct SYDisplay
     double dMaxAbs = 10;
 };
 
-/// A name as titles and reports give it: marked when its data are not complete.
-QString sMarkedIfIncomplete(const QString& sName, bool bComplete);
-
 /// A curve with its modes, units, name and history.
 ///
 /// The points are stored as they were given and shown in the current X and Y modes, so that changing a mode and
@@ -167,8 +164,9 @@ public:
 
     // Identity and state
 
-    /// The name in legends, lists and tables: the sample's name, with the repetition when there are several.
-    virtual QString GetNameForGraph() const;
+    /// The name in titles, legends, lists, tables and exports: the sample's name, with the repetition when there are
+    /// several, and marked when the data are not complete.
+    QString GetNameForGraph() const;
 
     bool bInMonitor() const { return m_bInMonitor; }
     /// False for a measurement that was cut short, or that is still going on.
@@ -183,6 +181,9 @@ public:
     SYDisplay m_display;
 
 protected:
+    /// The name without the mark.
+    virtual QString sGraphName() const;
+
     /// Replaces the stored Y values by as many others, which are in `eYMode`, and returns the old ones. The current
     /// mode stays.
     std::vector<double> ExchangeY(std::vector<double> y, YMode eYMode);

@@ -1,6 +1,7 @@
 #include "libs/device/LinkThread.h"
 
 #include "framework/Event.h"
+#include "libs/device/Readings.h"
 
 #include <QRandomGenerator>
 
@@ -178,6 +179,12 @@ milliseconds CLinkThread::Follow(const SCommand& sent, SReport report, milliseco
     if (report.iFirstReading != request.iReceived || std::ssize(report.aRatios) > iWanted - request.iReceived)
     {
         vEndRequest({SOutcome::Failed, Reason::Hardware});
+        return kIdlePause;
+    }
+    // What came before them stays.
+    if (!std::ranges::all_of(report.aRatios, bIsPossibleRatio))
+    {
+        vEndRequest({SOutcome::Failed, Reason::ImpossibleReading});
         return kIdlePause;
     }
     request.iReceived += int(report.aRatios.size());

@@ -158,8 +158,6 @@ void SReport::vFields(CFields& f)
     vUnlessDefault(f, "Identity", identity);
     vUnlessDefault(f, "Status", status);
     vUnlessDefault(f, "Stage", stage);
-    if (f.bIsLoading() && !std::ranges::all_of(aRatios, [](double dRatio) { return std::isfinite(dRatio); }))
-        throw CArchiveException();
 }
 
 QByteArray EncodeFrame(const SFrame<SCommand>& frame)

@@ -1,6 +1,14 @@
 #include "libs/device/Readings.h"
 
 #include <algorithm>
+#include <cmath>
+
+bool bIsPossibleRatio(double dRatio)
+{
+    constexpr double kLeast = -0.1;
+    constexpr double kMost = 1e6;
+    return std::isfinite(dRatio) && dRatio > kLeast && dRatio < kMost;
+}
 
 void CReadings::vAppend(std::span<const SReading> aReadings)
 {

@@ -15,6 +15,10 @@ struct SReading
     bool operator==(const SReading&) const = default;
 };
 
+/// Whether an instrument can have sent this ratio as a reading: a share of the light, which noise takes a little
+/// below 0, or in the energy modes the detector's signal.
+bool bIsPossibleRatio(double dRatio);
+
 /// The readings of one measurement, in the order taken. The link appends to it while any other thread reads, so that
 /// a graph can grow by fetching what it has not seen. What has arrived stays, however the measurement ends.
 class CReadings

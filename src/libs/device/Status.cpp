@@ -27,6 +27,8 @@ const std::vector<SStatusText>& StatusTexts()
         {Reason::NoVacuum, "The state of the vacuum does not allow this."},
         {Reason::Interlock, "A cover of the instrument is open."},
         {Reason::Restarted, "The instrument was restarted during the command."},
+        {Reason::ImpossibleReading, "The instrument sent values that cannot be readings: not numbers, infinite or far "
+                                    "out of any range. It may need a service."},
         {ErrorBit::D2Lamp, "The Xe lamp does not flash.", {Q2600}},
         {ErrorBit::D2Lamp, "The D2 lamp does not light."},
         {ErrorBit::WILamp, "The MIP lamp does not light.", {Q3800}},

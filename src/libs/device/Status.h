@@ -74,6 +74,8 @@ inline constexpr RequestStatus Hardware = 0x40ULL << 32;
 inline constexpr RequestStatus NoVacuum = 0x80ULL << 32;
 inline constexpr RequestStatus Interlock = 0x100ULL << 32;
 inline constexpr RequestStatus Restarted = 0x200ULL << 32; ///< The instrument has forgotten the request.
+/// The instrument sent a value that no reading can have, though the line carried it soundly.
+inline constexpr RequestStatus ImpossibleReading = 0x400ULL << 32;
 inline constexpr RequestStatus NotResponding = 0x4000ULL << 32;
 } // namespace Reason
 

@@ -4,6 +4,7 @@
 
 #include "libs/data/Data2D.h"
 #include "libs/graph/LabelPlacer.h"
+#include "libs/utility/RunMark.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -280,8 +281,11 @@ void CGraphPainter::vPlace(std::vector<CPlot>& plots, const SGrid& grid, const Q
 
 QString CGraphPainter::sTitle() const
 {
-    if (!m_graphs.m_display.sTitle.isEmpty() || m_graphs.iGetNumberVisibleGraphs() != 1)
-        return m_graphs.m_display.sTitle;
+    // A lone trace's name carries the mark of its own data.
+    if (const QString& sTitle = m_graphs.m_display.sTitle; !sTitle.isEmpty())
+        return sMarkedIfIncomplete(sTitle, m_graphs.bIsComplete());
+    if (m_graphs.iGetNumberVisibleGraphs() != 1)
+        return {};
     return sTraceName(m_graphs.GetAt(m_graphs.iGetFirstVisibleGraph()));
 }
 

@@ -70,7 +70,7 @@ CField& AddSampleList(CForm& form, const QString& sLabel, SGraphStyle& style, T 
     for (const QString& sName : names)
     {
         sample.*pMember = T(pList->count());
-        pList->addItem(SampleIcon(sample), sName);
+        pList->addItem(SampleIcon(sample), sShortened(sName, kMostInChooser));
     }
     return form.Add(sLabel, std::make_unique<CIndexField<T>>(pList, style.*pMember));
 }

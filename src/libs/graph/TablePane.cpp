@@ -1,6 +1,7 @@
 #include "libs/graph/TablePane.h"
 
 #include "framework/Clipboard.h"
+#include "framework/Document.h"
 #include "framework/MessageBox.h"
 #include "libs/graph/Strip.h"
 
@@ -254,6 +255,12 @@ QString CTablePane::sGetText() const
 void CTablePane::OnPrint(QPainter& painter, CPrintInfo& info)
 {
     CStrip strip(painter, info, PrintFont());
+    // The tables of a run that was cut short say so under its title, which carries the mark.
+    if (const CDocument* pDocument = GetDocument(); pDocument && !pDocument->bIsComplete())
+    {
+        strip.vHeading(pDocument->GetTitle());
+        strip.vSkip();
+    }
     vPrint(strip);
     strip.vFinish();
 }

@@ -8,7 +8,7 @@
 #include <QDir>
 
 CUVCreateFolderDlg::CUVCreateFolderDlg(const QString& sParentFolder, QWidget* pParent)
-    : CDialog("Create Folder", pParent),
+    : CDialog("Create Folder", pParent, HelpTopic::CreateFolder),
       m_sParentFolder(sParentFolder.isEmpty() ? sFolder(Folder::Data) : sParentFolder)
 {
     CForm& place = Form().Inline("Create in:");

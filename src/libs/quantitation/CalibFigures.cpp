@@ -1,6 +1,7 @@
 #include "libs/quantitation/CalibFigures.h"
 
 #include "framework/Numbers.h"
+#include "libs/processing/LeastSquares.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "libs/quantitation/Strings.h"
 #include "libs/utility/NumberText.h"
@@ -11,7 +12,17 @@
 namespace
 {
 constexpr int kCorrelationDecimals = 6;
-constexpr int kMostCoeffDecimals = 12;
+constexpr int kLeastCoeffDigits = 6;
+constexpr int kMostCoeffDigits = 15;
+constexpr int kLeverageSteps = 64;
+
+/// A coefficient that is not zero never reads as zero: where its decimals would show none of its digits, it shows
+/// them all.
+QString sTypedCoeffText(double dCoeff, int iDecimals)
+{
+    const QString sText = UVDATASTREX(dCoeff, iDecimals);
+    return dCoeff != 0 && sText.toDouble() == 0 ? sValueText(dCoeff) : sText;
+}
 
 class CFigureWriter
 {
@@ -40,7 +51,7 @@ public:
         {
             const double dCoeff = polynomial.m_adCoeff[iPower];
             vAdd(sCoeffLabel(iPower),
-                 m_iReader == FiguresFor::Text ? sValueText(dCoeff) : UVDATASTREX(dCoeff, bForPane() ? 5 : 4));
+                 m_iReader == FiguresFor::Text ? sValueText(dCoeff) : sTypedCoeffText(dCoeff, bForPane() ? 5 : 4));
         }
         vAddLimits();
     }
@@ -58,9 +69,9 @@ public:
 private:
     bool bForPane() const { return m_iReader == FiguresFor::Pane; }
     static QString sCoeffLabel(int iPower) { return IDS_COEFFICIENT + QString::number(iPower); }
-    QString sCoeffText(const CCalibCurve& curve, const CCalibSegment& segment, int iPower) const
+    QString sCoeffText(const CCalibSegment& segment, int iPower) const
     {
-        return ::sCoeffText(m_settings, curve, segment, iPower);
+        return ::sCoeffText(m_settings, segment, iPower);
     }
     QString sWithUnit(const QString& sLabel) const { return sFormat("%1 (%2)", sLabel, m_quant.m_sConcUnit); }
     void vAdd(const QString& sLabel, const QString& sValue) { m_figures.head.emplace_back(sLabel + ':', sValue); }
@@ -80,7 +91,7 @@ private:
         vAdd(sWithUnit(bForPane() ? IDS_SEGMENT_END : IDS_MAX_CONC),
              m_settings.sFormatConc(polynomial.m_concRange.dHigh));
         for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
-            vAdd(sCoeffLabel(iPower), sCoeffText(curve, polynomial, iPower));
+            vAdd(sCoeffLabel(iPower), sCoeffText(polynomial, iPower));
         vAdd(IDS_R, sCorrelationText(polynomial.m_dR));
         vAdd(IDS_R2, sCorrelationText(polynomial.m_dR2));
     }
@@ -91,10 +102,9 @@ private:
         table.headings = QStringList{IDS_SEGMENT_NO, sWithUnit(IDS_SEGMENT_START), sWithUnit(IDS_SEGMENT_END),
                                      sCoeffLabel(0), sCoeffLabel(1)};
         for (const CCalibSegment& segment : curve.Segments())
-            table.rows.push_back({QString::number(table.rows.size() + 1),
-                                  m_settings.sFormatConc(segment.m_concRange.dLow),
-                                  m_settings.sFormatConc(segment.m_concRange.dHigh), sCoeffText(curve, segment, 0),
-                                  sCoeffText(curve, segment, 1)});
+            table.rows.push_back(
+                {QString::number(table.rows.size() + 1), m_settings.sFormatConc(segment.m_concRange.dLow),
+                 m_settings.sFormatConc(segment.m_concRange.dHigh), sCoeffText(segment, 0), sCoeffText(segment, 1)});
     }
 
     void vAddLimits()
@@ -148,23 +158,33 @@ QString GetCalibrationData(const CPhotometryRun& run)
     return sLines(figures.head) + figures.segments.sText() + sLines(figures.limits);
 }
 
-QString sCoeffText(const SPhotSettings& settings, const CCalibCurve& curve, const CCalibSegment& segment, int iPower)
+QString sCoeffText(const SPhotSettings& settings, const CCalibSegment& segment, int iPower)
 {
     const double dCoeff = segment.m_adCoeff.at(iPower);
     if (!bIsValidDouble(dCoeff))
         return IDS_NO_VALUE;
-    double dFarthest = 0;
-    int iResultDecimals = settings.iGetYPrecision() + 1;
-    for (const CCalibSegment& segment : curve.Segments())
+    if (dCoeff == 0)
+        return UVDATASTR(0);
+
+    // How far a unit of the coefficient moves the concentration, at worst over the standards' range: by the power of
+    // the value where the curve gives the concentration, else by the power of the concentration over the slope.
+    double dLeverage = 0;
+    const CDoubleRange range = segment.m_bInverse ? segment.m_valueRange : segment.m_concRange;
+    const std::vector<double> slope = DerivativeOfPolynomial(segment.m_adCoeff);
+    for (int iStep = 0; iStep <= kLeverageSteps; ++iStep)
     {
-        const CDoubleRange range = segment.m_bInverse ? segment.m_valueRange : segment.m_concRange;
-        dFarthest = std::max({dFarthest, std::abs(range.dLow), std::abs(range.dHigh)});
-        if (segment.m_bInverse)
-            iResultDecimals = settings.m_quant.m_iConcPrecision + 1;
+        const double dX = range.dLow + range.dSpan() * iStep / kLeverageSteps;
+        const double dPower = std::pow(std::abs(dX), iPower);
+        dLeverage =
+            std::max(dLeverage, segment.m_bInverse ? dPower : dPower / std::abs(dEvaluatePolynomial(slope, dX)));
     }
-    // The rounding of a coefficient, times the power of the farthest abscissa, stays below the result's last digit.
-    const double dShift = dFarthest > 0 && std::isfinite(dFarthest) ? std::ceil(iPower * std::log10(dFarthest)) : 0;
-    return UVDATASTREX(dCoeff, std::clamp(iResultDecimals + static_cast<int>(dShift), 0, kMostCoeffDecimals));
+    // Four terms, each rounded by half a unit of its last digit, then move the concentration by less than a fifth of
+    // its last decimal.
+    const int iDecimals = settings.m_quant.m_iConcPrecision + 1 + static_cast<int>(std::ceil(std::log10(dLeverage)));
+    const int iDigits = iDecimals + static_cast<int>(std::floor(std::log10(std::abs(dCoeff)))) + 1;
+    return QString::number(dCoeff, 'g',
+                           std::isfinite(dLeverage) ? std::clamp(iDigits, kLeastCoeffDigits, kMostCoeffDigits)
+                                                    : kMostCoeffDigits);
 }
 
 QString sCorrelationText(double dValue)

@@ -2,7 +2,6 @@
 
 #include "libs/graph/TextTable.h"
 
-class CCalibCurve;
 struct CCalibSegment;
 class CPhotometryRun;
 struct SPhotSettings;
@@ -37,9 +36,9 @@ QString GetCalibrationData(const CPhotometryRun& run);
 /// "Abs = f(Conc)" or its kin.
 QString sCalibFormula(const SPhotSettings& settings);
 
-/// A fitted curve's coefficient of this power, of the given segment: with as many decimals as keep its term, at the
-/// end of the standards' range farthest from zero, exact to one digit beyond the decimals of what the curve gives.
-QString sCoeffText(const SPhotSettings& settings, const CCalibCurve& curve, const CCalibSegment& segment, int iPower);
+/// A fitted coefficient of this power: with six significant digits, or with more where they keep the concentration,
+/// over the standards' range, exact to a fifth of its last decimal. Zero is "0".
+QString sCoeffText(const SPhotSettings& settings, const CCalibSegment& segment, int iPower);
 
 /// R or R2 of a fit: six decimals, and never 1 for less than a perfect fit.
 QString sCorrelationText(double dValue);

@@ -85,10 +85,11 @@ CUVCalibGraphVector::CUVCalibGraphVector()
     Add(std::make_unique<CLineGraph>(&m_points));
 }
 
-void CUVCalibGraphVector::vShowRun(const CPhotometryRun& run)
+void CUVCalibGraphVector::vShowRun(const CPhotometryRun& run, bool bLive)
 {
     const SPhotSettings& settings = run.m_settings;
     m_bManual = run.bHasManualCalib();
+    m_bComplete = bLive || settings.m_bComplete;
     m_segments = run.Curve().Segments();
 
     SPoints points = PointsOf(run.m_standards, [&](int iStandard, int) { return run.m_standards.dGetConc(iStandard); });

@@ -14,8 +14,9 @@ class CUVCalibGraphVector : public CGraph2DVector
 public:
     CUVCalibGraphVector();
 
-    /// Takes the points, the curve and the units as they are now. The axes stay.
-    void vShowRun(const CPhotometryRun& run);
+    /// Takes the points, the curve, the units and whether the run is complete as they are now. The axes stay. The live
+    /// graph of a run that is being measured is never marked incomplete.
+    void vShowRun(const CPhotometryRun& run, bool bLive = false);
     /// Sets the axes around the origin and the points, or the curve, with a margin of a tenth.
     void vRescaleAxes();
 
@@ -24,6 +25,8 @@ public:
     bool bRestoreState(const SCalibGraphObj& state);
 
     CDoubleRange GetYAxisLimits() const override { return {-1000, 1000}; }
+    /// As the run was when it was last shown.
+    bool bIsComplete() const override { return m_bComplete; }
 
 protected:
     void vDraw(QPainter& painter, const CPlot& plot) const override;
@@ -32,4 +35,5 @@ private:
     CData2D m_points; ///< Of a manual calibration: points of its curve, which only give the axes their extent.
     std::vector<CCalibSegment> m_segments;
     bool m_bManual = false;
+    bool m_bComplete = true;
 };

@@ -131,8 +131,10 @@ CCalibCurve CCalibCurve::Fit(std::span<const SCalibStandard> standards, CalibTyp
     for (const SCalibStandard& standard : standards)
         if (!standard.values.empty() && std::ranges::find(concs, standard.dConc) == concs.end())
             concs.push_back(standard.dConc);
-    // The replicates of one standard differ, so a fit on the values would not notice that standards are missing.
-    if (type == CalibType::None || std::ssize(concs) < iRequiredStandards(type, bForceZero))
+    // A segment holds no more than A0 to A3. The replicates of one standard differ, so a fit on the values would not
+    // notice that standards are missing.
+    const bool bIsCalibType = type >= CalibType::First && type <= CalibType::Segmented;
+    if (!bIsCalibType || std::ssize(concs) < iRequiredStandards(type, bForceZero))
         return {};
 
     const bool bInverse = direction == CalibDirection::ConcOfValue;

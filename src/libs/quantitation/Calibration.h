@@ -57,7 +57,7 @@ public:
     CCalibCurve() = default;
 
     /// Least squares over every replicate; the segmented type joins the means of neighbouring standards.
-    /// Too few different standards give no curve.
+    /// Too few different standards, or a type that is none of the calibration types, give no curve.
     static CCalibCurve Fit(std::span<const SCalibStandard> standards, CalibType type, bool bForceZero,
                            CalibDirection direction);
 

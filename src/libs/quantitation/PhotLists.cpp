@@ -1,5 +1,6 @@
 #include "libs/quantitation/PhotLists.h"
 
+#include "framework/TextFit.h"
 #include "libs/quantitation/PhotCheckResult.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "libs/quantitation/ResultTable.h"
@@ -68,7 +69,7 @@ public:
         if (iRole == Qt::TextAlignmentRole)
             return Alignment(index.column());
         if (iRole == Qt::DisplayRole)
-            return sCell(index);
+            return sShortened(sCell(index));
         if (iRole == Qt::ForegroundRole && index.column() > 0 && bIsOutOfLimits(sCell(index)))
             return QColor(0xC0, 0x1C, 0x28);
         return {};

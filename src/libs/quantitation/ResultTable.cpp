@@ -111,13 +111,13 @@ CResultTable::SStatisticsTexts CResultTable::ConcStatistics(SStatistics statisti
     if (!bIsPrintableValue(dMean))
         return {IDS_NO_VALUE, IDS_NO_VALUE, IDS_NO_VALUE};
 
-    const QString sMean =
-        m_settings.sFormatConc(form == ResultForm::List ? dRoundDecimals(dMean, kStatisticsDecimals) : dMean);
+    // Rounded once, so that every form shows the same figure: a rounding to more decimals first could carry a half
+    // into the last one. The CV is that of the figure shown, so that a reader can check it.
+    const double dShownMean = dRoundDigits(dMean, m_settings.m_quant.m_iConcPrecision);
+    const QString sMean = m_settings.sFormatConc(dShownMean);
     if (!(form == ResultForm::Record ? bIsValidDouble(dSD) : bIsPrintableValue(dSD)))
         return {sMean, IDS_NO_VALUE, IDS_NO_VALUE, sJudgement(dMean)};
 
-    // From the figures as they are shown, so that a reader can check the CV.
-    const double dShownMean = dRoundDigits(dMean, m_settings.m_quant.m_iConcPrecision);
     const double dCV = CUVUnknownData::dCalcCV(dShownMean, dRoundDigits(dSD, kStatisticsDecimals));
     return {sMean, sValueText(dSD), sValueText(dCV), sJudgement(dShownMean)};
 }

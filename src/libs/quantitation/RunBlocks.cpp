@@ -5,6 +5,7 @@
 #include "libs/quantitation/PhotCheckResult.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "libs/quantitation/Strings.h"
+#include "libs/utility/RunMark.h"
 
 ConditionRowList RunInfoRows(const CPhotometryRun& run, const QString& sFileName)
 {

@@ -1,5 +1,7 @@
 #include "libs/spectrum/FieldList.h"
 
+#include "framework/TextFit.h"
+
 #include <QHeaderView>
 
 CFieldList::CFieldList(const STextTable& fields)
@@ -18,7 +20,10 @@ void CFieldList::vShow(const STextTable& fields)
     clear();
     for (const QStringList& row : fields.rows)
     {
-        auto* pItem = new QTreeWidgetItem(this, row);
+        QStringList shown;
+        for (const QString& sCell : row)
+            shown << sShortened(sCell);
+        auto* pItem = new QTreeWidgetItem(this, shown);
         if (row.size() == 1)
         {
             QFont bold = font();

@@ -157,8 +157,7 @@ QStringList SpecifyDataListing(const CUVScanData& data)
 
 STextTable SampleFields(const CUVScanData& data, bool bWithRunDate)
 {
-    STextTable table = Fields(
-        {{"Sample", sMarkedIfIncomplete(data.GetNameForGraph(), data.bIsComplete())}, {"File name", data.m_sFileName}});
+    STextTable table = Fields({{"Sample", data.GetNameForGraph()}, {"File name", data.m_sFileName}});
     if (bWithRunDate)
         table.rows.push_back({"Run Date", data.m_sDateTime});
     table.rows.push_back({"Operator", data.m_run.m_sOperator});

@@ -2,6 +2,7 @@
 
 #include "framework/Command.h"
 #include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 #include "libs/graph/GraphProps.h"
 #include "libs/method/MethodReportProp.h"
 #include "libs/spectrum/FieldList.h"
@@ -18,7 +19,7 @@ constexpr int kMaxNameLength = 255;
 
 QString sListName(const CUVSpectrumVector& spectra, int iIndex)
 {
-    return QString::number(iIndex + 1) + ": " + spectra.DataAt(iIndex).GetNameForGraph();
+    return QString::number(iIndex + 1) + ": " + sShortened(spectra.DataAt(iIndex).GetNameForGraph(), kMostInChooser);
 }
 
 /// The list of spectra at the top of a page; a lone spectrum needs none.

@@ -4,6 +4,7 @@
 #include "libs/files/DispParamObj.h"
 #include "libs/method/SpecifySpec.h"
 #include "libs/processing/FilterSteps.h"
+#include "libs/utility/RunMark.h"
 
 #include <algorithm>
 #include <cmath>

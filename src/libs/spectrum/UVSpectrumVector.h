@@ -41,8 +41,8 @@ public:
     /// True while there are spectra, the first is out of the monitor, and the first and the last are complete: the
     /// property sheets are offered only then.
     bool bHasFinishedData() const;
-    /// False when any spectrum was cut short, which the title then says.
-    bool bIsComplete() const;
+    /// False when any spectrum was cut short.
+    bool bIsComplete() const override;
     void SetTitle(const QString& sTitle) override;
     void vClearSelPeaks();
 

@@ -5,9 +5,9 @@
 #include "libs/spectrum/ScanTables.h"
 #include "libs/utility/NumberText.h"
 
-QString CUVTimeData::GetNameForGraph() const
+QString CUVTimeData::sGraphName() const
 {
-    const QString sName = CUVScanData::GetNameForGraph();
+    const QString sName = CUVScanData::sGraphName();
     return m_iCell > 0 ? (sName + " Cell " + QString::number(m_iCell)).trimmed() : sName;
 }
 

@@ -25,9 +25,12 @@ public:
 
     /// True for one of the curves of a scan that visited the cells of a positioner in turn.
     bool bIsMultiCell() const { return InstParam().bIsMultiCellTimeScan(); }
-    /// With the cell of such a curve.
-    QString GetNameForGraph() const override;
 
+protected:
+    /// With the cell of such a curve.
+    QString sGraphName() const override;
+
+public:
     /// A range whose end is not after its start stands for the whole curve.
     void vSetKinetics(double dStartTime, double dEndTime, double dKFactor);
     /// The rate of the present values, over the part of the range that the curve covers.

@@ -48,8 +48,8 @@ CUVCalibListView::CUVCalibListView() : CCalibPane(PhotSubject::Standards)
     right.Note([this] { return m_sFormula; });
     for (int iPower = 0; iPower <= kHighestOrder; ++iPower)
         right
-            .Value(sFormat("A%d:", iPower), figure([=, this](auto& curve, auto& polynomial) {
-                       return sCoeffText(Run().m_settings, curve, polynomial, iPower);
+            .Value(sFormat("A%d:", iPower), figure([=, this](auto&, auto& polynomial) {
+                       return sCoeffText(Run().m_settings, polynomial, iPower);
                    }))
             .VisibleIf([=] { return bHasPower(iFittedType(), iPower); });
     right.Value("R:", figure([](auto&, auto& polynomial) { return sCorrelationText(polynomial.m_dR); }))

@@ -7,6 +7,7 @@
 #include "libs/legacy/LegacyLines.h"
 #include "libs/method/FileDialogPath.h"
 #include "libs/method/UVMethod.h"
+#include "libs/utility/RunMark.h"
 #include "modes/photometry/Strings.h"
 #include "modes/photometry/UVUnknownListView.h"
 #include "modes/scan/SaveData.h"
@@ -250,7 +251,7 @@ void CUVPhotometryDoc::OnFileSaveAs()
 
 void CUVPhotometryDoc::SetTitle(const QString& sTitle)
 {
-    CDocument::SetTitle(sMarkedIfIncomplete(sTitle, m_pRun->m_settings.m_bComplete));
+    CDocument::SetTitle(sMarkedIfIncomplete(sTitle, bIsComplete()));
 }
 
 bool CUVPhotometryDoc::SaveModified()

@@ -45,6 +45,7 @@ public:
     void Serialize(CArchive& archive) override;
     void DeleteContents() override;
     bool SaveModified() override;
+    bool bIsComplete() const override { return m_pRun->m_settings.m_bComplete; }
     /// Says so when the run was cut short.
     void SetTitle(const QString& sTitle) override;
     /// Says nothing of a file that cannot be opened for reading.

@@ -62,7 +62,7 @@ void vSetCalibration(CDDEReport& record, const CPhotometryRun& run)
         const double dCoefficient = polynomial.m_adCoeff.at(i);
         record['A' + QString::number(i)] = run.bHasManualCalib()
                                                ? QString::number(dCoefficient, 'g', kManualCoefficientDigits)
-                                               : UVDATASTR(dCoefficient);
+                                               : sCoeffText(settings, polynomial, i);
     }
 }
 

@@ -22,7 +22,7 @@ const SNames kTimeNames{"TimeScan", "TimeVal_", "TM", "TmD", "TmP"};
 
 void vSetHeader(CDDEReport& record, const CUVScanData& data)
 {
-    record["SampleName"] = '\'' + sMarkedIfIncomplete(data.GetNameForGraph(), data.bIsComplete());
+    record["SampleName"] = '\'' + data.GetNameForGraph();
     record["FileName"] = data.m_sFileName;
     record["RunDateTime"] = '\'' + data.m_sDateTime;
     record["Comment"] = '\'' + data.m_sComment;

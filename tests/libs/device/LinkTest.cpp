@@ -319,6 +319,27 @@ TEST_F(Link, RefusalsAndFailuresComeWithTheirReasons)
     EXPECT_EQ(Await(&CUVInstrument::iRequestLampsAgeInfo), Refusal(Reason::Hardware));
 }
 
+TEST_F(Link, ReadingsThatCannotBeReadingsEndTheRequestWithTheirReason)
+{
+    for (const double dReading : {std::nan(""), HUGE_VAL, -HUGE_VAL, -1.0, 1e308})
+    {
+        SCOPED_TRACE(dReading);
+        vStart();
+        bench->vSetDefects({.dReading = dReading});
+        const SOutcome outcome = Await(&CUVInstrument::iRequestScan, params, pReadings);
+        EXPECT_EQ(outcome, Refusal(Reason::ImpossibleReading));
+        EXPECT_FALSE(outcome.bNotResponding());
+        EXPECT_EQ(pReadings->iGetCount(), 0U);
+        EXPECT_THAT(sStatusToText(Model::Q8800, outcome.iStatus).toStdString(), HasSubstr("cannot be readings"));
+
+        // The link stays, and a sound reading is one again.
+        bench->vSetDefects({.dReading = 0.5});
+        const auto pSound = std::make_shared<CReadings>();
+        EXPECT_EQ(Await(&CUVInstrument::iRequestScan, params, pSound), SOutcome{});
+        EXPECT_GT(pSound->iGetCount(), 0U);
+    }
+}
+
 TEST_F(Link, KeysAreToldAndStayUntilCleared)
 {
     vStart();

@@ -52,12 +52,13 @@ TEST(Frames, DamageCostsOnlyTheFrameThatItHits)
     EXPECT_THAT(reader.Feed(wire), SizeIs(1));
 }
 
-TEST(Frames, AnEchoOrAReadingThatIsNoNumberIsNoReport)
+TEST(Frames, AnEchoOrAnUnknownPhaseIsNoReport)
 {
     CFrameReader<SReport> reader;
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SCommand>{})), IsEmpty());
-    EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.aRatios = {std::nan("")}}})), IsEmpty());
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.iPhase = SReport::Phase{9}}})), IsEmpty());
+    // A reading that is no number is carried soundly; the link refuses it, and says why.
+    EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.aRatios = {std::nan("")}}})), SizeIs(1));
 }
 
 TEST(StatusText, NamesEachConditionInTheModelsOwnWords)

@@ -125,3 +125,14 @@ TEST(Calibration, GivesNoCurveWhenTheStandardsDoNotDetermineOne)
     EXPECT_TRUE(std::isnan(Fit({{1, 0.1}, {2, 0.1}, {4, 0.1}}, First).dGetConc(0.2))) << "a flat line";
     EXPECT_TRUE(std::isnan(CCalibCurve().dGetConc(0.2)));
 }
+
+// A curve holds at most A0 to A3, so an order beyond the calibration types would run over what follows them.
+TEST(Calibration, RefusesAnOrderOutsideTheCalibrationTypes)
+{
+    const std::vector<CDoublePt> points = On({0.01, 0.1}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    for (const int iOrder : {-1, 0, 5, 10})
+        for (const bool bForceZero : {false, true})
+            EXPECT_TRUE(Fit(points, static_cast<CalibType>(iOrder), bForceZero).bIsEmpty()) << iOrder;
+    EXPECT_FALSE(Fit(points, Third).bIsEmpty());
+    EXPECT_FALSE(Fit(points, Segmented).bIsEmpty());
+}

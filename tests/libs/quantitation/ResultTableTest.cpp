@@ -27,6 +27,19 @@ QStringList Lines(QString sText)
     return sText.replace('\t', '|').chopped(1).split('\n');
 }
 
+/// The concentration that coefficients give for a value: by the polynomial, or where that gives the value, by
+/// Newton's method from a concentration near it.
+double dConcOf(const std::array<double, 4>& a, bool bInverse, double dValue, double dNear)
+{
+    const auto polynomial = [&](double x) { return a[0] + x * (a[1] + x * (a[2] + x * a[3])); };
+    if (bInverse)
+        return polynomial(dValue);
+    double dConc = dNear;
+    for (int i = 0; i < 50; ++i)
+        dConc -= (polynomial(dConc) - dValue) / (a[1] + dConc * (2 * a[2] + 3 * dConc * a[3]));
+    return dConc;
+}
+
 QStringList Lines(const STestRun& run, ResultForm form, bool bComments = false)
 {
     const auto pRun = run.pRun();
@@ -77,6 +90,17 @@ TEST(ResultTable, PutsStatisticsOnTheLastReplicateUnderTheirHeadings)
     EXPECT_EQ(Lines(run, RunText)[3], "|3|1.300|1.300|");
     EXPECT_EQ(Lines(run, Export)[6], "|3|||");
     EXPECT_EQ(Lines(run, ResultForm::Record)[6], "|3||||");
+}
+
+// The mean is rounded once, to the concentration's decimals: 199.9794960 is 199.979 on the screen, on every page and in
+// every text, and the CV is that of this figure.
+TEST(ResultTable, ShowsAMeanAsOneFigureInEveryForm)
+{
+    const STestRun run = Direct().Statistics(2).Samples({329.968641, 69.990351});
+    for (const ResultForm form : {List, Page, RunText, Export, ResultForm::Record})
+        EXPECT_THAT(Lines(run, form).at(2).toStdString(),
+                    testing::ContainsRegex(R"([^0-9]199\.979[^0-9].*183\.832.*91\.9259)"))
+            << int(form);
 }
 
 TEST(ResultTable, MarksStatisticsThatCannotBeComputed)
@@ -166,18 +190,85 @@ TEST(CalibFigures, DescribeEachKindOfCalibration)
     STestRun run;
     EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())),
                 ElementsAre("Calibration type:|1st order", "Formula:|Abs = f(Conc)", "Force curve through zero:|No",
-                            "Min Conc (mg/l):|0.000", "Max Conc (mg/l):|2.000", "A0:|0.0100", "A1:|0.10000",
-                            "R:|1.000000", "R2:|1.000000", "Lower Concentration Limit (mg/l):|0.000",
+                            "Min Conc (mg/l):|0.000", "Max Conc (mg/l):|2.000", "A0:|0.01", "A1:|0.1", "R:|1.000000",
+                            "R2:|1.000000", "Lower Concentration Limit (mg/l):|0.000",
                             "Upper Concentration Limit (mg/l):|1000.000"));
     const auto iReportLines = [&] { return SCalibFigures::Of(*run.pRun(), FiguresFor::Report).iLineCount(); };
     EXPECT_EQ(iReportLines(), 10);
 
     run.Quant().m_iCalibType = CalibType::Segmented;
     EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())).mid(3, 2),
-                ElementsAre("Seg #|Start (mg/l)|End (mg/l)|A0|A1", "1|0.000|1.000|0.0100|0.10000"));
+                ElementsAre("Seg #|Start (mg/l)|End (mg/l)|A0|A1", "1|0.000|1.000|0.01|0.1"));
     EXPECT_EQ(iReportLines(), 7);
     run.WithoutStandards(CalibType::Third);
     EXPECT_EQ(iReportLines(), 8);
     run.WithoutStandards();
     EXPECT_EQ(GetCalibrationData(*run.pRun()), "");
+}
+
+// A reader who recomputes a printed concentration from the printed coefficients gets the printed figure: within half
+// its last decimal, by its own rounding, and a fifth more, by the coefficients' rounding. So in every type, in both
+// directions, and on the screen, the page and in the text alike.
+TEST(CalibFigures, GiveBackEveryPrintedConcentration)
+{
+    // A line of 0.000468493 + 0.0107038 c, bent a little for the higher orders, read to three decimals.
+    std::vector<CDoublePt> standards;
+    for (const double c : {0.0, 5.0, 10.0, 20.0, 30.0, 40.0, 50.0})
+        standards.push_back(
+            {c, std::round(1000 * (0.000468493 + c * (0.0107038 + c * (-4.12345e-7 + c * 3e-9)))) / 1000});
+    const std::vector<double> readings{0.107, 0.2, 0.429, 0.52};
+
+    for (const CalibDirection iDirection : {CalibDirection::ValueOfConc, CalibDirection::ConcOfValue})
+        for (const CalibType iType : {CalibType::First, CalibType::Second, CalibType::Third, CalibType::Segmented})
+        {
+            CCalibOptions options;
+            options.m_iDirection = iDirection;
+            options.vSave();
+            STestRun run;
+            run.Standards(standards).Samples(readings).Quant().m_iCalibType = iType;
+            const auto pRun = run.pRun();
+            const bool bInverse = iDirection == CalibDirection::ConcOfValue;
+            const STextTable results = CResultTable(pRun->m_unknowns).Page();
+            for (const FiguresFor iReader : {FiguresFor::Text, FiguresFor::Report, FiguresFor::Pane})
+            {
+                const SCalibFigures figures = SCalibFigures::Of(*pRun, iReader);
+                // Each row: its lowest concentration and its coefficients.
+                std::vector<std::pair<double, std::array<double, 4>>> printed;
+                if (iType == CalibType::Segmented)
+                    for (const QStringList& row : figures.segments.rows)
+                        printed.push_back({row[1].toDouble(), {row[3].toDouble(), row[4].toDouble()}});
+                else
+                {
+                    std::array<double, 4> a{};
+                    for (const auto& [sLabel, sValue] : figures.head)
+                        if (sLabel.size() == 3 && sLabel.startsWith('A'))
+                            a.at(sLabel.mid(1, 1).toInt()) = sValue.toDouble();
+                    printed.push_back({0, a});
+                }
+                ASSERT_FALSE(printed.empty());
+                for (int i = 0; i < std::ssize(readings); ++i)
+                {
+                    const double dShown = results.rows.at(i).at(2).toDouble();
+                    const auto segment = std::ranges::find_if(printed.rbegin(), printed.rend() - 1,
+                                                              [&](auto& row) { return row.first <= dShown; });
+                    EXPECT_NEAR(dConcOf(segment->second, bInverse, readings[i], dShown), dShown, 0.7e-3)
+                        << int(iType) << (bInverse ? " inverse " : " ") << int(iReader) << ' ' << readings[i];
+                }
+            }
+        }
+}
+
+// A typed-in coefficient too small for the decimals of the page still shows its digits.
+TEST(CalibFigures, ShowTypedInCoefficientsThatAreNotZeroAsNotZero)
+{
+    STestRun run;
+    run.WithoutStandards(CalibType::Second).Quant().m_coefficients = {0.0123, 0.5, -4.12345e-7, 0};
+    for (const FiguresFor iReader : {FiguresFor::Text, FiguresFor::Report, FiguresFor::Pane})
+    {
+        const SCalibFigures figures = SCalibFigures::Of(*run.pRun(), iReader);
+        const auto a2 = std::ranges::find(figures.head, QString("A2:"), &std::pair<QString, QString>::first);
+        ASSERT_NE(a2, figures.head.end());
+        EXPECT_EQ(a2->second.toDouble(), -4.12345e-7) << int(iReader) << ' ' << a2->second.toStdString();
+    }
+    EXPECT_THAT(Lines(GetCalibrationData(*run.pRun())), testing::Contains("A0:|0.0123"));
 }

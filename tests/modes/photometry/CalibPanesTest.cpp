@@ -66,14 +66,14 @@ TEST_F(PhotometryWindow, RecalibratesAtOnceAndSavesEverything)
 {
     vOpen(STestRun(Model::Q3500));
     auto& figures = Pane<CUVCalibListView>();
-    EXPECT_EQ(sFieldText(figures, "A0"), "0.0100");
-    EXPECT_EQ(sFieldText(figures, "A1"), "0.10000");
+    EXPECT_EQ(sFieldText(figures, "A0"), "0.01");
+    EXPECT_EQ(sFieldText(figures, "A1"), "0.1");
     EXPECT_EQ(sFieldText(figures, "R"), "1.000000");
     EXPECT_EQ(pFindControl(figures, "A2"), nullptr);
     EXPECT_EQ(sFirstResult(), "1.500");
 
     vTick(figures, "Force curve through zero", true);
-    EXPECT_EQ(sFieldText(figures, "A1"), "0.10600");
+    EXPECT_EQ(sFieldText(figures, "A1"), "0.106");
     EXPECT_EQ(sFirstResult(), "1.509");
     vTick(figures, "Force curve through zero", false);
 
@@ -81,7 +81,7 @@ TEST_F(PhotometryWindow, RecalibratesAtOnceAndSavesEverything)
     SStep refusal = ExpectPlainMessage("not enough standards for a calibration of this order");
     refusal.act = [press = refusal.act, &figures](QWidget& box) {
         EXPECT_EQ(pFindControl(figures, "A3"), nullptr);
-        EXPECT_EQ(sFieldText(figures, "A1"), "0.10000");
+        EXPECT_EQ(sFieldText(figures, "A1"), "0.1");
         press(box);
     };
     vEdit(figures, "Calibration type", "3rd order", refusal);
@@ -121,7 +121,7 @@ TEST_F(PhotometryWindow, HasThePanesThatItsResultsNeed)
 
     vEdit(Pane<CUVCalibListView>(), "Calibration type", "Segmented");
     EXPECT_EQ(pFindControl(Pane<CUVCalibListView>(), "R"), nullptr);
-    EXPECT_THAT(Table(Pane<CUVCalibListView>()).at(1), ElementsAre("2", "5.000", "10.000", "0.0130", "0.029600"));
+    EXPECT_THAT(Table(Pane<CUVCalibListView>()).at(1), ElementsAre("2", "5.000", "10.000", "0.013", "0.0296"));
     Picture(MainFrame(), "segmented");
 
     vOpen(RatioRun());

@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 #include "framework/Clock.h"
 #include "libs/quantitation/PhotCheckResult.h"
+#include "modes/photometry/CalibViews.h"
 #include "modes/photometry/UVStandardListView.h"
 #include "support/photometry/PhotometryWindow.h"
+#include "support/report/DataSystem.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,6 +179,35 @@ TEST_F(PhotometryReport, TheLimitsStandInTheColumnOfTheOtherFiguresAcrossTheSegm
     EXPECT_EQ(lines.filter("Seg #").size(), 1);
     EXPECT_NEAR(valueColumn("Calibration type:"), valueColumn("Lower Concentration Limit (mg/l):"), 1);
     EXPECT_NEAR(valueColumn("Force curve through zero:"), valueColumn("Upper Concentration Limit (mg/l):"), 1);
+}
+
+// A fitted coefficient reads alike, with six significant digits, on the pane, its print, the report, the text beside
+// the file and the report record.
+TEST_F(PhotometryReport, ACoefficientReadsAlikeWhereverItIsShown)
+{
+    STestRun run;
+    run.Standards({{0, 0.001}, {10, 0.107}, {20, 0.214}, {30, 0.320}, {40, 0.428}, {50, 0.534}}).Samples({0.107});
+    run.Quant().m_iCalibType = CalibType::Second;
+    vOpen(run);
+    const CCalibSegment fitted = pDoc->Run().Curve().Segments().at(0);
+    Pane<CUVCalibListView>();
+    const QString sPanePrint = PrintedPages().join(' ');
+    const QString sReport = Pages().join(' ');
+    ASSERT_TRUE(pDoc->bSaveRunText(TempPath("run.TXT")));
+    const QString sRunText = Bytes(TempPath("run.TXT"));
+    const CServedItems record = FirstRecordOf(*pDoc->pGetSampleList());
+    for (int iPower = 0; iPower <= 2; ++iPower)
+    {
+        const QString sLabel = sFormat("A%d", iPower);
+        const QString sText = sFieldText(Pane<CUVCalibListView>(), sLabel);
+        EXPECT_NEAR(sText.toDouble() / fitted.m_adCoeff[iPower], 1, 5e-6) << sText.toStdString();
+        EXPECT_EQ(record[sLabel], sText);
+        EXPECT_THAT(Bytes(record["CalibData"]).toStdString(),
+                    testing::HasSubstr((sLabel + ":\t" + sText).toStdString()));
+        EXPECT_THAT(sRunText.toStdString(), testing::HasSubstr((sLabel + ":\t" + sText).toStdString()));
+        for (const QString& sPrinted : {sPanePrint, sReport})
+            EXPECT_THAT(sPrinted, Says(sLabel + ": " + sText));
+    }
 }
 
 TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)

@@ -1,5 +1,6 @@
 #include "support/monitor/MonitorWindow.h"
 
+#include "framework/Printing.h"
 #include "framework/Profile.h"
 #include "framework/ResourceString.h"
 #include "instrument/Install.h"
@@ -12,6 +13,7 @@
 #include "tools/Install.h"
 
 #include <QDir>
+#include <QPrinter>
 
 namespace
 {
@@ -69,4 +71,31 @@ CUVMonitorDoc& CMonitorWindow::Doc() const
 QStringList CMonitorWindow::Files(const QString& sIn)
 {
     return QDir(sIn.isEmpty() ? sFolder(Folder::Data) : sIn).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList CMonitorWindow::OutputsWithout(CExporter& document, const std::vector<CView*>& views, const QString& sText)
+{
+    // Texts in a metafile are in UTF-16.
+    const QByteArray utf16(reinterpret_cast<const char*>(sText.utf16()), sText.size() * 2);
+    QStringList without;
+    for (const SExportFormat& format : ExportFormats())
+        if (document.bOffers(format))
+        {
+            const QString sPath = TempPath(sFormat("output %d%s", static_cast<int>(format.id), format.pExtension));
+            const QByteArray bytes = (document.*format.write)(sPath) ? Bytes(sPath) : QByteArray();
+            if (!bytes.contains(sText.toUtf8()) && !bytes.contains(utf16))
+                without << format.pFilterName;
+        }
+    for (CView* pView : views)
+    {
+        const QString sPrinted = TempPath(QString("printed %1.pdf").arg(typeid(*pView).name()));
+        pView->GetParentFrame()->SetActiveView(pView);
+        analyst.Run(Command::Print, PrintInto(sPrinted));
+        if (!PdfPages(sPrinted).join(' ').simplified().contains(sText))
+            without << QString("Print ") + typeid(*pView).name();
+    }
+    // A later job's PDF is not to be taken for one named after these documents.
+    UsePdfPrinter({});
+    Printer().setDocName({});
+    return without;
 }

@@ -46,6 +46,9 @@ protected:
                 documents.push_back(pDocument);
         return documents;
     }
+    /// Those outputs of a window that do not say this: the filter of each export that the program's table of formats
+    /// offers for the document, and "Print" and the view's class for File > Print with each of these views active.
+    QStringList OutputsWithout(CExporter& document, const std::vector<CView*>& views, const QString& sText);
     /// The names of the files in a folder, sorted; by default the data folder.
     static QStringList Files(const QString& sIn = {});
 
