@@ -15,6 +15,10 @@ inline constexpr CResourceString IDS_ALL_FILES{61442, "All Files (*.*)"};
 inline constexpr CResourceString IDS_UNTITLED{61443, "Untitled"};
 inline constexpr CResourceString IDS_SAVE_FILE_COPY{61444, "Save Copy As"};
 
+inline constexpr CResourceString IDS_MORE_WINDOWS{61745, "&More Windows..."};
+inline constexpr CResourceString IDS_MORE_WINDOWS_PROMPT{61746, "Choose among all open windows"};
+inline constexpr CResourceString IDS_SELECT_WINDOW{61747, "Select Window"};
+
 inline constexpr CResourceString IDS_FAILED_TO_OPEN_DOC{61697, "Failed to open document."};
 inline constexpr CResourceString IDS_FAILED_TO_SAVE_DOC{61698, "Failed to save document."};
 inline constexpr CResourceString IDS_ASK_TO_SAVE{61699, "Save changes to %1?"};
