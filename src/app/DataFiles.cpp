@@ -5,7 +5,6 @@
 #include "app/Strings.h"
 #include "framework/File.h"
 #include "framework/MessageBox.h"
-#include "framework/Numbers.h"
 #include "libs/files/UVPhotFile.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/legacy/LegacyLines.h"
@@ -82,12 +81,6 @@ bool bHoldsKindOf(const QString& sPath, const SOlderExtension& row)
     });
 }
 
-bool bIsRecentEnough(const CUVFile& file)
-{
-    constexpr double kOldestVersion = 1.1;
-    return ParseNumber(file.GetVersion().section(' ', -1)).value_or(0) >= kOldestVersion;
-}
-
 bool bIsServed(const CRunObj& run)
 {
     return CUVMethod::bValidInstrument(run.m_instrument);
@@ -103,13 +96,14 @@ bool bIsUsable(QIODevice& device)
     if (bIsProcessedDataFile(device))
     {
         const CUVProcScanFile file(device);
-        return file.bIsGood() && bIsRecentEnough(file) &&
+        // The readers of data refuse a version that they do not take, so that every way of opening refuses it.
+        return file.bIsGood() &&
                std::ranges::all_of(file.m_scans, [](const SStoredScan& scan) { return bIsServed(scan.m_data.m_run); });
     }
     if (CUVFile::bIsPhotometryFile(device))
     {
         const CUVPhotFile file(device);
-        return file.bIsGood() && bIsRecentEnough(file) && bIsServed(file.m_params.m_run);
+        return file.bIsGood() && bIsServed(file.m_params.m_run);
     }
     return true;
 }
