@@ -18,7 +18,9 @@ namespace
 std::function<void(QIODevice&)> WriterOf(auto make)
 {
     return [make](QIODevice& out) {
-        if (!make(sFileName(dynamic_cast<QFileDevice&>(out).fileName())).bWrite(out))
+        // Data kept only in a window name no file.
+        const auto* pFile = qobject_cast<QFileDevice*>(&out);
+        if (!make(pFile ? sFileName(pFile->fileName()) : QString()).bWrite(out))
             throw CException(out.errorString());
     };
 }
@@ -36,12 +38,18 @@ SRunPlace PlaceOf(CMonitorJob& job, TemplateId id, const QString& sName)
 std::optional<QString> Save(CMonitorJob& job, TemplateId id, const QString& sName, auto make, const SGLPKept& kept = {})
 {
     const CUVGLPCalcParam& param = job.Method().m_glp;
-    const auto path = SaveFinishedRun(job.Doc(), job.Gate(), PlaceOf(job, id, sName), WriterOf(make), kept.sPath,
-                                      kept.sName == sName);
-    if (!path)
+    const SRunPlace place = PlaceOf(job, id, sName);
+    const auto write = WriterOf(make);
+    const auto path = SaveFinishedRun(job.Doc(), job.Gate(), place, write, kept.sPath, kept.sName == sName);
+    auto pRun = std::make_unique<COpenDocParams>(path.value_or(sJoinPath(place.sFolder, place.sName) + place.endings[0]),
+                                                 static_cast<int>(id));
+    // Not saved, the data are not lost: they go to a window, from where Save As can choose another folder.
+    if (!path && !bSucceeds([&] { pRun->m_unsaved = WrittenBytes(write); }))
         return std::nullopt;
     theApp().vSetOpenRunFile(RunOption::Window | RunOption::KeepFile | (param.m_bAutoReport ? RunOption::Report : 0),
-                             std::make_unique<COpenDocParams>(*path, static_cast<int>(id)));
+                             std::move(pRun));
+    if (!path)
+        return std::nullopt;
     return sFileName(*path);
 }
 

@@ -54,8 +54,9 @@ void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate);
 /// thread.
 void vDiscardPhotometryData(CUVMonitorDoc& doc);
 
-/// Saves a run where the method says and hands it to the application. False after "Don't save". For the monitor's
-/// worker, or for the user-interface thread while that rests.
+/// Saves a run where the method says and hands it to the application. False after "Don't save", when the run is handed
+/// over without a file, to be shown in a window. For the monitor's worker, or for the user-interface thread while that
+/// rests.
 bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run);
 
 /// The same for the document's photometry run, less the samples that were not reached. True also when nothing is

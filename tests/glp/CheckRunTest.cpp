@@ -496,8 +496,14 @@ TEST_F(Checks, ADamagedMethodFileFailsItsCheckAndAMissingFolderKeepsTheResult)
             return false;
         return Press("Don't save").act(dialog), true;
     };
+    vCloseResults();
     EXPECT_EQ(sRun(Hardware), "OK");
     EXPECT_EQ(Result(Hardware).m_sFileName, "");
+    // The result that has no file is in its window all the same.
+    const auto opened = Results<CGLPResultSource>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(*opened.front()->pGetGLPResult() == Result(Hardware));
+    EXPECT_FALSE(QFileInfo::exists(dynamic_cast<const CDocument&>(*opened.front()).GetPathName()));
 }
 
 TEST_F(Checks, TheSearchOfTheInfraredConditionsFindsTheSameSlitFromEitherSide)

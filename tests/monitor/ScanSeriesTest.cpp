@@ -395,7 +395,8 @@ TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
              Press("Save to application directory"));
     EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
     vOperate(Command::StartSeries, Press("Don't save"));
-    EXPECT_EQ(Results<CScanDoc>().size(), 1);
+    ASSERT_EQ(Results<CScanDoc>().size(), 2);
+    EXPECT_EQ(Results<CScanDoc>().back()->GetPathName(), TempPath("gone/Sample 2"));
     vOperate(Command::StartSeries, Inspect([](QWidget&) { QDir().mkdir(TempPath("gone")); }),
              Press("Check target disk and retry to save"));
     EXPECT_EQ(Files(TempPath("gone")).size(), 1);

@@ -124,8 +124,8 @@ public:
     bool bFileSave(const QString& sPath) override;
     bool bFileSaveAs(const QString& sPath) override;
     /// Like bFileSaveAs into a native file, but every spectrum takes the file's name, as the replicates of a run share
-    /// their file.
-    bool bSaveRunAs(const QString& sPath);
+    /// their file. Throws CException.
+    void vSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
     int iExporter() const override { return iScanExporterOf(m_mode.type); }
@@ -136,8 +136,8 @@ public:
     bool bWriteMetafile(const QString& sPath) override;
     /// Makes this a document whose data have no file of their own: its path loses the extension. The file that they
     /// were read from stays until they are saved or the window goes, and the next start offers it if the program
-    /// ends before.
-    void vDetachFromFile();
+    /// ends before. Data that were never on a disk hold no file.
+    void vDetachFromFile(bool bFromFile = true);
 
     // Reports
 

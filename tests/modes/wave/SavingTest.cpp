@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -57,8 +60,11 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     FailWritesAfter(100);
     analyst.Run(Command::Save, ExpectPlainMessage("tea.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectPlainMessage("new.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
-    EXPECT_FALSE(Doc().bFileSave(sPath));
+    // The message of a failed export, and why it failed.
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")),
+                ExpectPlainMessage("tea.DX : Problem to save file to target disk.  Check your target disk.\n" +
+                                   QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_THROW(Doc().bFileSave(sPath), CFileException);
     AllowWrites();
 
     EXPECT_EQ(Bytes(sPath), before);
@@ -161,8 +167,8 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
 
     analyst.Run(Command::SaveAs, ChooseFile(sSaved), ExpectMessage("", "Yes"),
                 ExpectPlainMessage("It is open in another window"));
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
-    EXPECT_FALSE(saved.bFileSaveAs(sRenamed));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
+    EXPECT_THROW(saved.bFileSaveAs(sRenamed), CFileException);
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
 
     // Neither does a window whose changes could not be saved as it was closing.
@@ -173,7 +179,7 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
                ExpectMessage("saved.UDS"));
     AllowWrites();
     EXPECT_FALSE(bMayClose);
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
 
     // Nor one that saved its changes for a closing that the next window then cancelled.
@@ -185,7 +191,7 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
     EXPECT_FALSE(bClosing);
     EXPECT_FALSE(saved.IsModified());
     const QByteArray kept = Bytes(sSaved);
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
     EXPECT_EQ(Bytes(sSaved), kept);
 }
 
