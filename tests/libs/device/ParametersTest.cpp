@@ -286,9 +286,10 @@ TEST(Conditions, EachModelHasItsOwnRows)
     EXPECT_THAT(ModelsWith("NirLampMode", scan), ElementsAre(10, 12));
     EXPECT_THAT(ModelsWith("DataInterval", scan), ElementsAre(3));
     EXPECT_THAT(ModelsWith("WaveScanSamplingMode", scan), ElementsAre(11));
-    EXPECT_THAT(ModelsWith("SwitchWavelength", scan), AllOf(SizeIs(12), Not(Contains(3))));
-    EXPECT_THAT(ModelsWith("WaveScanSmoothing", scan), AllOf(SizeIs(12), Not(Contains(1))));
-    EXPECT_THAT(ModelsWith("PathLength", scan), AllOf(SizeIs(12), Not(Contains(11))));
+    EXPECT_THAT(ModelsWith("SwitchWavelength", scan), AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(3))));
+    EXPECT_THAT(ModelsWith("WaveScanSmoothing", scan),
+                AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(1))));
+    EXPECT_THAT(ModelsWith("PathLength", scan), AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(11))));
     EXPECT_THAT(ModelsWith("BaselineMode", fixed), ElementsAre(1, 4, 5, 7, 9, 10, 11, 12, 13));
     EXPECT_THAT(ModelsWith("AutoZeroBeforeEachRun", fixed), ElementsAre(7, 9, 10, 12, 13));
     EXPECT_THAT(ModelsWith("IntegrationTime", fixed), ElementsAre(8));
