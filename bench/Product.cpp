@@ -47,15 +47,27 @@ void vFillSpectrum(CUVWaveData& spectrum, int iIndex, int iPoints, std::mt19937&
     spectrum.vSetPoints(std::move(x), std::move(y), YMode::Absorbance);
 }
 
-void vWriteLargestFile(const QString& sPath)
+/// The documents that the commands are measured on.
+enum class Document
+{
+    Largest,   ///< 99 spectra of 44,000 points.
+    LongNamed, ///< One spectrum of 44,000 points, whose name and comment are a million characters each.
+};
+
+void vWriteDocument(const QString& sPath, Document document)
 {
     std::mt19937 random(1);
-    std::vector<CUVWaveData> spectra(kSpectra);
+    std::vector<CUVWaveData> spectra(document == Document::Largest ? kSpectra : 1);
     CScanDataList list;
     for (CUVWaveData& spectrum : spectra)
     {
         vFillSpectrum(spectrum, int(list.size()), kPoints, random);
         list.push_back(&spectrum);
+    }
+    if (document == Document::LongNamed)
+    {
+        spectra[0].m_sName = 'A' + QString(1'000'000, 'x') + 'Z';
+        spectra[0].m_sComment = QString(1'000'000, 'c');
     }
     vWriteFile(sPath, [&](QIODevice& out) {
         if (!MakeRunFile(list).bWrite(out))
@@ -80,14 +92,18 @@ public:
         m_app.pGetMainFrame()->showNormal();
         m_app.pGetMainFrame()->resize(1500, 900);
         Printer().setOutputFileName(m_folder.filePath("printed.pdf"));
-        vWriteLargestFile(sLargest());
+        for (const Document document : {Document::Largest, Document::LongNamed})
+            vWriteDocument(sPath(document), document);
         vSettle();
         QObject::connect(
             &m_heartbeat, &QTimer::timeout, &m_heartbeat, [this] { vBeat(); }, Qt::QueuedConnection);
         m_heartbeat.start(5);
     }
 
-    QString sLargest() const { return m_folder.filePath("largest.UDS"); }
+    QString sPath(Document document) const
+    {
+        return m_folder.filePath(document == Document::Largest ? "largest.UDS" : "long.UDS");
+    }
 
     /// The longest time, in seconds, in which the action and the repaint after it neither dispatch nor show progress.
     /// Every dialog is answered with its default button; a file dialog with the filter at that position.
@@ -143,19 +159,19 @@ private:
     int m_iFilter = 0;
 };
 
-void stall_open(benchmark::State& state)
+void stall_open(benchmark::State& state, Document document)
 {
     CRunningProgram program;
     for ([[maybe_unused]] auto pass : state)
     {
         const double dBefore = dAllocatedMB();
-        state.SetIterationTime(program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); }));
+        state.SetIterationTime(program.dLongestStall([&] { theApp().OpenDocumentFile(program.sPath(document)); }));
         state.counters["document_MB"] = dAllocatedMB() - dBefore;
     }
 }
 
-/// The command on the largest document, after the command that prepares it, if any.
-void stall(benchmark::State& state, Command id, int iFilter = 0, std::optional<Command> before = {})
+/// The command on a document, after the command that prepares it, if any.
+void stall(benchmark::State& state, Document document, Command id, int iFilter = 0, std::optional<Command> before = {})
 {
     CRunningProgram program;
     const auto run = [&](Command command) {
@@ -164,7 +180,7 @@ void stall(benchmark::State& state, Command id, int iFilter = 0, std::optional<C
                 state.SkipWithError("the command is disabled");
         };
     };
-    program.dLongestStall([&] { theApp().OpenDocumentFile(program.sLargest()); });
+    program.dLongestStall([&] { theApp().OpenDocumentFile(program.sPath(document)); });
     if (before)
         program.dLongestStall(run(*before));
     for ([[maybe_unused]] auto pass : state)
@@ -209,18 +225,30 @@ BENCHMARK(accumulate_500_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool g_bRegistered = [] {
     using enum Command;
-    vRegister("Open", stall_open);
+    using enum Document;
+    const auto sName = [](Command id) {
+        return QString(CommandInfo(id).pText).remove('&').remove("...").replace(' ', '_');
+    };
+    const char* const aFormats[] = {"native", "JCAMP", "text", "Type1", "Type2", "metafile"};
+    vRegister("Open", stall_open, Largest);
     for (const Command id :
          {Save,           Copy,    Print,      PrintPreview, Report,     Properties,       EditSampleComment,
           VisibleSpectra, Smooth,  Derivative, FindPeaks,    Arithmetic, AveragedSpectrum, SummarizedSpectrum,
           OverlayData,    Stack,   Tile,       Autoscale,    Grid,       DataTable,        PeakTable,
           Close,          CloseAll})
-        vRegister(QString(CommandInfo(id).pText).remove('&').remove("...").replace(' ', '_'), stall, id, 0,
-                  std::nullopt);
-    vRegister("Reset_after_Smooth", stall, ResetData, 0, Smooth);
-    vRegister("Overlay_after_Stack", stall, Overlay, 0, Stack);
-    for (int iFilter = 0; const char* pFormat : {"native", "JCAMP", "text", "Type1", "Type2", "metafile"})
-        vRegister(QString("Save_As_") + pFormat, stall, SaveAs, iFilter++, std::nullopt);
+        vRegister(sName(id), stall, Largest, id, 0, std::nullopt);
+    vRegister("Reset_after_Smooth", stall, Largest, ResetData, 0, Smooth);
+    vRegister("Overlay_after_Stack", stall, Largest, Overlay, 0, Stack);
+    for (int iFilter = 0; const char* pFormat : aFormats)
+        vRegister(QString("Save_As_") + pFormat, stall, Largest, SaveAs, iFilter++, std::nullopt);
+
+    // A name and a comment that a file brings are laid out in the window, its lists, its dialogs and its pages, and
+    // are written whole into every export.
+    vRegister("long_name/Open", stall_open, LongNamed);
+    for (const Command id : {Copy, Print, PrintPreview, Properties, EditSampleComment, DataTable})
+        vRegister("long_name/" + sName(id), stall, LongNamed, id, 0, std::nullopt);
+    for (int iFilter = 0; const char* pFormat : aFormats)
+        vRegister(QString("long_name/Save_As_") + pFormat, stall, LongNamed, SaveAs, iFilter++, std::nullopt);
     return true;
 }();
 } // namespace

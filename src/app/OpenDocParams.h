@@ -3,6 +3,7 @@
 #include "framework/Event.h"
 #include "libs/method/UVMethod.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -17,7 +18,10 @@ struct COpenDocParams
     virtual ~COpenDocParams();
 
     QString m_sPath; ///< Of the run's data file, which also holds its peak and kinetics settings.
-    int m_iRunKind;  ///< The TemplateId of the document that it becomes.
+    /// The content of that file, when none could be written: the path then names the file that the run would have had,
+    /// and the run has only its window.
+    QByteArray m_unsaved;
+    int m_iRunKind; ///< The TemplateId of the document that it becomes.
     /// As it was when the run was measured: its processing steps, and the parameters of the derived modes.
     CUVMethod m_method;
     /// Shared, so that whoever waits on it may give up first.

@@ -3,13 +3,16 @@
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -26,24 +29,56 @@ QString sDescribe(CFileException::Cause cause, const QString& sPath, const QStri
     }
 }
 
+/// Why a write failed, in words that the analyst can act on: the system's own, unless they speak of devices.
+QString sWriteCause(int iError, const QString& sSystem)
+{
+    return iError == ENOSPC || iError == EDQUOT ? QString("The disk is full.") : sSystem;
+}
+
 /// Qt takes a write that the disk cut short for a success.
 class CStrictSaveFile : public QSaveFile
 {
 public:
     using QSaveFile::QSaveFile;
     bool bIsWhole() const { return m_bWhole && error() == NoError; }
+    /// Why the file is not whole; Qt's own error string may speak of nothing but an unknown error.
+    QString sWhy() const
+    {
+        return !m_sWhy.isEmpty() ? m_sWhy : sWriteCause(errno, errno != 0 ? qt_error_string(errno) : errorString());
+    }
 
 private:
     qint64 writeData(const char* pData, qint64 iSize) override
     {
-        const qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        errno = 0;
+        qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        // A disk that fills up takes what it can, and says why only when it is asked for the rest.
+        if (iWritten >= 0 && iWritten < iSize && errno == 0)
+            if (const qint64 iMore = QSaveFile::writeData(pData + iWritten, iSize - iWritten); iMore > 0)
+                iWritten += iMore;
         if (iWritten != iSize && std::exchange(m_bWhole, false))
-            setErrorString(qt_error_string());
+            m_sWhy = sWriteCause(errno, errno != 0 ? qt_error_string(errno) : QString("The disk took only part."));
         return iWritten;
     }
 
     bool m_bWhole = true;
+    QString m_sWhy;
 };
+
+/// What lies at the path, when that is something other than a file; empty for a file or nothing.
+QString sNotAFile(const QString& sPath)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(sPath).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    const char* pKind = S_ISDIR(status.st_mode)                              ? "a folder"
+                        : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                        : S_ISFIFO(status.st_mode)                           ? "a pipe"
+                                                                             : "a socket";
+    const QFileInfo link(sPath);
+    return link.isSymLink() ? sFormat("It is a link to %s, which is %s, not a file.", link.symLinkTarget(), pKind)
+                            : sFormat("It is %s, not a file.", pKind);
+}
 
 bool bIsHeld(const QString& sPath)
 {
@@ -66,8 +101,15 @@ QString sWithoutDot(const QString& sExtension)
 } // namespace
 
 CFileException::CFileException(Cause cause, const QString& sPath, const QString& sDetail)
-    : CException(sDescribe(cause, sPath, sDetail)), m_cause(cause)
+    : CException(sDescribe(cause, sPath, sDetail)), m_cause(cause), m_sCause(sMessage().section('\n', 1))
 {
+}
+
+QString sWithCause(const QString& sLead, const CException& error)
+{
+    const auto* pFileError = dynamic_cast<const CFileException*>(&error);
+    const QString sCause = pFileError ? pFileError->sCause() : error.sMessage();
+    return sCause.isEmpty() ? sLead : sLead + '\n' + sCause;
 }
 
 CArchiveException::CArchiveException() : CException(IDS_INVALID_FORMAT) {}
@@ -96,24 +138,47 @@ QByteArray ReadFile(const QString& sPath)
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write)
 {
     using enum CFileException::Cause;
+    vCheckWriteTarget(sPath);
     if (bIsHeld(sPath))
         throw CFileException(Held, sPath);
     CStrictSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw CFileException(CannotCreate, sPath, file.errorString());
+        throw CFileException(CannotCreate, sPath, sWriteCause(errno, file.errorString()));
     write(file);
     // commit() itself would overlook a failure of the last buffer, or of the disk.
-    if (!file.bIsWhole() || !file.flush())
-        throw CFileException(WriteFailed, sPath, file.errorString());
+    if (!file.bIsWhole())
+        throw CFileException(WriteFailed, sPath, file.sWhy());
+    if (!file.flush())
+        throw CFileException(WriteFailed, sPath, file.sWhy());
     if (fsync(file.handle()) != 0 && errno != EINVAL)
-        throw CFileException(WriteFailed, sPath, qt_error_string());
+        throw CFileException(WriteFailed, sPath, sWriteCause(errno, qt_error_string()));
     if (!file.commit())
-        throw CFileException(WriteFailed, sPath, file.errorString());
+        throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
+}
+
+bool bCanWriteInto(const QString& sFolder)
+{
+    return !sFolder.isEmpty() && QTemporaryFile(sJoinPath(sFolder, ".trial-XXXXXX")).open();
+}
+
+void vCheckWriteTarget(const QString& sPath)
+{
+    // Renaming a new file over it would put a file in place of the device, the pipe or the folder.
+    if (const QString sWhat = sNotAFile(sPath); !sWhat.isEmpty())
+        throw CFileException(CFileException::Cause::NotAFile, sPath, sWhat);
 }
 
 void vWriteFile(const QString& sPath, const QByteArray& bytes)
 {
     vWriteFile(sPath, [&](QIODevice& file) { file.write(bytes); });
+}
+
+QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
 }
 
 bool bSucceeds(const std::function<void()>& operation)

@@ -30,13 +30,17 @@ public:
         Unreadable,
         CannotCreate,
         Held,
+        NotAFile, ///< The target is a folder, a device, a pipe or a socket, or a link to one.
         WriteFailed
     };
     CFileException(Cause cause, const QString& sPath, const QString& sDetail = {});
     Cause GetCause() const { return m_cause; }
+    /// Why: the message less its first line, which names the file.
+    QString sCause() const { return m_sCause; }
 
 private:
     Cause m_cause;
+    QString m_sCause;
 };
 
 /// The content is not of the expected format, or is damaged.
@@ -51,9 +55,20 @@ std::unique_ptr<QFile> pOpenFile(const QString& sPath);
 QByteArray ReadFile(const QString& sPath);
 
 /// The one way to write a file: beside the target, flushed to the disk, then renamed. Whatever fails or throws, the
-/// old file stays whole. A file under a CFileHold is refused. Throws CFileException.
+/// old file stays whole. A file under a CFileHold is refused, and so is a target that is not a file (see
+/// vCheckWriteTarget). A link to a file is followed. Throws CFileException, whose message says why.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// What write gives, in memory: for content that no file could take.
+QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write);
+/// Whether files can be made in the folder. Tried, since the permissions do not tell of a full or read-only disk, nor
+/// of root.
+bool bCanWriteInto(const QString& sFolder);
+/// Throws CFileException when something other than a file, or a link to one, lies at the path: a file written there
+/// would take the place of the folder, device, pipe or socket. For writers that cannot go through vWriteFile.
+void vCheckWriteTarget(const QString& sPath);
+/// The text that leads a message, and why the operation failed on a line of its own.
+QString sWithCause(const QString& sLead, const CException& error);
 /// The text in UTF-8, each of its lines ended by CR LF, as in the text files that other programs read.
 QByteArray CrLfText(const QString& sText);
 

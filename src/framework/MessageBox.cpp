@@ -146,6 +146,14 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
     return answer;
 }
 
+void vNotify(const QString& sText, MessageIcon icon)
+{
+    QDialog* pBox = pCreateMessageBox(sText, icon, Buttons::Ok, {}).release();
+    QObject::connect(pBox, &QDialog::finished, pBox, &QObject::deleteLater);
+    pBox->setWindowModality(Qt::NonModal);
+    pBox->show();
+}
+
 void vWarn(const QString& sText)
 {
     ShowMessage(sText, MessageIcon::Warning);

@@ -51,6 +51,10 @@ void vInform(const QString& sText);
 void vTellPlain(const QString& sText);
 Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
 
+/// A message that holds nothing up: it is shown without a loop of its own and waits for no answer, and a worker's
+/// prompt need not wait for it. For news that no work depends on, such as a log that cannot be written.
+void vNotify(const QString& sText, MessageIcon icon = MessageIcon::Warning);
+
 /// Runs the function once no box of ShowMessage is open, at once if none is; so that what a worker shows meanwhile
 /// comes after the message rather than over it. Not if the context has died by then.
 void vAfterMessages(QObject* pContext, std::function<void()> function);

@@ -256,6 +256,9 @@ PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
     }
 
     const QString sChosenFile = printer.outputFileName();
+    // The printer writes a PDF itself, in place.
+    if (!sChosenFile.isEmpty() && !bReportingErrors([&] { vCheckWriteTarget(sChosenFile); }))
+        return PrintResult::Failed;
     const bool bRenamed = info.m_bDirect && !sChosenFile.isEmpty();
     if (bRenamed)
         printer.setOutputFileName(sUnusedName(sChosenFile));

@@ -37,5 +37,6 @@ inline constexpr CResourceString IDS_FILE_UNREADABLE{61731, "Unable to read from
 inline constexpr CResourceString IDS_FILE_UNWRITABLE{61732, "Unable to write to %1.\n%2"};
 inline constexpr CResourceString IDS_FILE_HELD{61733,
                                                "Unable to write to %1.\nIt is open in another window or program."};
+inline constexpr CResourceString IDS_FOLDER_UNWRITABLE{61735, "The folder %1 cannot be written."};
 inline constexpr CResourceString IDS_NO_PRINTER{61734,
                                                 "No printer is set up. Choose a printer or a PDF file in Print Setup."};

@@ -52,17 +52,21 @@ public:
     {
         // The report is made by a view, so it needs a window too.
         const bool bWantsFrame = bWants(Window | Report);
-        const bool bHasFrame = bWantsFrame && theApp().bHasRoomForWindow("\n\nThe run is saved as " + m_run.m_sPath);
+        const bool bHasFrame =
+            bWantsFrame && theApp().bHasRoomForWindow(bIsUnsaved() ? "\n\nThe run could not be saved, and is lost."
+                                                                   : "\n\nThe run is saved as " + m_run.m_sPath);
         std::unique_ptr<CDocument> pDetached = bHasFrame ? nullptr : m_template.pCreateDetached();
         CDocument& document = bHasFrame ? *m_template.CreateNewDocument() : *pDetached;
-        if (!document.OnOpenDocument(m_run.m_sPath))
+        if (bIsUnsaved() ? !bReportingErrors([&] { document.vLoadBytes(m_run.m_unsaved); })
+                         : !document.OnOpenDocument(m_run.m_sPath))
         {
             document.OnCloseDocument();
             return;
         }
         if (auto* pScan = dynamic_cast<CScanDoc*>(&document))
             pScan->vTakeCalcParam(m_run.m_method);
-        const bool bKeepsFile = bWants(KeepFile) || !bHasFrame || !bWants(Window);
+        // A run that no file could take names the file that it would have had, which may be another run's.
+        const bool bKeepsFile = !bIsUnsaved() && (bWants(KeepFile) || !bHasFrame || !bWants(Window));
         document.SetPathName(m_run.m_sPath, bKeepsFile);
         if (bHasFrame)
             m_template.pOpenFrame(document, bWants(Window));
@@ -85,6 +89,7 @@ public:
 
 private:
     bool bWants(int iOption) const { return (m_iOptions & iOption) != 0; }
+    bool bIsUnsaved() const { return !m_run.m_unsaved.isEmpty(); }
 
     /// Writes each of the document's formats that the options ask for, and warns of each that fails.
     void vExportAll(const CExporter& document,
@@ -92,8 +97,23 @@ private:
     {
         for (const SExportFormat& format : RunFormats())
             if (const QString sPath = m_sBase + sExportEnding(m_id, format);
-                bWants(format.iRunOption) && document.bOffers(format) && !save(format, sPath))
-                vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+                bWants(format.iRunOption) && document.bOffers(format))
+                vSaving(sPath, [&] { return save(format, sPath); });
+    }
+
+    /// Warns, saying why, when the file is not written.
+    static void vSaving(const QString& sPath, const std::function<bool()>& save)
+    {
+        try
+        {
+            if (save())
+                return;
+            vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
+        }
+        catch (const CException& error)
+        {
+            vWarn(sWithCause(IDS_COULD_NOT_SAVE.sText() + sPath, error));
+        }
     }
 
     void vFinishScan(CScanDoc& document, bool bKeepsFile) const
@@ -107,10 +127,13 @@ private:
         {
             // A mode's own file names its spectra after itself; the processed values go beside the raw file.
             const QString sPath = m_sBase + sExtensionOf(bIsDerivedMode ? m_id : TemplateId::Processed);
-            if (!(bIsDerivedMode ? document.bSaveRunAs(sPath) : document.bFileSave(sPath)))
-                vWarn(IDS_COULD_NOT_SAVE.sText() + sPath);
-            else if (!bIsDerivedMode)
-                document.SetPathName(sPath);
+            vSaving(sPath, [&] {
+                if (bIsDerivedMode)
+                    document.vSaveRunAs(sPath);
+                else if (document.bFileSave(sPath))
+                    document.SetPathName(sPath);
+                return true;
+            });
         }
         vExportAll(document, [&](const SExportFormat&, const QString& sPath) { return document.bFileSaveAs(sPath); });
         if (bWants(Accumulate))
@@ -138,10 +161,7 @@ private:
     void vFinish(auto& document, auto* pView, bool bKeepsFile) const
     {
         if (!bKeepsFile)
-        {
-            document.vDetachFromFile();
-            QFile::remove(m_run.m_sPath);
-        }
+            document.vDetachFromFile(!bIsUnsaved());
         if (!pView)
             return;
         auto& frame = static_cast<CMDIChildWnd&>(*pView->GetParentFrame());
@@ -176,14 +196,16 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run)
     CMainFrame& mainFrame = *theApp().pGetMainFrame();
     if (CMDIChildWnd* pActive = mainFrame.GetActiveFrame())
         pActive->vEndPreview();
-    // With no window to hold it, the run keeps its file.
+    int iFiles = KeepFile;
+    for (const SExportFormat& format : RunFormats())
+        iFiles |= format.iRunOption;
+    // With no window to hold it, the run keeps its file; with no file, it has its window alone.
+    if (mainFrame.bIsClosing() && !run.m_unsaved.isEmpty())
+        return;
     if (mainFrame.bIsClosing())
-    {
-        int iKept = KeepFile;
-        for (const SExportFormat& format : RunFormats())
-            iKept |= format.iRunOption;
-        iOptions &= iKept;
-    }
+        iOptions &= iFiles;
+    else if (!run.m_unsaved.isEmpty())
+        iOptions = (iOptions & ~iFiles) | Window;
 
     // Nobody may be there to answer a result pane's warning.
     const QScopedValueRollback quietColor(theApp().m_bColorCalcWarning, false);

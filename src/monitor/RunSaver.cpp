@@ -2,6 +2,7 @@
 
 #include "app/QuerySaveDialog.h"
 #include "app/Vantrel.h"
+#include "framework/Strings.h"
 #include "monitor/HandOver.h"
 #include "monitor/Strings.h"
 #include "monitor/UVMonitorDoc.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace
 {
@@ -43,14 +43,6 @@ QString sNameOf(const CUVSampleEntry& saving, const QString& sSampleName)
     return sName.isEmpty() ? "Sample" : sName;
 }
 
-/// Where the files of a run go: the folder, the name and the endings of the files that will bear the name.
-struct SRunPlace
-{
-    QString sName;
-    QString sFolder;
-    QStringList endings;
-};
-
 SRunPlace PlaceOf(const CUVMethod& method, const QString& sSampleName)
 {
     const CUVSampleEntry& saving = method.m_sample;
@@ -74,16 +66,6 @@ std::function<void(QIODevice&)> WriterOf(const CPhotometryRun& run)
 }
 } // namespace
 
-namespace
-{
-/// Tried, since the permissions do not tell everything: a full or read-only disk, or root.
-bool bCanWriteInto(const QString& sFolder)
-{
-    QTemporaryFile probe(sJoinPath(sFolder, "XXXXXX.probe"));
-    return probe.open();
-}
-} // namespace
-
 std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, const QString& sName, QString sTarget,
                                            const QStringList& endings, const std::function<void(QIODevice&)>& write,
                                            const QString& sReplacing)
@@ -104,9 +86,8 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
         catch (const CException& error)
         {
             doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
-            sWhy = bCanWriteInto(sTarget)
-                       ? error.sMessage()
-                       : sFormat("The folder %s cannot be written.", QDir::toNativeSeparators(sTarget));
+            sWhy = bCanWriteInto(sTarget) ? error.sMessage()
+                                          : IDS_FOLDER_UNWRITABLE.Format(QDir::toNativeSeparators(sTarget));
         }
 
         // The program's own folder is no way out when it is the one that failed, or cannot be written either.
@@ -124,37 +105,50 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
     }
 }
 
+std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunPlace& place,
+                                       const std::function<void(QIODevice&)>& write, const QString& sUnfinished,
+                                       bool bIntoKept)
+{
+    const auto path = SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, write,
+                                          bIntoKept ? sUnfinished : QString());
+    if (!sUnfinished.isEmpty())
+    {
+        if (path && *path != sUnfinished)
+            QFile::remove(sUnfinished);
+        CVantrel::vNoteUnfinishedRun(sUnfinished, false);
+    }
+    return path;
+}
+
 bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
 {
     const CUVMethod& method = doc.Method();
     const SRunPlace place = PlaceOf(method, run.sSampleName);
-    const auto path =
-        SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, run.write, run.sUnfinished);
-    if (!run.sUnfinished.isEmpty())
-    {
-        // After "Don't save" what was kept stays, as it is.
-        if (path && *path != run.sUnfinished)
-            QFile::remove(run.sUnfinished);
-        CVantrel::vNoteUnfinishedRun(run.sUnfinished, false);
-    }
-    if (!path)
-        return false;
-    auto pRun = std::make_unique<COpenDocParams>(*path, static_cast<int>(ResultTemplateOf(method)));
+    const auto path = SaveFinishedRun(doc, gate, place, run.write, run.sUnfinished);
+    auto pRun =
+        std::make_unique<COpenDocParams>(path.value_or(sJoinPath(place.sFolder, place.sName) + place.endings[0]),
+                                         static_cast<int>(ResultTemplateOf(method)));
     pRun->m_method = method;
+    // Not saved, the run is not lost: it goes to a window, from where Save As can choose another folder.
+    if (!path && !bSucceeds([&] { pRun->m_unsaved = WrittenBytes(run.write); }))
+        return false;
     theApp().vSetOpenRunFile(iOptionsOf(method) | (run.bSeriesGoesOn ? RunOption::BackToMonitor : 0), std::move(pRun));
-    return true;
+    return path.has_value();
 }
 
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
                            const std::function<void(QIODevice&)>& write)
 {
+    return sKeepUnfinishedRun(doc, sPath, PlaceOf(doc.Method(), sSampleName), write);
+}
+
+QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunPlace& place,
+                           const std::function<void(QIODevice&)>& write)
+{
     QString sTarget = sPath;
     if (sTarget.isEmpty())
-    {
-        const SRunPlace place = PlaceOf(doc.Method(), sSampleName);
         sTarget = doc.sMakeUniqueFileName(place.sName, place.sFolder, place.endings, theApp().m_bFileNameSuffixSeqNum) +
                   place.endings.front();
-    }
     try
     {
         vWriteFile(sTarget, write);

@@ -196,9 +196,17 @@ void SaveData(const QString& sPath)
         ExportExtensionsOf(dynamic_cast<const CExporter&>(Data()).iExporter());
     vRequire(std::ranges::any_of(extensions, [&](const QString& sWanted) { return bHasExtension(sPath, sWanted); }),
              "The extension must be one of " + extensions.join(", ") + "; it chooses the format.");
-    const bool bSaved = !pScans ? static_cast<CUVPhotometryDoc&>(Data()).bSaveFileAs(sPath)
-                        : bIsSameFile(sPath, pScans->GetPathName()) ? pScans->bFileSave(sPath)
-                                                                    : pScans->bFileSaveAs(sPath);
+    bool bSaved = false;
+    try
+    {
+        bSaved = !pScans                                     ? static_cast<CUVPhotometryDoc&>(Data()).bSaveFileAs(sPath)
+                 : bIsSameFile(sPath, pScans->GetPathName()) ? pScans->bFileSave(sPath)
+                                                             : pScans->bFileSaveAs(sPath);
+    }
+    catch (const CException& error)
+    {
+        throw CAutomationError(sWithCause(IDS_COULD_NOT_SAVE.sText() + sEchoed(sPath), error));
+    }
     vRequire(bSaved, IDS_COULD_NOT_SAVE.sText() + sEchoed(sPath));
 }
 

@@ -10,6 +10,10 @@
 #include <QFileDialog>
 #include <QMimeDatabase>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
 {
     const QString sPath = TempPath("a.dat");
@@ -17,7 +21,18 @@ TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
     FailWritesAfter(100);
     // The first fails in the last buffer, the second on the way.
     for (const int iSize : {200, 200'000})
-        EXPECT_THROW(vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); }), CFileException);
+    {
+        try
+        {
+            vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(iSize, 'x')); });
+            ADD_FAILURE() << iSize << " bytes were written";
+        }
+        catch (const CFileException& error)
+        {
+            // The system's own word for the limit that stands for the disk's end here.
+            EXPECT_EQ(error.sCause(), QString::fromLocal8Bit(std::strerror(EFBIG))) << iSize;
+        }
+    }
     AllowWrites();
     EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CArchiveException(); }), CArchiveException);
     EXPECT_EQ(Bytes(sPath), "old");
@@ -35,6 +50,56 @@ TEST(SafeWrite, AHeldFileIsRefusedUntilEveryHoldEnds)
     second = {};
     vWriteFile(sPath, "new");
     EXPECT_EQ(Bytes(sPath), "new");
+}
+
+TEST(SafeWrite, WhatIsNotAFileIsRefusedByNameAndLeftAsItIs)
+{
+    const QString sPipe = TempPath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(sPipe).constData(), 0600), 0);
+    const QString sFolder = TempPath("folder");
+    QDir().mkpath(sFolder);
+    QFile::link(sPipe, TempPath("to-pipe"));
+    QFile::link(sFolder, TempPath("to-folder"));
+    const auto type = [](const QString& sPath) {
+        struct stat status = {};
+        lstat(QFile::encodeName(sPath).constData(), &status);
+        return status.st_mode & S_IFMT;
+    };
+
+    const struct
+    {
+        const char* pName;
+        const char* pSaid;
+    } cases[] = {{"pipe", "It is a pipe"},
+                 {"folder", "It is a folder"},
+                 {"to-pipe", "a link to /pipe, which is a pipe"},
+                 {"to-folder", "a link to /folder, which is a folder"}};
+    for (const auto& target : cases)
+    {
+        const QString sPath = TempPath(target.pName);
+        const mode_t before = type(sPath);
+        try
+        {
+            vWriteFile(sPath, "data");
+            ADD_FAILURE() << target.pName << " was written";
+        }
+        catch (const CFileException& error)
+        {
+            EXPECT_EQ(error.GetCause(), CFileException::Cause::NotAFile);
+            EXPECT_TRUE(error.sMessage().startsWith("Unable to write to " + sPath + ".\n")) << error.what();
+            EXPECT_TRUE(error.sCause().contains(QString(target.pSaid).replace("/", sFolderOf(sPath) + '/')))
+                << error.what();
+        }
+        EXPECT_EQ(type(sPath), before) << target.pName;
+    }
+    EXPECT_EQ(QDir(sFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // A link to a file is followed, and stays a link.
+    vWriteFile(TempPath("file"), "old");
+    QFile::link(TempPath("file"), TempPath("to-file"));
+    vWriteFile(TempPath("to-file"), "new");
+    EXPECT_EQ(type(TempPath("to-file")), S_IFLNK);
+    EXPECT_EQ(Bytes(TempPath("file")), "new");
 }
 
 TEST(FileDialogs, ListFilesWithoutReadingThem)

@@ -83,6 +83,26 @@ void PrintTo(const STitleCase& title, std::ostream* pStream)
 class GraphTitle : public Checks, public testing::WithParamInterface<STitleCase>
 {
 };
+
+/// A check that measures, caught in the middle.
+struct SCaughtCase
+{
+    const char* pName;
+    Model iModel;
+    GLPType iType;
+    /// At the prompt that holds this text; without one while its scan runs, once some of it is kept.
+    const char* pAtPrompt = nullptr;
+    bool bScanPhotometric = false;
+};
+
+void PrintTo(const SCaughtCase& caught, std::ostream* pStream)
+{
+    *pStream << caught.pName;
+}
+
+class Caught : public Checks, public testing::WithParamInterface<SCaughtCase>
+{
+};
 } // namespace
 
 TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
@@ -342,7 +362,8 @@ TEST_F(Checks, TheAnalystsMethodComesBackAfterTheEndAStopAndAPulledCable)
     bench->vPlugIn();
     analyst.WaitUntil([this] { return LastSent().m_dStartWL == 612; });
     vExpectRestored();
-    EXPECT_EQ(CheckFiles().size(), 1);
+    // The stopped check keeps its scan of the shutter, the cut one whatever of its scan arrived before the cable went.
+    EXPECT_GE(CheckFiles().size(), 2);
 }
 
 TEST_F(Checks, ADoubleClickStartsOneRun)
@@ -414,7 +435,7 @@ TEST_F(Checks, AHardwareCheckWithoutAFindingDoesNotLeaveTheLastResult)
     EXPECT_EQ(sRun(Hardware), "---");
 }
 
-TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersButNoFile)
+TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersInAFileThatSaysSo)
 {
     vAttachFor(Model::Q8800);
     bench->vSetDefects({.dPhotometricError = 0.03});
@@ -426,7 +447,9 @@ TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersButNoFile)
     ASSERT_EQ(sRun(PhotAccuracy), "NG");
     EXPECT_EQ(Result(PhotAccuracy).m_sets.size(), 2);
     EXPECT_EQ(iTimesTold("Remove the sample from the sample side holder."), 1);
-    EXPECT_THAT(CheckFiles(), IsEmpty());
+    EXPECT_THAT(CheckFiles(), ElementsAre("Photometric Accuracy.GDQ"));
+    EXPECT_THAT(WindowTitles(), Contains("Photometric Accuracy.GDQ (incomplete)"));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
     EXPECT_THAT(Log(), IsEmpty());
 }
 
@@ -473,8 +496,14 @@ TEST_F(Checks, ADamagedMethodFileFailsItsCheckAndAMissingFolderKeepsTheResult)
             return false;
         return Press("Don't save").act(dialog), true;
     };
+    vCloseResults();
     EXPECT_EQ(sRun(Hardware), "OK");
     EXPECT_EQ(Result(Hardware).m_sFileName, "");
+    // The result that has no file is in its window all the same.
+    const auto opened = Results<CGLPResultSource>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(*opened.front()->pGetGLPResult() == Result(Hardware));
+    EXPECT_FALSE(QFileInfo::exists(dynamic_cast<const CDocument&>(*opened.front()).GetPathName()));
 }
 
 TEST_F(Checks, TheSearchOfTheInfraredConditionsFindsTheSameSlitFromEitherSide)
@@ -524,4 +553,77 @@ TEST_F(Checks, ALevelSearchThatFindsNoPeakSendsTheScanSpeedBackBeforeTheCheckEnd
     ASSERT_NE(restored, requests.end());
     EXPECT_EQ(restored->params->m_iScanSpeed, iCheckSpeed);
     EXPECT_NE(iCheckSpeed, 4);
+}
+
+// Every way in which a check measures keeps what it has measured on the disk as it goes. A crash then leaves the
+// check's file, which the next start offers and opens marked incomplete; Stop saves and opens it so at once.
+TEST_P(Caught, KeepsWhatItHasMeasuredForTheNextStartAndAfterStop)
+{
+    const SCaughtCase& caught = GetParam();
+    const auto vCatch = [&] {
+        vAttachFor(caught.iModel,
+                   [&](CUVMethod& method) { method.m_glp.m_bScanPhotometric = caught.bScanPhotometric; });
+    };
+    vCatch();
+    std::optional<SLeftRuns> left;
+    const auto vKillNow = [&] {
+        left = LeftRuns();
+        View().OnStopCommand();
+    };
+    intervene = [&](const QString& sText, QWidget&) {
+        if (left || !caught.pAtPrompt || !sText.contains(caught.pAtPrompt))
+            return false;
+        vKillNow();
+        return true;
+    };
+    if (!caught.pAtPrompt)
+        CClock::vSetRate(300);
+    vPress(GetGLPTypeText(caught.iType, caught.iModel));
+    if (!caught.pAtPrompt)
+        analyst.WaitUntil([&] { return !CVantrel::UnfinishedRuns().isEmpty() && (vKillNow(), true); });
+    vAwaitRest();
+
+    ASSERT_TRUE(left);
+    ASSERT_EQ(left->unfinished.size(), 1);
+    const QString sFile = sFileName(left->unfinished.front());
+    EXPECT_THAT(CheckFiles(), ElementsAre(sFile));
+    EXPECT_THAT(WindowTitles(), Contains(sFile + " (incomplete)"));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
+
+    vCrashLeaving(*left);
+    vCatch();
+    analyst.vFinishSteps();
+    EXPECT_THAT(WindowTitles(), Contains(sFile + " (incomplete)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, Caught,
+                         testing::ValuesIn(std::vector<SCaughtCase>{
+                             {"TimeScan", Model::Q8800, Stability},
+                             {"NoiseTimeScan", Model::Q9100, Noise},
+                             {"RepeatedScans", Model::Q9100, WLReproducibility},
+                             {"ScansBetweenPrompts", Model::Q8800, StrayNaI, "Replace the shutter"},
+                             {"ScansOfTheWavelengthFilter", Model::Q9100, JPFilter, "repetition 2"},
+                             {"ReadingsByRequest", Model::Q8800, PhotAccuracy, "ND 1.0"},
+                             {"LiveReadings", Model::Q9100, PhotReproducibility, "repetition 2"},
+                             {"JPReadings", Model::Q9100, JPPhotAccuracy, "repetition 2"},
+                             {"ScannedReadings", Model::QH3550AD, PhotAccuracy, "ND 1.0", true},
+                         }),
+                         [](const auto& info) { return info.param.pName; });
+
+// Stopped before anything of it was kept, a check still keeps what it has measured.
+TEST_F(Checks, AScanStoppedAtOnceIsKeptAsItIs)
+{
+    vAttachFor(Model::Q8800);
+    CClock::vSetRate(0);
+    vPress(GetGLPTypeText(Stability, Model::Q8800));
+    analyst.WaitUntil([this] {
+        CClock::vAdvance(std::chrono::milliseconds(20));
+        return Doc().Graph().bHasPoints();
+    });
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
+    View().OnStopCommand();
+    CClock::vSetRate(3000);
+    vAwaitRest();
+    EXPECT_THAT(CheckFiles(), ElementsAre("Baseline Stability.GDT"));
+    EXPECT_THAT(WindowTitles(), Contains("Baseline Stability.GDT (incomplete)"));
 }

@@ -4,6 +4,7 @@
 #include "framework/Profile.h"
 #include "instrument/InstrumentStatusBar.h"
 #include "instrument/MiniStatusFrame.h"
+#include "libs/files/UVProcScanFile.h"
 #include "libs/processing/StepText.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "modes/scan/RunFile.h"
@@ -14,11 +15,16 @@
 #include "support/quantitation/TestRuns.h"
 #include "support/spectrum/TestScans.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace
 {
@@ -262,6 +268,20 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
               "The extension must be one of .UDS, .DX, .TXT, .WMF; it chooses the format.");
     EXPECT_FALSE(QFile::exists(TempPath("a.doc")));
 
+    // A save that fails says why, in every format, and leaves what is not a file as it is.
+    const auto failure = [&](const QString& sName) { return client.Error(sOle, "SaveData", {TempPath(sName)}); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(TempPath("pipe.UDS")).constData(), 0600), 0);
+    QFile::link(TempPath("pipe.UDS"), TempPath("to-pipe.DX"));
+    EXPECT_EQ(failure("pipe.UDS"), "Could not save file " + TempPath("pipe.UDS") + "\nIt is a pipe, not a file.");
+    EXPECT_EQ(failure("to-pipe.DX"), "Could not save file " + TempPath("to-pipe.DX") + "\nIt is a link to " +
+                                         TempPath("pipe.UDS") + ", which is a pipe, not a file.");
+    EXPECT_TRUE(QFileInfo(TempPath("pipe.UDS")).exists() && !QFileInfo(TempPath("pipe.UDS")).isFile());
+    FailWritesAfter(10);
+    for (const char* pName : {"full.UDS", "full.DX", "full.TXT", "full.WMF"})
+        EXPECT_EQ(failure(pName),
+                  "Could not save file " + TempPath(pName) + '\n' + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    AllowWrites();
+
     client.Call(sOle, "LetDerivative", {1, 3, 7});
     EXPECT_TRUE(Results<CScanDoc>().at(0)->DataAt(0).bIsDerivative());
     UsePdfPrinter(TempPath("a.pdf"));
@@ -385,15 +405,73 @@ TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
     };
     analyst.Do([this] { vAttach(); }, told);
 
-    const SStep offersNoSuchFolder = Inspect([this](QWidget& query) {
+    const QString sProgramFolder = TempPath("share/Orvane/Quorlan");
+    const auto noticeIsUp = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* pWindow) {
+            return pWindow->isVisible() && qobject_cast<const QMessageBox*>(pWindow);
+        });
+    };
+    const SStep offersNoSuchFolder = Inspect([&, this](QWidget& query) {
         EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/Data cannot be written."));
         EXPECT_FALSE(pFindControl(query, "Save to application directory"));
         CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
         EXPECT_THAT(sVisibleText(bar).toStdString(), testing::HasSubstr("Waiting..."));
+        // The log's warning came while the scan was measured, and holds up neither the series nor the query.
+        EXPECT_TRUE(noticeIsUp());
     });
-    vOperate(Command::StartSeries, ExpectMessage("EventLog.sqlite cannot be used"), offersNoSuchFolder,
-             Press("Check target disk and retry to save"), offersNoSuchFolder, Escape());
-    EXPECT_THAT(Results<CScanDoc>(), testing::IsEmpty());
+    vOperate(Command::StartSeries, offersNoSuchFolder, Press("Check target disk and retry to save"), offersNoSuchFolder,
+             Escape(),
+             ExpectWarning("The log " + sProgramFolder + "/EventLog.sqlite cannot be used.\nThe folder " +
+                           sProgramFolder + " cannot be written.\nUntil it can, its entries are lost."));
+
+    // The run stays in its window, from where Save As chooses another folder.
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    CScanDoc& run = *Results<CScanDoc>().front();
+    EXPECT_EQ(run.GetTitle(), "Sample 1");
+    EXPECT_FALSE(QFileInfo::exists(run.GetPathName()));
+    run.pGetFrame()->ActivateFrame();
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("kept.UDS")));
+    EXPECT_EQ(CUVProcScanFile(*pOpenFile(TempPath("kept.UDS"))).m_scans.size(), 1);
+}
+
+TEST_F(Operations, ARunThatIsNotSavedStaysInItsWindow)
+{
+    vAttach();
+    // Where the run's folder would be lies a file: nobody can write there, not even root.
+    vWriteFile(TempPath("file"), QByteArray("a file"));
+    vUseTable({"a"});
+    // A photometry run is named after the series, a scan after its sample.
+    const std::pair<MeasMode, QString> modes[] = {
+        {MeasMode::WavelengthScan, "a"}, {MeasMode::TimeScan, "a"}, {MeasMode::Photometry, "Sample"}};
+    for (const auto& [mode, sTitle] : modes)
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        vSetUp([mode](CUVMethod& method) {
+            method.vSetMeasurementType({{}, mode});
+            method.m_instr.m_dStartWL = 420;
+            method.m_instr.m_dEndWL = 300;
+            method.m_instr.m_iScanTime = 5;
+            method.m_quant.m_iCalibType = CalibType::None;
+            method.m_sample.m_bAutoFile = method.m_sample.m_bNameAsFile = true;
+            method.m_sample.m_sFilePath = TempPath("file/run");
+        });
+        const auto before = Results<CDocument>();
+        vOperate(Command::StartSeries, Press("Yes"), Inspect([](QWidget& query) {
+                     EXPECT_THAT(sVisibleText(query).toStdString(), testing::HasSubstr("/file cannot be written."));
+                 }),
+                 Press("Don't save"));
+
+        const auto after = Results<CDocument>();
+        ASSERT_EQ(after.size(), before.size() + 1);
+        CDocument& run = *after.back();
+        EXPECT_EQ(run.GetTitle(), sTitle);
+        EXPECT_FALSE(QFileInfo::exists(run.GetPathName()));
+        if (auto* pScans = dynamic_cast<CScanDoc*>(&run))
+            EXPECT_GT(pScans->DataAt(0).iGetNumPts(), 1);
+        else
+            EXPECT_TRUE(static_cast<CUVPhotometryDoc&>(run).Run().m_unknowns.bIsMeasured(0, 0));
+    }
+    EXPECT_THAT(Files(), testing::IsEmpty());
 }
 
 TEST_F(Automating, StopClosesAnOpenPrompt)

@@ -256,7 +256,7 @@ TEST_F(PhotometrySeries, ALostLinkKeepsTheReplicatesAlreadyMeasuredAndMarksTheRu
     result.pGetSampleList()->vReportWithoutPreview();
     EXPECT_THAT(PdfPages(TempPath("cut.pdf")).value(0).toStdString(), testing::HasSubstr("(incomplete)"));
     ASSERT_TRUE(result.bSaveFileAs(TempPath("cut.UDQ")));
-    ASSERT_TRUE(result.bSaveRunText(TempPath("cut.TXT")));
+    result.vSaveRunText(TempPath("cut.TXT"));
     EXPECT_EQ(FirstRecordOf(*result.pGetSampleList()).value("FileName"), "cut.UDQ (incomplete)");
     EXPECT_THAT(Bytes(TempPath("cut.TXT")).toStdString(), testing::HasSubstr("cut.UDQ (incomplete)"));
     EXPECT_THAT(OutputsWithout(result, result.Views(), "(incomplete)"), testing::IsEmpty());

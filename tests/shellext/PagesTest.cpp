@@ -14,7 +14,6 @@
 #include "support/legacy/OlderFiles.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -260,18 +259,15 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
     }
 }
 
-TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowAtOnce)
+// How long they take is measured by the benchmark; a comment without a break took the better part of a minute to wrap.
+TEST_F(Pages, ANameAndACommentOfAMillionCharactersShowCut)
 {
     CScanDataObj scan = Scan('A' + QString(1'000'000, 'x') + 'Z', RunOf(Model::Q8500));
     scan.m_sComment = QString(1'000'000, 'c');
-    QElapsedTimer clock;
-    clock.start();
     vShow("long.uds", ScanFile({scan}));
     pSheet->grab();
     Page("Scan");
     pSheet->grab();
-    // Well over what it takes; a comment without a break took the better part of a minute to wrap.
-    EXPECT_LT(clock.elapsed(), 3000);
     // The comment shows its start and its end, which is far more than anyone types.
     const QString sShown = Page("Info").findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(sShown.startsWith(QString(900, 'c')) && sShown.contains(QChar(0x2026))) << sShown.size();

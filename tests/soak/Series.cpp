@@ -39,7 +39,10 @@ protected:
         ++figures["failed writes"];
         if (dice.bOneIn(2))
             AllowWrites();
-        Press(dice.bOneIn(2) ? "Save to application directory" : "Check target disk and retry to save").act(dialog);
+        // The query offers the program's folder only where that differs from the target and can be written.
+        const QString sOther = "Save to application directory";
+        Press(pFindControl(dialog, sOther) && dice.bOneIn(2) ? sOther : "Check target disk and retry to save")
+            .act(dialog);
     }
 
     void vCause(Mishap mishap)

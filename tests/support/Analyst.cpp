@@ -27,6 +27,15 @@ CMDIFrameWnd& MainWindow()
 {
     return *CWinApp::pGet()->GetMainWnd();
 }
+
+/// A message that waits for no answer, which a person reads and closes all the same.
+QDialog* pNotice()
+{
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        if (auto* pBox = qobject_cast<QMessageBox*>(pWindow); pBox && pBox->isVisible() && !pBox->isModal())
+            return pBox;
+    return nullptr;
+}
 } // namespace
 
 CAnalyst::CAnalyst()
@@ -97,6 +106,9 @@ void CAnalyst::vLook()
         return vAct(m_improvise, *pPopup);
 
     auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // A notice is left aside, as a person leaves it, while dialogs are still to come.
+    if (!pDialog && (m_steps.empty() || m_steps.front().bForMessageBox))
+        pDialog = pNotice();
     if (!pDialog || qobject_cast<QProgressDialog*>(pDialog) || std::ranges::count(m_busy, pDialog) > 0)
     {
         m_iLooksAtUnexpected = 0;

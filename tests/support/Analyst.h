@@ -54,7 +54,8 @@ SStep Photo(const QString& sName);
 SStep Until(std::function<bool()> condition);
 
 /// Acts as the user of the application under test. While it exists, a message box or modal dialog that no step
-/// expects fails the test and is dismissed; so do steps that are left over.
+/// expects fails the test and is dismissed; so do steps that are left over. A message box that is not modal is seen
+/// once no modal dialog is in front and the next step is for a message, or none is left.
 class CAnalyst
 {
 public:

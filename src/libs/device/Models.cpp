@@ -3,8 +3,11 @@
 #include "libs/device/Strings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <mutex>
 
 namespace
 {
@@ -15,7 +18,7 @@ using Speeds = std::vector<double>;
 constexpr int kFast = 38400;
 constexpr int kSlow = 4800;
 
-std::deque<SModel> MakeSpectrophotometers()
+std::vector<SModel> MakeSpectrophotometers()
 {
     const CDoubleRange routine{190, 1100};
     const CDoubleRange research{190, 900};
@@ -200,11 +203,38 @@ std::deque<SModel> MakeSpectrophotometers()
     };
 }
 
-// A deque, so that adding or removing a row at its end leaves references to the others valid.
-std::deque<SModel>& Table()
+/// The rows of the spectrophotometers. Any thread reads them without a lock while a test adds or removes a row: a
+/// change publishes a new state of the table and keeps every earlier one, so a row once looked up stays as it was.
+class CModelTable
 {
-    static std::deque<SModel> aModels = MakeSpectrophotometers();
-    return aModels;
+public:
+    std::span<const SModel> Rows() const { return *m_pCurrent.load(std::memory_order_acquire); }
+
+    void vChange(const auto& change)
+    {
+        const std::lock_guard lock(m_changing);
+        const std::span<const SModel> current = Rows();
+        std::vector<SModel> rows(current.begin(), current.end());
+        change(rows);
+        m_pCurrent.store(&m_states.emplace_back(std::move(rows)), std::memory_order_release);
+    }
+
+private:
+    std::mutex m_changing;
+    std::deque<std::vector<SModel>> m_states{MakeSpectrophotometers()};
+    std::atomic<const std::vector<SModel>*> m_pCurrent = &m_states.front();
+};
+
+CModelTable& Table()
+{
+    static CModelTable table;
+    return table;
+}
+
+const SModel* pFindRow(std::span<const SModel> rows, Model iModel)
+{
+    const auto found = std::ranges::find(rows, iModel, &SModel::iModel);
+    return found == rows.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -219,9 +249,9 @@ QString SModel::sFamily() const
     return sFamilyName.isEmpty() ? sName.section(' ', 0, 0) : sFamilyName;
 }
 
-const std::deque<SModel>& Spectrophotometers()
+std::span<const SModel> Spectrophotometers()
 {
-    return Table();
+    return Table().Rows();
 }
 
 const SModel& ModelInfo(Model iModel)
@@ -230,13 +260,13 @@ const SModel& ModelInfo(Model iModel)
     static const SModel autoSampler{.iModel = Model::RT900, .sName = "RT-900", .iBaudRate = kFast};
     if (iModel == Model::RT900)
         return autoSampler;
-    const auto found = std::ranges::find(Spectrophotometers(), iModel, &SModel::iModel);
-    return found == Spectrophotometers().end() ? none : *found;
+    const SModel* pRow = pFindRow(Spectrophotometers(), iModel);
+    return pRow ? *pRow : none;
 }
 
 bool bIsSpectrophotometer(Model iModel)
 {
-    return std::ranges::find(Spectrophotometers(), iModel, &SModel::iModel) != Spectrophotometers().end();
+    return pFindRow(Spectrophotometers(), iModel) != nullptr;
 }
 
 Model iHighestModelCode()
@@ -244,15 +274,17 @@ Model iHighestModelCode()
     return std::max(Model::RT900, std::ranges::max_element(Spectrophotometers(), {}, &SModel::iModel)->iModel);
 }
 
-CAddedModel::CAddedModel(SModel model)
+CAddedModel::CAddedModel(SModel model) : m_iModel(model.iModel)
 {
     Q_ASSERT(!bIsSpectrophotometer(model.iModel) && model.iModel != Model::RT900);
-    Table().push_back(std::move(model));
+    Table().vChange([&](std::vector<SModel>& rows) { rows.push_back(std::move(model)); });
 }
 
 CAddedModel::~CAddedModel()
 {
-    Table().pop_back();
+    Table().vChange([this](std::vector<SModel>& rows) {
+        std::erase_if(rows, [this](const SModel& row) { return row.iModel == m_iModel; });
+    });
 }
 
 int iNearestChoice(const std::vector<double>& aChoices, double dWanted, bool bAutoToo)
@@ -276,8 +308,8 @@ Model iModelFromName(const QString& sName)
 
 QString GetInstModelForSelectType(Model iModel, int iInstType, const QString& sOtherName)
 {
-    const SModel& model = ModelInfo(iModel);
-    return bIsSpectrophotometer(iModel) ? model.aTypeNames.value(iInstType, model.sName) : sOtherName;
+    const SModel* pModel = pFindRow(Spectrophotometers(), iModel);
+    return pModel ? pModel->aTypeNames.value(iInstType, pModel->sName) : sOtherName;
 }
 
 QString GetInstModelForSelectType(const QString& sName, int iInstType)

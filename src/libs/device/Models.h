@@ -5,9 +5,9 @@
 #include "libs/utility/DoubleRange.h"
 
 #include <QStringList>
-#include <deque>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// The model code, as instruments report it and files store it.
@@ -93,8 +93,10 @@ struct SModel
     QString sFamily() const;
 };
 
-/// The spectrophotometers: the built-in ones, in the order of their codes, then any added ones.
-const std::deque<SModel>& Spectrophotometers();
+/// The spectrophotometers: the built-in ones, in the order of their codes, then any added ones. The rows of one answer,
+/// and every row that ModelInfo gives, stay valid and unchanged for as long as the program runs, whatever rows are
+/// added or removed meanwhile on another thread.
+std::span<const SModel> Spectrophotometers();
 
 /// The row of a code. A code that names no instrument gives a row with Model::None and no features.
 const SModel& ModelInfo(Model iModel);
@@ -107,7 +109,8 @@ bool bIsSpectrophotometer(Model iModel);
 Model iHighestModelCode();
 
 /// A row beside the built-in ones for as long as this object lives, so that a new model can be tried before its
-/// row is written into the table. Rows are added and removed last in, first out.
+/// row is written into the table. Threads that still run once it is gone, such as a simulated instrument's, keep what
+/// they have looked up.
 class CAddedModel
 {
 public:
@@ -115,6 +118,9 @@ public:
     ~CAddedModel();
     CAddedModel(const CAddedModel&) = delete;
     CAddedModel& operator=(const CAddedModel&) = delete;
+
+private:
+    Model m_iModel;
 };
 
 constexpr bool bIsOneOf(Model iModel, std::initializer_list<Model> aModels)

@@ -226,10 +226,15 @@ CGraphAxesProp::CGraphAxesProp(CGraph2DVector& graphs) : CPropertyPage("Axes", k
                 vOnModeChanged(m_y, m_graphs.RangesInModes(m_xMode, m_yMode).y);
             });
     }
-    vAddRangeFields(x, m_x, graphs.GetXAxisLimits(), {"&Left:", "&Right:", "X label &increment:"},
-                    [=, this] { return pData ? pData->GetXModeUnits(m_xMode) : QString(); });
-    vAddRangeFields(y, m_y, graphs.GetYAxisLimits(), {"&Bottom:", "&Top:", "Y label i&ncrement:"},
-                    [=, this] { return pData ? pData->GetYModeUnits(m_yMode) : QString(); });
+    // Sought each time, since the data may go while the page is open: a run resets the monitor's graph.
+    vAddRangeFields(x, m_x, graphs.GetXAxisLimits(), {"&Left:", "&Right:", "X label &increment:"}, [this] {
+        const CData2D* pLeading = m_graphs.pGetLeadingData();
+        return pLeading ? pLeading->GetXModeUnits(m_xMode) : QString();
+    });
+    vAddRangeFields(y, m_y, graphs.GetYAxisLimits(), {"&Bottom:", "&Top:", "Y label i&ncrement:"}, [this] {
+        const CData2D* pLeading = m_graphs.pGetLeadingData();
+        return pLeading ? pLeading->GetYModeUnits(m_yMode) : QString();
+    });
 }
 
 void CGraphAxesProp::vAddRangeFields(CForm& form, SAxisFields& axis, CDoubleRange limits, const QStringList& labels,

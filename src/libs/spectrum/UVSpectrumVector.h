@@ -107,7 +107,8 @@ public:
     virtual bool bAppendFile(const QString& sPath) = 0;
     /// Shows exactly these spectra, copying those of other documents. True when one was copied.
     virtual bool bOverlaySpectra(std::span<const SOwnedSpectrum> spectra) = 0;
-    /// These two show no messages. The second chooses the format by the extension.
+    /// These two show no messages: they throw CException, whose message says why. The second chooses the format by the
+    /// extension, and is false for one that it does not write.
     virtual bool bFileSave(const QString& sPath) = 0;
     virtual bool bFileSaveAs(const QString& sPath) = 0;
     /// Asks for a name and saves a document that holds the result of a calculation.

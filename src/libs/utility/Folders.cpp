@@ -5,7 +5,6 @@
 #include "framework/MessageBox.h"
 
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 
 QString sGetDefName(const QString& sPrefix, const QString& sFolder)
 {
@@ -22,8 +21,7 @@ bool bBrowseFolder(QWidget* pParent, QString& sFolder)
 
 bool bIsSavePathCheck(const QString& sFolder)
 {
-    // Permissions do not tell of read-only media or network shares; only a trial does.
-    if (!sFolder.isEmpty() && QTemporaryFile(sJoinPath(sFolder, ".trial-XXXXXX")).open())
+    if (bCanWriteInto(sFolder))
         return true;
     vWarn("Files cannot be saved in this folder:\n" + sFolder);
     return false;

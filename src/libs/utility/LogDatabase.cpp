@@ -3,6 +3,7 @@
 #include "framework/File.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
+#include "framework/Strings.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,6 +18,28 @@ std::set<QString>& FailingLogs()
 {
     static std::set<QString> paths;
     return paths;
+}
+
+/// Why the log failed, as a sentence. The database's own texts name its calls, not the trouble.
+QString sWhyUnusable(const QString& sPath, const QSqlError& error)
+{
+    // Result codes of SQLite, less their extensions.
+    constexpr int kPermission = 3, kReadOnly = 8, kCorrupt = 11, kFull = 13, kCannotOpen = 14, kNotADatabase = 26;
+    const int iCode = error.nativeErrorCode().toInt() & 0xff;
+    if (const QString sFolder = sFolderOf(sPath);
+        (iCode == kCannotOpen || iCode == kReadOnly || iCode == kPermission) && !bCanWriteInto(sFolder))
+        return IDS_FOLDER_UNWRITABLE.Format(sFolder);
+    switch (iCode)
+    {
+    case kFull: return "The disk is full.";
+    case kCorrupt:
+    case kNotADatabase: return "The file is damaged, or is no log.";
+    case kReadOnly:
+    case kPermission: return "The file cannot be written.";
+    default:
+        const QString sText = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+        return sText.left(1).toUpper() + sText.mid(1) + '.';
+    }
 }
 } // namespace
 
@@ -40,11 +63,11 @@ bool CLogDatabase::bInit()
 {
     const QSqlDatabase database = QSqlDatabase::database(m_sConnection);
     if (!database.isOpen())
-        return bSucceeded(false, database.lastError().text());
+        return bSucceeded(false, database.lastError());
     QSqlQuery create(database);
     const bool bDone =
         create.exec("CREATE TABLE IF NOT EXISTS Log (Id INTEGER PRIMARY KEY, " + m_columns.join(", ") + ")");
-    return bSucceeded(bDone, create.lastError().databaseText());
+    return bSucceeded(bDone, create.lastError());
 }
 
 bool CLogDatabase::bInsert(const QVariantList& values)
@@ -62,7 +85,7 @@ bool CLogDatabase::bInsert(const QVariantList& values)
     }
     if (bDone)
         FailingLogs().erase(sGetPath());
-    return bSucceeded(bDone, insert.lastError().databaseText());
+    return bSucceeded(bDone, insert.lastError());
 }
 
 QList<QVariantList> CLogDatabase::Rows()
@@ -79,14 +102,16 @@ QList<QVariantList> CLogDatabase::Rows()
         for (int i = 0; i < m_columns.size(); ++i)
             row << select.value(i);
     }
-    bSucceeded(!select.lastError().isValid(), select.lastError().databaseText());
+    bSucceeded(!select.lastError().isValid(), select.lastError());
     return rows;
 }
 
-bool CLogDatabase::bSucceeded(bool bSuccess, const QString& sReason) const
+bool CLogDatabase::bSucceeded(bool bSuccess, const QSqlError& error) const
 {
+    // Only news: an instrument's events come while a series runs, which must not wait for the analyst to read it.
     if (!bSuccess && FailingLogs().insert(sGetPath()).second)
-        vWarn("The log " + sGetPath() + " cannot be used: " + sReason + ".\nUntil it can, its entries are lost.");
+        vNotify("The log " + sGetPath() + " cannot be used.\n" + sWhyUnusable(sGetPath(), error) +
+                "\nUntil it can, its entries are lost.");
     return bSuccess;
 }
 

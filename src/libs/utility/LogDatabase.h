@@ -6,8 +6,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+class QSqlError;
+
 /// A log: one table in an SQLite file in the user's data folder. Entries are only ever added. When the log
-/// cannot be opened or written the user is told, once, until it has worked again. For the user-interface thread.
+/// cannot be opened or written the user is told why, once, until it has worked again, in a message that holds up no
+/// work. For the user-interface thread.
 class CLogDatabase
 {
 public:
@@ -30,7 +33,7 @@ protected:
     QList<QVariantList> Rows();
 
 private:
-    bool bSucceeded(bool bSuccess, const QString& sReason) const;
+    bool bSucceeded(bool bSuccess, const QSqlError& error) const;
 
     QString m_sFileName;
     QStringList m_columns;

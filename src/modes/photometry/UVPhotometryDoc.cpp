@@ -147,6 +147,7 @@ void CUVPhotometryDoc::vSaveNativeAs(const QString& sPath)
     m_heldFile.vRelease();
     vStoreFile(sPath);
     m_bUnsaved = false;
+    m_runFile.vRelease(sPath);
     SetPathName(sPath, GetDocTemplate() != nullptr);
     SetModifiedFlag(false);
 }
@@ -174,16 +175,15 @@ bool CUVPhotometryDoc::bWriteMetafile(const QString& sPath)
 
 bool CUVPhotometryDoc::bSaveFileAs(const QString& sPath)
 {
-    if (bHasExtension(sPath, kExtension))
-        return bSucceeds([&] { vSaveNativeAs(sPath); });
-    bool bExported = false;
-    return bSucceeds([&] { bExported = bExport(sPath); }) && bExported;
+    if (!bHasExtension(sPath, kExtension))
+        return bExport(sPath);
+    vSaveNativeAs(sPath);
+    return true;
 }
 
-bool CUVPhotometryDoc::bSaveRunText(const QString& sPath)
+void CUVPhotometryDoc::vSaveRunText(const QString& sPath)
 {
-    const bool bWithTable = m_pRun->m_settings.bUsesSampleTable();
-    return bSucceeds([&] { vSaveText(sPath, bWithTable ? ResultForm::RunText : ResultForm::Export); });
+    vSaveText(sPath, m_pRun->m_settings.bUsesSampleTable() ? ResultForm::RunText : ResultForm::Export);
 }
 
 bool CUVPhotometryDoc::bSaveRunExport(const SExportFormat& format, const QString& sPath)
@@ -191,10 +191,10 @@ bool CUVPhotometryDoc::bSaveRunExport(const SExportFormat& format, const QString
     // A run without a graph has no picture to give.
     if (format.write == &CExporter::bWriteMetafile && !pGetGraph())
         return true;
-    if (format.write == &CExporter::bWriteReportText)
-        return bSaveRunText(sPath);
-    bool bWritten = false;
-    return bSucceeds([&] { bWritten = (this->*format.write)(sPath); }) && bWritten;
+    if (format.write != &CExporter::bWriteReportText)
+        return (this->*format.write)(sPath);
+    vSaveRunText(sPath);
+    return true;
 }
 
 bool CUVPhotometryDoc::bConvert(ExchangeFormat format, const QString& sPath)
@@ -237,8 +237,17 @@ void CUVPhotometryDoc::OnFileSaveAs()
         bSaveChosenFile(sChosen);
     else if (const SExportFormat* pFormat = pExportFormatFor(sChosen); !pFormat || !bOffers(*pFormat))
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sChosen)));
-    else if (!bSaveFileAs(sChosen))
-        vTellPlain(sChosen + " : " + IDS_PROBLEM_SAVING);
+    else
+    {
+        try
+        {
+            bSaveFileAs(sChosen);
+        }
+        catch (const CException& error)
+        {
+            vTellPlain(sWithCause(sChosen + " : " + IDS_PROBLEM_SAVING, error));
+        }
+    }
 }
 
 void CUVPhotometryDoc::SetTitle(const QString& sTitle)
@@ -262,9 +271,11 @@ bool CUVPhotometryDoc::SaveModified()
     return choice && bHasExtension(choice->sPath, kExtension) && bSaveChosenFile(choice->sPath);
 }
 
-void CUVPhotometryDoc::vDetachFromFile()
+void CUVPhotometryDoc::vDetachFromFile(bool bFromFile)
 {
     m_bUnsaved = true;
+    if (bFromFile)
+        m_runFile = CHeldRunFile(GetPathName());
     if (bHasExtension(GetPathName(), kExtension))
         SetPathName(sWithoutExtension(GetPathName()), false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Convertible.h"
 #include "app/DocTypes.h"
+#include "app/HeldRunFile.h"
 #include "framework/Document.h"
 #include "libs/quantitation/CalibGraphVector.h"
 #include "libs/quantitation/PhotometryRun.h"
@@ -51,19 +52,22 @@ public:
     /// Says nothing of a file that cannot be opened for reading.
     void ReportSaveLoadException(const QString& sPath, const CException& error, bool bSaving) override;
 
-    /// Writes a .UDQ, .TXT or .WMF file, by the extension and without any message. False if it was not written.
+    /// Writes a .UDQ, .TXT or .WMF file, by the extension and without any message. False for an extension that it does
+    /// not write; throws CException, whose message says why, when the file cannot be written.
     virtual bool bSaveFileAs(const QString& sPath);
-    /// The same for the text beside a run's data file, whose form depends on the use of a sample table.
-    bool bSaveRunText(const QString& sPath);
-    /// Writes what a finished run gives in one of its formats, without any message. False if it was not written.
+    /// The text beside a run's data file, whose form depends on the use of a sample table. Throws CException.
+    void vSaveRunText(const QString& sPath);
+    /// Writes what a finished run gives in one of its formats, in the same way as bSaveFileAs.
     bool bSaveRunExport(const SExportFormat& format, const QString& sPath);
     /// There is no JCAMP-DX form, and a metafile only of measured standards.
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
     int iExporter() const override { return Exporter::Photometry; }
     bool bWriteReportText(const QString& sPath) override;
     bool bWriteMetafile(const QString& sPath) override;
-    /// Makes this a document whose run has no file of its own: its path loses the extension.
-    void vDetachFromFile();
+    /// Makes this a document whose run has no file of its own: its path loses the extension. The file that it was
+    /// read from stays until the run is saved or the window goes, and the next start offers it if the program ends
+    /// before. A run that was never on a disk holds no file.
+    void vDetachFromFile(bool bFromFile = true);
 
     /// The whole run, tab-separated, with the blocks that the report parameters select. ResultForm::RunText is what
     /// the file conversion writes, ResultForm::Export what Save As and the sheet report do.
@@ -98,4 +102,5 @@ private:
     std::unique_ptr<CPhotometryRun> m_pRun;
     CUVCalibGraphVector m_graph;
     CFileHold m_heldFile; ///< A ".utq" file, which its own software must not change while it is shown.
+    CHeldRunFile m_runFile;
 };

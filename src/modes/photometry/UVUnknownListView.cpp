@@ -2,6 +2,7 @@
 
 #include "app/Vantrel.h"
 #include "framework/MessageBox.h"
+#include "framework/Strings.h"
 #include "modes/photometry/PaneCommands.h"
 #include "modes/photometry/PhotSampTblProp.h"
 #include "modes/photometry/Strings.h"
@@ -72,10 +73,17 @@ void CUVUnknownListView::vWriteReportFile()
     // Not beside the data file, where the user may keep a sheet of the same name.
     const QTemporaryDir folder(sJoinPath(sFolder(Folder::Temp), "Report"));
     const QString sPath = sJoinPath(folder.path(), "Report.XLS");
-    if (folder.isValid() && bSucceeds([&] { document.vSaveText(sPath, ResultForm::Export); }))
-        theApp().bOpenReportFile(document.GetPathName(), sPath);
-    else
-        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
+    try
+    {
+        if (!folder.isValid())
+            throw CException(IDS_FOLDER_UNWRITABLE.Format(sFolder(Folder::Temp)));
+        document.vSaveText(sPath, ResultForm::Export);
+    }
+    catch (const CException& error)
+    {
+        return vTellPlain(sWithCause(sPath + " : " + IDS_PROBLEM_SAVING, error));
+    }
+    theApp().bOpenReportFile(document.GetPathName(), sPath);
 }
 
 bool CUVUnknownListView::OnPreparePrinting(CPrintInfo&)

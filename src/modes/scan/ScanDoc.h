@@ -2,6 +2,7 @@
 
 #include "app/Convertible.h"
 #include "app/DocTypes.h"
+#include "app/HeldRunFile.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/ScanDataVector.h"
@@ -123,8 +124,8 @@ public:
     bool bFileSave(const QString& sPath) override;
     bool bFileSaveAs(const QString& sPath) override;
     /// Like bFileSaveAs into a native file, but every spectrum takes the file's name, as the replicates of a run share
-    /// their file.
-    bool bSaveRunAs(const QString& sPath);
+    /// their file. Throws CException.
+    void vSaveRunAs(const QString& sPath);
     void vFileSaveAs() override;
     bool bConvert(ExchangeFormat format, const QString& sPath) override;
     int iExporter() const override { return iScanExporterOf(m_mode.type); }
@@ -133,8 +134,10 @@ public:
     bool bWriteAscii1(const QString& sPath) override;
     bool bWriteAscii2(const QString& sPath) override;
     bool bWriteMetafile(const QString& sPath) override;
-    /// Makes this a document whose data have no file of their own: its path loses the extension.
-    void vDetachFromFile();
+    /// Makes this a document whose data have no file of their own: its path loses the extension. The file that they
+    /// were read from stays until they are saved or the window goes, and the next start offers it if the program
+    /// ends before. Data that were never on a disk hold no file.
+    void vDetachFromFile(bool bFromFile = true);
 
     // Reports
 
@@ -245,6 +248,7 @@ private:
     CScanDataVector m_DataVector;
     const CAutomationObject* m_pHolder = nullptr;
     CFileHold m_DataFile;
+    CHeldRunFile m_runFile;
     std::deque<std::unique_ptr<CUVSpectrumVector>> m_waitingRuns;
     const CUVScanData* m_pAddedDerivative = nullptr;
     bool m_bAppended = false;

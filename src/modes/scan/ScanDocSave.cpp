@@ -98,6 +98,7 @@ void CScanDoc::vSaveNativeAs(const QString& sPath, Naming naming)
 {
     vSaveAndReload(sPath, naming);
     m_bUnsaved = false;
+    m_runFile.vRelease(sPath);
     SetPathName(sPath, GetDocTemplate() != nullptr);
 }
 
@@ -154,20 +155,21 @@ bool CScanDoc::bConvert(ExchangeFormat format, const QString& sPath)
 
 bool CScanDoc::bFileSave(const QString& sPath)
 {
-    return bSucceeds([&] { vSaveAndReload(sPath, Naming::None); });
+    vSaveAndReload(sPath, Naming::None);
+    return true;
 }
 
 bool CScanDoc::bFileSaveAs(const QString& sPath)
 {
-    if (bHasNativeExtension(sPath))
-        return bSucceeds([&] { vSaveNativeAs(sPath); });
-    bool bKnown = false;
-    return bSucceeds([&] { bKnown = bExport(sPath); }) && bKnown;
+    if (!bHasNativeExtension(sPath))
+        return bExport(sPath);
+    vSaveNativeAs(sPath);
+    return true;
 }
 
-bool CScanDoc::bSaveRunAs(const QString& sPath)
+void CScanDoc::vSaveRunAs(const QString& sPath)
 {
-    return bSucceeds([&] { vSaveNativeAs(sPath, Naming::All); });
+    vSaveNativeAs(sPath, Naming::All);
 }
 
 void CScanDoc::OnFileSave()
@@ -197,13 +199,16 @@ void CScanDoc::OnFileSaveAs()
     const bool bByFilter = pChosen && !bIsChosenByName(*pChosen) &&
                            !(pNamed && pNamed < pChosen && !bHasExtension(sPath, pChosen->pExtension));
     bool bKnown = true;
-    const bool bWritten = bSucceeds([&] {
+    try
+    {
         const CWaitCursor wait;
         bKnown = bByFilter ? (this->*pChosen->write)(sPath) : bExport(sPath);
-    });
-    if (!bWritten)
-        vTellPlain(sPath + " : " + IDS_PROBLEM_SAVING);
-    else if (!bKnown && m_mode.type == DataType::Wavelength)
+    }
+    catch (const CException& error)
+    {
+        return vTellPlain(sWithCause(sPath + " : " + IDS_PROBLEM_SAVING, error));
+    }
+    if (!bKnown && m_mode.type == DataType::Wavelength)
         vTellPlain(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
     else if (!bKnown)
         vWarn(IDS_WRONG_FILE_NAME.Format(sFileName(sPath)));
@@ -289,11 +294,13 @@ bool CScanDoc::bSaveUnderChosenName()
     return bReportingErrors([&] { vSaveNativeAs(choice->sPath); }, MessageIcon::None);
 }
 
-void CScanDoc::vDetachFromFile()
+void CScanDoc::vDetachFromFile(bool bFromFile)
 {
     if (std::exchange(m_bUnsaved, true))
         return;
     m_DataFile.vRelease();
+    if (bFromFile)
+        m_runFile = CHeldRunFile(GetPathName());
     for (CUVScanData* pData : DataSets())
         if (pData->m_sFileName == sFileName(GetPathName()))
             pData->m_sFileName.clear();

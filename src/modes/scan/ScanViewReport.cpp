@@ -56,9 +56,9 @@ void CScanView::vWriteSheetReport()
     {
         vWriteFile(sTextPath, sText.toUtf8());
     }
-    catch (const CFileException&)
+    catch (const CFileException& error)
     {
-        return vTellPlain(sTextPath + " : " + IDS_PROBLEM_SAVING);
+        return vTellPlain(sWithCause(sTextPath + " : " + IDS_PROBLEM_SAVING, error));
     }
     theApp().bOpenReportFile(document.GetPathName(), sTextPath);
     QFile::remove(sTextPath);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace testing;
 
 namespace
@@ -100,6 +102,72 @@ TEST(Models, TheCodeAboveTheHighestIsFreeWhateverTheOrderOfAddedRows)
     const CAddedModel lower(model);
     EXPECT_EQ(iHighestModelCode(), iHigher);
     EXPECT_EQ(ModelInfo(iCode(1)).iModel, Model::None);
+}
+
+// A simulated instrument, a link or a worker goes on reading the table while a test adds and removes a row, and may
+// hold a row that it looked up before the row was gone.
+TEST(Models, EveryReaderSeesTheTableWholeWhileARowComesAndGoesOnAnotherThread)
+{
+    const Model iHighest = iHighestModelCode();
+    const Model iFree = static_cast<Model>(static_cast<int>(iHighest) + 2);
+    const qsizetype iBuiltIn = std::ssize(Spectrophotometers());
+    const Model iLastBuiltIn = Spectrophotometers().back().iModel;
+    SModel model = ModelInfo(Model::Q6400);
+    model.iModel = static_cast<Model>(static_cast<int>(iHighest) + 1);
+    model.sName = "Q-1500 Spectrophotometer";
+    model.aTypeNames.clear();
+    model.aFeatures = {Feature::SixCell};
+    const Model iAdded = model.iModel;
+    // Each answers true when what it reads is the table with the row or the table without it.
+    const std::pair<const char*, std::function<bool()>> readers[] = {
+        {"Spectrophotometers",
+         [&] {
+             const auto rows = Spectrophotometers();
+             return std::ssize(rows) == iBuiltIn ? rows.back().iModel == iLastBuiltIn
+                                                 : std::ssize(rows) == iBuiltIn + 1 && rows.back().sName == model.sName;
+         }},
+        {"ModelInfo",
+         [&] {
+             const SModel& row = ModelInfo(iAdded);
+             return (row.iModel == Model::None ? row.sName.isEmpty() : row.sName == model.sName) &&
+                    ModelInfo(Model::Q6400).iModel == Model::Q6400;
+         }},
+        {"bIsSpectrophotometer", [&] { return bIsSpectrophotometer(Model::QH3550AD) && !bIsSpectrophotometer(iFree); }},
+        {"bModelHas",
+         [&] { return !bModelHas(iAdded, Feature::BlankCell) && bModelHas(Model::QH3550AD, Feature::Usb); }},
+        {"iHighestModelCode",
+         [&] {
+             return bIsOneOf(iHighestModelCode(), {iHighest, iAdded});
+         }},
+        {"iModelFromName",
+         [&] {
+             return bIsOneOf(iModelFromName("q-1500 spectrophotometer"), {Model::None, iAdded});
+         }},
+        {"GetInstModelForSelectType",
+         [&] {
+             return QStringList{"other", model.sName}.contains(GetInstModelForSelectType(iAdded, 0, "other"));
+         }},
+    };
+    std::map<std::string, int> torn;
+    std::atomic<int> iRounds = 0;
+    {
+        const std::jthread reader([&](std::stop_token stop) {
+            for (; !stop.stop_requested(); ++iRounds)
+                for (const auto& [pName, bWhole] : readers)
+                    torn[pName] += !bWhole();
+        });
+        const SModel* pHeld = nullptr;
+        for (int i = 0; i < 300 || iRounds < 100; ++i)
+        {
+            const CAddedModel added(model);
+            pHeld = &ModelInfo(iAdded);
+        }
+        EXPECT_EQ(pHeld->sName, model.sName) << "a row looked up stays as it was once it is gone";
+    }
+    for (const auto& [pName, bWhole] : readers)
+        EXPECT_EQ(torn[pName], 0) << pName;
+    EXPECT_FALSE(bIsSpectrophotometer(iAdded));
+    EXPECT_EQ(iHighestModelCode(), iHighest);
 }
 
 TEST(Parameters, EveryModelsDefaultsCanBeMeasuredAndStored)
@@ -218,9 +286,10 @@ TEST(Conditions, EachModelHasItsOwnRows)
     EXPECT_THAT(ModelsWith("NirLampMode", scan), ElementsAre(10, 12));
     EXPECT_THAT(ModelsWith("DataInterval", scan), ElementsAre(3));
     EXPECT_THAT(ModelsWith("WaveScanSamplingMode", scan), ElementsAre(11));
-    EXPECT_THAT(ModelsWith("SwitchWavelength", scan), AllOf(SizeIs(12), Not(Contains(3))));
-    EXPECT_THAT(ModelsWith("WaveScanSmoothing", scan), AllOf(SizeIs(12), Not(Contains(1))));
-    EXPECT_THAT(ModelsWith("PathLength", scan), AllOf(SizeIs(12), Not(Contains(11))));
+    EXPECT_THAT(ModelsWith("SwitchWavelength", scan), AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(3))));
+    EXPECT_THAT(ModelsWith("WaveScanSmoothing", scan),
+                AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(1))));
+    EXPECT_THAT(ModelsWith("PathLength", scan), AllOf(SizeIs(Spectrophotometers().size() - 1), Not(Contains(11))));
     EXPECT_THAT(ModelsWith("BaselineMode", fixed), ElementsAre(1, 4, 5, 7, 9, 10, 11, 12, 13));
     EXPECT_THAT(ModelsWith("AutoZeroBeforeEachRun", fixed), ElementsAre(7, 9, 10, 12, 13));
     EXPECT_THAT(ModelsWith("IntegrationTime", fixed), ElementsAre(8));

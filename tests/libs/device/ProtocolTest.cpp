@@ -76,15 +76,18 @@ TEST(Frames, AnIdentityNamesNoInstrumentAModelOfTheTableOrTheAutosampler)
         const SFrame<SReport> frame{1, {.identity = SIdentity{.iModel = static_cast<Model>(iCode)}}};
         return !CFrameReader<SReport>().Feed(EncodeFrame(frame)).empty();
     };
-    // Codes 1-13 are the spectrophotometers, 14 the autosampler.
-    for (const int iCode : {0, 1, 13, 14})
+    // Codes 1-13 are the spectrophotometers, 14 the autosampler; a model added to the table raises the highest.
+    const int iHighest = static_cast<int>(iHighestModelCode());
+    for (const int iCode : {0, 1, 13, 14, iHighest})
         EXPECT_TRUE(bAccepted(iCode)) << iCode;
-    for (const int iCode : {-1, 15, 20})
+    for (const int iCode : {-1, iHighest + 1, iHighest + 6})
         EXPECT_FALSE(bAccepted(iCode)) << iCode;
 
-    // A row added with code 20 is reported; the codes between the table's last and it still name nothing.
-    const CAddedModel added({.iModel = static_cast<Model>(20), .sName = "Q-2000 Spectrophotometer"});
-    EXPECT_TRUE(bAccepted(20));
-    for (const int iCode : {15, 17, 19, 21})
+    // A row added a few codes above the highest is reported; the codes between the table's last and it still name
+    // nothing.
+    const int iAdded = iHighest + 6;
+    const CAddedModel added({.iModel = static_cast<Model>(iAdded), .sName = "Q-2000 Spectrophotometer"});
+    EXPECT_TRUE(bAccepted(iAdded));
+    for (const int iCode : {iHighest + 1, iHighest + 3, iHighest + 5, iHighest + 7})
         EXPECT_FALSE(bAccepted(iCode)) << iCode;
 }

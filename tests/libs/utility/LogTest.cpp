@@ -47,7 +47,7 @@ TEST(Logs, ADamagedLogIsReportedOnceAndLeftAlone)
     CAnalyst analyst;
 
     vWriteFile(sPath, damaged);
-    analyst.Do(log, ExpectMessage(sPath));
+    analyst.Do(log, ExpectWarning(sPath + " cannot be used.\nThe file is damaged, or is no log.\n"));
     analyst.Do(log);
     EXPECT_EQ(Bytes(sPath), damaged);
 

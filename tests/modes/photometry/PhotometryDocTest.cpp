@@ -159,7 +159,7 @@ TEST_F(PhotometryDoc, FailedSavesKeepTheOldFileAndSaySo)
                 ExpectPlainMessage("run.UDQ"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("run.WMF")), ExpectPlainMessage("run.WMF : Problem to save"));
     for (const char* pName : {"run.UDQ", "run.TXT", "run.WMF"})
-        EXPECT_FALSE(pDoc->bSaveFileAs(TempPath(pName))) << pName;
+        EXPECT_THROW(pDoc->bSaveFileAs(TempPath(pName)), CFileException) << pName;
     AllowWrites();
     EXPECT_EQ(Bytes(sPath), before);
 
@@ -214,7 +214,7 @@ TEST_F(PhotometryDoc, ExportsWithoutAWindow)
 
     ASSERT_TRUE(document.bSaveFileAs(TempPath("run.wmf")));
     EXPECT_EQ(Bytes(TempPath("run.wmf")).mid(40, 4), " EMF");
-    ASSERT_TRUE(document.bSaveRunText(TempPath("run(UDQ).TXT")));
+    document.vSaveRunText(TempPath("run(UDQ).TXT"));
     QByteArray text = Bytes(TempPath("run(UDQ).TXT"));
     EXPECT_EQ(text.count('\n'), text.count("\r\n"));
     const QStringList blocks = QString(text.replace("\r\n", "\n")).split("\n\n");

@@ -193,7 +193,7 @@ TEST_F(PhotometryReport, ACoefficientReadsAlikeWhereverItIsShown)
     Pane<CUVCalibListView>();
     const QString sPanePrint = PrintedPages().join(' ');
     const QString sReport = Pages().join(' ');
-    ASSERT_TRUE(pDoc->bSaveRunText(TempPath("run.TXT")));
+    pDoc->vSaveRunText(TempPath("run.TXT"));
     const QString sRunText = Bytes(TempPath("run.TXT"));
     const CServedItems record = FirstRecordOf(*pDoc->pGetSampleList());
     for (int iPower = 0; iPower <= 2; ++iPower)

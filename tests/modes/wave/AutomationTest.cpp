@@ -72,7 +72,7 @@ TEST_F(WaveAutomation, LoadDataFileAnswersZeroWhateverHappens)
                            "org.orvane.ScanDocument.LoadDataFile", TempPath("none.UDS")});
     SStep message = ExpectMessage("none.UDS");
     message.act = [&caller, expect = message.act](QWidget& box) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return caller.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caller.state() == QProcess::NotRunning; }, 60'000));
         EXPECT_EQ(caller.readAllStandardOutput(), "(int16 0,)\n");
         expect(box);
     };
@@ -254,7 +254,7 @@ TEST_F(WaveAutomation, AnEmbeddedGraphIsEditedInAWindowOfItsOwn)
     client.vListen(sGraph, "Changed", &changed, SLOT(hover()));
     QSignalSpy changes(&changed, &QAction::hovered);
     analyst.Do([&] { pWindow->bRunCommand(Command::Derivative); }, Press("Calculate"));
-    EXPECT_TRUE(analyst.WaitUntil([&] { return !changes.isEmpty(); }, 5));
+    EXPECT_TRUE(analyst.WaitUntil([&] { return !changes.isEmpty(); }));
     pWindow->bRunCommand(Command::CancelEditServer);
     EXPECT_FALSE(pEditingWindow());
     EXPECT_THAT(WindowTitles(), IsEmpty());

@@ -4,10 +4,12 @@
 #include "support/wave/WaveWindow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cerrno>
+#include <cstring>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -58,8 +60,11 @@ TEST_F(WaveWindow, AFailedSaveKeepsTheOldFileAndTheProcessing)
     FailWritesAfter(100);
     analyst.Run(Command::Save, ExpectPlainMessage("tea.UDS"));
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("new.UDS")), ExpectPlainMessage("new.UDS"));
-    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")), ExpectPlainMessage("tea.DX : Problem to save file"));
-    EXPECT_FALSE(Doc().bFileSave(sPath));
+    // The message of a failed export, and why it failed.
+    analyst.Run(Command::SaveAs, ChooseFile(TempPath("tea.DX")),
+                ExpectPlainMessage("tea.DX : Problem to save file to target disk.  Check your target disk.\n" +
+                                   QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_THROW(Doc().bFileSave(sPath), CFileException);
     AllowWrites();
 
     EXPECT_EQ(Bytes(sPath), before);
@@ -162,8 +167,8 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
 
     analyst.Run(Command::SaveAs, ChooseFile(sSaved), ExpectMessage("", "Yes"),
                 ExpectPlainMessage("It is open in another window"));
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
-    EXPECT_FALSE(saved.bFileSaveAs(sRenamed));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
+    EXPECT_THROW(saved.bFileSaveAs(sRenamed), CFileException);
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
 
     // Neither does a window whose changes could not be saved as it was closing.
@@ -174,7 +179,7 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
                ExpectMessage("saved.UDS"));
     AllowWrites();
     EXPECT_FALSE(bMayClose);
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
     EXPECT_EQ(Bytes(sSaved) + Bytes(sRenamed), before);
 
     // Nor one that saved its changes for a closing that the next window then cancelled.
@@ -186,7 +191,7 @@ TEST_F(WaveWindow, AWindowKeepsOthersFromWritingItsFileAlsoAfterASave)
     EXPECT_FALSE(bClosing);
     EXPECT_FALSE(saved.IsModified());
     const QByteArray kept = Bytes(sSaved);
-    EXPECT_FALSE(renamed.bFileSaveAs(sSaved));
+    EXPECT_THROW(renamed.bFileSaveAs(sSaved), CFileException);
     EXPECT_EQ(Bytes(sSaved), kept);
 }
 
@@ -324,14 +329,14 @@ TEST_F(WaveWindow, ARunIsProcessedAndSavedWithoutAWindow)
     EXPECT_EQ(Frame().ShownPane(), Command::PeakTable);
 }
 
-TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
+// How long each command takes is measured by the benchmark. Drawing measured the whole text again for each character,
+// and the comment's editor wrapped it, each for minutes.
+TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListed)
 {
     const QString sName = 'A' + QString(1'000'000, 'x') + 'Z';
     auto pScan = pTestScan(sName, TwoBands());
     pScan->m_sComment = QString(1'000'000, 'c');
     Open(Write("long.UDS", *pScan));
-    QElapsedTimer clock;
-    clock.start();
     View().grab();
     analyst.Run(Command::Copy);
     for (const auto& [sFile, sFilter] : {std::pair("a.WMF", "Meta"), {"b.dx", "Type1"}, {"c.txt", "ASCII Text"}})
@@ -341,14 +346,9 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListedAtOnce)
     analyst.Run(Command::Properties, Press("OK"));
     analyst.Run(Command::EditSampleComment, Press("Cancel"));
     analyst.Run(Command::Print, PrintInto(TempPath("long.pdf")));
-    // Well over what it takes. Drawing measured the whole text again for each character, and the comment's editor
-    // wrapped it, each for minutes.
-    EXPECT_LT(clock.elapsed(), 5000);
 
-    // A data system gets the record and its graph over the bus as soon.
-    clock.restart();
+    // A data system gets the record and its graph over the bus.
     const CServedItems record = FetchRecord();
-    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(record["SampleName"], '\'' + sName);
     EXPECT_EQ(Bytes(record["WaveScanGraph"]).mid(40, 4), " EMF");
 

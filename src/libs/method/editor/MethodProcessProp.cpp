@@ -23,8 +23,9 @@ CMethodProcessProp::CMethodProcessProp(CUVMethod& method, bool bPeakArea)
     const CUVInstrParameters& instr = method.m_instr;
     kinetics.Note([&process, &instr] {
         const int iEnd = std::min(process.m_iKineticEnd, instr.m_iScanTime);
+        // In 64 bits: a method file may hold any start.
         const bool bFarInside =
-            process.m_iKineticStart < iEnd && 2 * (iEnd - process.m_iKineticStart) <= instr.m_iScanTime;
+            process.m_iKineticStart < iEnd && 2 * (qint64(iEnd) - process.m_iKineticStart) <= qint64(instr.m_iScanTime);
         return bFarInside ? QString("The slopes cover %1 to %2 s of the %3 s scan.")
                                 .arg(process.m_iKineticStart)
                                 .arg(iEnd)
