@@ -90,7 +90,8 @@ QSize CNumberEdit::sizeHint() const
     constexpr qsizetype kFewestDigits = 7;
     constexpr qsizetype kMostDigits = 12;
     const qsizetype iDigits =
-        std::clamp(std::max(sText(m_dLowest).size(), sText(m_dHighest).size()), kFewestDigits, kMostDigits);
+        std::max(std::clamp(std::max(sText(m_dLowest).size(), sText(m_dHighest).size()), kFewestDigits, kMostDigits),
+                 m_iShownChars);
     return QAbstractSpinBox::sizeHint() + QSize(fontMetrics().horizontalAdvance(QString(iDigits, '0')), 0);
 }
 

@@ -21,6 +21,12 @@ public:
     void vSetStep(double dStep) { m_dStep = dStep; }
     /// The spin buttons go from the whole part of the text to whole numbers, and show them without decimals.
     void vSetWholeSteps(bool bWhole) { m_bWholeSteps = bWhole; }
+    /// Wide enough for a text of that many characters, however few the range needs.
+    void vSetShownChars(qsizetype iChars)
+    {
+        m_iShownChars = iChars;
+        updateGeometry();
+    }
     /// A value outside the range that is accepted as well; the tooltip names it before the range.
     void vSetAlsoAccepted(double dValue);
     void vSetValue(double dValue);
@@ -52,5 +58,6 @@ private:
     double m_dStep = 1;
     std::optional<double> m_alsoAccepted;
     int m_iDecimals = 0;
+    qsizetype m_iShownChars = 0;
     bool m_bWholeSteps = false;
 };

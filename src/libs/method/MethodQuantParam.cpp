@@ -57,7 +57,12 @@ CMethodCheck CheckCalibration(const CMethodQuantParam& quant)
     {
         if (quant.m_iCalibType == CalibType::Segmented)
             return SMethodFault{MethodField::Coefficients, "A segmented curve needs standards."};
-        const auto slopes = std::span(quant.m_coefficients).subspan(1, static_cast<int>(quant.m_iCalibType));
+        const auto used = std::span(quant.m_coefficients).first(static_cast<int>(quant.m_iCalibType) + 1);
+        if (!std::ranges::all_of(used, [](double d) { return CMethodQuantParam::kCoefficients.bContains(d); }))
+            return SMethodFault{MethodField::Coefficients, QString("A coefficient must be between %1 and %2.")
+                                                               .arg(CMethodQuantParam::kCoefficients.dLow)
+                                                               .arg(CMethodQuantParam::kCoefficients.dHigh)};
+        const auto slopes = used.subspan(1);
         if (std::ranges::all_of(slopes, [](double d) { return d == 0; }))
             return SMethodFault{MethodField::Coefficients, "The curve needs a coefficient beside A0 that is not 0."};
         return {};

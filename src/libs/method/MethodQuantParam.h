@@ -67,7 +67,8 @@ struct CMethodQuantParam
     static constexpr int kMaxUnitChars = 8;
     static constexpr CDoubleRange kIntegTimes{0.5, 10};
     static constexpr CDoubleRange kConcentrations{0, 1e9};
-    static constexpr CDoubleRange kKFactorSizes{0.0001, 9999}; ///< A K factor has either sign.
+    static constexpr CDoubleRange kKFactorSizes{0.0001, 9999};    ///< A K factor has either sign.
+    static constexpr CDoubleRange kCoefficients{-100000, 100000}; ///< Of a typed-in calibration.
 
     /// Peak area, peak height and derivative are measured by scanning.
     bool bScans() const;
@@ -77,8 +78,16 @@ struct CMethodQuantParam
     /// Whether it gives concentrations or ratios, of which statistics can be taken.
     bool bHasResults() const { return bCalibrates() || m_iQuantType == QuantType::Ratio; }
 
-    /// The fewest measurements over which statistics are taken.
-    int iGetMinStatistics(bool bUseSampleTable) const { return bUseSampleTable && m_iSampleReplicates > 1 ? 1 : 2; }
+    /// The fewest measurements over which statistics are taken: a sample alone only where a sample table gives it
+    /// replicates of its own.
+    static int iFewestForStatistics(bool bUseSampleTable, int iReplicates)
+    {
+        return bUseSampleTable && iReplicates > 1 ? 1 : 2;
+    }
+    int iGetMinStatistics(bool bUseSampleTable) const
+    {
+        return iFewestForStatistics(bUseSampleTable, m_iSampleReplicates);
+    }
 
     /// The message that refuses a K factor, or an empty text.
     static QString sCheckKFactor(double dFactor);

@@ -102,7 +102,7 @@ std::optional<CResultTable::SStatisticsTexts> CResultTable::StatisticsOf(const S
     const std::optional<SStatistics> statistics = m_unknowns.Statistics(row.iSample);
     if (!statistics || row.iIndex + 1 != m_unknowns.iGetNumRep())
         return {};
-    return bHasConcs() ? ConcStatistics(*statistics, form) : RatioStatistics(*statistics, form);
+    return bHasConcs() ? ConcStatistics(*statistics, form) : RatioStatistics(*statistics);
 }
 
 CResultTable::SStatisticsTexts CResultTable::ConcStatistics(SStatistics statistics, ResultForm form) const
@@ -122,15 +122,12 @@ CResultTable::SStatisticsTexts CResultTable::ConcStatistics(SStatistics statisti
     return {sMean, sValueText(dSD), sValueText(dCV), sJudgement(dShownMean)};
 }
 
-CResultTable::SStatisticsTexts CResultTable::RatioStatistics(SStatistics statistics, ResultForm form) const
+CResultTable::SStatisticsTexts CResultTable::RatioStatistics(SStatistics statistics) const
 {
     const auto [dMean, dSD] = statistics;
-    const double dRounded = dRoundDigits(dMean, m_settings.m_quant.m_iConcPrecision);
-    QString sMean = m_settings.sFormatValue(dMean);
-    if (form == ResultForm::List)
-        sMean = sValueText(dRounded);
-    else if (form == ResultForm::Page && bIsValidDouble(dMean))
-        sMean = QString::number(dRounded, 'g', m_settings.iGetYPrecision());
+    // Rounded once, to the decimals of the readings that it is a ratio of, and the same in every form: a ratio has no
+    // concentration, so the concentration's decimals, which its settings do not show, have no say in it.
+    const QString sMean = bIsValidDouble(dMean) ? m_settings.sFormatValue(dMean) : IDS_NO_VALUE.sText();
     return {sMean, sValueText(dSD), sValueText(CUVUnknownData::dCalcCV(dMean, dSD))};
 }
 

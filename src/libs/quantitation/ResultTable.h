@@ -49,7 +49,7 @@ private:
     QString sJudgementOf(const SPhotRow& row, ResultForm form) const;
     std::optional<SStatisticsTexts> StatisticsOf(const SPhotRow& row, ResultForm form) const;
     SStatisticsTexts ConcStatistics(SStatistics statistics, ResultForm form) const;
-    SStatisticsTexts RatioStatistics(SStatistics statistics, ResultForm form) const;
+    SStatisticsTexts RatioStatistics(SStatistics statistics) const;
 
     bool bHasConcs() const { return m_settings.m_iResultType == ResultType::Calibration; }
     bool bHasResults() const { return m_settings.m_iResultType != ResultType::None; }

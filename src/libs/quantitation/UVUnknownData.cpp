@@ -85,7 +85,7 @@ void CUVUnknownData::vCalcStatistics()
             m_results[iSample].statistics = {dMean(results), dStandardDeviation(results)};
     };
 
-    const int iGroupSize = std::max(m_settings.m_quant.m_iStatisticsNum, iGetNumRep() > 1 ? 1 : 2);
+    const int iGroupSize = std::max(m_settings.m_quant.m_iStatisticsNum, iGetMinStatistics());
     std::vector<double> group;
     int iMembers = 0;
     // A group that waits for a sample has none yet, as in a series that is still running.

@@ -29,6 +29,11 @@ public:
 
     /// 1 on the XY stage.
     int iGetNumRep() const { return m_settings.bIsOnStage() ? 1 : iGetNumMeasurements(); }
+    /// The fewest measurements over which the statistics of these samples are taken.
+    int iGetMinStatistics() const
+    {
+        return CMethodQuantParam::iFewestForStatistics(m_settings.bUsesSampleTable(), iGetNumRep());
+    }
 
     /// Both answer the index of the new, unmeasured sample. See SPhotSample for the number.
     int iInsertSample(int iSample, int iNumber, const CUVSampleEntry& entry = {});

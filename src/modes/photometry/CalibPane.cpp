@@ -69,7 +69,7 @@ void CCalibPane::vAddLimitFields(CForm& form)
 
 void CCalibPane::vAddStatisticsFields(CForm& form)
 {
-    const auto iLeast = [this] { return GetDocument() && Run().m_unknowns.iGetNumRep() > 1 ? 1 : 2; };
+    const auto iLeast = [this] { return GetDocument() ? Run().m_unknowns.iGetMinStatistics() : 2; };
     m_pStatistics = Applied(form.Check("&Statistics", m_quant.m_bStatistics)).pWidget();
     m_pStatisticsNum = Applied(form.Ranged("Statistics &Number:", m_quant.m_iStatisticsNum, iLeast,
                                            CUVInstrParameters::iGetMaxStatistics()))

@@ -1,6 +1,7 @@
 #include "modes/photometry/CalibViews.h"
 
 #include "framework/MessageBox.h"
+#include "libs/method/editor/RangedField.h"
 #include "libs/quantitation/CalibFigures.h"
 #include "libs/quantitation/PhotometryRun.h"
 #include "libs/utility/NumberText.h"
@@ -84,16 +85,15 @@ void CUVCalibListView::vShowResults()
 
 CUVManualCalibView::CUVManualCalibView() : CCalibPane(PhotSubject::Samples)
 {
-    constexpr double kLargest = 100000;
+    const auto [dLowest, dHighest] = CMethodQuantParam::kCoefficients;
     Form().ChoiceOf("Calibration type:", m_quant.m_iCalibType, CalibTypesUpTo(CalibType::Third)).EnabledIf([] {
         return false;
     });
     vAddConcFields(Form());
     const QString sTip =
-        sFormat("%s: %s - %s", IDS_RANGE, QString::number(-kLargest, 'g', 4), QString::number(kLargest, 'g', 4));
+        sFormat("%s: %s - %s", IDS_RANGE, QString::number(dLowest, 'g', 4), QString::number(dHighest, 'g', 4));
     for (int iPower = 0; iPower <= kHighestOrder; ++iPower)
-        Applied(Form().Ranged(sFormat("A&%d:", iPower), m_quant.m_coefficients[iPower], -kLargest, kLargest))
-            .Step(0)
+        Applied(CoefficientField(Form(), sFormat("A&%d:", iPower), m_quant.m_coefficients[iPower]))
             .ToolTip(sTip)
             .VisibleIf([=, this] { return bHasPower(m_quant.m_iCalibType, iPower); });
     vAddLimitFields(Form());

@@ -42,6 +42,16 @@ SStep ExpectFocus(const QString& sLabel)
     });
 }
 
+/// The number field shows its text from the first character to the last.
+SStep ShowsWhole(const QString& sLabel)
+{
+    return Inspect([=](QWidget& dialog) {
+        auto* pEdit = pFindControl(dialog, sLabel)->findChild<QLineEdit*>();
+        pEdit->end(false);
+        EXPECT_EQ(pEdit->cursorPositionAt({1, pEdit->height() / 2}), 0) << pEdit->text().toStdString();
+    });
+}
+
 SStep Shoot(const QString& sName)
 {
     return Inspect([=](QWidget& dialog) { Picture(dialog, sName); });
@@ -174,6 +184,17 @@ TEST_F(MethodEditor, AnImpossibleMethodIsRefusedOnItsFieldAndCancelChangesNothin
          ExpectFocus("Start Wavelength"), Fill("Start Wavelength", "300"), Fill("End Wavelength", "400"), Tab("Report"),
          Press("OK"), ExpectMessage("must be shorter"), ExpectFocus("End Wavelength"), Press("Cancel"));
     EXPECT_TRUE(method == before);
+}
+
+// A method's coefficients are those that the manual calibration of its run takes, so that no measured run holds one
+// that the run's pane refuses.
+TEST_F(MethodEditor, TakesTheCoefficientsOfTheManualCalibrationAndShowsThemWhole)
+{
+    Edit(Fill("Measurement type", "Photometry"), Tab("Quantitation"), Fill("Calibration type", "2nd order"),
+         Fill("Curve from", "Coefficients"), Fill("A1", "200000"), Press("OK"),
+         ExpectMessage("between -100000 and 100000"), ExpectFocus("A1"), Fill("A1", "-100000"),
+         Fill("A2", "-0.000000412345"), ShowsWhole("A2"), Fill("A0", "100000"), Press("OK"));
+    EXPECT_THAT(method.m_quant.m_coefficients, ElementsAre(100000, -100000, -4.12345e-7, 0));
 }
 
 TEST_F(MethodEditor, ATextThatAChoiceLeavesUnusedKeepsNothingThatIsRefused)

@@ -287,6 +287,15 @@ TEST(Method, AnImpossibleMethodNamesItsField)
          [&](auto&, auto& q) {
              line(q, {}), q.m_bManualCalib = true, q.m_coefficients = {1, 0, 1};
          }},
+        {phot, Coefficients,
+         [&](auto&, auto& q) {
+             line(q, {}), q.m_bManualCalib = true, q.m_coefficients = {0, 200000};
+         }},
+        {phot,
+         {},
+         [&](auto&, auto& q) {
+             line(q, {}), q.m_bManualCalib = true, q.m_coefficients = {-100000, 100000, 0, 200000};
+         }},
         {phot, ConcLimits,
          [&](auto&, auto& q) {
              line(q, {1, 2}), q.m_dLoLimit = 1001;

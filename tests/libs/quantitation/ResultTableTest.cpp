@@ -92,15 +92,24 @@ TEST(ResultTable, PutsStatisticsOnTheLastReplicateUnderTheirHeadings)
     EXPECT_EQ(Lines(run, ResultForm::Record)[6], "|3||||");
 }
 
-// The mean is rounded once, to the concentration's decimals: 199.9794960 is 199.979 on the screen, on every page and in
-// every text, and the CV is that of this figure.
+// A mean is rounded once and shows as one figure on the screen, on every page and in every text, with the CV of the
+// figures that it is taken from. 199.9794960 mg/l is 199.979 to the concentration's decimals, and the CV is that of
+// this figure. The mean of the ratios 12 and 12.6898 is 12.345 to the decimals of the readings; a rounding to the two
+// decimals of the concentration first would make it 12.34 or 12.3.
 TEST(ResultTable, ShowsAMeanAsOneFigureInEveryForm)
 {
-    const STestRun run = Direct().Statistics(2).Samples({329.968641, 69.990351});
-    for (const ResultForm form : {List, Page, RunText, Export, ResultForm::Record})
-        EXPECT_THAT(Lines(run, form).at(2).toStdString(),
-                    testing::ContainsRegex(R"([^0-9]199\.979[^0-9].*183\.832.*91\.9259)"))
-            << int(form);
+    STestRun ratios;
+    ratios.WithoutStandards().Statistics(2).samples = {{{1.2, 0.1}}, {{1.26898, 0.1}}};
+    ratios.Quant().m_iQuantType = QuantType::Ratio;
+    ratios.Quant().m_wavelengths = {260, 280};
+    ratios.Quant().m_iConcPrecision = 2;
+    const std::pair<STestRun, std::string> cases[] = {
+        {Direct().Statistics(2).Samples({329.968641, 69.990351}), R"([^0-9]199\.979[^0-9].*183\.832.*91\.9259)"},
+        {ratios, R"([^0-9]12\.345[^0-9].*0\.487762.*3\.95112)"}};
+    for (const auto& [run, sPattern] : cases)
+        for (const ResultForm form : {List, Page, RunText, Export, ResultForm::Record})
+            EXPECT_THAT(Lines(run, form).at(2).toStdString(), testing::ContainsRegex(sPattern))
+                << sPattern << ' ' << int(form);
 }
 
 TEST(ResultTable, MarksStatisticsThatCannotBeComputed)
@@ -127,7 +136,7 @@ TEST(ResultTable, ShowsOneRowOfABlankAndJudgesItInTwoFormsOnly)
         EXPECT_EQ(Lines(run, form)[1].contains("LOW"), form == List || form == RunText);
 }
 
-TEST(ResultTable, WritesTheMeanOfRatiosInEachFormsOwnWay)
+TEST(ResultTable, WritesTheMeanOfRatiosUnderItsHeading)
 {
     STestRun run;
     run.WithoutStandards().Statistics(2).samples = {{{1.23456, 0.1}}, {{1.23456, 0.1}}};
@@ -136,8 +145,8 @@ TEST(ResultTable, WritesTheMeanOfRatiosInEachFormsOwnWay)
     run.Quant().m_iConcPrecision = 2;
     EXPECT_THAT(Lines(run, Export), ElementsAre("Samp.No./Name|Abs(260.00)|Abs(280.00)|Ratio|Avg Ratio|[SD]|[CV](%)",
                                                 "1|1.235|0.100|12.3456|", "2|1.235|0.100|12.3456|12.346|0|0|"));
-    EXPECT_EQ(Lines(run, List)[2], "2|1.235|0.100|12.3456|12.35 [0][0]");
-    EXPECT_THAT(Lines(run, Page)[2].toStdString(), testing::ContainsRegex(R"(\|12\.[34] \[0\])"));
+    EXPECT_EQ(Lines(run, List)[2], "2|1.235|0.100|12.3456|12.346 [0][0]");
+    EXPECT_EQ(Lines(run, Page)[2], Lines(run, List)[2]);
 }
 
 TEST(ResultTable, ListsTheDistributionOnTheStage)

@@ -290,3 +290,26 @@ TEST_F(PhotometryWindow, TheGraphHoldsStandardsOfAnySign)
         EXPECT_FALSE(Pane<CUVCalibGraphView>().grab().isNull());
     }
 }
+
+// The pane takes what the method takes, shows a small coefficient whole, and keeps the focus on one that it refuses.
+TEST_F(PhotometryWindow, ManualCoefficientsAreThoseOfTheMethodAndShowWhole)
+{
+    vOpen(STestRun().WithoutStandards(CalibType::Second).Samples({0.16}));
+    auto& pane = Pane<CUVManualCalibView>();
+    pane.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.window()));
+    analyst.Do(
+        [&] {
+            Type("A1", "200000").act(pane);
+            Leave("A1").act(pane);
+        },
+        ExpectMessage("between -100000 and 100000"));
+    EXPECT_EQ(pane.window()->focusWidget(), pFindControl(pane, "A1"));
+
+    vEdit(pane, "A1", "-100000");
+    vEdit(pane, "A2", "-0.000000412345");
+    EXPECT_EQ(pDoc->Run().m_settings.m_quant.m_coefficients[2], -4.12345e-7);
+    auto* pEdit = pFindControl(pane, "A2")->findChild<QLineEdit*>();
+    pEdit->end(false);
+    EXPECT_EQ(pEdit->cursorPositionAt({1, pEdit->height() / 2}), 0) << "cut: " << pEdit->text().toStdString();
+}

@@ -49,6 +49,23 @@ TEST_F(PhotometryDoc, OpensTheBinaryFilesOfOlderInstruments)
     EXPECT_TRUE(pDoc->pGetStandardData()->Measurement(1, 0).m_bManual);
 }
 
+// Statistics over one measurement are taken only of a sample's own replicates: the file's loader and the pane agree.
+TEST_F(PhotometryDoc, AnOlderFileTakesStatisticsOverAsFewAsItsPane)
+{
+    for (const int iReplicates : {1, 2})
+    {
+        const int iFewest = iReplicates == 1 ? 2 : 1;
+        vOpen(sWrite("c.uv3", OlderFile(LegacyLine::Q6900, {.iReplicates = iReplicates,
+                                                            .iStatistics = 1,
+                                                            .concentrations = {0, 5},
+                                                            .standards = std::vector<double>(2 * iReplicates, 0.4),
+                                                            .sampleNumbers = {7},
+                                                            .samples = std::vector<double>(iReplicates, 0.3)})));
+        EXPECT_EQ(pDoc->Run().m_settings.m_quant.m_iStatisticsNum, iFewest);
+        HasTip("Statistics Number", sFormat("Range: %d - 100", iFewest)).act(Pane<CUVCalibListView>());
+    }
+}
+
 TEST_F(PhotometryDoc, ReadsTheCalibrationCodesOfUtqFiles)
 {
     const struct

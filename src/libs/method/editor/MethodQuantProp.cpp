@@ -1,5 +1,6 @@
 #include "libs/method/editor/GridField.h"
 #include "libs/method/editor/MethodPages.h"
+#include "libs/method/editor/RangedField.h"
 
 CMethodQuantProp::CMethodQuantProp(CUVMethod& method)
     : CMethodPage("Quantitation", HelpTopic::MethodQuantitation, method)
@@ -69,7 +70,6 @@ void CMethodQuantProp::vAddReading(CForm& form)
 
 void CMethodQuantProp::vAddCalibration(CForm& form)
 {
-    constexpr double kLargestCoefficient = 1e9;
     const auto bCalibrates = [this] { return m_quant.bCalibrates(); };
 
     form.Choice("&Calibration type:", m_quant.m_iCalibType, CalibTypeNames());
@@ -80,11 +80,9 @@ void CMethodQuantProp::vAddCalibration(CForm& form)
         return m_quant.bUsesStandards();
     });
     for (int i = 0; i < std::ssize(m_quant.m_coefficients); ++i)
-        form.Ranged(QString("A%1:").arg(i), m_quant.m_coefficients[i], -kLargestCoefficient, kLargestCoefficient)
-            .Step(0)
-            .VisibleIf([=, this] {
-                return bCalibrates() && m_quant.m_bManualCalib && i <= static_cast<int>(m_quant.m_iCalibType);
-            });
+        CoefficientField(form, QString("A%1:").arg(i), m_quant.m_coefficients[i]).VisibleIf([=, this] {
+            return bCalibrates() && m_quant.m_bManualCalib && i <= static_cast<int>(m_quant.m_iCalibType);
+        });
 }
 
 void CMethodQuantProp::vAddRatio(CForm& form)
