@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <set>
 
 using namespace std::chrono_literals;
 using enum GLPType;
@@ -135,6 +136,24 @@ TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
         vCloseResults();
     }
     EXPECT_GE(iRecords, 9);
+}
+
+TEST_P(EveryModel, SearchesTheLevelOfALineUnlessItsLevelIsFixed)
+{
+    const auto iModel = static_cast<Model>(GetParam());
+    vAttachFor(iModel);
+    const GLPType iType = bIsValidGlpType(HgAt546, Doc().Method().m_instr) ? HgAt546 : HgAt254;
+    const std::size_t iBefore = bench->Requests().size();
+    ASSERT_EQ(sRun(iType), "OK") << qPrintable(told.join('|'));
+    const auto requests = bench->Requests();
+    // The level is read off a sweep of wavelengths about the line, or else off a scan of it before the one measured.
+    const auto iCount = [&](Operation iOperation) {
+        return std::count_if(requests.begin() + std::ptrdiff_t(iBefore), requests.end(),
+                             [&](const SCommand& request) { return request.iOperation == iOperation; });
+    };
+    const bool bSearched = iCount(Operation::GoToWavelength) >= 13 || iCount(Operation::Scan) > 1;
+    const std::set<int> fixed{1, 2, 4, 5, 6};
+    EXPECT_EQ(bSearched, !fixed.contains(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, EveryModel, testing::Range(1, 14));
