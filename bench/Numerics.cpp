@@ -2,6 +2,7 @@
 
 #include "framework/File.h"
 #include "libs/processing/FilterSteps.h"
+#include "libs/processing/StepText.h"
 #include "libs/spectrum/ScanExport.h"
 #include "libs/spectrum/UVWaveData.h"
 
@@ -83,6 +84,28 @@ bool bRegister(const std::string& sName, auto work, auto... arguments)
             ->UseRealTime();
     return true;
 }
+
+/// The most that a file may ask to be done again when it is read, in the filter that takes longest for its work:
+/// medians of 101 points in 100 passes, on a spectrum of 1485 points. Opening such a file must leave the program free
+/// within a few tenths of a second.
+void replay_longest_history(benchmark::State& state)
+{
+    constexpr int kReplayedPoints = 1485;
+    const auto pStep = std::make_shared<CMedianSmoothStep>(SFilterLimits::kMostTimes, SFilterLimits::kMostPoints);
+    SDocument document(kReplayedPoints);
+    CUVWaveData& spectrum = document.spectra.front();
+    const qsizetype iSteps = kMostReplayWork / pStep->iWork(spectrum.Curve());
+    for ([[maybe_unused]] auto pass : state)
+    {
+        for (qsizetype i = 0; i < iSteps; ++i)
+            if (!spectrum.bApplyStep(pStep))
+                state.SkipWithError("the step failed");
+        state.PauseTiming();
+        spectrum.vResetData();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(replay_longest_history)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool bRegistered = bRegister("smooth_sg_25", Filter, std::make_shared<CSGSmoothStep>(1, 25, 3)) &&
                          bRegister("smooth_median_25", Filter, std::make_shared<CMedianSmoothStep>(1, 25)) &&

@@ -1,9 +1,10 @@
 #include "app/DataFiles.h"
 
+#include "app/DocTypes.h"
+
 #include "app/Strings.h"
 #include "framework/File.h"
 #include "framework/MessageBox.h"
-#include "framework/Numbers.h"
 #include "libs/files/UVPhotFile.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/legacy/LegacyLines.h"
@@ -42,10 +43,42 @@ constexpr SContentTest kContentTests[] = {
     {"GDR", CUVFile::bIsGLPReportFile},
 };
 
-bool bIsRecentEnough(const CUVFile& file)
+/// An extension of an older line that no template registers: the line's files of one kind, and the document that
+/// reads them.
+struct SOlderExtension
 {
-    constexpr double kOldestVersion = 1.1;
-    return ParseNumber(file.GetVersion().section(' ', -1)).value_or(0) >= kOldestVersion;
+    const char* pExtension;
+    LegacyLine line;
+    LegacyKind kind;
+    TemplateId id;
+};
+
+constexpr SOlderExtension kOlderExtensions[] = {
+    {"UV1", LegacyLine::Q6900, LegacyKind::Wavelength, TemplateId::Wave},
+    {"UV2", LegacyLine::Q6900, LegacyKind::Time, TemplateId::Time},
+    {"UV3", LegacyLine::Q6900, LegacyKind::Quantitation, TemplateId::Photometry},
+    {"UV4", LegacyLine::Q6900, LegacyKind::ColorProcessed, TemplateId::Color},
+    {"UV5", LegacyLine::Q6900, LegacyKind::AppliProcessed, TemplateId::Appli},
+    {"UTS", LegacyLine::Q86X, LegacyKind::Wavelength, TemplateId::Wave},
+    {"UTT", LegacyLine::Q86X, LegacyKind::Time, TemplateId::Time},
+    {"UTQ", LegacyLine::Q86X, LegacyKind::Quantitation, TemplateId::Photometry},
+};
+
+const SOlderExtension* pOlderExtensionOf(const QString& sPath)
+{
+    const auto found = std::ranges::find_if(
+        kOlderExtensions, [&](const SOlderExtension& row) { return bHasExtension(sPath, row.pExtension); });
+    return found == std::end(kOlderExtensions) ? nullptr : &*found;
+}
+
+bool bHoldsKindOf(const QString& sPath, const SOlderExtension& row)
+{
+    // The colour and applied documents take the line's plain spectra under their extensions too.
+    const bool bProcessed = row.kind == LegacyKind::ColorProcessed || row.kind == LegacyKind::AppliProcessed;
+    return bFilePasses(sPath, [&](QIODevice& file) {
+        return CLegacyFile::bIs(file, row.line, row.kind) ||
+               (bProcessed && CLegacyFile::bIs(file, row.line, LegacyKind::Wavelength));
+    });
 }
 
 bool bIsServed(const CRunObj& run)
@@ -63,13 +96,14 @@ bool bIsUsable(QIODevice& device)
     if (bIsProcessedDataFile(device))
     {
         const CUVProcScanFile file(device);
-        return file.bIsGood() && bIsRecentEnough(file) &&
+        // The readers of data refuse a version that they do not take, so that every way of opening refuses it.
+        return file.bIsGood() &&
                std::ranges::all_of(file.m_scans, [](const SStoredScan& scan) { return bIsServed(scan.m_data.m_run); });
     }
     if (CUVFile::bIsPhotometryFile(device))
     {
         const CUVPhotFile file(device);
-        return file.bIsGood() && bIsRecentEnough(file) && bIsServed(file.m_params.m_run);
+        return file.bIsGood() && bIsServed(file.m_params.m_run);
     }
     return true;
 }
@@ -130,11 +164,11 @@ bool bIsProcessedDataFile(QIODevice& file)
     return CUVFile::bIsWavelengthFile(file) || CUVFile::bIsTimeScanFile(file);
 }
 
-bool bFilePasses(const QString& sPath, bool (*pTest)(QIODevice&))
+bool bFilePasses(const QString& sPath, const std::function<bool(QIODevice&)>& test)
 {
     try
     {
-        return pTest(*pOpenFile(sPath));
+        return test(*pOpenFile(sPath));
     }
     catch (const CException&)
     {
@@ -144,9 +178,17 @@ bool bFilePasses(const QString& sPath, bool (*pTest)(QIODevice&))
 
 bool bMatchFileContent(const QString& sPath)
 {
+    if (const SOlderExtension* pOlder = pOlderExtensionOf(sPath))
+        return bHoldsKindOf(sPath, *pOlder);
     return std::ranges::any_of(kContentTests, [&](const SContentTest& row) {
         return bHasExtension(sPath, row.pExtension) && bFilePasses(sPath, row.pTest);
     });
+}
+
+std::optional<TemplateId> OlderFileTemplate(const QString& sPath)
+{
+    const SOlderExtension* pOlder = pOlderExtensionOf(sPath);
+    return pOlder ? std::optional(pOlder->id) : std::nullopt;
 }
 
 bool bCheckDataFile(const QString& sPath, bool bShowMessage)

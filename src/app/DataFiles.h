@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QIODevice;
+enum class TemplateId;
 
 // Each accepts the native file and the files of older instruments that the kind of document can read.
 bool bIsWavelengthDataFile(QIODevice& file);
@@ -20,11 +24,15 @@ bool bIsQ91TimeFile(QIODevice& file);
 bool bIsProcessedDataFile(QIODevice& file);
 
 /// Applies a test to a file. One that cannot be opened fails.
-bool bFilePasses(const QString& sPath, bool (*pTest)(QIODevice&));
+bool bFilePasses(const QString& sPath, const std::function<bool(QIODevice&)>& test);
 
 /// Whether the extension is one that the program opens, and the content is of that extension's kind. The
 /// extensions of electronically signed files (.USS, .GSS and so on) are not among them.
 bool bMatchFileContent(const QString& sPath);
+
+/// The document that reads the files of an extension that only an older line uses (.UV1 to .UV5, .UTS, .UTT, .UTQ),
+/// which no template registers; none for any other extension.
+std::optional<TemplateId> OlderFileTemplate(const QString& sPath);
 
 /// False for a file that cannot be read, and for a native method or data file that is damaged, too old or from an
 /// instrument that the program does not serve. With bShowMessage the user is told.

@@ -52,6 +52,8 @@ CDocument* CVantrel::OpenDocumentFile(const QString& sGivenPath)
     if (bHasExtension(sPath, "TXT"))
         return pOpenDocument(bFilePasses(sPath, bIsQ91WavelengthFile) ? TemplateId::Q91Wave : TemplateId::Q91Time,
                              sPath);
+    if (const std::optional<TemplateId> id = OlderFileTemplate(sPath))
+        return pOpenDocument(*id, sPath);
     return CWinApp::OpenDocumentFile(sPath);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Automation.h"
 
 #include "framework/MessageBox.h"
+#include "framework/Strings.h"
 #include "framework/TextFit.h"
 
 #include <QDBusArgument>
@@ -10,8 +11,10 @@
 #include <QDBusMetaType>
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <malloc.h>
 #include <map>
 #include <set>
 
@@ -125,8 +128,19 @@ public:
         const auto iHeld =
             std::ranges::count(m_owned, m_sCaller, [](const auto& owned) { return owned.second.sClient; });
         if (iHeld >= Automation::kMaxObjectsPerClient)
-            throw CAutomationError(QString("A client can hold at most %1 objects. Release some of them first.")
-                                       .arg(Automation::kMaxObjectsPerClient));
+            throw CAutomationError(IDS_CLIENT_OBJECT_LIMIT.Format(Automation::kMaxObjectsPerClient));
+    }
+
+    bool bMayHold(const CAutomationObject& object, qint64 iPoints) const
+    {
+        const auto itObject = m_owned.find(&object);
+        if (itObject == m_owned.end() || itObject->second.sClient != m_sCaller)
+            return true;
+        qint64 iHeld = iPoints;
+        for (const auto& [pObject, owned] : m_owned)
+            if (owned.sClient == m_sCaller && pObject != &object)
+                iHeld += pObject->iHeldPoints();
+        return iHeld <= Automation::kMostPointsPerClient;
     }
 
     CAutomationObject* pGiveToCaller(std::shared_ptr<CAutomationObject> pObject)
@@ -209,6 +223,9 @@ private:
         }
         for (const CAutomationObject* pObject : left)
             vRelease(pObject);
+        // The allocator keeps what was freed for later, and a client may have had it take much.
+        if (!left.empty())
+            malloc_trim(0);
     }
 
     bool handleMessage(const QDBusMessage& call, const QDBusConnection&) override
@@ -377,4 +394,21 @@ void Automation::vRelease(CAutomationObject& object)
 {
     if (const auto pServer = Registry().pServer)
         pServer->vRelease(&object);
+}
+
+bool Automation::bMayHold(const CAutomationObject& object, qint64 iPoints)
+{
+    const auto pServer = Registry().pServer;
+    return !pServer || pServer->bMayHold(object, iPoints);
+}
+
+QString Automation::sHoldingLimit()
+{
+    return IDS_CLIENT_POINT_LIMIT.Format(QLocale(QLocale::English).toString(kMostPointsPerClient));
+}
+
+void Automation::vRequireRoom(const CAutomationObject& object, qint64 iPoints)
+{
+    if (!bMayHold(object, iPoints))
+        throw CAutomationError(sHoldingLimit());
 }

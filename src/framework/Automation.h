@@ -64,6 +64,9 @@ public:
     /// Sends a signal of the object's interface: to the client that owns it, or else to all.
     void vEmit(const QString& sSignal, const QVariantList& arguments = {});
 
+    /// The points of data that it holds for the client that owns it, which count against the client's allowance.
+    virtual qint64 iHeldPoints() const { return 0; }
+
 private:
     friend class CAutomationServer;
 
@@ -147,6 +150,9 @@ namespace Automation
 inline constexpr char kService[] = "org.orvane.Vantrel";
 /// How many objects one connection can hold at a time.
 inline constexpr int kMaxObjectsPerClient = 256;
+/// How many points of data the objects of one connection can hold together: more than two graphs of 99 spectra of
+/// 44,000 points each, and some 200 MB.
+inline constexpr qint64 kMostPointsPerClient = 10'000'000;
 
 /// Joins the session bus under the service name. False, with the links off, if there is no bus or another instance
 /// of the program holds the name.
@@ -156,9 +162,17 @@ void vStop();
 bool bIsRunning();
 
 /// During a call: hands an object to the calling client, which alone can use it. It gains the method Release, and
-/// lives until the client calls that or leaves the bus, or the program calls vRelease. A client that already holds
-/// kMaxObjectsPerClient gets an error instead, and the object dies.
+/// lives until the client calls that or leaves the bus, or the program calls vRelease; when the client leaves, what
+/// its objects took is given back to the system. A client that already holds kMaxObjectsPerClient gets an error
+/// instead, and the object dies.
 CAutomationObject* pGiveToCaller(std::unique_ptr<CAutomationObject> pObject);
 /// Destroys an object that a client owns; if one of its methods is running, when that returns.
 void vRelease(CAutomationObject& object);
+/// During a call: whether the caller may have the object hold that many points, beside those that the caller's other
+/// objects hold. An object that the caller does not own holds nothing of its.
+bool bMayHold(const CAutomationObject& object, qint64 iPoints);
+/// What a client is told when it may not.
+QString sHoldingLimit();
+/// Fails the call unless bMayHold.
+void vRequireRoom(const CAutomationObject& object, qint64 iPoints);
 } // namespace Automation

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 CField& CField::Unit(CLive<QString> unit)
 {
     m_unit = std::move(unit);
@@ -153,6 +155,10 @@ bool CField::bRefresh()
         m_pWidget->setEnabled(m_enabled());
     if (m_visible)
         m_pWidget->setVisible(m_visible());
+    // A field that the other fields hide or leave unused keeps no text that it refuses: nobody could mend it there.
+    if (!bIsInReach() &&
+        (!sFault().isEmpty() || std::ranges::any_of(m_checks, [](const auto& check) { return !check().isEmpty(); })))
+        vRestore();
     const bool bHidden = m_pWidget->isHidden() && m_pWidget->testAttribute(Qt::WA_WState_ExplicitShowHide);
     if (m_pUnit)
         m_pUnit->setText(m_unit());

@@ -51,7 +51,8 @@ public:
     CField& OnChange(std::function<void()> handler);
     /// A further check, made when the variable has its value: the message that refuses it, or an empty text.
     CField& Check(std::function<QString()> check);
-    /// Hidden and disabled fields are not checked, unless marked so.
+    /// Hidden and disabled fields are not checked, unless marked so. One that is hidden or disabled while it is refused
+    /// goes back to the value that it was given, or for a number to the one from before the typing.
     CField& AlwaysChecked();
     /// For a list: another item is taken only while the form's fields all hold values that fit, so that the rules of
     /// the new item cannot hide a refused text; else the message says which does not, and the former item stays.
@@ -89,6 +90,10 @@ protected:
     bool bIsInReach() const;
     /// Before a list takes another item: false when the form refuses a field and the item is to stay.
     bool bMayChange() const;
+    /// Why the widget's text cannot be taken, found without taking it; empty when it can.
+    virtual QString sFault() const { return {}; }
+    /// Shows the last good value again, and gives it to the variable.
+    virtual void vRestore() {}
 
 private:
     friend class CForm;

@@ -4,6 +4,8 @@
 #include "framework/MessageBox.h"
 #include "framework/Strings.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -51,6 +53,41 @@ public:
         // The model's reading thread asks the provider until the model is gone, so it lasts as long as the program.
         static auto* const pIcons = new CNameOnlyIconProvider;
         setIconProvider(pIcons);
+    }
+
+protected:
+    void accept() override
+    {
+        // Of several typed names Qt selects those that its filter shows, and then takes the selection alone. Without
+        // one it takes every typed name, and tells of each that is not there. A selected folder is still entered.
+        auto* pName = findChild<QLineEdit*>("fileNameEdit");
+        auto* pFiles = findChild<QAbstractItemView*>("listView");
+        const QStringList selected = selectedFiles();
+        if (pName && pFiles &&
+            std::ranges::none_of(selected, [](const QString& sPath) { return QFileInfo(sPath).isDir(); }) &&
+            std::ranges::any_of(TypedPaths(pName->text()),
+                                [&](const QString& sPath) { return !selected.contains(sPath); }))
+            pFiles->clearSelection();
+        QFileDialog::accept();
+    }
+
+private:
+    /// The names in the field when there are several, each in double quotes, as Qt reads them: with the default
+    /// extension when they have none. A single name needs nothing, as Qt selects it or else takes it as typed.
+    QStringList TypedPaths(const QString& sText) const
+    {
+        const QStringList names = sText.split('"');
+        QStringList paths;
+        for (qsizetype i = 1; i < names.size(); i += 2)
+        {
+            QString sName = names[i];
+            if (sName.isEmpty())
+                continue;
+            if (!defaultSuffix().isEmpty() && !sName.mid(1).contains('.'))
+                sName += '.' + defaultSuffix();
+            paths << QDir::cleanPath(directory().absoluteFilePath(sName));
+        }
+        return paths;
     }
 };
 

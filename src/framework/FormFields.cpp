@@ -83,12 +83,15 @@ private:
     void vRefreshWidget() override
     {
         const bool bIsNaN = m_shown && std::isnan(*m_shown);
-        // A field put out of reach while its text is refused shows the value that it kept.
-        if ((m_shown != m_value && !bIsNaN) || m_iDecimals != m_decimals() || (!bIsInReach() && !bHoldsValue()))
+        if ((m_shown != m_value && !bIsNaN) || m_iDecimals != m_decimals())
             vLoad();
         else
             m_edit.vSetRange(m_lowest(), m_highest(), m_iDecimals);
     }
+
+    QString sFault() const override { return bHoldsValue() ? QString() : m_edit.sError(); }
+    // While the text is refused the variable keeps the value from before the typing.
+    void vRestore() override { vLoad(); }
 
     static bool bSame(const T& a, const T& b)
     {
@@ -130,7 +133,11 @@ public:
     }
 
     using CField::vEdited;
-    void vLoad() override { vRefreshWidget(); }
+    void vLoad() override
+    {
+        m_good = m_value;
+        vRefreshWidget();
+    }
 
 private:
     QString sStore() override
@@ -138,6 +145,15 @@ private:
         if (T edited = m_get(); edited != Shown(m_value))
             m_value = std::move(edited);
         return {};
+    }
+
+    void vRestore() override
+    {
+        if (m_value == m_good)
+            return;
+        m_value = m_good;
+        vRefreshWidget();
+        vChanged();
     }
 
     void vRefreshWidget() override
@@ -150,6 +166,7 @@ private:
     T Shown(const T& value) const { return m_shown ? m_shown(value) : value; }
 
     T& m_value;
+    T m_good{}; ///< The value that the field was given.
     std::function<T()> m_get;
     std::function<void(const T&)> m_set;
     std::function<T(const T&)> m_shown;
@@ -309,7 +326,9 @@ public:
     {
         if (wordWrap())
             return QLabel::minimumSizeHint();
-        return {std::min(sizeHint().width(), 4 * fontMetrics().averageCharWidth()), sizeHint().height()};
+        // A value as short as a number or a date is never cut; only a long text gives way to its neighbours.
+        constexpr int kNeverCut = 24;
+        return {std::min(sizeHint().width(), kNeverCut * fontMetrics().averageCharWidth()), sizeHint().height()};
     }
 
 protected:

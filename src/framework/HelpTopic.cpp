@@ -76,6 +76,7 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::SampleTable,
         HelpTopic::SaveFiles,
         HelpTopic::SaveStandard,
+        HelpTopic::SelectWindow,
         HelpTopic::SerialNumber,
         HelpTopic::SetWavelength,
         HelpTopic::SmoothingParameters,

@@ -78,6 +78,7 @@ enum class HelpTopic
     SampleTable = 2012,
     SaveFiles = 204,
     SaveStandard = 20051,
+    SelectWindow = 20090,
     SerialNumber = 20021,
     SetWavelength = 20022,
     SmoothingParameters = 20023,

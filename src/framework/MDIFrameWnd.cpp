@@ -1,14 +1,18 @@
 #include "framework/MDIFrameWnd.h"
 
+#include "framework/Dialog.h"
 #include "framework/Document.h"
 #include "framework/ResourceString.h"
+#include "framework/Strings.h"
 #include "framework/WinApp.h"
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -88,21 +92,53 @@ void CMDIFrameWnd::vEndAwaitingRelease()
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ShownFrames() const
+{
+    std::vector<CMDIChildWnd*> shown;
+    std::ranges::copy_if(m_children, std::back_inserter(shown),
+                         [](const QWidget* pChild) { return !pChild->isHidden(); });
+    return shown;
+}
+
 void CMDIFrameWnd::vListWindows(QMenu& menu)
 {
-    int iNumber = 0;
-    for (CMDIChildWnd* pChild : m_children)
+    const std::vector<CMDIChildWnd*> shown = ShownFrames();
+    for (int i = 0; i < std::min(std::ssize(shown), kListedWindows); ++i)
     {
-        if (pChild->isHidden())
-            continue;
-        ++iNumber;
-        QAction* pAction = menu.addAction(
-            sFormat(iNumber < 10 ? "&%d %s" : "%d %s", iNumber, pChild->windowTitle().replace("&", "&&")));
+        QAction* pAction = menu.addAction(sFormat("&%d %s", i + 1, shown[i]->windowTitle().replace("&", "&&")));
         pAction->setStatusTip(CommandInfo(Command::WindowList).pPrompt);
         pAction->setCheckable(true);
-        pAction->setChecked(pChild == m_pActiveFrame);
-        connect(pAction, &QAction::triggered, pChild, &CMDIChildWnd::ActivateFrame, Qt::QueuedConnection);
+        pAction->setChecked(shown[i] == m_pActiveFrame);
+        connect(pAction, &QAction::triggered, shown[i], &CMDIChildWnd::ActivateFrame, Qt::QueuedConnection);
     }
+    // More would run off the screen in columns.
+    if (std::ssize(shown) > kListedWindows)
+    {
+        QAction* pMore = menu.addAction(IDS_MORE_WINDOWS);
+        pMore->setStatusTip(IDS_MORE_WINDOWS_PROMPT);
+        connect(pMore, &QAction::triggered, this, &CMDIFrameWnd::vChooseWindow, Qt::QueuedConnection);
+    }
+}
+
+void CMDIFrameWnd::vChooseWindow()
+{
+    CDialog dialog(IDS_SELECT_WINDOW, this, HelpTopic::SelectWindow);
+    auto* pList = new QListWidget;
+    const std::vector<CMDIChildWnd*> shown = ShownFrames();
+    std::vector<QPointer<CMDIChildWnd>> frames;
+    for (CMDIChildWnd* pChild : shown)
+    {
+        pList->addItem(pChild->windowTitle());
+        frames.emplace_back(pChild);
+    }
+    if (const auto active = std::ranges::find(shown, m_pActiveFrame); active != shown.end())
+        pList->setCurrentRow(static_cast<int>(active - shown.begin()));
+    pList->setMinimumSize(40 * pList->fontMetrics().averageCharWidth(), 16 * pList->fontMetrics().lineSpacing());
+    connect(pList, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    dialog.Form().Add(pList, 1);
+    // A window that has closed meanwhile is no longer there to be activated.
+    if (dialog.DoModal() && pList->currentRow() >= 0 && frames.at(pList->currentRow()))
+        frames.at(pList->currentRow())->ActivateFrame();
 }
 
 void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* pEvent)

@@ -10,6 +10,9 @@ class QMdiArea;
 class CMDIFrameWnd : public CTopFrameWnd
 {
 public:
+    /// How many windows the Window menu lists itself.
+    static constexpr std::ptrdiff_t kListedWindows = 9;
+
     /// The menu is the one shown while no document is open.
     explicit CMDIFrameWnd(CMenuItems defaultMenu);
     ~CMDIFrameWnd() override;
@@ -32,6 +35,7 @@ protected:
     void vMapCommands() override;
     /// Asks every document to save, then closes them all.
     bool OnClose() override;
+    /// The first windows, and past them an entry that lists all.
     void vListWindows(QMenu& menu) override;
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -47,6 +51,10 @@ private:
     /// come and go make narrower or wider.
     void vFitPlacedChildren();
     void vSetActiveFrame(CMDIChildWnd* pFrame);
+    /// In the order they were opened, without the hidden ones.
+    std::vector<CMDIChildWnd*> ShownFrames() const;
+    /// Lets the user pick any window from a list, and activates it.
+    void vChooseWindow();
     void vTile(Qt::Orientation orientation);
     void vArrangeIcons();
 

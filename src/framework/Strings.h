@@ -15,6 +15,10 @@ inline constexpr CResourceString IDS_ALL_FILES{61442, "All Files (*.*)"};
 inline constexpr CResourceString IDS_UNTITLED{61443, "Untitled"};
 inline constexpr CResourceString IDS_SAVE_FILE_COPY{61444, "Save Copy As"};
 
+inline constexpr CResourceString IDS_MORE_WINDOWS{61745, "&More Windows..."};
+inline constexpr CResourceString IDS_MORE_WINDOWS_PROMPT{61746, "Choose among all open windows"};
+inline constexpr CResourceString IDS_SELECT_WINDOW{61747, "Select Window"};
+
 inline constexpr CResourceString IDS_FAILED_TO_OPEN_DOC{61697, "Failed to open document."};
 inline constexpr CResourceString IDS_FAILED_TO_SAVE_DOC{61698, "Failed to save document."};
 inline constexpr CResourceString IDS_ASK_TO_SAVE{61699, "Save changes to %1?"};
@@ -23,6 +27,10 @@ inline constexpr CResourceString IDS_ENTER_INTEGER_RANGE{61714, "Please enter an
 inline constexpr CResourceString IDS_ENTER_NUMBER_RANGE{61715, "Please enter a number between %1 and %2"};
 inline constexpr CResourceString IDS_ENTER_SHORTER_TEXT{61716, "Please enter no more than %1 characters."};
 inline constexpr CResourceString IDS_INVALID_FORMAT{61728, "Unexpected file format."};
+inline constexpr CResourceString IDS_CLIENT_OBJECT_LIMIT{
+    61740, "A client can hold at most %1 objects. Release some of them first."};
+inline constexpr CResourceString IDS_CLIENT_POINT_LIMIT{
+    61741, "A client can hold at most %1 points of data in its objects. Release some of them first."};
 inline constexpr CResourceString IDS_FILE_NOT_FOUND{
     61729, "%1\nCannot find this file.\nVerify that the correct path and file name are given."};
 inline constexpr CResourceString IDS_FILE_UNREADABLE{61731, "Unable to read from %1.\n%2"};

@@ -95,8 +95,6 @@ bool bNameFits(const QString& sPath, LegacyLine line, LegacyKind kind)
 
 SFileSample OlderSample(const CLegacyFile& file, const CRunConditions& run, ConditionRowList rows)
 {
-    // These files do not say whether the instrument was zeroed.
-    std::erase_if(rows, [](const SConditionRow& row) { return row.sKey == "AutoZeroBeforeEachRun"; });
     return {file.m_sName, file.m_sComment, file.m_sDateTime, run, std::move(rows), file.m_line};
 }
 

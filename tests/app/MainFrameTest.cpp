@@ -9,6 +9,9 @@
 #include "support/PrivateBus.h"
 
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <set>
 
 namespace
@@ -182,6 +185,66 @@ TEST_F(MainWindow, ANewModelNeedsOnlyItsRowInTheModelTable)
                Escape());
     EXPECT_TRUE(bIsValidGlpType(GLPType::JPPhotAccuracy, params));
     EXPECT_EQ(CUVGLPCalcParam(params).dGetLimit(GLPType::Resolution), 0.1);
+}
+
+TEST_F(MainWindow, TheWindowMenuListsNineAndTheRestOnRequest)
+{
+    const auto WindowMenu = [this] {
+        QMenu* pMenu = nullptr;
+        for (QAction* pAction : MainFrame().menuBar()->actions())
+            if (pAction->text() == "&Window")
+                pMenu = pAction->menu();
+        emit pMenu->aboutToShow();
+        return pMenu;
+    };
+    // The entries that are no commands.
+    const auto Listed = [&] {
+        QStringList entries;
+        for (const QAction* pAction : WindowMenu()->actions())
+            if (!pAction->isSeparator() && !pAction->data().isValid())
+                entries << pAction->text();
+        return entries;
+    };
+    const auto Numbered = [](int iFrom, int iTo) {
+        QStringList entries;
+        for (int i = iFrom; i <= iTo; ++i)
+            entries << QString("&%1 %1").arg(i);
+        return entries;
+    };
+
+    // Up to the window limit.
+    const std::pair<int, QStringList> cases[] = {
+        {1, Numbered(1, 1)},
+        {9, Numbered(1, 9)},
+        {10, Numbered(1, 9) << "&More Windows..."},
+        {220, Numbered(1, 9) << "&More Windows..."},
+    };
+    for (const auto& [nWindows, entries] : cases)
+    {
+        while (std::ssize(MainFrame().ChildFrames()) < nWindows)
+            theApp().pGetWaveTemplate()->OpenDocumentFile({})->SetTitle(
+                QString::number(MainFrame().ChildFrames().size()));
+        EXPECT_EQ(Listed(), entries) << nWindows;
+        EXPECT_LT(WindowMenu()->sizeHint().width(), MainFrame().screen()->availableSize().width() / 2) << nWindows;
+    }
+
+    // The list starts at the active window and holds them all.
+    const auto Choose = [](const QString& sTitle) {
+        return Inspect([=](QWidget& dialog) {
+            auto& list = *dialog.findChild<QListWidget*>();
+            EXPECT_EQ(list.count(), 220);
+            EXPECT_EQ(list.currentItem()->text(), "220");
+            list.setCurrentItem(list.findItems(sTitle, Qt::MatchExactly).value(0));
+        });
+    };
+    const auto More = [&] { WindowMenu()->actions().last()->trigger(); };
+    analyst.Do(More, Choose("150"), Press("OK"));
+    EXPECT_EQ(MainFrame().GetActiveFrame()->windowTitle(), "150");
+    analyst.Do(More, Inspect([](QWidget& dialog) {
+                   EXPECT_EQ(dialog.findChild<QListWidget*>()->currentItem()->text(), "150");
+               }),
+               Escape());
+    EXPECT_EQ(MainFrame().GetActiveFrame()->windowTitle(), "150");
 }
 
 TEST_F(MainWindow, CloseAllSparesTheMonitor)

@@ -68,6 +68,46 @@ TEST_F(Opening, TextFilesOfTheQ9100OpenByWhatTheyHold)
     EXPECT_EQ(theApp().RecentFiles().size(), 4);
 }
 
+TEST_F(Opening, OlderInstrumentsFilesOpenInTheDocumentThatReadsThem)
+{
+    using enum LegacyLine;
+    using enum LegacyKind;
+    const std::tuple<const char*, QByteArray, TemplateId> cases[] = {
+        {"w.UV1", OlderFile(Q6900, Wavelength), TemplateId::Wave},
+        {"t.uv2", OlderFile(Q6900, Time), TemplateId::Time},
+        {"q.UV3", OlderFile(Q6900, SOlderQuant{}), TemplateId::Photometry},
+        {"c.UV4", OlderFile(Q6900, ColorProcessed), TemplateId::Color},
+        {"s.UV4", OlderFile(Q6900, Wavelength), TemplateId::Color},
+        {"a.uv5", OlderFile(Q6900, AppliProcessed), TemplateId::Appli},
+        {"w.uts", OlderFile(Q86X, Wavelength), TemplateId::Wave},
+        {"t.UTT", OlderFile(Q86X, Time), TemplateId::Time},
+        {"q.utq", OlderFile(Q86X, SOlderQuant{}), TemplateId::Photometry},
+    };
+    for (const auto& [pName, bytes, id] : cases)
+    {
+        vWriteFile(TempPath(pName), bytes);
+        analyst.Run(Command::Open, ChooseFile(TempPath(pName)));
+        ASSERT_EQ(WindowTitles().size(), 1) << pName;
+        EXPECT_EQ(ActiveTemplate(), id) << pName;
+        analyst.Run(Command::Close);
+    }
+
+    // Each extension belongs to one line and one kind, whatever the other extensions of the line hold.
+    const std::pair<const char*, QByteArray> others[] = {{"w.UV2", OlderFile(Q6900, Wavelength)},
+                                                         {"t.UTS", OlderFile(Q86X, Time)},
+                                                         {"q.UV3", OlderFile(Q4700, SOlderQuant{})},
+                                                         {"t.utt", OlderFile(Q6900, Time)}};
+    QStringList refused{Write("native.UV2", ScanFile(FileType::TimeScan))};
+    for (const auto& [pName, bytes] : others)
+    {
+        vWriteFile(TempPath(pName), bytes);
+        refused << TempPath(pName);
+    }
+    for (const QString& sPath : refused)
+        EXPECT_FALSE(analyst.Open(sPath, ExpectRefusal(sPath))) << sPath.toStdString();
+    EXPECT_TRUE(WindowTitles().isEmpty());
+}
+
 TEST_F(Opening, UnusableFilesAreRefusedWithOneMessage)
 {
     CUVProcScanFile old = ScanFile();
@@ -139,6 +179,20 @@ TEST_F(Opening, AnEmptyFileDoesNotStopTheOthers)
     analyst.Run(Command::Open, ChooseFiles({TempPath("a.uds"), Scan("b.uds")}),
                 ExpectMessage("Unexpected file format"));
     EXPECT_THAT(WindowTitles(), ElementsAre("b.uds"));
+}
+
+TEST_F(Opening, EveryChosenFileIsOpenedOrRefused)
+{
+    // The filter shows the wavelength scans alone; the other typed names count as much.
+    const auto Bytes = [](const QString& sName, const QByteArray& bytes) {
+        vWriteFile(TempPath(sName), bytes);
+        return TempPath(sName);
+    };
+    const QStringList files{Bytes("empty.UDS", {}), Bytes("garbage.UDS", "garbage"), Write("dichc.UDC", ScanFile()),
+                            Write("decay.UDT", ScanFile(FileType::TimeScan)), Bytes("notes.TXT", "notes")};
+    analyst.Run(Command::Open, ExpectFilter("*.uds"), ChooseFiles(files), ExpectMessage("Unexpected file format"),
+                ExpectRefusal(files[1]), ExpectRefusal(files[4]));
+    EXPECT_THAT(WindowTitles(), ElementsAre("dichc.UDC", "decay.UDT"));
 }
 
 TEST_F(Opening, TheFilterFollowsTheMonitorOrElseTheLastUse)

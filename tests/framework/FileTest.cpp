@@ -60,6 +60,42 @@ TEST(FileDialogs, ListFilesWithoutReadingThem)
     analyst.Do([&] { EXPECT_FALSE(AskFolder(sFolderOf(sNamed))); }, usesThem, Escape());
 }
 
+TEST(FileDialogs, EveryTypedNameIsChosenWhateverTheFilterShows)
+{
+    for (const char* pName : {"a.uds", "b.UDS", "c.udc", "d.UDD"})
+        vWriteFile(TempPath(pName), "x");
+    QDir().mkpath(TempPath("e.uds"));
+    const SFileDialog scans{.filters = {{"UV Wavelength Scan Files (*.uds)", ".UDS"}, AllFilesFilter()},
+                            .sInitialPath = TempPath("a.uds")};
+    const std::tuple<bool, QStringList> cases[] = {
+        {true, {"a.uds", "c.udc", "b.UDS"}},
+        {true, {"d.UDD", "c.udc"}},
+        {false, {"c.udc"}},
+        {false, {"b.UDS"}},
+    };
+    for (const auto& [bMultiple, names] : cases)
+    {
+        QStringList paths;
+        for (const QString& sName : names)
+            paths << TempPath(sName);
+        std::optional<SFileChoice> choice;
+        SFileDialog options = scans;
+        options.bMultiple = bMultiple;
+        CAnalyst().Do([&] { choice = AskOpenFile(options); }, ChooseFiles(paths));
+        ASSERT_TRUE(choice) << names.join(' ').toStdString();
+        EXPECT_EQ(choice->paths, paths);
+        EXPECT_EQ(choice->iFilter, 0);
+    }
+
+    // A name that is not there is told, and the dialog stays for another choice.
+    std::optional<SFileChoice> choice;
+    SFileDialog several = scans;
+    several.bMultiple = true;
+    CAnalyst().Do([&] { choice = AskOpenFile(several); }, ChooseFiles({TempPath("a.uds"), TempPath("gone.udc")}),
+                  ExpectMessage("gone.udc\nFile not found."), ChooseFiles({TempPath("e.uds")}), Escape());
+    EXPECT_FALSE(choice);
+}
+
 TEST(Paths, TheExtensionIsSoughtInTheNameOnly)
 {
     EXPECT_EQ(sExtension("/a.b/c"), "");

@@ -2,6 +2,7 @@
 #include "framework/PropertySheet.h"
 #include "support/Analyst.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -29,6 +30,7 @@ struct SSmoothDialog : CDialog
         output.Radios({}, iOutput, {"Screen", "Printer"});
         output.Check("Keep", bKeep).EnabledIf([this] { return iOutput == 1; });
         output.Ranged("&Copies:", iCopies, 1, 99).EnabledIf([this] { return iOutput == 1; });
+        output.MultiLine("&Note:", sNote, 8).EnabledIf([this] { return iOutput == 1; });
         Form().Text("&Name:", sName, 4);
     }
     int iFunction = 0;
@@ -41,6 +43,7 @@ struct SSmoothDialog : CDialog
     double dEnd = 400;
     bool bKeep = false;
     QString sName;
+    QString sNote = "Draft";
 };
 
 SStep HasFocus(const QString& sLabel)
@@ -103,7 +106,7 @@ TEST(Form, RulesAndLimitsFollowOtherFields)
     EXPECT_EQ(dialog.iPoints, 7);
 }
 
-TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedKeepsItsValue)
+TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedGoesBackToItsValue)
 {
     // Each number typed passes through an accepted prefix: "10" on the way to "102", "9" on the way to "999".
     struct SCase
@@ -112,6 +115,7 @@ TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedKeepsItsValue)
         std::vector<SStep> steps;
         int iPoints;
         int iCopies;
+        QString sNote = "Draft";
     };
     const std::vector<SCase> cases{
         {"hidden", {Type("Points", "102"), Fill("Function", "Gaussian")}, 7, 1},
@@ -121,6 +125,9 @@ TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedKeepsItsValue)
          1},
         {"disabled", {Press("Printer"), Type("Copies", "999"), Press("Screen")}, 7, 1},
         {"accepted whole", {Type("Points", "10"), Fill("Function", "Gaussian")}, 10, 1},
+        // A text that a check refuses goes back to the one that the field was given.
+        {"a text disabled", {Press("Printer"), Fill("Note", "Far too long"), Press("Screen")}, 7, 1},
+        {"a text that fits", {Press("Printer"), Fill("Note", "Final"), Press("Screen")}, 7, 1, "Final"},
     };
     for (const SCase& test : cases)
     {
@@ -135,10 +142,13 @@ TEST(Form, AFieldPutOutOfReachWhileItsTextIsRefusedKeepsItsValue)
                        {
                            EXPECT_EQ(dynamic_cast<CNumberEdit*>(pCopies)->text(), QString::number(dialog.iCopies));
                        }
+                       EXPECT_EQ(dynamic_cast<QPlainTextEdit*>(pFindControl(window, "Note"))->toPlainText(),
+                                 dialog.sNote);
                    }),
                    Press("OK"));
         EXPECT_EQ(dialog.iPoints, test.iPoints);
         EXPECT_EQ(dialog.iCopies, test.iCopies);
+        EXPECT_EQ(dialog.sNote, test.sNote);
     }
 }
 

@@ -254,6 +254,9 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
         EXPECT_EQ(sFieldText(Page("Info"), "Serial number"), sModel == "Q-8500" ? "0815-007" : "");
         EXPECT_TRUE(sRow.isEmpty() ? Rows().isEmpty() : Rows().contains(sRow));
         EXPECT_THAT(Rows().filter("Auto Zero"), IsEmpty());
+        EXPECT_EQ(Rows().filter("=Not recorded"),
+                  sRow.isEmpty() ? QStringList() : QStringList{"Other Parameters=Not recorded"});
+        EXPECT_THAT(Rows().filter(QRegularExpression("PMT|Lamp|NIR")), IsEmpty());
     }
 }
 

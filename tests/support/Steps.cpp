@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,20 @@ void vChoose(QComboBox& list, const QString& sText)
     }
 }
 
+/// Whether the dialog shows every file of its folder that its filter matches.
+bool bHasListed(QFileDialog& dialog)
+{
+    static const QRegularExpression patterns(R"(\(([^)]*)\)$)");
+    const QStringList filter = patterns.match(dialog.selectedNameFilter()).captured(1).split(' ', Qt::SkipEmptyParts);
+    const QDir folder = dialog.directory();
+    const auto nEntries =
+        folder
+            .entryList(filter.isEmpty() ? QStringList{"*"} : filter, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot)
+            .size();
+    const auto* pModel = dialog.findChild<QFileSystemModel*>();
+    return pModel && pModel->rowCount(pModel->index(folder.absolutePath())) == nEntries;
+}
+
 SStep TypeFileName(const QString& sFolder, const QString& sTyped, const QString& sFilter)
 {
     return {"choose " + sTyped, [=](QWidget& dialog) {
@@ -66,13 +82,15 @@ SStep TypeFileName(const QString& sFolder, const QString& sTyped, const QString&
                     vChoose(*pDialog->findChild<QComboBox*>("fileTypeCombo"), matches.front());
                 }
                 if (!sFolder.isEmpty())
+                {
                     pDialog->setDirectory(sFolder);
+                    // The dialog selects those of the typed names that it lists, so it has listed them first, as
+                    // before an analyst's eyes.
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return bHasListed(*pDialog); }, 10'000)) << "Not listed";
+                }
                 // Typing unselects the proposed file, which would otherwise win over the name.
                 pDialog->findChild<QAbstractItemView*>("listView")->clearSelection();
-                // Quietly, or the dialog would select those of the names that its filter shows, and drop the others.
-                auto* pName = pDialog->findChild<QLineEdit*>("fileNameEdit");
-                const QSignalBlocker quiet(pName);
-                pName->setText(sTyped);
+                pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(sTyped);
                 static_cast<QDialog*>(pDialog)->accept();
             }};
 }

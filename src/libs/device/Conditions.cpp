@@ -1,6 +1,7 @@
 #include "libs/device/Conditions.h"
 
 #include "framework/Numbers.h"
+#include "libs/device/Strings.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ class CRowWriter
 {
 public:
     CRowWriter(const CUVInstrParameters& params, const SPhotometryConditions* pPhotometry, ConditionsFor iReader)
-        : p(params), m_pPhotometry(pPhotometry), m_bReport(iReader == ConditionsFor::Report),
+        : p(params), m_pPhotometry(pPhotometry), m_iReader(iReader), m_bReport(iReader == ConditionsFor::Report),
           m_bFilePage(iReader == ConditionsFor::FilePage), m_bRecord(iReader == ConditionsFor::Record),
           m_bTime(!pPhotometry && params.m_iMeasMode == MeasMode::TimeScan),
           m_bScans(pPhotometry ? pPhotometry->bScans : !m_bTime), m_bFixed(pPhotometry && !m_bScans)
@@ -27,13 +28,9 @@ public:
 
     ConditionRowList Conditions() &&
     {
-        vRow("DataMode", Setting::DataMode, p.GetDataModesTxt());
-        if (m_bScans)
-            vScanRange();
-        else if (m_bTime)
-            vTimeRange();
-        else
-            vWavelengths();
+        if (p.m_bOlderFile)
+            return std::move(*this).Recorded();
+        vRecordedRange();
         vSequence();
         vSlitAndDetector();
         vLampsAndBaseline();
@@ -45,6 +42,8 @@ public:
 
     ConditionRowList Accessory() &&
     {
+        if (p.m_bOlderFile)
+            return {};
         if (p.m_iSamplingDevice == SamplingDevice::AutoSampler && !m_bRecord)
             vAutoSampler();
         else if (p.m_iSamplingDevice == SamplingDevice::Sipper)
@@ -58,6 +57,41 @@ public:
     }
 
 private:
+    /// What every file records of its range, after the data mode.
+    void vRecordedRange()
+    {
+        vRow("DataMode", Setting::DataMode, p.GetDataModesTxt());
+        if (m_bScans)
+            vScanRange();
+        else if (m_bTime)
+            vTimeRange();
+        else
+            vWavelengths();
+    }
+
+    /// The rows of an older instrument's file: what it records, and then that nothing else was. The record serves
+    /// each of the other items that it would serve as not recorded, since a data system asks for them by name.
+    ConditionRowList Recorded() &&
+    {
+        vRecordedRange();
+        vRow("SlitValue", "Slit Width", sFixed(p.m_dSlitWidth, 2), kNm);
+        if (!m_bRecord)
+        {
+            vRow("OtherParameters", IDS_OTHER_PARAMETERS.sText(), IDS_NOT_RECORDED.sText());
+            return std::move(m_aRows);
+        }
+        CUVInstrParameters present = p;
+        present.m_bOlderFile = false;
+        for (SConditionRow row : CRowWriter(present, m_pPhotometry, m_iReader).Conditions())
+        {
+            if (std::ranges::find(m_aRows, row.sKey, &SConditionRow::sKey) != m_aRows.end())
+                continue;
+            row.sValue = IDS_NOT_RECORDED.sText();
+            m_aRows.push_back(std::move(row));
+        }
+        return std::move(m_aRows);
+    }
+
     void vRow(const QString& sKey, const QString& sLabel, const QString& sValue, const QString& sUnit = {})
     {
         m_aRows.push_back({sKey, sLabel, sUnit.isEmpty() || m_bRecord ? sValue : sValue + ' ' + sUnit});
@@ -275,6 +309,7 @@ private:
 
     const CUVInstrParameters& p;
     const SPhotometryConditions* const m_pPhotometry;
+    const ConditionsFor m_iReader;
     const bool m_bReport;
     const bool m_bFilePage;
     const bool m_bRecord;

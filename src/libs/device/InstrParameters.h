@@ -206,6 +206,11 @@ public:
 
     QString m_sAbsUnit = "Abs";
 
+    /// Of a file of an older instrument, which records the data mode, the slit width and the range, and the scan
+    /// speed or the wavelength, but no other setting: the others hold the defaults of this model, which did not
+    /// measure it. Files do not store the switch; they keep the name of the older line, which sets it again.
+    bool m_bOlderFile = false;
+
     /// Reads, writes or compares every field. What was read from outside may hold anything: see Check().
     void vFields(CFields& f);
     bool operator==(const CUVInstrParameters&) const = default;

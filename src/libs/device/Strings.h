@@ -33,3 +33,5 @@ inline constexpr CResourceString IDS_MODEL_Q6901_TYPE_0{1818, "Q-6901 Spectropho
 inline constexpr CResourceString IDS_MODEL_Q6901_TYPE_1{1819, "Q-2301 Spectrophotometer"};
 inline constexpr CResourceString IDS_MODEL_Q2600{1976, "Q-2600 Spectrophotometer"};
 inline constexpr CResourceString IDS_NEW_Q2600_METHOD{1977, "Q-2600 Method"};
+inline constexpr CResourceString IDS_OTHER_PARAMETERS{4477, "Other Parameters"};
+inline constexpr CResourceString IDS_NOT_RECORDED{4478, "Not recorded"};

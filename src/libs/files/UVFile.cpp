@@ -95,11 +95,11 @@ bool CUVFile::bWrite(QIODevice& file) const
     return Container::bWrite(file, {m_iMinorVersion, ToCbor(m_header).toMap()}, ToCbor(*this).toMap(), blocks);
 }
 
-void CUVFile::vRead(QIODevice& file, bool (*bIsOfKind)(QIODevice&))
+void CUVFile::vRead(QIODevice& file, bool (*bIsOfKind)(QIODevice&), int iOldestMinorVersion)
 {
     m_bGood = false;
     auto contents = bIsOfKind(file) ? Container::Read(file) : std::nullopt;
-    if (!contents)
+    if (!contents || contents->head.iMinorVersion < iOldestMinorVersion)
         return;
     try
     {

@@ -52,8 +52,12 @@ protected:
     CUVFile& operator=(const CUVFile&) = default;
     CUVFile& operator=(CUVFile&&) = default;
 
-    /// Reads the device from its beginning. The test says whether the file is of the subclass's kind.
-    void vRead(QIODevice& file, bool (*bIsOfKind)(QIODevice&));
+    /// Reads the device from its beginning. The test says whether the file is of the subclass's kind. A file of a
+    /// minor version before the oldest is not good.
+    void vRead(QIODevice& file, bool (*bIsOfKind)(QIODevice&), int iOldestMinorVersion = 0);
+
+    /// Measured data are read from this minor version on, by every reader alike.
+    static constexpr int kOldestDataMinorVersion = 1;
 
     /// The long arrays, which are stored beside the fields and move without a copy. Asked once the fields are read.
     virtual std::vector<std::vector<double>*> Blocks() { return {}; }

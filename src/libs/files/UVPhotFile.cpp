@@ -54,7 +54,7 @@ void CPhotParamsObj::vFields(CFields& f)
 
 CUVPhotFile::CUVPhotFile(QIODevice& file)
 {
-    vRead(file, bIsPhotometryFile);
+    vRead(file, bIsPhotometryFile, kOldestDataMinorVersion);
 }
 
 void CUVPhotFile::vFields(CFields& f)

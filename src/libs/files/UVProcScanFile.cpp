@@ -14,7 +14,9 @@ void SStoredScan::vFields(CFields& f)
 
 CUVProcScanFile::CUVProcScanFile(QIODevice& file)
 {
-    vRead(file, [](QIODevice& device) { return bIsWavelengthFile(device) || bIsTimeScanFile(device); });
+    vRead(
+        file, [](QIODevice& device) { return bIsWavelengthFile(device) || bIsTimeScanFile(device); },
+        kOldestDataMinorVersion);
     if (!bIsGood())
         m_scans.clear();
 }

@@ -54,7 +54,7 @@ CLegacyScanFile::CLegacyScanFile(QIODevice& file, LegacyLine line, LegacyKind ki
     else
         m_dScanSpeed = pInput->dNumber("Speed");
 
-    const std::vector<double> pairs = pInput->Numbers("Data");
+    const std::vector<double> pairs = pInput->Numbers("Data", 2 * kMaxPoints);
     CLegacyInput::vRequire(pairs.size() >= 4 && pairs.size() % 2 == 0);
     for (size_t i = 0; i < pairs.size(); i += 2)
     {
@@ -88,15 +88,15 @@ CLegacyQuantFile::CLegacyQuantFile(QIODevice& file, LegacyLine line) : CLegacyFi
     m_iStatisticsNum = pInput->iInteger("Statistics", 0, 100);
     m_iConcPrecision = pInput->iInteger("ConcDigits", 0, 4);
     m_sConcUnit = pInput->Text("ConcUnit");
-    m_wavelengths = pInput->Numbers("Wavelengths");
-    m_standardConcs = pInput->Numbers("Concentrations");
-    m_standardValues = pInput->Numbers("Standards");
-    for (const double dNumber : pInput->Numbers("SampleNumbers"))
-        m_sampleNumbers.push_back(CLegacyInput::iWhole(dNumber, 0, 99999));
-    m_sampleValues = pInput->Numbers("Samples");
-
+    m_wavelengths = pInput->Numbers("Wavelengths", kMaxWavelengths);
+    m_standardConcs = pInput->Numbers("Concentrations", kMaxStandards);
     const size_t iValuesEach = m_iReplicates * m_wavelengths.size();
-    CLegacyInput::vRequire(!m_wavelengths.empty() && m_wavelengths.size() <= 6 && !m_sampleNumbers.empty() &&
+    m_standardValues = pInput->Numbers("Standards", m_standardConcs.size() * iValuesEach);
+    for (const double dNumber : pInput->Numbers("SampleNumbers", kMaxSamples))
+        m_sampleNumbers.push_back(CLegacyInput::iWhole(dNumber, 0, 99999));
+    m_sampleValues = pInput->Numbers("Samples", m_sampleNumbers.size() * iValuesEach);
+
+    CLegacyInput::vRequire(!m_wavelengths.empty() && !m_sampleNumbers.empty() &&
                            m_standardValues.size() == m_standardConcs.size() * iValuesEach &&
                            m_sampleValues.size() == m_sampleNumbers.size() * iValuesEach);
     if (line != LegacyLine::Q86X)
@@ -104,8 +104,8 @@ CLegacyQuantFile::CLegacyQuantFile(QIODevice& file, LegacyLine line) : CLegacyFi
 
     m_iCalibType = pInput->iInteger("CalibType", 0, 2);
     m_iCalibOrderType = pInput->iInteger("CalibOrder", 1, 4);
-    m_standardReadings = pInput->Numbers("Readings");
-    const std::vector<double> coefficients = pInput->Numbers("Coefficients");
+    m_standardReadings = pInput->Numbers("Readings", m_standardValues.size());
+    const std::vector<double> coefficients = pInput->Numbers("Coefficients", m_coefficients.size());
     CLegacyInput::vRequire(m_standardReadings.size() == m_standardValues.size() &&
                            coefficients.size() == m_coefficients.size());
     std::ranges::copy(coefficients, m_coefficients.begin());

@@ -56,6 +56,9 @@ protected:
 class CLegacyScanFile : public CLegacyFile
 {
 public:
+    /// No instrument of these lines, nor of this program's, measures more in one scan.
+    static constexpr std::size_t kMaxPoints = 44000;
+
     CLegacyScanFile(QIODevice& file, LegacyLine line, LegacyKind kind);
 
     /// Whether the constructor would succeed. Leaves the device where it was.
@@ -71,6 +74,11 @@ public:
 class CLegacyQuantFile : public CLegacyFile
 {
 public:
+    /// As many as the methods and sample tables of this program hold.
+    static constexpr std::size_t kMaxWavelengths = 6;
+    static constexpr std::size_t kMaxStandards = 20;
+    static constexpr std::size_t kMaxSamples = 5000;
+
     CLegacyQuantFile(QIODevice& file, LegacyLine line);
 
     std::vector<double> m_wavelengths; ///< One to six.

@@ -5,7 +5,7 @@
 
 #include <QDataStream>
 #include <QHash>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -35,10 +35,12 @@ public:
         return dValue;
     }
 
-    std::vector<double> Numbers(const char* szKey) override
+    std::vector<double> Numbers(const char* szKey, std::size_t nMost) override
     {
+        const auto nCount = Next<quint32>();
+        vRequire(nCount <= nMost);
         std::vector<double> values;
-        for (auto iLeft = Next<quint32>(); iLeft > 0; --iLeft)
+        for (quint32 i = 0; i < nCount; ++i)
             values.push_back(dNumber(szKey));
         return values;
     }
@@ -60,21 +62,29 @@ private:
 class CTextInput final : public CLegacyInput
 {
 public:
-    explicit CTextInput(const QByteArray& body)
+    explicit CTextInput(QByteArray body) : m_body(std::move(body))
     {
+        // The files have some twenty keys; a file with many more is no file of an instrument.
+        constexpr qsizetype kMostKeys = 100;
         QString sList;
-        for (const QByteArray& bytes : body.split('\n'))
+        for (qsizetype iStart = 0; iStart < m_body.size();)
         {
-            const QString sLine = QString::fromLatin1(bytes).trimmed();
-            if (sLine.startsWith('[') && sLine.endsWith(']'))
+            qsizetype iEnd = m_body.indexOf('\n', iStart);
+            if (iEnd < 0)
+                iEnd = m_body.size();
+            const QByteArrayView line = QByteArrayView(m_body).sliced(iStart, iEnd - iStart).trimmed();
+            if (line.startsWith('[') && line.endsWith(']'))
             {
-                sList = sLine.mid(1, sLine.size() - 2);
-                m_values.insert(sList, {});
+                sList = QString::fromLatin1(line.sliced(1, line.size() - 2));
+                m_lists.insert(sList, {iEnd, iEnd});
             }
             else if (!sList.isEmpty())
-                m_values[sList] += sLine + ' ';
-            else if (sLine.contains('='))
-                m_values.insert(sLine.section('=', 0, 0), sLine.section('=', 1));
+                m_lists[sList].second = iEnd;
+            else if (const qsizetype iEquals = line.indexOf('='); iEquals >= 0)
+                m_values.insert(QString::fromLatin1(line.first(iEquals)),
+                                QString::fromLatin1(line.sliced(iEquals + 1)));
+            vRequire(m_values.size() + m_lists.size() <= kMostKeys);
+            iStart = iEnd + 1;
         }
         vRequire(sList == "End");
     }
@@ -87,13 +97,24 @@ public:
 
     double dNumber(const char* szKey) override { return dParse(Text(szKey)); }
 
-    std::vector<double> Numbers(const char* szKey) override
+    std::vector<double> Numbers(const char* szKey, std::size_t nMost) override
     {
-        static const QRegularExpression separators("[ \t,]+");
+        const auto list = m_lists.constFind(szKey);
+        vRequire(list != m_lists.cend());
+        const auto bIsSeparator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; };
         std::vector<double> values;
-        for (const QString& sNumber : Text(szKey).split(separators, Qt::SkipEmptyParts))
-            values.push_back(dParse(sNumber));
-        return values;
+        const char* pNext = m_body.constData() + list->first;
+        const char* const pEnd = m_body.constData() + list->second;
+        while (true)
+        {
+            pNext = std::find_if_not(pNext, pEnd, bIsSeparator);
+            if (pNext == pEnd)
+                return values;
+            const char* const pAfter = std::find_if(pNext, pEnd, bIsSeparator);
+            vRequire(values.size() < nMost);
+            values.push_back(dParse(QString::fromLatin1(pNext, pAfter - pNext)));
+            pNext = pAfter;
+        }
     }
 
 private:
@@ -104,7 +125,9 @@ private:
         return *value;
     }
 
+    QByteArray m_body;
     QHash<QString, QString> m_values;
+    QHash<QString, std::pair<qsizetype, qsizetype>> m_lists; ///< where in the body each list begins and ends
 };
 
 } // namespace
@@ -121,9 +144,9 @@ QByteArray CLegacyInput::Signature(LegacyLine line, LegacyKind kind)
 std::unique_ptr<CLegacyInput> CLegacyInput::pOpen(QIODevice& file, LegacyLine line, LegacyKind kind)
 {
     vRequire(CLegacyFile::bIs(file, line, kind) && file.seek(Signature(line, kind).size()));
-    const QByteArray body = file.readAll();
+    QByteArray body = file.readAll();
     if (bIsText(line))
-        return std::make_unique<CTextInput>(body);
+        return std::make_unique<CTextInput>(std::move(body));
     return std::make_unique<CBinaryInput>(body, line == LegacyLine::Q4700 ? QDataStream::LittleEndian
                                                                           : QDataStream::BigEndian);
 }

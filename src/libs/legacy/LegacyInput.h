@@ -7,7 +7,9 @@
 #include <vector>
 
 /// The values of an older file, whatever its encoding: a binary file gives them in the order in which they are
-/// asked for, a text file by their keys. Whatever is missing, malformed or not finite throws the format error.
+/// asked for, a text file by their keys. Whatever is missing, malformed or not finite throws the format error, and so
+/// does a list longer than its reader takes, before the list is read: a file costs no more to refuse than the largest
+/// file of its kind to read.
 class CLegacyInput
 {
 public:
@@ -22,7 +24,8 @@ public:
 
     virtual QString Text(const char* szKey) = 0;
     virtual double dNumber(const char* szKey) = 0;
-    virtual std::vector<double> Numbers(const char* szKey) = 0;
+    /// At most that many.
+    virtual std::vector<double> Numbers(const char* szKey, std::size_t nMost) = 0;
 
     int iInteger(const char* szKey, int iLow, int iHigh) { return iWhole(dNumber(szKey), iLow, iHigh); }
 

@@ -21,6 +21,7 @@ CRunConditions CommonConditions(const CLegacyFile& file, MeasMode iMeasMode)
     run.m_instr.m_dSlitWidth = file.m_dSlitWidth;
     run.m_instr.m_iSlit = iNearestChoice(run.m_instr.Info().aSlitWidths, file.m_dSlitWidth);
     run.m_instr.m_bAutoInterval = false;
+    run.m_instr.m_bOlderFile = true;
     return run;
 }
 

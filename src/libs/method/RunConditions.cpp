@@ -30,6 +30,7 @@ CRunConditions::CRunConditions(const CRunObj& stored)
     vFromCbor(stored.m_report, m_report);
     if (stored.m_instrument.m_sInstrumentName != m_instr.Info().sName)
         m_sOlderModel = stored.m_instrument.m_sInstrumentName;
+    m_instr.m_bOlderFile = !m_sOlderModel.isEmpty();
 }
 
 CRunObj CRunConditions::ToRunObj() const

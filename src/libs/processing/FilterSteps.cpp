@@ -33,6 +33,11 @@ CValuesResult CSmoothStep::Apply(SCurve curve) const
     return y;
 }
 
+qint64 CSmoothStep::iWork(SCurve curve) const
+{
+    return std::ssize(curve.y) * std::max(m_iTimes, 0) * std::max(m_iPoints, 0);
+}
+
 bool CSmoothStep::bWithinLimits() const
 {
     const bool bGaussian = eGetFunction() == SmoothFunction::Gaussian;
@@ -115,6 +120,16 @@ bool CDerivativeStep::bWithinLimits() const
 {
     return m_iPoints <= SFilterLimits::kMostPoints && m_iDerivOrder <= SFilterLimits::kMostOrder &&
            m_iSmoothOrder <= SFilterLimits::kMostOrder;
+}
+
+qint64 CDerivativeStep::iWork(SCurve curve) const
+{
+    // Measured: a fit costs about 50 places of its window, and a window of a few points about ten places more.
+    constexpr qint64 kFitCost = 50;
+    constexpr qint64 kFitSetUp = 10;
+    const qint64 iPoints = std::max(m_iPoints, 0);
+    const qint64 iPerPoint = UniformStep(curve.x) ? iPoints : kFitCost * (iPoints + kFitSetUp);
+    return std::ssize(curve.y) * iPerPoint;
 }
 
 CValuesResult CDerivativeStep::Apply(SCurve curve) const

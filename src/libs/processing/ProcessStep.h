@@ -41,6 +41,9 @@ class CFilterStep : public CSpectrumProcessStep
 {
 public:
     virtual CValuesResult Apply(SCurve curve) const = 0;
+    /// What Apply costs on the curve, in one unit for each point and place of a window in each pass: a smoothing of
+    /// 7 points in 2 passes costs 14 for each point of the curve.
+    virtual qint64 iWork(SCurve curve) const = 0;
 };
 
 using CStepPtr = std::shared_ptr<const CSpectrumProcessStep>;

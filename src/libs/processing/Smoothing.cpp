@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -243,21 +245,51 @@ std::optional<std::size_t> HalfFitWindow(CValueSpan y, int iPoints, int iOrder)
     return bOrderFits ? half : std::nullopt;
 }
 
-std::vector<double> FitEvenly(CValueSpan y, double dStep, std::size_t nHalf, int iOrder, int iDerivOrder)
+/// The weights of an evenly spaced fit: of the centre of a full window, and of each point that a full window does
+/// not centre. Repeated passes of one smoothing, and successive steps alike, take them from the last fit made on
+/// their thread, which spares the ends most of their cost.
+struct SEvenFit
 {
+    std::size_t nHalf;
+    int iOrder;
+    int iDerivOrder;
+    double dStep;
+    std::vector<double> centre;
+    std::vector<std::vector<double>> first; ///< for the points 0 to nHalf - 1
+    std::vector<std::vector<double>> last;  ///< for the last point, the one before it, and so on
+};
+
+const SEvenFit& EvenFit(std::size_t nHalf, int iOrder, int iDerivOrder, double dStep)
+{
+    thread_local std::optional<SEvenFit> made;
+    if (made && made->nHalf == nHalf && made->iOrder == iOrder && made->iDerivOrder == iDerivOrder &&
+        std::bit_cast<std::uint64_t>(made->dStep) == std::bit_cast<std::uint64_t>(dStep))
+        return *made;
+
     const std::size_t nPoints = 2 * nHalf + 1;
     std::vector<double> x(nPoints);
     for (std::size_t i = 0; i < nPoints; ++i)
         x[i] = static_cast<double>(i) * dStep;
-
     const CWindowFit fit(x, iOrder);
-    const std::vector<double> weights = fit.Weights(x[nHalf], iDerivOrder);
-    std::vector<double> result =
-        iDerivOrder % 2 == 0 ? Convolve(y, weights, std::plus{}) : Convolve(y, weights, std::minus{});
+    made = SEvenFit{nHalf, iOrder, iDerivOrder, dStep, fit.Weights(x[nHalf], iDerivOrder), {}, {}};
     for (std::size_t i = 0; i < nHalf; ++i)
     {
-        result[i] = dDot(fit.Weights(x[i], iDerivOrder), y);
-        result[y.size() - 1 - i] = dDot(fit.Weights(x[nPoints - 1 - i], iDerivOrder), y.last(nPoints));
+        made->first.push_back(fit.Weights(x[i], iDerivOrder));
+        made->last.push_back(fit.Weights(x[nPoints - 1 - i], iDerivOrder));
+    }
+    return *made;
+}
+
+std::vector<double> FitEvenly(CValueSpan y, double dStep, std::size_t nHalf, int iOrder, int iDerivOrder)
+{
+    const SEvenFit& fit = EvenFit(nHalf, iOrder, iDerivOrder, dStep);
+    std::vector<double> result =
+        iDerivOrder % 2 == 0 ? Convolve(y, fit.centre, std::plus{}) : Convolve(y, fit.centre, std::minus{});
+    const std::size_t nPoints = 2 * nHalf + 1;
+    for (std::size_t i = 0; i < nHalf; ++i)
+    {
+        result[i] = dDot(fit.first[i], y);
+        result[y.size() - 1 - i] = dDot(fit.last[i], y.last(nPoints));
     }
     return result;
 }

@@ -202,3 +202,16 @@ CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& contex
     }
     return steps;
 }
+
+qint64 iReplayWork(const CProcessList& steps, SCurve curve)
+{
+    qint64 iWork = 0;
+    for (const CStepPtr& pStep : steps)
+    {
+        if (const auto* pFilter = dynamic_cast<const CFilterStep*>(pStep.get()))
+            iWork += pFilter->iWork(curve);
+        else if (dynamic_cast<const CSpectralArithmeticStep*>(pStep.get()))
+            iWork += std::ssize(curve.y);
+    }
+    return iWork;
+}

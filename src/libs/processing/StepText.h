@@ -8,6 +8,11 @@
 inline constexpr int kMaxStepTextLength = 255;
 /// The most steps that a spectrum keeps; a processing command that would add one more is refused.
 inline constexpr int kMostSteps = 1000;
+/// The most work, in the units of CFilterStep::iWork, that the histories of one file may ask for when they are done
+/// again on reading: a few tenths of a second. The program never writes such a file itself (it stores processed values
+/// beside their steps), so a file that asks for more is damaged. Ten smoothings of 101 points in 100 passes come to
+/// a spectrum of 1485 points.
+inline constexpr qint64 kMostReplayWork = 150'000'000;
 
 /// A list of steps as files hold it.
 struct SStoredSteps
@@ -31,3 +36,7 @@ struct SStepContext
 /// reads as 0, and a text that is cut short ends the list. More steps than a spectrum keeps, or a smoothing or a
 /// derivative beyond what its dialog allows, can only come from a damaged file: CArchiveException.
 CProcessList RestoreSteps(const SStoredSteps& stored, const SStepContext& context = {});
+
+/// What doing the filters and the arithmetic of a history again on the curve costs, in the units of
+/// CFilterStep::iWork; an arithmetic costs one for each point.
+qint64 iReplayWork(const CProcessList& steps, SCurve curve);

@@ -2,8 +2,10 @@
 
 #include "framework/File.h"
 #include "framework/Numbers.h"
+#include "libs/device/InstrParameters.h"
 
 #include <QRegularExpression>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -32,9 +34,9 @@ std::optional<SPairFile> ReadPairs(const QString& sPath)
 
     static const QRegularExpression separator(R"([\s,;]+)");
     SPairFile file;
-    for (const QString& sLine : sText.split('\n'))
+    for (const QStringView line : QStringTokenizer(sText, u'\n'))
     {
-        const QStringList words = sLine.section('#', 0, 0).split(separator, Qt::SkipEmptyParts);
+        const QStringList words = line.toString().section('#', 0, 0).split(separator, Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
         if (words.size() != 2)
@@ -48,7 +50,8 @@ std::optional<SPairFile> ReadPairs(const QString& sPath)
         }
         const auto x = ParseNumber(words[0]);
         const auto y = ParseNumber(words[1]);
-        if (!x || !y || *x <= 0)
+        // No instrument measures more; a longer file is refused before it costs more than the longest to read.
+        if (!x || !y || *x <= 0 || file.x.size() == CUVInstrParameters::kMaxPoints)
             return std::nullopt;
         file.x.push_back(*x);
         file.y.push_back(*y);

@@ -3,7 +3,9 @@
 #include "framework/File.h"
 #include "framework/LongWork.h"
 #include "libs/graph/Strip.h"
+#include "libs/spectrum/ScanReport.h"
 #include "libs/spectrum/ScanTables.h"
+#include "libs/spectrum/Strings.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 
 #include <QPainter>
@@ -33,6 +35,27 @@ std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString&
     return fields;
 }
 
+/// The results that the report items ask for of the curves on the page, as the portrait pages print them: the
+/// kinetics of the time courses, one row for each.
+CScanReport LandscapeResults(const CScanDataList& visible)
+{
+    if (!visible.front()->ReportParam().m_bKinetics)
+        return {};
+    CScanDataList courses;
+    std::ranges::copy_if(visible, std::back_inserter(courses),
+                         [](const CUVScanData* pData) { return pData->bIsTimeScan() && !pData->bIsDerivative(); });
+    return courses.empty() ? CScanReport{} : CScanReport{KineticsBlock(courses)};
+}
+
+/// A gap, the title, the headings and the rows of each block.
+int iLinesOf(const CScanReport& blocks)
+{
+    int iLines = 0;
+    for (const SReportBlock& block : blocks)
+        iLines += 1 + !block.sTitle.isEmpty() + !block.headings.isEmpty() + int(block.rows.size());
+    return iLines;
+}
+
 } // namespace
 
 void CUVSpectrumVector::vPrintReports(CStrip& strip, const CScanDataList& spectra) const
@@ -51,15 +74,29 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
         return;
 
     constexpr int kColumns = 3;
-    const std::vector<QStringList> fields = LandscapeFields(*visible.front(), sMeasurementType());
+    const CUVScanData& first = *visible.front();
+    const std::vector<QStringList> fields = LandscapeFields(first, sMeasurementType());
     const int iFields = static_cast<int>(fields.size());
-    // The graph keeps half of the page, however long the history of the spectrum is.
-    const int iRows = std::min((iFields + kColumns - 1) / kColumns, strip.iLinesLeft() / 2);
+    const CScanReport results = LandscapeResults(visible);
+    // The fields are those of the first spectrum alone, which an overlay must say.
+    const QString sHeading =
+        visible.size() < 2 ? QString()
+                           : IDS_FIRST_OF_SHOWN.Format(first.m_sFileName.isEmpty()
+                                                           ? first.GetNameForGraph()
+                                                           : first.GetNameForGraph() + " (" + first.m_sFileName + ')',
+                                                       visible.size());
+    const int iTextLines = !sHeading.isEmpty() + iLinesOf(results);
+    // The fields have half of the page, however long the history of the spectrum is, and the results all they
+    // need, so long as a third of the page is left for the graph.
+    const int iRows = std::clamp(std::min((iFields + kColumns - 1) / kColumns, strip.iLinesLeft() / 2), 0,
+                                 std::max(0, strip.iLinesLeft() * 2 / 3 - iTextLines));
 
     // A line between the graph and the fields, and one between them and the page number.
-    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - 2))
+    if (const auto area = strip.Take(strip.iLinesLeft() - iRows - iTextLines - 2))
         DrawAll(strip.Painter(), *area, strip.Font(), visible.size() > 1);
     strip.vSkip();
+    if (!sHeading.isEmpty())
+        strip.vHeading(sHeading);
 
     const int iColumnWidth = strip.iWidth() / kColumns;
     int iLabelWidth = 0;
@@ -78,6 +115,7 @@ void CUVSpectrumVector::vPrintLandscape(CStrip& strip)
             vDrawFitted(cell.adjusted(iLabelWidth, 0, -strip.iLineHeight(), 0), sAsCell(field[1]));
         }
     });
+    vPrintReport(strip, results);
 }
 
 void CUVSpectrumVector::vSaveJCAMP(const QString& sPath) const

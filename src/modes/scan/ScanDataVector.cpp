@@ -13,6 +13,14 @@ std::unique_ptr<CUVScanData> pMakeScanData(bool bTimeScan)
     return std::make_unique<CUVWaveData>();
 }
 
+qint64 iPointsOf(const CScanDataList& data)
+{
+    qint64 iPoints = 0;
+    for (const CUVScanData* pData : data)
+        iPoints += pData->iGetNumPts();
+    return iPoints;
+}
+
 CScanDataVector::CScanDataVector(QString sInterface) : CAutomationObject(std::move(sInterface))
 {
     vMethod("GetNumData", this, &CScanDataVector::GetSize);
@@ -50,6 +58,14 @@ CAutomationObject* CScanDataVector::GetData(int iIndex) const
     return iIndex >= 0 && iIndex < GetSize() ? GetAt(iIndex).pGetAutomationObject() : nullptr;
 }
 
+qint64 CScanDataVector::iHeldPoints() const
+{
+    qint64 iPoints = 0;
+    for (const auto& pData : m_data)
+        iPoints += pData->iGetNumPts();
+    return iPoints;
+}
+
 void CScanDataVector::vOfferLoading(LegacyKind kind)
 {
     vMethod("LoadFromFile", [this, kind](const QString& sPath) {
@@ -58,6 +74,7 @@ void CScanDataVector::vOfferLoading(LegacyKind kind)
             return false;
         auto pData = pMakeScanData(kind == LegacyKind::Time);
         pData->vInitFromFile(CLegacyScanFile(*pFile, LegacyLine::Q4700, kind));
+        Automation::vRequireRoom(*this, iHeldPoints() + pData->iGetNumPts());
         iAddToDataVector(std::move(pData));
         return true;
     });

@@ -7,6 +7,8 @@
 /// An empty wavelength or time data set.
 std::unique_ptr<CUVScanData> pMakeScanData(bool bTimeScan);
 
+qint64 iPointsOf(const CScanDataList& data);
+
 /// The owner of a document's data sets, in the order they arrived. Other programs count them with GetNumData and
 /// read them through the handles that GetData gives.
 class CScanDataVector : public CAutomationObject
@@ -28,6 +30,8 @@ public:
 
     /// Null outside the collection.
     CAutomationObject* GetData(int iIndex) const;
+
+    qint64 iHeldPoints() const override;
 
 protected:
     /// Offers LoadFromFile, which appends a Q-4700 file of this kind and answers false for any other file.

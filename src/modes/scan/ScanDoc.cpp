@@ -198,6 +198,14 @@ void CScanDoc::vHitTest(CGraph2DView& /*view*/, int iGraph, CDoublePt /*point*/)
         pPeaks->vSelectPeak(iGraph, -1);
 }
 
+bool CScanDoc::bClientMayHold(const CUVSpectrumVector& other) const
+{
+    if (!m_pHolder || Automation::bMayHold(*m_pHolder, iPointsOf(other.AllData())))
+        return true;
+    vWarn(Automation::sHoldingLimit());
+    return false;
+}
+
 bool CScanDoc::bApplyStep(const std::shared_ptr<const CFilterStep>& pStep)
 {
     const bool bDone = bApplyToAll(DataSets(), pStep);

@@ -42,6 +42,14 @@ public:
     /// takes them out together; data of a wavelength scan stay when an overlay takes its trace out. The oldest runs
     /// that an accumulation drops go with their data in every mode.
     CScanDataVector& DataVector() { return m_DataVector; }
+    const CScanDataVector& DataVector() const { return m_DataVector; }
+
+    /// The object of a client that keeps the document, as an embedded graph does; its data count against the client's
+    /// allowance.
+    void vHeldBy(const CAutomationObject& holder) { m_pHolder = &holder; }
+    /// Whether the client that keeps the document may have it hold the data of the other in place of its own. Says
+    /// why not.
+    bool bClientMayHold(const CUVSpectrumVector& other) const;
 
     // Spectra
 
@@ -235,6 +243,7 @@ private:
     bool bReportsLastOnly() const;
 
     CScanDataVector m_DataVector;
+    const CAutomationObject* m_pHolder = nullptr;
     CFileHold m_DataFile;
     std::deque<std::unique_ptr<CUVSpectrumVector>> m_waitingRuns;
     const CUVScanData* m_pAddedDerivative = nullptr;

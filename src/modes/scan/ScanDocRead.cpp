@@ -5,6 +5,7 @@
 #include "framework/Strings.h"
 #include "libs/method/Strings.h"
 #include "libs/processing/FilterSteps.h"
+#include "libs/processing/StepText.h"
 #include "modes/scan/ScanDoc.h"
 #include "modes/scan/Strings.h"
 #include "tools/Strings.h"
@@ -267,6 +268,12 @@ void CScanDoc::vReadScanFile(const CUVProcScanFile& file, const QString& sFileNa
                                 ? scans[i]->StoredSteps(*pDisplay, bStoredProcessed && m_mode.bJapaneseStepNames)
                                 : CProcessList());
     }
+    // However long the histories, the file must not keep the program from its analyst and its clients for long.
+    qint64 iWork = 0;
+    for (int i = 0; bReplayed && i < std::ssize(scans); ++i)
+        iWork += iReplayWork(histories[i], scans[i]->Curve());
+    if (iWork > kMostReplayWork)
+        throw CArchiveException();
     if (scans.empty() || !bBeginReading(file))
         return;
 

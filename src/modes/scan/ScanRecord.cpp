@@ -41,7 +41,7 @@ void vSetConditions(CDDEReport& record, const CDDEReportArray& array, const CUVS
 {
     const CUVInstrParameters& instr = data.InstParam();
     vSetRunItems(record, data.m_run, ConditionRows(instr, ConditionsFor::Record));
-    if (bServesSlitListText(instr, mode))
+    if (bServesSlitListText(instr, mode) && !instr.m_bOlderFile)
         record["SlitValue"] = instr.GetSlitValuesTxt();
 
     // The intervals have the decimals of the data's own axis.

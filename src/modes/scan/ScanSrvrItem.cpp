@@ -78,6 +78,7 @@ CScanSrvrItem::CScanSrvrItem(CDocTemplate& docTemplate)
 {
     m_pDocument->OnNewDocument();
     m_pDocument->SetTitle(docTemplate.Type().sLongName);
+    m_pDocument->vHeldBy(*this);
 
     vMethod("Load", this, &CScanSrvrItem::vLoad);
     vMethod("Store", [this] { return m_pDocument->StoreBytes(); });
@@ -104,13 +105,21 @@ std::unique_ptr<CAutomationObject> CScanSrvrItem::pCreate(CDocTemplate& docTempl
     return std::make_unique<CScanSrvrItem>(docTemplate);
 }
 
+qint64 CScanSrvrItem::iHeldPoints() const
+{
+    return m_pDocument->DataVector().iHeldPoints();
+}
+
 void CScanSrvrItem::vLoad(const QByteArray& bytes)
 {
     // Bytes that cannot be read must not cost the graph what it has, nor can what the reading has to say about them:
     // that they hold more spectra than a graph takes, say.
     {
         const CHeldMessages told;
-        m_pDocument->pCreateEmpty()->vLoadBytes(bytes);
+        const auto pRead = m_pDocument->pCreateEmpty();
+        pRead->vLoadBytes(bytes);
+        if (told.Messages().empty())
+            m_pDocument->bClientMayHold(*pRead);
         if (!told.Messages().empty())
             throw CAutomationError(told.Messages().front().sText);
     }

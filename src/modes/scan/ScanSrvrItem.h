@@ -46,6 +46,8 @@ public:
     /// For CVantrel::vRegisterTemplate.
     static std::unique_ptr<CAutomationObject> pCreate(CDocTemplate& docTemplate);
 
+    qint64 iHeldPoints() const override;
+
 private:
     void vLoad(const QByteArray& bytes);
     void vOpen();

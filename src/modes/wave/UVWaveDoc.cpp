@@ -91,8 +91,11 @@ short CUVWaveDoc::LoadDataFile(const QString& sPath)
 {
     theApp().OpenDocumentFile(sPath);
 
-    // The spectra stay if the file cannot be read, and while a dialog may be working on them.
-    const bool bReplaces = !QApplication::activeModalWidget() && bSucceeds([&] { CUVWaveDoc().vLoadFile(sPath); });
+    // The spectra stay if the file cannot be read, while a dialog may be working on them, and where the client that
+    // keeps the document may not have it hold so much.
+    CUVWaveDoc read;
+    const bool bReplaces =
+        !QApplication::activeModalWidget() && bSucceeds([&] { read.vLoadFile(sPath); }) && bClientMayHold(read);
     if (bReplaces && OnOpenDocument(sPath))
         UpdateAllViews();
     return 0;

@@ -222,6 +222,19 @@ TEST(NativeFile, ALaterMinorVersionOpensWithoutItsNews)
     EXPECT_FALSE(bReadsAs<CUVProcScanFile>(Resealed(bytes))) << "another major version";
 }
 
+TEST(NativeFile, MeasuredDataOfTheFirstMinorVersionAreRefusedByEveryReader)
+{
+    const std::vector<SKind> kinds = OneOfEachKind();
+    const bool bData[] = {true, true, false, false}; // scans, a photometry run, a method, a sample table
+    for (size_t i = 0; i < kinds.size(); ++i)
+    {
+        QByteArray bytes = kinds[i].bytes;
+        bytes[13] = 0;
+        EXPECT_EQ(kinds[i].bReads(Resealed(bytes)), !bData[i]) << i;
+        EXPECT_TRUE(kinds[i].bReads(kinds[i].bytes)) << i;
+    }
+}
+
 TEST(NativeFile, ContradictoryScansAreRefusedAsAWhole)
 {
     const std::function<void(CScanDataObj&)> faults[] = {

@@ -123,6 +123,51 @@ TEST(LegacyFile, ImpossibleContentsAreRefused)
             EXPECT_THROW(CLegacyQuantFile(*CMemoryFile(OlderFile(line, run)), line), CArchiveException);
 }
 
+TEST(LegacyFile, NoFileHoldsMoreThanAnInstrumentMeasures)
+{
+    const auto Pairs = [](std::size_t nPoints) {
+        std::vector<double> pairs;
+        for (std::size_t i = 0; i < nPoints; ++i)
+            pairs.insert(pairs.end(), {200 + 0.01 * double(i), 0.5});
+        return pairs;
+    };
+    const auto Run = [](std::size_t nStandards, std::size_t nSamples) {
+        SOlderQuant run;
+        run.concentrations.resize(nStandards, 1);
+        run.standards = run.readings = std::vector<double>(nStandards, 0.1);
+        run.sampleNumbers.resize(nSamples, 1);
+        run.samples.resize(nSamples, 0.5);
+        return run;
+    };
+    for (const SCase& each : kCases)
+    {
+        SCOPED_TRACE(each.Bytes().first(12).toStdString());
+        if (each.kind != Quantitation)
+        {
+            constexpr std::size_t kMost = CLegacyScanFile::kMaxPoints;
+            EXPECT_TRUE(each.bReads(OlderFile(each.line, each.kind, {.pairs = Pairs(kMost)})));
+            EXPECT_FALSE(each.bReads(OlderFile(each.line, each.kind, {.pairs = Pairs(kMost + 1)})));
+            continue;
+        }
+        constexpr std::size_t kStandards = CLegacyQuantFile::kMaxStandards;
+        constexpr std::size_t kSamples = CLegacyQuantFile::kMaxSamples;
+        EXPECT_TRUE(each.bReads(OlderFile(each.line, Run(kStandards, kSamples))));
+        EXPECT_FALSE(each.bReads(OlderFile(each.line, Run(kStandards + 1, kSamples))));
+        EXPECT_FALSE(each.bReads(OlderFile(each.line, Run(kStandards, kSamples + 1))));
+    }
+
+    // The keys of a text are some twenty; one of a million lines of keys is no instrument's.
+    for (const LegacyLine line : {Q86X, Q91})
+    {
+        QByteArray bytes = OlderFile(line, Wavelength);
+        QByteArray keys;
+        for (int i = 0; i < 1000; ++i)
+            keys += "Extra" + QByteArray::number(i) + "=1\n";
+        bytes.insert(bytes.indexOf('\n') + 1, keys);
+        EXPECT_FALSE(CLegacyScanFile::bIsValid(*CMemoryFile(bytes), line, Wavelength));
+    }
+}
+
 TEST(LegacyFile, EveryTruncationIsRefusedAndNoMutationHarms)
 {
     for (const SCase& each : kCases)

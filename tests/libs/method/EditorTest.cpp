@@ -176,6 +176,29 @@ TEST_F(MethodEditor, AnImpossibleMethodIsRefusedOnItsFieldAndCancelChangesNothin
     EXPECT_TRUE(method == before);
 }
 
+TEST_F(MethodEditor, ATextThatAChoiceLeavesUnusedKeepsNothingThatIsRefused)
+{
+    const QString sLong(CUVSampleEntry::kMaxCommentChars + 1, 'x');
+    const std::tuple<const char*, std::vector<SStep>, std::function<bool(const CUVMethod&)>> cases[] = {
+        {"the one sample's comment, for a sample table",
+         {Fill("Comment", sLong), Tick("Use sample table")},
+         [](const CUVMethod& kept) { return kept.m_sample.m_sComment.isEmpty(); }},
+        {"the file name, for the sample names",
+         {Tab("Monitor"), Tick("Auto File"), Fill("Destination", TempPath("runs")), Fill("File name", "a/b"),
+          Tick("Sample name is applied")},
+         [](const CUVMethod& kept) { return !kept.m_sample.m_sFilePath.contains("a/b"); }},
+    };
+    for (const auto& [pName, steps, bKept] : cases)
+    {
+        SCOPED_TRACE(pName);
+        method = CUVMethod(Model::Q4710);
+        for (const SStep& step : steps)
+            analyst.Expect(step);
+        Edit(Press("OK"));
+        EXPECT_TRUE(bKept(method));
+    }
+}
+
 TEST_F(MethodEditor, StandardsAreEnteredAndCounted)
 {
     Edit(Fill("Measurement type", "Photometry"), Tab("Quantitation"), Fill("Number of wavelengths", "2"),

@@ -365,6 +365,68 @@ TEST(Method, AnOlderScanKeepsItsLineAndConditions)
     EXPECT_EQ(run.m_instr.dGetSampleInt(), 30);
 }
 
+TEST(Method, AnOlderRunStatesOnlyWhatItsFileRecords)
+{
+    using enum LegacyKind;
+    const QStringList waveLabels{"Data Mode",         "Start Wavelength", "End Wavelength",  "Scan Speed",
+                                 "Sampling Interval", "Slit Width",       "Other Parameters"};
+    const QStringList timeLabels{"Data Mode",         "Scan Time",  "Wavelength",
+                                 "Sampling Interval", "Slit Width", "Other Parameters"};
+    const QStringList quantLabels{"Measurement Type", "Data Mode",  "Number of Wavelengths",
+                                  "Wavelength 1",     "Slit Width", "Other Parameters"};
+    // A width that no successor offers in its list.
+    const SOlderHeader header{.dSlitWidth = 1.7};
+    const auto Labels = [](const ConditionRowList& rows) {
+        QStringList labels;
+        for (const SConditionRow& row : rows)
+            labels << row.sLabel;
+        return labels;
+    };
+
+    for (const LegacyLine line : {LegacyLine::Q4700, LegacyLine::Q6900, LegacyLine::Q86X, LegacyLine::Q91})
+    {
+        const CMethodQuantParam quant;
+        const auto rowsOf = [&](const CRunConditions& run, LegacyKind kind, ConditionsFor iReader) {
+            return kind == Quantitation ? quant.ConditionRows(run.m_instr, iReader)
+                                        : ConditionRows(run.m_instr, iReader);
+        };
+        std::vector<std::tuple<LegacyKind, CRunConditions, QStringList>> runs;
+        for (const LegacyKind kind : {Wavelength, Time})
+        {
+            CMemoryFile file(OlderFile(line, kind, {.header = header}));
+            // As a native file keeps it, too.
+            const CRunConditions run(ToScanObj({*file, line, kind}).m_run);
+            runs.emplace_back(kind, run, kind == Time ? timeLabels : waveLabels);
+        }
+        if (line != LegacyLine::Q91)
+        {
+            CMemoryFile file(OlderFile(line, SOlderQuant{.header = header}));
+            runs.emplace_back(Quantitation, ToConditions(CLegacyQuantFile(*file, line)), quantLabels);
+        }
+
+        for (const auto& [kind, run, labels] : runs)
+        {
+            SCOPED_TRACE(QString("%1 %2").arg(int(line)).arg(int(kind)).toStdString());
+            const ConditionRowList rows = rowsOf(run, kind, ConditionsFor::Report);
+            EXPECT_EQ(Labels(rows), labels);
+            EXPECT_EQ(rows[labels.indexOf("Slit Width")].sValue, "1.70 nm");
+            EXPECT_EQ(rows.back().sValue, "Not recorded");
+            EXPECT_EQ(Labels(rowsOf(run, kind, ConditionsFor::FilePage)), labels);
+            EXPECT_TRUE(AccessoryRows(run.m_instr).empty());
+
+            // A data system asks for its items by name: it is told of each that the file does not record it.
+            QStringList recorded;
+            for (const SConditionRow& row : rows)
+                recorded << row.sKey;
+            const ConditionRowList record = rowsOf(run, kind, ConditionsFor::Record);
+            EXPECT_GT(record.size(), rows.size());
+            for (const SConditionRow& row : record)
+                EXPECT_EQ(row.sValue == "Not recorded", !recorded.contains(row.sKey)) << row.sKey.toStdString();
+            EXPECT_FALSE(recorded.contains("PMTVoltage") || recorded.contains("D2Lamp"));
+        }
+    }
+}
+
 TEST(ReportParam, ListsTheChosenPointsInTheScansDirection)
 {
     const std::vector<double> falling{500.3, 500.2, 500.1, 500}, rising{0, 10, 20, 30};

@@ -235,6 +235,39 @@ TEST_F(Spectra, LandscapeReportLaysOutTheFirstTenVisibleSpectra)
     EXPECT_EQ(spectra.iGetNumberVisibleGraphs(), 12);
 }
 
+TEST_F(Spectra, ALandscapeReportHasTheKineticsOfTheCurvesItShowsAndSaysWhoseFieldsItLists)
+{
+    // Curve k rises by k/10 Abs a minute.
+    for (int k = 1; k <= 12; ++k)
+    {
+        const auto ramp = STestCurve::Of([=](double t) { return t * k / 600; }, 0, 60, 5);
+        Add(pTestScan<CUVTimeData>(QString("rate %1").arg(k, 2, 10, QChar('0')), ramp)).m_sFileName = "ho4.udt";
+    }
+    // Slope and activity to four significant digits, and a straight line.
+    const auto sRow = [](int k, bool bNamed) {
+        return QRegularExpression(QString(R"(%1\s*0.0\s+60.0\s+1.000000\s+%2\s+%2\s+1.000\s+1.000)")
+                                      .arg(bNamed ? QString("rate %1").arg(k, 2, 10, QChar('0')) : QString())
+                                      .arg(k / 10.0, 0, 'f', k < 10 ? 4 : 3));
+    };
+
+    for (const int iCount : {1, 12})
+    {
+        SCOPED_TRACE(iCount);
+        for (int i = 1; i < 12; ++i)
+            spectra.GetAt(i).vSetVisible(iCount > 1);
+        const QStringList pages = Pages("kinetics.pdf", true);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains("Kinetics"));
+        for (int k = 1; k <= iCount; ++k)
+            EXPECT_EQ(pages[0].contains(sRow(k, iCount > 1)), k <= 10) << k;
+        EXPECT_TRUE(pages[0].contains("Sample:"));
+        EXPECT_EQ(pages[0].contains("Parameters of rate 01 (ho4.udt), the first of the 10 shown"), iCount > 1);
+    }
+
+    spectra.DataAt(0).ReportParam().m_bKinetics = false;
+    EXPECT_FALSE(Pages("without.pdf", true).join('\n').contains("Kinetics"));
+}
+
 TEST_F(Spectra, AReportNeverPartsAStepFromItsValues)
 {
     SReportBlock processing(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed"});

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QListWidget>
 
 #include <gmock/gmock.h>
 
@@ -66,6 +67,21 @@ TEST_F(FileConversion, EachKindGivesTheFormsItHasAndNoWindow)
     EXPECT_TRUE(MetafileAsSvg(Bytes(TempPath("out/a(UDS).WMF")), "converted-scan").contains("tea 2"));
     EXPECT_TRUE(MetafileAsSvg(Bytes(TempPath("out/c(UDQ).WMF")), "converted-run").contains("mg/l"));
     EXPECT_THAT(WindowTitles(), IsEmpty());
+}
+
+TEST_F(FileConversion, EveryChosenFileIsListedOrRefused)
+{
+    // The dialog's filter shows the wavelength scans alone; the other typed names count as much.
+    const QStringList files{Tea("dich.UDS"),  Tea("dichc.UDC"), Tea("dichc.UDA"),
+                            Tea("dichc.UDD"), Tea("lower.uds"), Write("empty.UDS", QByteArray())};
+    analyst.Run(Command::FilesConversion, Press("Select File"), ChooseFiles(files),
+                ExpectMessage("Unexpected file format"), Inspect([](QWidget& dialog) {
+                    QStringList listed;
+                    for (const QStringList& row : Table(*dialog.findChild<QListWidget*>()->model()))
+                        listed << row;
+                    EXPECT_EQ(listed, QStringList({"dich.UDS", "dichc.UDA", "dichc.UDC", "dichc.UDD", "lower.uds"}));
+                }),
+                Escape());
 }
 
 TEST_F(FileConversion, FilesThatGiveNothingAreNamedWithTheReason)

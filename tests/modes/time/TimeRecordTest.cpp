@@ -51,3 +51,27 @@ TEST_F(TimeRecord, ACellByCellScanHasItsCycleInPlaceOfAnInterval)
                             {"AutoZeroMeasurementEachCycle", "Off"},
                             {"TimeScanSamplingIntervals", ""}});
 }
+
+TEST_F(TimeRecord, AnOlderInstrumentsFileIsReportedWithWhatItRecordsAlone)
+{
+    using enum LegacyLine;
+    for (const auto& [pName, line] : {std::pair("enzyme.UV2", Q6900), std::pair("enzyme.utt", Q86X)})
+    {
+        SCOPED_TRACE(pName);
+        CScanDoc& doc = Open(Write(pName, Older(line, LegacyKind::Time)));
+        ASSERT_TRUE(doc.bWriteReportText(TempPath("older.txt")));
+        const QString sText = Bytes(TempPath("older.txt"));
+        const QString sPrinted = ReportPages("older").join('\n');
+        for (const QString& sReport : {sText, sPrinted})
+        {
+            EXPECT_TRUE(
+                sReport.contains(QRegularExpression(R"(Slit Width:\s+2.00 nm\s+Other Parameters:\s+Not recorded)")))
+                << sReport.toStdString();
+            for (const char* pDefault : {"PMT Voltage", "D2 Lamp", "NIR", "Path Length", "Lamp Change", "Delay"})
+                EXPECT_FALSE(sReport.contains(pDefault)) << pDefault;
+        }
+        vExpectItems(FirstRecordOf(dynamic_cast<CUVTimeView&>(View())),
+                     {{"SlitValue", "2.00"}, {"D2Lamp", "Not recorded"}, {"BaselineMode", "Not recorded"}});
+        analyst.Run(Command::Close);
+    }
+}

@@ -1,5 +1,7 @@
+#include "framework/MessageBox.h"
 #include "modes/scan/ScanSrvrItem.h"
 #include "support/PrivateBus.h"
+#include "support/legacy/OlderFiles.h"
 #include "support/wave/WaveWindow.h"
 
 #include <QAction>
@@ -21,6 +23,14 @@ protected:
             if (auto* pFrame = dynamic_cast<CScanIPFrame*>(pWindow); pFrame && pFrame->isVisible())
                 return pFrame;
         return nullptr;
+    }
+
+    /// Of the whole process, in bytes.
+    static qint64 iResident()
+    {
+        QFile statm("/proc/self/statm");
+        statm.open(QIODevice::ReadOnly);
+        return statm.readAll().split(' ').value(1).toLongLong() * 4096;
     }
 
     CPrivateBus bus;
@@ -68,6 +78,121 @@ TEST_F(WaveAutomation, LoadDataFileAnswersZeroWhateverHappens)
     };
     analyst.Do([] {}, message);
     EXPECT_EQ(doc.GetSize(), 2);
+}
+
+TEST_F(WaveAutomation, EveryWayOfReadingANativeFileTakesTheSameFiles)
+{
+    auto& doc = static_cast<CUVWaveDoc&>(Open(Write("base.UDS", *pFlat("base", 1))));
+    const QString sGraph = client.Handle("/", "CreateObject", {"UVWave"});
+    const auto bGrows = [&](const std::function<void()>& read) {
+        const CHeldMessages told;
+        const int iBefore = doc.GetSize();
+        bSucceeds(read);
+        return doc.GetSize() > iBefore;
+    };
+    const struct
+    {
+        const char* pszWay;
+        std::function<bool(const QString&)> bTakes;
+    } ways[] = {
+        {"open",
+         [](const QString& sPath) {
+             const CHeldMessages told;
+             return theApp().OpenDocumentFile(sPath) != nullptr;
+         }},
+        {"overlay", [&](const QString& sPath) { return bGrows([&] { doc.bAppendFile(sPath); }); }},
+        {"drop", [&](const QString& sPath) { return bGrows([&] { doc.bAppendBytes(Bytes(sPath)); }); }},
+        {"Load", [&](const QString& sPath) { return client.Error(sGraph, "Load", {Bytes(sPath)}).isEmpty(); }},
+        {"LoadDataFile",
+         [&](const QString& sPath) {
+             // What the call has to tell is shown once it has answered.
+             const CHeldMessages told;
+             client.Call<short>(doc.DataVector().sHandle(), "LoadDataFile", {sPath});
+             QTest::qWait(1);
+             return Names(doc).contains(sBaseName(sPath));
+         }},
+    };
+
+    // Each spectrum is named after its file.
+    const auto pSound = pFlat("sound", 1);
+    const auto pOld = pFlat("old", 1);
+    CUVProcScanFile old = MakeRunFile({pOld.get()});
+    old.m_iMinorVersion = 0;
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x; }, 1, 1600));
+    const struct
+    {
+        QString sPath;
+        bool bTaken;
+    } files[] = {
+        {Write("sound.UDS", *pSound), true},
+        {Write("old.UDS", old), false},
+        {Write("long.UDP", ToProcess({pLong.get()}, QStringList(10, "Median Smoothed, 101, 100"))), false},
+    };
+    for (const auto& file : files)
+        for (const auto& way : ways)
+            EXPECT_EQ(way.bTakes(file.sPath), file.bTaken) << way.pszWay << " " << qPrintable(sFileName(file.sPath));
+}
+
+TEST_F(WaveAutomation, WhatAClientHoldsIsBoundedInPoints)
+{
+    // 50 spectra of 44,000 points: four such graphs are within the allowance of ten million points, five are not.
+    const QString sHalf =
+        Write("half.UDS", Copies(*pTestScan("wide", STestCurve::Of([](double x) { return x; }, 1, 44000)), 50));
+    const QByteArray half = Bytes(sHalf);
+    CBusClient greedy;
+    QStringList graphs;
+    for (int i = 0; i < 5; ++i)
+        graphs << greedy.Handle("/", "CreateObject", {"UVWave"});
+    for (int i = 0; i < 4; ++i)
+        greedy.Call(graphs[i], "Load", {half});
+    const QString sRefusal =
+        "A client can hold at most 10,000,000 points of data in its objects. Release some of them first.";
+    EXPECT_EQ(greedy.Error(graphs[4], "Load", {half}), sRefusal);
+    const QString sDocument = greedy.Handle(graphs[4], "GetDocument");
+    analyst.Do([&] { greedy.Call<short>(sDocument, "LoadDataFile", {sHalf}); }, ExpectMessage(sRefusal));
+    EXPECT_EQ(greedy.Call<int>(sDocument, "GetNumData"), 1);
+    analyst.Run(Command::Close);
+    // Loading again in place of the same data takes no more.
+    greedy.Call(graphs[0], "Load", {half});
+
+    // The collections count as well: the rest of the allowance takes 27 files of 44,000 points.
+    const QString sOld = Write("old.dat", OlderFile(LegacyLine::Q4700, LegacyKind::Wavelength, {.pairs = [] {
+                                                        std::vector<double> pairs;
+                                                        for (int i = 0; i < 44000; ++i)
+                                                            pairs.insert(pairs.end(), {200 + 0.01 * i, 0.5});
+                                                        return pairs;
+                                                    }()}));
+    const QString sVector = greedy.Handle("/", "CreateObject", {"UV Wavelength Scan Data"});
+    int iTaken = 0;
+    while (iTaken < 100 && greedy.Error(sVector, "LoadFromFile", {sOld}).isEmpty())
+        ++iTaken;
+    EXPECT_EQ(iTaken, 27);
+    greedy.Call(graphs[1], "Release");
+    greedy.Call(graphs[4], "Load", {half});
+    const QString sOther = client.Handle("/", "CreateObject", {"UVWave"});
+    EXPECT_EQ(client.Error(sOther, "Load", {half}), "") << "another client";
+    client.Call(sOther, "Release");
+}
+
+TEST_F(WaveAutomation, ClientsThatLeaveGiveBackTheMemoryOfTheirObjects)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers keep what is freed for themselves.";
+#endif
+    const qint64 iBefore = iResident();
+    qint64 iHeld = 0;
+    {
+        std::vector<std::unique_ptr<CBusClient>> clients;
+        for (int c = 0; c < 5; ++c)
+        {
+            clients.push_back(std::make_unique<CBusClient>());
+            for (int i = 0; i < Automation::kMaxObjectsPerClient; ++i)
+                clients.back()->Handle("/", "CreateObject", {"UVWave"});
+        }
+        iHeld = iResident() - iBefore;
+    }
+    EXPECT_GT(iHeld, 10'000'000);
+    EXPECT_TRUE(analyst.WaitUntil([&] { return iResident() - iBefore < iHeld / 4; }, 5));
 }
 
 TEST_F(WaveAutomation, TheDataCollectionLoadsOnlyFilesOfTheQ4700)

@@ -192,21 +192,40 @@ TEST_F(WaveWindow, ADamagedScanKeepsTheWholeFileOut)
 TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsItsProgress)
 {
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
-    const QStringList tooMany(3000, "Mean Smoothed, 101, 100");
-    for (const QStringList& steps : {tooMany, QStringList{"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}})
-        EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess({pSpike().get()}, steps))), CArchiveException);
-    // The damage is found before any scan of the file is added, also when only a later scan's history has it.
+    const auto pPoints = [](int iPoints) {
+        return pTestScan("s", STestCurve::Of([](double x) { return std::sin(x / 50); }, 1, iPoints));
+    };
+    const auto pMany = pPoints(44000);
+    const auto pFew = pPoints(1001);
+    const auto pLong = pPoints(601);
     const auto pSpikes = pSpike();
+    // A file that is replayed must not keep the program for long, though each of its steps is one that the dialogs
+    // allow: 1000 smoothings of 1001 points (10^10 units of work), 10 of 44,000 (4.4 * 10^9), and a history that is
+    // within the bound alone but not twice over.
+    const QStringList atTheBound(24, "Median Smoothed, 101, 100"); // 601 * 101 * 100 * 24 = 1.46 * 10^8
+    const struct
+    {
+        CScanDataList scans;
+        QStringList steps;
+    } refused[] = {
+        {{pSpikes.get()}, QStringList(3000, "Mean Smoothed, 101, 100")},
+        {{pSpikes.get()}, {"Mean Smoothed, 7, 1", "Median Smoothed, 5, 1000"}},
+        {{pFew.get()}, QStringList(kMostSteps, "Savitsky-Golay Smoothed, 4, 101, 100")},
+        {{pMany.get()}, QStringList(10, "Median Smoothed, 101, 100")},
+        {{pLong.get(), pLong.get()}, atTheBound},
+    };
+    for (const auto& [scans, steps] : refused)
+        EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess(scans, steps))), CArchiveException)
+            << qPrintable(steps.front());
+    // The damage is found before any scan of the file is added, also when only a later scan's history has it.
     CUVProcScanFile laterDamaged = ToProcess(CScanDataList(2, pSpikes.get()), {});
     laterDamaged.m_scans[1].m_display->m_stepTexts = {"Median Smoothed, 5, 1000"};
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", laterDamaged)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
 
-    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x == 450 ? 7 : 0; }, 800, 200));
     const int iBefore = iProgressFrames();
-    CScanDoc& replayed =
-        Open(Write("honest.UDP", ToProcess({pLong.get()}, QStringList(kMostSteps, "Mean Smoothed, 101, 50"))));
-    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), kMostSteps);
+    CScanDoc& replayed = Open(Write("honest.UDP", ToProcess({pLong.get()}, atTheBound)));
+    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), atTheBound.size());
     EXPECT_GT(iProgressFrames(), iBefore + 2);
 }
 
