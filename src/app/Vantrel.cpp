@@ -29,8 +29,9 @@ namespace
 {
 constexpr int kRecentFiles = 4;
 const QString kUnfinishedRunsSetting = "UnfinishedRuns";
+const QString kUnsavedRunsSetting = "UnsavedRuns";
 /// Workers note their runs too.
-std::mutex g_unfinishedRunsMutex;
+std::mutex g_notedRunsMutex;
 
 /// The row whose classes a row uses.
 TemplateId ClassesOf(TemplateId id)
@@ -154,32 +155,57 @@ int CVantrel::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
+namespace
+{
+/// Adds the file to the list of the setting, or takes it off.
+void vNoteRun(const QString& sSetting, const QString& sPath, bool bNoted)
+{
+    const std::scoped_lock lock(g_notedRunsMutex);
+    const CProfile settings(IDS_SETTINGS);
+    QStringList paths = settings.GetList(sSetting);
+    paths.removeAll(sPath);
+    if (bNoted)
+        paths << sPath;
+    settings.vSet(sSetting, paths);
+}
+
+QStringList NotedRuns(const QString& sSetting)
+{
+    const std::scoped_lock lock(g_notedRunsMutex);
+    return CProfile(IDS_SETTINGS).GetList(sSetting);
+}
+} // namespace
+
 void CVantrel::vNoteUnfinishedRun(const QString& sPath, bool bUnfinished)
 {
-    const std::scoped_lock lock(g_unfinishedRunsMutex);
-    const CProfile settings(IDS_SETTINGS);
-    QStringList paths = settings.GetList(kUnfinishedRunsSetting);
-    paths.removeAll(sPath);
-    if (bUnfinished)
-        paths << sPath;
-    settings.vSet(kUnfinishedRunsSetting, paths);
+    vNoteRun(kUnfinishedRunsSetting, sPath, bUnfinished);
 }
 
 QStringList CVantrel::UnfinishedRuns()
 {
-    const std::scoped_lock lock(g_unfinishedRunsMutex);
-    return CProfile(IDS_SETTINGS).GetList(kUnfinishedRunsSetting);
+    return NotedRuns(kUnfinishedRunsSetting);
+}
+
+void CVantrel::vNoteUnsavedRun(const QString& sPath, bool bUnsaved)
+{
+    vNoteRun(kUnsavedRunsSetting, sPath, bUnsaved);
+}
+
+QStringList CVantrel::UnsavedRuns()
+{
+    return NotedRuns(kUnsavedRunsSetting);
 }
 
 void CVantrel::vOfferUnfinishedRuns()
 {
-    const QStringList paths = UnfinishedRuns();
-    for (const QString& sPath : paths)
-    {
-        vNoteUnfinishedRun(sPath, false);
-        if (QFileInfo::exists(sPath) && Ask(IDS_UNFINISHED_RUN.Format(sPath), Buttons::YesNo) == Answer::Yes)
-            OpenDocumentFile(sPath);
-    }
+    for (const auto& [sSetting, question] :
+         {std::pair(kUnfinishedRunsSetting, IDS_UNFINISHED_RUN), {kUnsavedRunsSetting, IDS_UNSAVED_RUN}})
+        for (const QString& sPath : NotedRuns(sSetting))
+        {
+            vNoteRun(sSetting, sPath, false);
+            if (QFileInfo::exists(sPath) && Ask(question.Format(sPath), Buttons::YesNo) == Answer::Yes)
+                OpenDocumentFile(sPath);
+        }
 }
 
 void CVantrel::vLoadSettings()

@@ -182,6 +182,11 @@ public:
     static void vNoteUnfinishedRun(const QString& sPath, bool bUnfinished);
     /// The files that are noted so.
     static QStringList UnfinishedRuns();
+    /// Notes the file of a finished run that only a window holds, until the window has saved the run or is closed, so
+    /// that the next start can offer it if this program has ended before. For any thread.
+    static void vNoteUnsavedRun(const QString& sPath, bool bUnsaved);
+    /// The files that are noted so.
+    static QStringList UnsavedRuns();
 
     // Monitors.
 
@@ -225,7 +230,7 @@ private:
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();
-    /// Tells of the runs that an earlier start has left unfinished, and opens those that the user asks for.
+    /// Tells of the runs that an earlier start has left unfinished or unsaved, and opens those that the user asks for.
     void vOfferUnfinishedRuns();
 
     std::optional<TemplateId> PreferredFileType() const;

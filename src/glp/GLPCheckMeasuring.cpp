@@ -75,18 +75,58 @@ bool CGLPCheckRun::bScan()
     const bool bRepeats = m_check.iKind == GLPKind::WLReproducibility || m_check.iKind == GLPKind::JPLine ||
                           m_check.iKind == GLPKind::PhotReproducibility;
     scan.m_iRepIndex = m_check.iKind == GLPKind::JPFilter ? m_iPass + 1 : bRepeats ? int(m_traces.size()) + 1 : 0;
-    if (!m_job.bScan(scans, !m_traces.empty()))
-        return false;
+    const bool bDone = m_job.bScan(scans, !m_traces.empty(), [this](const CScans& growing) {
+        for (const auto& pGrowing : growing)
+            vApplyFactor(*pGrowing);
+        vKeep(growing);
+    });
 
-    if (m_factor)
+    // What arrived of a scan cut short stays with the check, which keeps it when it ends.
+    vApplyFactor(scan);
+    if (bDone || scan.iGetNumPts() > 0)
     {
-        std::vector<double> y(scan.YValues().begin(), scan.YValues().end());
-        for (double& dValue : y)
-            dValue /= *m_factor;
-        scan.vSetPoints({scan.XValues().begin(), scan.XValues().end()}, std::move(y), scan.eGetYMode());
+        m_traces.push_back(std::move(scans.front()));
+        m_bMeasuredUnsaved = true;
     }
-    m_traces.push_back(std::move(scans.front()));
-    return true;
+    if (bDone)
+        vKeep();
+    return bDone;
+}
+
+void CGLPCheckRun::vApplyFactor(CUVScanData& scan) const
+{
+    if (!m_factor)
+        return;
+    std::vector<double> y(scan.YValues().begin(), scan.YValues().end());
+    for (double& dValue : y)
+        dValue /= *m_factor;
+    scan.vSetPoints({scan.XValues().begin(), scan.XValues().end()}, std::move(y), scan.eGetYMode());
+}
+
+CScanDataList CGLPCheckRun::EarlierPasses() const
+{
+    CScanDataList scans;
+    for (const CScans& pass : m_earlierPasses | std::views::values)
+        for (const auto& pScan : pass)
+            scans.push_back(pScan.get());
+    return scans;
+}
+
+void CGLPCheckRun::vKeep(const CScans& growing)
+{
+    if (m_method.bIsPhotometry())
+    {
+        if (!m_rows.empty())
+            m_kept = KeepGLPReadings(m_job, m_kept, Unjudged(), SampleTable(), m_rows);
+        return;
+    }
+    CScanDataList scans = EarlierPasses();
+    for (const CScans* pScans : std::initializer_list<const CScans*>{&m_traces, &growing})
+        for (const auto& pScan : *pScans)
+            if (pScan->iGetNumPts() > 0)
+                scans.push_back(pScan.get());
+    if (!scans.empty())
+        m_kept = KeepGLPScans(m_job, m_kept, Evaluation().Result({}), scans);
 }
 
 void CGLPCheckRun::vTakeLevel(double dLevel)
@@ -323,9 +363,10 @@ CGLPCheckRun::Flow CGLPCheckRun::MeasurePhotometric(int iRows, int iFewest)
         if (bReadFailed)
             break;
         m_rows.push_back(std::move(*values));
+        m_bMeasuredUnsaved = true;
+        vKeep();
 
-        CGLPResult soFar = Evaluated();
-        soFar.m_iJudgement = GLPJudgement::None;
+        const CGLPResult soFar = Unjudged();
         m_job.Gate().bCall([&] {
             m_job.Doc().PhotometryRun().m_pCheck = std::make_shared<CGLPPhotTables>(soFar);
             m_job.Doc().UpdateAllViews();

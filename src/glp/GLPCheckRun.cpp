@@ -6,6 +6,8 @@
 #include "glp/GLPSaving.h"
 #include "libs/method/validation/GLPMethods.h"
 
+#include <QFile>
+
 using namespace std::chrono_literals;
 
 namespace
@@ -102,6 +104,7 @@ bool CGLPCheckRun::bRun()
         flow = GoOnIf(m_job.bFail(error.sMessage()));
     }
     const bool bFailed = flow == Flow::Fail || m_job.bIsStopped();
+    vSaveCut();
     m_job.vReportFailure();
     if (m_bSampleInserted && m_job.Instrument().bIsCommunicating())
         vAskToClearHolders(bFailed);
@@ -416,6 +419,13 @@ CGLPResult CGLPCheckRun::Evaluated() const
     return evaluation.Result({});
 }
 
+CGLPResult CGLPCheckRun::Unjudged() const
+{
+    CGLPResult result = Evaluated();
+    result.m_iJudgement = GLPJudgement::None;
+    return result;
+}
+
 void CGLPCheckRun::vTakeResult(CGLPResult result)
 {
     result.m_sOptionName = m_analysts.m_instr.GetOptionName();
@@ -449,10 +459,41 @@ CGLPCheckRun::Flow CGLPCheckRun::Save()
 {
     const bool bOfItem = !m_result->m_parts.empty();
     CGLPResult& result = bOfItem ? m_result->m_parts.back() : *m_result;
+    // While bands of the wavelength filter wait for their last pass, the kept file holds them.
+    const bool bKeepsMore = !EarlierPasses().empty();
+    m_bMeasuredUnsaved = bKeepsMore;
+    const SGLPKept kept = bKeepsMore ? SGLPKept() : std::exchange(m_kept, {});
     const auto name = m_check.iKind == GLPKind::Hardware ? SaveGLPHardware(m_job, result)
-                      : m_method.bIsPhotometry()         ? SaveGLPReadings(m_job, result, SampleTable(), m_rows)
-                                                         : SaveGLPScans(m_job, result, Traces());
+                      : m_method.bIsPhotometry()         ? SaveGLPReadings(m_job, result, SampleTable(), m_rows, kept)
+                                                         : SaveGLPScans(m_job, result, Traces(), kept);
+    if (bKeepsMore)
+        m_kept = KeepGLPScans(m_job, m_kept, Evaluation().Result({}), EarlierPasses());
     result.m_sFileName = name.value_or(QString());
     // The wavelength filter has no result until all its bands have one. A result without a file still counts.
     return GoOnIf(bOfItem || bPublish());
+}
+
+void CGLPCheckRun::vSaveCut()
+{
+    const SGLPKept kept = std::exchange(m_kept, {});
+    if (!std::exchange(m_bMeasuredUnsaved, false) && kept.sPath.isEmpty())
+        return;
+    const CGLPResult result = m_result && m_check.iKind != GLPKind::JPFilter ? *m_result : Evaluation().Result({});
+    CScanDataList scans = EarlierPasses();
+    for (const auto& pTrace : m_traces)
+        scans.push_back(pTrace.get());
+    if (m_method.bIsPhotometry() ? !m_rows.empty() : !scans.empty())
+    {
+        if (m_method.bIsPhotometry())
+            SaveGLPReadings(m_job, result, SampleTable(), m_rows, kept, false);
+        else
+            SaveGLPScans(m_job, result, scans, kept, false);
+        return;
+    }
+    // The graph was cleared after the scan that was kept.
+    if (!kept.sPath.isEmpty())
+    {
+        QFile::remove(kept.sPath);
+        CVantrel::vNoteUnfinishedRun(kept.sPath, false);
+    }
 }

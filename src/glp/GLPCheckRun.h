@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glp/Evaluation.h"
+#include "glp/GLPSaving.h"
 #include "libs/method/validation/GLPSteps.h"
 #include "monitor/MonitorJob.h"
 
@@ -71,13 +72,24 @@ private:
     Flow PrepareItem();
     Flow NextItemOrPass();
     CGLPResult Evaluated() const;
+    /// Of the readings so far, for the tables while they are taken.
+    CGLPResult Unjudged() const;
     void vTakeResult(CGLPResult result);
     bool bPublish();
     void vLog(const CGLPResult& result) const;
     Flow Save();
+    /// What a check that did not reach its end has measured and not saved goes into its file as it is, marked so.
+    void vSaveCut();
 
     // GLPCheckMeasuring.cpp
+    /// Keeps what it has measured, also of a scan cut short.
     bool bScan();
+    /// Raises the values by the attenuation of the reference beam, once that is known.
+    void vApplyFactor(CUVScanData& scan) const;
+    /// The scans of the bands of the wavelength filter that wait for their last pass.
+    CScanDataList EarlierPasses() const;
+    /// Keeps on the disk what has been measured and not yet saved, with a scan under way.
+    void vKeep(const CScans& growing = {});
     QString sTraceName() const;
     void vTakeLevel(double dLevel);
     Flow TakeFactor(double dPercent);
@@ -125,4 +137,6 @@ private:
     int m_iItem = 0; ///< The filter, or the band of the wavelength filter.
     int m_iPass = 0;
     std::map<int, CScans> m_earlierPasses; ///< By band.
+    SGLPKept m_kept;                       ///< The file of what has been measured and not yet saved.
+    bool m_bMeasuredUnsaved = false;       ///< Something has been measured since the last save, kept or not.
 };

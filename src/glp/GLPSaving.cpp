@@ -14,24 +14,40 @@
 
 namespace
 {
-/// make(sFileName) gives the contents: a file holds its own name, which is known only now.
-std::optional<QString> Save(CMonitorJob& job, TemplateId id, const QString& sName, auto make)
+/// A file holds its own name, which is known only once the file is chosen: make(sFileName) gives its contents.
+std::function<void(QIODevice&)> WriterOf(auto make)
+{
+    return [make](QIODevice& out) {
+        if (!make(sFileName(dynamic_cast<QFileDevice&>(out).fileName())).bWrite(out))
+            throw CException(out.errorString());
+    };
+}
+
+SRunPlace PlaceOf(CMonitorJob& job, TemplateId id, const QString& sName)
 {
     const CUVGLPCalcParam& param = job.Method().m_glp;
     if (param.m_sFolder.isEmpty())
         QDir().mkpath(param.sGetGLPFolder());
-    const auto write = [&](QIODevice& out) {
-        if (!make(sFileName(dynamic_cast<QFileDevice&>(out).fileName())).bWrite(out))
-            throw CException(out.errorString());
-    };
-    const auto path = SaveUnderUniqueName(job.Doc(), job.Gate(), sSafeFileName(QString(sName).replace(" / ", " ")),
-                                          param.sGetGLPFolder(),
-                                          {std::ranges::find(DocTypeRows(), id, &SDocTypeRow::id)->pExtension}, write);
+    return {sSafeFileName(QString(sName).replace(" / ", " ")),
+            param.sGetGLPFolder(),
+            {std::ranges::find(DocTypeRows(), id, &SDocTypeRow::id)->pExtension}};
+}
+
+std::optional<QString> Save(CMonitorJob& job, TemplateId id, const QString& sName, auto make, const SGLPKept& kept = {})
+{
+    const CUVGLPCalcParam& param = job.Method().m_glp;
+    const auto path = SaveFinishedRun(job.Doc(), job.Gate(), PlaceOf(job, id, sName), WriterOf(make), kept.sPath,
+                                      kept.sName == sName);
     if (!path)
         return std::nullopt;
     theApp().vSetOpenRunFile(RunOption::Window | RunOption::KeepFile | (param.m_bAutoReport ? RunOption::Report : 0),
                              std::make_unique<COpenDocParams>(*path, static_cast<int>(id)));
     return sFileName(*path);
+}
+
+SGLPKept Kept(CMonitorJob& job, TemplateId id, const QString& sName, auto make, const SGLPKept& kept)
+{
+    return {sKeepUnfinishedRun(job.Doc(), kept.sPath, PlaceOf(job, id, sName), WriterOf(make)), sName};
 }
 
 CGLPResult Named(CGLPResult result, const QString& sFileName)
@@ -57,36 +73,71 @@ CGLPResultDataObj ResultData(const CMonitorJob& job, const QString& sFileName, C
 }
 } // namespace
 
-std::optional<QString> SaveGLPScans(CMonitorJob& job, const CGLPResult& result, const CScanDataList& scans)
+namespace
 {
-    const bool bTime = scans.front()->bIsTimeScan();
-    // What was judged is what is kept.
-    const bool bProcessed = scans.front()->bHasProcYData();
-    return Save(job, bTime ? TemplateId::GLPTime : TemplateId::GLPWave, result.m_sName, [&](const QString& sFileName) {
+auto ScanFileOf(const CGLPResult& result, const CScanDataList& scans, bool bFinished)
+{
+    return [&result, &scans, bFinished](const QString& sFileName) {
+        const bool bTime = scans.front()->bIsTimeScan();
+        // What was judged is what is kept.
+        const bool bProcessed = scans.front()->bHasProcYData();
         CUVProcScanFile file = MakeRunFile(scans);
         file.m_header = CMasterDirObj(bTime ? FileType::GLPTimeScan : FileType::GLPWavelength,
                                       bProcessed ? DataKind::ProcessedSave : DataKind::Raw);
         for (std::size_t i = 0; i < scans.size(); ++i)
         {
             file.m_scans[i].m_data = scans[i]->CreateScanObj(bProcessed);
+            file.m_scans[i].m_data.m_bRunComplete = bFinished;
             file.m_scans[i].m_modeRecords = ResultRecords(Named(result, sFileName));
         }
         return file;
-    });
+    };
 }
 
-std::optional<QString> SaveGLPReadings(CMonitorJob& job, const CGLPResult& result, const CUVSampleTable& table,
-                                       const CReadingRows& rows)
+TemplateId ScanTemplateOf(const CScanDataList& scans)
+{
+    return scans.front()->bIsTimeScan() ? TemplateId::GLPTime : TemplateId::GLPWave;
+}
+
+auto ReadingsFileOf(CMonitorJob& job, const CGLPResult& result, const CUVSampleTable& table, const CReadingRows& rows,
+                    bool bFinished)
 {
     CPhotometryRun run(job.Method(), job.Doc().RunConditions(), table);
     const int iEach = run.m_unknowns.iGetNumMeasurements();
     for (int i = 0; i < std::ssize(rows); ++i)
         run.m_unknowns.vSetReadings(i / iEach, i % iEach, rows[i]);
-    return Save(job, TemplateId::GLPPhotometry, result.m_sName, [&](const QString& sFileName) {
-        CUVPhotFile file(CMasterDirObj(FileType::GLPPhotometry), run.ToRecord());
+    CPhotParamsObj record = run.ToRecord();
+    record.m_bComplete = bFinished;
+    return [&result, record = std::move(record)](const QString& sFileName) {
+        CUVPhotFile file(CMasterDirObj(FileType::GLPPhotometry), record);
         file.m_modeRecords = ResultRecords(Named(result, sFileName));
         return file;
-    });
+    };
+}
+} // namespace
+
+std::optional<QString> SaveGLPScans(CMonitorJob& job, const CGLPResult& result, const CScanDataList& scans,
+                                    const SGLPKept& kept, bool bFinished)
+{
+    return Save(job, ScanTemplateOf(scans), result.m_sName, ScanFileOf(result, scans, bFinished), kept);
+}
+
+std::optional<QString> SaveGLPReadings(CMonitorJob& job, const CGLPResult& result, const CUVSampleTable& table,
+                                       const CReadingRows& rows, const SGLPKept& kept, bool bFinished)
+{
+    return Save(job, TemplateId::GLPPhotometry, result.m_sName, ReadingsFileOf(job, result, table, rows, bFinished),
+                kept);
+}
+
+SGLPKept KeepGLPScans(CMonitorJob& job, const SGLPKept& kept, const CGLPResult& result, const CScanDataList& scans)
+{
+    return Kept(job, ScanTemplateOf(scans), result.m_sName, ScanFileOf(result, scans, false), kept);
+}
+
+SGLPKept KeepGLPReadings(CMonitorJob& job, const SGLPKept& kept, const CGLPResult& result, const CUVSampleTable& table,
+                         const CReadingRows& rows)
+{
+    return Kept(job, TemplateId::GLPPhotometry, result.m_sName, ReadingsFileOf(job, result, table, rows, false), kept);
 }
 
 std::optional<QString> SaveGLPHardware(CMonitorJob& job, const CGLPResult& result)

@@ -138,10 +138,7 @@ private:
     void vFinish(auto& document, auto* pView, bool bKeepsFile) const
     {
         if (!bKeepsFile)
-        {
             document.vDetachFromFile();
-            QFile::remove(m_run.m_sPath);
-        }
         if (!pView)
             return;
         auto& frame = static_cast<CMDIChildWnd&>(*pView->GetParentFrame());

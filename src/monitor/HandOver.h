@@ -11,6 +11,6 @@ struct CUVMethod;
 /// "(UDS).DX", and so on.
 QStringList RunFileEndings(const CUVMethod& method);
 
-/// Turns a run's file into its window, processed file, exports and report. The file is removed only if it is not to be
-/// kept and a window holds its data, which then asks before it closes.
+/// Turns a run's file into its window, processed file, exports and report. A file that is not to be kept stays only
+/// while a window holds its data without having saved them, which asks before it closes.
 void OnOpenRunFile(int iOptions, COpenDocParams& run);

@@ -43,14 +43,6 @@ QString sNameOf(const CUVSampleEntry& saving, const QString& sSampleName)
     return sName.isEmpty() ? "Sample" : sName;
 }
 
-/// Where the files of a run go: the folder, the name and the endings of the files that will bear the name.
-struct SRunPlace
-{
-    QString sName;
-    QString sFolder;
-    QStringList endings;
-};
-
 SRunPlace PlaceOf(const CUVMethod& method, const QString& sSampleName)
 {
     const CUVSampleEntry& saving = method.m_sample;
@@ -124,19 +116,25 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
     }
 }
 
+std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunPlace& place,
+                                       const std::function<void(QIODevice&)>& write, const QString& sUnfinished,
+                                       bool bIntoKept)
+{
+    const auto path = SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, write,
+                                          bIntoKept ? sUnfinished : QString());
+    if (!sUnfinished.isEmpty())
+    {
+        if (path && *path != sUnfinished)
+            QFile::remove(sUnfinished);
+        CVantrel::vNoteUnfinishedRun(sUnfinished, false);
+    }
+    return path;
+}
+
 bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
 {
     const CUVMethod& method = doc.Method();
-    const SRunPlace place = PlaceOf(method, run.sSampleName);
-    const auto path =
-        SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, run.write, run.sUnfinished);
-    if (!run.sUnfinished.isEmpty())
-    {
-        // After "Don't save" what was kept stays, as it is.
-        if (path && *path != run.sUnfinished)
-            QFile::remove(run.sUnfinished);
-        CVantrel::vNoteUnfinishedRun(run.sUnfinished, false);
-    }
+    const auto path = SaveFinishedRun(doc, gate, PlaceOf(method, run.sSampleName), run.write, run.sUnfinished);
     if (!path)
         return false;
     auto pRun = std::make_unique<COpenDocParams>(*path, static_cast<int>(ResultTemplateOf(method)));
@@ -148,13 +146,16 @@ bool bSaveRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunFile& run)
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
                            const std::function<void(QIODevice&)>& write)
 {
+    return sKeepUnfinishedRun(doc, sPath, PlaceOf(doc.Method(), sSampleName), write);
+}
+
+QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunPlace& place,
+                           const std::function<void(QIODevice&)>& write)
+{
     QString sTarget = sPath;
     if (sTarget.isEmpty())
-    {
-        const SRunPlace place = PlaceOf(doc.Method(), sSampleName);
         sTarget = doc.sMakeUniqueFileName(place.sName, place.sFolder, place.endings, theApp().m_bFileNameSuffixSeqNum) +
                   place.endings.front();
-    }
     try
     {
         vWriteFile(sTarget, write);

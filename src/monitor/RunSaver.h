@@ -16,6 +16,15 @@ struct SRunFile
     QString sUnfinished;
 };
 
+/// Where the files of a run go: the folder, the name and the endings of the files that will bear the name, the one to
+/// write first.
+struct SRunPlace
+{
+    QString sName;
+    QString sFolder;
+    QStringList endings;
+};
+
 /// Writes a file under an automatic name and, while that fails, asks the user what to do; with the gate closed it tries
 /// the data folder instead. Gives the path, or nothing after "Don't save". The endings are those of all the files that
 /// will bear the name, the one to write first. A path to replace is tried first.
@@ -29,6 +38,15 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
 /// sPath when the write failed, which is logged. For the monitor's worker.
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QString& sSampleName,
                            const std::function<void(QIODevice&)>& write);
+/// The same, for a run whose files go elsewhere than the method says.
+QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunPlace& place,
+                           const std::function<void(QIODevice&)>& write);
+/// Writes a finished run as SaveUnderUniqueName does, for a run that sUnfinished has kept while it was measured: into
+/// that file, or with bIntoKept false (the run bears another name) beside it, and the kept file then goes. Either way
+/// the kept file is noted no more; after "Don't save" it stays as it is.
+std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const SRunPlace& place,
+                                       const std::function<void(QIODevice&)>& write, const QString& sUnfinished,
+                                       bool bIntoKept = true);
 
 /// The document's photometry run as far as it is measured, marked unfinished, into the file of its series.
 void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate);

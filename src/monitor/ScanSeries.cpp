@@ -31,7 +31,7 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
         if (!job.bTimeDelay(start + iReplicate * instr.m_dCycleTime * 1min - CClock::Now()))
             return false;
         if (std::ssize(m_measured) + iCurvesPerScan() > CUVSpectrumVector::kMaxSpectra)
-            vSave(job, item, true);
+            vSave(job, item, true, true);
         job.vShowCurrentSample(instr.bIsMultiCellTimeScan() ? MeasuredKind::Cell : MeasuredKind::Sample, item.iNumber,
                                instr.m_iReplicates > 1 ? iReplicate + 1 : 0);
 
@@ -54,7 +54,7 @@ bool CScanSeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int iPoint
 
 void CScanSeries::vEndItem(CMonitorJob& job, const SSeriesItem& item, bool bCompleted)
 {
-    vSave(job, item, bCompleted && !m_queue.empty());
+    vSave(job, item, bCompleted, bCompleted && !m_queue.empty());
 }
 
 void CScanSeries::vInsert(CMonitorJob&, const CUVSampleEntry& entry)
@@ -117,18 +117,22 @@ std::function<void(QIODevice&)> WriterOf(const CUVProcScanFile& file)
     };
 }
 
-CUVProcScanFile RunFileOf(std::initializer_list<const CScans*> parts)
+/// Each scan of a run that has not reached its end is marked so, whole as it may be itself.
+CUVProcScanFile RunFileOf(std::initializer_list<const CScans*> parts, bool bRunComplete)
 {
     CScanDataList list;
     for (const CScans* pScans : parts)
         for (const auto& pScan : *pScans)
             if (pScan->iGetNumPts() > 0)
                 list.push_back(pScan.get());
-    return MakeRunFile(list);
+    CUVProcScanFile file = MakeRunFile(list);
+    for (SStoredScan& scan : file.m_scans)
+        scan.m_data.m_bRunComplete = bRunComplete;
+    return file;
 }
 } // namespace
 
-void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn)
+void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bCompleted, bool bSeriesGoesOn)
 {
     const CScans scans = std::exchange(m_measured, {});
     const QString sUnfinished = std::exchange(m_sUnfinished, {});
@@ -141,13 +145,13 @@ void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesG
         }
         return;
     }
-    const CUVProcScanFile file = RunFileOf({&scans});
+    const CUVProcScanFile file = RunFileOf({&scans}, bCompleted);
     bSaveRun(job.Doc(), job.Gate(), {sNameOf(item), WriterOf(file), bSeriesGoesOn, sUnfinished});
 }
 
 void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing)
 {
-    const CUVProcScanFile file = RunFileOf({&m_measured, &growing});
+    const CUVProcScanFile file = RunFileOf({&m_measured, &growing}, false);
     if (file.m_scans.empty())
         return;
     m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, sNameOf(item), WriterOf(file));

@@ -20,7 +20,8 @@ private:
     /// The name of the curve of an item, or of one of its cells, which its file takes too.
     QString sNameOf(const SSeriesItem& item, int iCell = 0) const;
     CScans EmptyCurves(const CMonitorJob& job, const SSeriesItem& item, int iPoint) const;
-    void vSave(CMonitorJob& job, const SSeriesItem& item, bool bSeriesGoesOn);
+    /// bCompleted: the item has had all its replicates and points, so its run is whole.
+    void vSave(CMonitorJob& job, const SSeriesItem& item, bool bCompleted, bool bSeriesGoesOn);
     /// Keeps what has been measured of the present sample on the disk, with the scan under way.
     void vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing = {});
 

@@ -57,7 +57,8 @@ CSamples ReadScans(QFile& device)
         const CScanDataObj& scan = stored.m_data;
         const CRunConditions run(scan.m_run);
         samples.push_back(
-            {sMarkedIfIncomplete(scan.m_sName, scan.m_bComplete), scan.m_sComment, scan.m_sDateTime, run,
+            {sMarkedIfIncomplete(scan.m_sName, scan.m_bComplete && scan.m_bRunComplete), scan.m_sComment,
+             scan.m_sDateTime, run,
              ScanRows(run.m_instr, bTimeScan, sWavelengthType(device.fileName(), file.m_scans.back().m_data))});
     }
     return samples;

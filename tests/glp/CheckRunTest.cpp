@@ -107,6 +107,26 @@ void PrintTo(const SWaitCase& wait, std::ostream* pStream)
 class LostLink : public Checks, public testing::WithParamInterface<SWaitCase>
 {
 };
+
+/// A check that measures, caught in the middle.
+struct SCaughtCase
+{
+    const char* pName;
+    Model iModel;
+    GLPType iType;
+    /// At the prompt that holds this text; without one while its scan runs, once some of it is kept.
+    const char* pAtPrompt = nullptr;
+    bool bScanPhotometric = false;
+};
+
+void PrintTo(const SCaughtCase& caught, std::ostream* pStream)
+{
+    *pStream << caught.pName;
+}
+
+class Caught : public Checks, public testing::WithParamInterface<SCaughtCase>
+{
+};
 } // namespace
 
 TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
@@ -384,7 +404,8 @@ TEST_F(Checks, TheAnalystsMethodComesBackAfterTheEndAStopAndAPulledCable)
     bench->vPlugIn();
     analyst.WaitUntil([this] { return LastSent().m_dStartWL == 612; });
     vExpectRestored();
-    EXPECT_EQ(CheckFiles().size(), 1);
+    // The stopped check keeps its scan of the shutter, the cut one whatever of its scan arrived before the cable went.
+    EXPECT_GE(CheckFiles().size(), 2);
 }
 
 TEST_F(Checks, ADoubleClickStartsOneRun)
@@ -456,7 +477,7 @@ TEST_F(Checks, AHardwareCheckWithoutAFindingDoesNotLeaveTheLastResult)
     EXPECT_EQ(sRun(Hardware), "---");
 }
 
-TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersButNoFile)
+TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersInAFileThatSaysSo)
 {
     vAttachFor(Model::Q8800);
     bench->vSetDefects({.dPhotometricError = 0.03});
@@ -468,7 +489,9 @@ TEST_F(Checks, AStoppedPhotometricAccuracyKeepsItsFinishedFiltersButNoFile)
     ASSERT_EQ(sRun(PhotAccuracy), "NG");
     EXPECT_EQ(Result(PhotAccuracy).m_sets.size(), 2);
     EXPECT_EQ(iTimesTold("Remove the sample from the sample side holder."), 1);
-    EXPECT_THAT(CheckFiles(), IsEmpty());
+    EXPECT_THAT(CheckFiles(), ElementsAre("Photometric Accuracy.GDQ"));
+    EXPECT_THAT(WindowTitles(), Contains("Photometric Accuracy.GDQ (incomplete)"));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
     EXPECT_THAT(Log(), IsEmpty());
 }
 
@@ -627,3 +650,76 @@ INSTANTIATE_TEST_SUITE_P(
         {"AtAPrompt", Model::Q8800, {}, "tea", nullptr, {}},
     }),
     [](const auto& info) { return info.param.pName; });
+
+// Every way in which a check measures keeps what it has measured on the disk as it goes. A crash then leaves the
+// check's file, which the next start offers and opens marked incomplete; Stop saves and opens it so at once.
+TEST_P(Caught, KeepsWhatItHasMeasuredForTheNextStartAndAfterStop)
+{
+    const SCaughtCase& caught = GetParam();
+    const auto vCatch = [&] {
+        vAttachFor(caught.iModel,
+                   [&](CUVMethod& method) { method.m_glp.m_bScanPhotometric = caught.bScanPhotometric; });
+    };
+    vCatch();
+    std::optional<SLeftRuns> left;
+    const auto vKillNow = [&] {
+        left = LeftRuns();
+        View().OnStopCommand();
+    };
+    intervene = [&](const QString& sText, QWidget&) {
+        if (left || !caught.pAtPrompt || !sText.contains(caught.pAtPrompt))
+            return false;
+        vKillNow();
+        return true;
+    };
+    if (!caught.pAtPrompt)
+        CClock::vSetRate(300);
+    vPress(GetGLPTypeText(caught.iType, caught.iModel));
+    if (!caught.pAtPrompt)
+        analyst.WaitUntil([&] { return !CVantrel::UnfinishedRuns().isEmpty() && (vKillNow(), true); });
+    vAwaitRest();
+
+    ASSERT_TRUE(left);
+    ASSERT_EQ(left->unfinished.size(), 1);
+    const QString sFile = sFileName(left->unfinished.front());
+    EXPECT_THAT(CheckFiles(), ElementsAre(sFile));
+    EXPECT_THAT(WindowTitles(), Contains(sFile + " (incomplete)"));
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
+
+    vCrashLeaving(*left);
+    vCatch();
+    analyst.vFinishSteps();
+    EXPECT_THAT(WindowTitles(), Contains(sFile + " (incomplete)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, Caught,
+                         testing::ValuesIn(std::vector<SCaughtCase>{
+                             {"TimeScan", Model::Q8800, Stability},
+                             {"NoiseTimeScan", Model::Q9100, Noise},
+                             {"RepeatedScans", Model::Q9100, WLReproducibility},
+                             {"ScansBetweenPrompts", Model::Q8800, StrayNaI, "Replace the shutter"},
+                             {"ScansOfTheWavelengthFilter", Model::Q9100, JPFilter, "repetition 2"},
+                             {"ReadingsByRequest", Model::Q8800, PhotAccuracy, "ND 1.0"},
+                             {"LiveReadings", Model::Q9100, PhotReproducibility, "repetition 2"},
+                             {"JPReadings", Model::Q9100, JPPhotAccuracy, "repetition 2"},
+                             {"ScannedReadings", Model::QH3550AD, PhotAccuracy, "ND 1.0", true},
+                         }),
+                         [](const auto& info) { return info.param.pName; });
+
+// Stopped before anything of it was kept, a check still keeps what it has measured.
+TEST_F(Checks, AScanStoppedAtOnceIsKeptAsItIs)
+{
+    vAttachFor(Model::Q8800);
+    CClock::vSetRate(0);
+    vPress(GetGLPTypeText(Stability, Model::Q8800));
+    analyst.WaitUntil([this] {
+        CClock::vAdvance(std::chrono::milliseconds(20));
+        return Doc().Graph().bHasPoints();
+    });
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), IsEmpty());
+    View().OnStopCommand();
+    CClock::vSetRate(3000);
+    vAwaitRest();
+    EXPECT_THAT(CheckFiles(), ElementsAre("Baseline Stability.GDT"));
+    EXPECT_THAT(WindowTitles(), Contains("Baseline Stability.GDT (incomplete)"));
+}

@@ -80,8 +80,9 @@ TEST_F(ScanSeries, TheDefaultMethodGivesTheHolmiumBandsWithoutAQuestion)
                     testing::Contains(testing::Field(&CDoublePt::x, testing::DoubleNear(dBand, 0.5))));
     EXPECT_TRUE(LastScan().m_run.m_sSerialNumber.startsWith("SIM"));
 
-    // The data are in the window alone, which therefore asks.
-    EXPECT_THAT(Files(), testing::IsEmpty());
+    // The data have no file of the analyst's, so the window asks; until then their file stays for the next start.
+    EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS"));
+    EXPECT_THAT(CVantrel::UnsavedRuns(), ElementsAre(sJoinPath(sFolder(Folder::Data), "Sample 1.UDS")));
     analyst.Run(Command::Close, ExpectMessage("has not been saved", "Cancel"));
 }
 
@@ -284,8 +285,8 @@ TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowThei
     });
     vOperate(Command::StartSeries, Press("Yes"));
     vOperate(Command::StartSeries, Press("Yes"));
-    // The files went when their windows took the data.
-    EXPECT_THAT(Files(), testing::IsEmpty());
+    // The files stay while their windows hold the data unsaved.
+    EXPECT_THAT(Files(), ElementsAre("Sample 1.UDS", "Sample 2.UDS"));
     CScanDoc& overlay = *Results<CScanDoc>().at(1);
     ASSERT_TRUE(overlay.bFileSaveAs(TempPath("overlay.DX")));
     const QString sJcamp = Bytes(TempPath("overlay.DX"));
@@ -332,7 +333,7 @@ TEST_F(ScanSeries, AnEarlierReportKeepsItsNameAndExportsNeedAutomaticSaving)
     });
     vOperate(Command::StartSeries);
     EXPECT_EQ(Bytes(sEarlier), "yesterday's");
-    EXPECT_THAT(Files(), ElementsAre("Tea 0.5.UVR", "Tea 0.5_001.UVR"));
+    EXPECT_THAT(Files(), ElementsAre("Tea 0.5.UVR", "Tea 0.5_001.UDS", "Tea 0.5_001.UVR"));
 }
 
 TEST_F(ScanSeries, AWindowThatWasOpenedOnlyForATemplateReportClosesAfterIt)
@@ -382,7 +383,7 @@ TEST_F(ScanSeries, AtTheWindowLimitOneMessageInFrontTellsItForTheWholeSeries)
     vOperate(Command::StartSeries, Press("Yes"), inFront, Press("Yes"), ExpectMessage("The run is saved as"), inFront,
              Press("Yes"));
     EXPECT_EQ(Results<CScanDoc>().size(), 1);
-    EXPECT_EQ(Files().size(), 2);
+    EXPECT_EQ(Files().size(), 3);
 }
 
 TEST_F(ScanSeries, AFileThatCannotBeWrittenIsAskedAbout)
@@ -523,3 +524,182 @@ TEST_F(ScanSeries, ThePanelFollowsTheStageFromPointToPoint)
     EXPECT_EQ(shown, (QStringList{sSample, sSample, sSample, sSample}));
     EXPECT_EQ(sPanel(), "250.0, 150.0");
 }
+
+namespace
+{
+/// A series whose file holds several runs of one sample, caught after the first.
+struct SSeveralRuns
+{
+    const char* pName;
+    SBenchSetup bench;
+    std::function<void(CUVMethod&)> change;
+    QStringList answers; ///< To the prompts before the first measurement.
+    QStringList table;   ///< The sample table, if the series goes through one.
+};
+
+void PrintTo(const SSeveralRuns& runs, std::ostream* pStream)
+{
+    *pStream << runs.pName;
+}
+
+class SeveralRuns : public ScanSeries, public testing::WithParamInterface<SSeveralRuns>
+{
+};
+
+void vExpectMarked(const CScanDoc& document)
+{
+    EXPECT_THAT(document.GetTitle().toStdString(), testing::EndsWith(" (incomplete)"));
+    EXPECT_FALSE(document.bHasFinishedData()) << "The sheets are offered.";
+    EXPECT_THAT(document.sGetReportText(document.ReportedData()).toStdString(), testing::HasSubstr("(incomplete)"));
+}
+} // namespace
+
+// A file that holds a sample's replicates, cells or points is complete only once it has all of them. Killed after the
+// first, the program leaves a file that the next start offers and marks; stopped there, the window says so at once.
+TEST_P(SeveralRuns, AreCompleteOnlyTogether)
+{
+    const SSeveralRuns& runs = GetParam();
+    vAttach(runs.bench);
+    if (!runs.table.isEmpty())
+        vUseTable(runs.table);
+    vSetUp([&](CUVMethod& method) {
+        runs.change(method);
+        method.m_instr.m_iReplicates = 2;
+        method.m_instr.m_dCycleTime = 60;
+    });
+    View().GetParentFrame()->ActivateFrame();
+    for (const QString& sAnswer : runs.answers)
+        analyst.Expect(Press(sAnswer));
+    analyst.Run(Command::StartSeries);
+    std::optional<SLeftRuns> left;
+    analyst.WaitUntil([&] {
+        const QStringList kept = CVantrel::UnfinishedRuns();
+        const auto scans = kept.isEmpty() ? std::vector<SStoredScan>() : ScansIn(kept.front());
+        if (scans.empty() || !std::ranges::all_of(scans, [](const auto& scan) { return scan.m_data.m_bComplete; }))
+            return false;
+        left = LeftRuns();
+        View().OnStopCommand();
+        return true;
+    });
+    vAwaitRest();
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    vExpectMarked(*Results<CScanDoc>().front());
+
+    ASSERT_EQ(left->unfinished.size(), 1);
+    vCrashLeaving(*left);
+    vAttach(runs.bench);
+    analyst.vFinishSteps();
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    vExpectMarked(*Results<CScanDoc>().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanSeries, SeveralRuns,
+                         testing::ValuesIn(std::vector<SSeveralRuns>{
+                             {"Replicates", {}, [](CUVMethod&) {}},
+                             {"CellsOfATimeScan",
+                              {.iModel = Model::Q4710, .iAccessory = Accessory::SixCell},
+                              [](CUVMethod& method) {
+                                  method.m_instr.m_iMeasMode = MeasMode::TimeScan;
+                                  method.m_instr.m_iScanTime = 20;
+                                  method.m_instr.m_multiCell.m_bTimeScan = true;
+                                  method.m_instr.m_multiCell.m_iCells = 3;
+                              },
+                              {"Yes"}},
+                             {"Vials",
+                              {.iModel = Model::Q9100, .bAutoSampler = true},
+                              [](CUVMethod& method) { method.vSetSamplingDevice(SamplingDevice::AutoSampler); },
+                              {},
+                              {"tea", "milk"}},
+                             {"TableRows",
+                              {},
+                              [](CUVMethod& method) {
+                                  method.m_instr.m_iMeasMode = MeasMode::TimeScan;
+                                  method.m_instr.m_iScanTime = 20;
+                              },
+                              {"Yes"},
+                              {"tea", "milk"}},
+                             {"StagePoints",
+                              {.iModel = Model::QH3550, .bXYStage = true},
+                              [](CUVMethod& method) {
+                                  const SSamplefolder holder = CXYStageParam::GetSamplefolder(0);
+                                  const CDoublePt first{holder.rangeX.dLow, holder.rangeY.dLow};
+                                  method.vSetXYStageParam({0, {first, {first.x + 5, first.y + 2}}});
+                              },
+                              {"Yes", "OK"},
+                              {"wafer"}},
+                         }),
+                         [](const auto& info) { return info.param.pName; });
+
+namespace
+{
+class HeldRuns : public ScanSeries, public testing::WithParamInterface<MeasMode>
+{
+protected:
+    std::vector<CDocument*> Windows() const
+    {
+        std::vector<CDocument*> windows = Results<CDocument>();
+        std::erase(windows, &Doc());
+        return windows;
+    }
+};
+} // namespace
+
+// A run that only its window holds keeps its file until the window saves it or gives it up, so that a crash loses no
+// run: the next start offers those of every such window and the one that was being measured.
+TEST_P(HeldRuns, StayOnTheDiskUntilTheirWindowsSaveOrDropThem)
+{
+    const SBenchSetup setup{.iModel = Model::Q9100, .bAutoSampler = true};
+    vAttach(setup);
+    vUseTable({"a", "b", "c"});
+    vSetUp([](CUVMethod& method) {
+        method.vSetMeasurementType({{}, GetParam()});
+        method.vSetSamplingDevice(SamplingDevice::AutoSampler);
+        method.m_instr.m_iScanTime = 20;
+        method.m_quant.m_wavelengths = {350};
+        method.m_quant.m_iCalibType = CalibType::None;
+        method.m_quant.m_standards.clear();
+    });
+    vOperate(Command::StartSeries);
+    vOperate(Command::StartSeries);
+    const std::size_t iHeld = Windows().size();
+    ASSERT_GE(iHeld, 2);
+    EXPECT_EQ(Files().size(), iHeld);
+    EXPECT_EQ(CVantrel::UnsavedRuns().size(), iHeld);
+
+    // Saved elsewhere, the run leaves the data folder; given up, it is gone.
+    Windows().front()->pGetFrame()->ActivateFrame();
+    analyst.Run(Command::SaveAs,
+                ChooseFile(TempPath("mine" + Windows().front()->GetDocTemplate()->Filter().sExtension)));
+    Windows().back()->pGetFrame()->ActivateFrame();
+    analyst.Run(Command::Close, ExpectMessage("has not been saved", "No"));
+    EXPECT_EQ(Files().size(), iHeld - 2);
+    EXPECT_EQ(CVantrel::UnsavedRuns().size(), iHeld - 2);
+
+    CClock::vSetRate(0);
+    View().GetParentFrame()->ActivateFrame();
+    analyst.Run(Command::StartSeries);
+    std::optional<SLeftRuns> left;
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return !CVantrel::UnfinishedRuns().isEmpty() && (left = LeftRuns(), true);
+    });
+    CClock::vSetRate(CBench::kClockRate);
+    vOperate(Command::StopCommand);
+    EXPECT_EQ(left->unsaved.size(), iHeld - 2);
+
+    vCrashLeaving(*left);
+    vAttach(setup);
+    analyst.vFinishSteps();
+    EXPECT_EQ(Windows().size(), iHeld - 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  Windows(), [](const CDocument* pWindow) { return pWindow->GetTitle().endsWith(" (incomplete)"); }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanSeries, HeldRuns,
+                         testing::Values(MeasMode::WavelengthScan, MeasMode::TimeScan, MeasMode::Photometry),
+                         [](const auto& info) {
+                             return info.param == MeasMode::WavelengthScan ? "Wavelength"
+                                    : info.param == MeasMode::TimeScan     ? "Time"
+                                                                           : "Photometry";
+                         });

@@ -323,7 +323,7 @@ int CData2D::iGetDerivativeOrder() const
 
 QString CData2D::GetNameForGraph() const
 {
-    return sMarkedIfIncomplete(sGraphName(), m_bComplete);
+    return sMarkedIfIncomplete(sGraphName(), bIsComplete());
 }
 
 QString CData2D::sGraphName() const

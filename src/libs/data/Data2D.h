@@ -169,15 +169,17 @@ public:
     QString GetNameForGraph() const;
 
     bool bInMonitor() const { return m_bInMonitor; }
-    /// False for a measurement that was cut short, or that is still going on.
-    bool bIsComplete() const { return m_bComplete; }
+    /// False for a measurement that was cut short, or that is still going on, and for every one of a run of several
+    /// that did not reach its last.
+    bool bIsComplete() const { return m_bComplete && m_bRunComplete; }
 
     QString m_sName;
     QString m_sFileName;
     int m_iRepIndex = 0;        ///< which repetition of the sample this is, from 1; 0 when it was measured once
     bool m_bAverageRep = false; ///< the data are the average of the sample's repetitions
     bool m_bInMonitor = false;  ///< the data belong to a monitor window
-    bool m_bComplete = true;    ///< see bIsComplete
+    bool m_bComplete = true;    ///< all its own points are there; see bIsComplete
+    bool m_bRunComplete = true; ///< so is every other measurement of its run; see bIsComplete
     SYDisplay m_display;
 
 protected:

@@ -58,6 +58,7 @@ void CScanDataObj::vFields(CFields& f)
     f("AverageRep", m_bAverageRep);
     f("Cell", m_iCell);
     f("Complete", m_bComplete);
+    f("RunComplete", m_bRunComplete);
     f("YMode", m_iYMode);
     f("FirstX", m_dFirstX);
     f("StepX", m_dStepX);

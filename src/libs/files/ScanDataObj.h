@@ -24,6 +24,8 @@ struct CScanDataObj
     bool m_bAverageRep = false;
     int m_iCell = 0;         ///< 1-based in a cell-by-cell time scan, else 0.
     bool m_bComplete = true; ///< False for a scan that was cut short, or was still being measured.
+    /// False for a scan of a run of several (replicates, points, cells) that did not reach its last, or had not yet.
+    bool m_bRunComplete = true;
 
     int m_iYMode = 0;        ///< The mode that m_y is in.
     double m_dFirstX = 0;    ///< In nm or s.

@@ -116,6 +116,7 @@ void CUVScanData::vInitScanData(const CScanDataObj& scan, const QString& sAbsUni
     m_bAverageRep = scan.m_bAverageRep;
     m_iCell = scan.m_iCell;
     m_bComplete = scan.m_bComplete;
+    m_bRunComplete = scan.m_bRunComplete;
     m_sFileName = scan.m_sFileName;
     if (!sAbsUnit.isEmpty())
         m_display.sAbsUnit = sAbsUnit;
@@ -142,6 +143,7 @@ CScanDataObj CUVScanData::CreateScanObj(bool bProcessed) const
     scan.m_bAverageRep = m_bAverageRep;
     scan.m_iCell = m_iCell;
     scan.m_bComplete = m_bComplete;
+    scan.m_bRunComplete = m_bRunComplete;
     scan.m_sFileName = m_sFileName;
 
     const CValueSpan y = bProcessed ? YValues() : UnprocessedY();

@@ -147,6 +147,7 @@ void CUVPhotometryDoc::vSaveNativeAs(const QString& sPath)
     m_heldFile.vRelease();
     vStoreFile(sPath);
     m_bUnsaved = false;
+    m_runFile.vRelease(sPath);
     SetPathName(sPath, GetDocTemplate() != nullptr);
     SetModifiedFlag(false);
 }
@@ -265,6 +266,7 @@ bool CUVPhotometryDoc::SaveModified()
 void CUVPhotometryDoc::vDetachFromFile()
 {
     m_bUnsaved = true;
+    m_runFile = CHeldRunFile(GetPathName());
     if (bHasExtension(GetPathName(), kExtension))
         SetPathName(sWithoutExtension(GetPathName()), false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Convertible.h"
 #include "app/DocTypes.h"
+#include "app/HeldRunFile.h"
 #include "framework/Document.h"
 #include "libs/quantitation/CalibGraphVector.h"
 #include "libs/quantitation/PhotometryRun.h"
@@ -62,7 +63,9 @@ public:
     int iExporter() const override { return Exporter::Photometry; }
     bool bWriteReportText(const QString& sPath) override;
     bool bWriteMetafile(const QString& sPath) override;
-    /// Makes this a document whose run has no file of its own: its path loses the extension.
+    /// Makes this a document whose run has no file of its own: its path loses the extension. The file that it was
+    /// read from stays until the run is saved or the window goes, and the next start offers it if the program ends
+    /// before.
     void vDetachFromFile();
 
     /// The whole run, tab-separated, with the blocks that the report parameters select. ResultForm::RunText is what
@@ -98,4 +101,5 @@ private:
     std::unique_ptr<CPhotometryRun> m_pRun;
     CUVCalibGraphVector m_graph;
     CFileHold m_heldFile; ///< A ".utq" file, which its own software must not change while it is shown.
+    CHeldRunFile m_runFile;
 };

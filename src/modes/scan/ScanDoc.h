@@ -2,6 +2,7 @@
 
 #include "app/Convertible.h"
 #include "app/DocTypes.h"
+#include "app/HeldRunFile.h"
 #include "libs/files/UVProcScanFile.h"
 #include "libs/spectrum/UVSpectrumVector.h"
 #include "modes/scan/ScanDataVector.h"
@@ -133,7 +134,9 @@ public:
     bool bWriteAscii1(const QString& sPath) override;
     bool bWriteAscii2(const QString& sPath) override;
     bool bWriteMetafile(const QString& sPath) override;
-    /// Makes this a document whose data have no file of their own: its path loses the extension.
+    /// Makes this a document whose data have no file of their own: its path loses the extension. The file that they
+    /// were read from stays until they are saved or the window goes, and the next start offers it if the program
+    /// ends before.
     void vDetachFromFile();
 
     // Reports
@@ -245,6 +248,7 @@ private:
     CScanDataVector m_DataVector;
     const CAutomationObject* m_pHolder = nullptr;
     CFileHold m_DataFile;
+    CHeldRunFile m_runFile;
     std::deque<std::unique_ptr<CUVSpectrumVector>> m_waitingRuns;
     const CUVScanData* m_pAddedDerivative = nullptr;
     bool m_bAppended = false;

@@ -98,6 +98,7 @@ void CScanDoc::vSaveNativeAs(const QString& sPath, Naming naming)
 {
     vSaveAndReload(sPath, naming);
     m_bUnsaved = false;
+    m_runFile.vRelease(sPath);
     SetPathName(sPath, GetDocTemplate() != nullptr);
 }
 
@@ -294,6 +295,7 @@ void CScanDoc::vDetachFromFile()
     if (std::exchange(m_bUnsaved, true))
         return;
     m_DataFile.vRelease();
+    m_runFile = CHeldRunFile(GetPathName());
     for (CUVScanData* pData : DataSets())
         if (pData->m_sFileName == sFileName(GetPathName()))
             pData->m_sFileName.clear();

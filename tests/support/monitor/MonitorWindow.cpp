@@ -73,6 +73,27 @@ QStringList CMonitorWindow::Files(const QString& sIn)
     return QDir(sIn.isEmpty() ? sFolder(Folder::Data) : sIn).entryList(QDir::Files, QDir::Name);
 }
 
+CMonitorWindow::SLeftRuns CMonitorWindow::LeftRuns()
+{
+    SLeftRuns left{CVantrel::UnfinishedRuns(), CVantrel::UnsavedRuns(), {}};
+    for (const QString& sPath : left.unfinished + left.unsaved)
+        left.files[sPath] = Bytes(sPath);
+    return left;
+}
+
+void CMonitorWindow::vCrashLeaving(const SLeftRuns& left)
+{
+    vEnd();
+    for (const auto& [sPath, bytes] : left.files)
+        vWriteFile(sPath, bytes);
+    for (const QString& sPath : left.unfinished)
+        CVantrel::vNoteUnfinishedRun(sPath, true);
+    for (const QString& sPath : left.unsaved)
+        CVantrel::vNoteUnsavedRun(sPath, true);
+    for (std::size_t i = 0; i < left.files.size(); ++i)
+        analyst.Expect(ExpectMessage("The program ended", "Yes"));
+}
+
 QStringList CMonitorWindow::OutputsWithout(CExporter& document, const std::vector<CView*>& views, const QString& sText)
 {
     // Texts in a metafile are in UTF-16.

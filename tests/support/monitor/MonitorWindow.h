@@ -52,5 +52,18 @@ protected:
     /// The names of the files in a folder, sorted; by default the data folder.
     static QStringList Files(const QString& sIn = {});
 
+    /// What the program would leave if it were killed now: the runs that it has noted for the next start, with their
+    /// files as they are.
+    struct SLeftRuns
+    {
+        QStringList unfinished;
+        QStringList unsaved;
+        std::map<QString, QByteArray> files;
+    };
+    static SLeftRuns LeftRuns();
+    /// Ends the program and leaves on the disk and in the settings what it would have left then. The next vAttach
+    /// starts as after that crash, and the analyst answers Yes to each run that it offers.
+    void vCrashLeaving(const SLeftRuns& left);
+
     std::optional<CBench> bench;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+/// The file of a finished run that a window holds without having saved it under a name of the analyst's. The file
+/// stays, noted for the next start, so that a crash of the program loses nothing; once the window has saved the run,
+/// or is gone, the file goes too.
+class CHeldRunFile
+{
+public:
+    CHeldRunFile() = default;
+    explicit CHeldRunFile(QString sPath);
+    CHeldRunFile(CHeldRunFile&& other) noexcept : m_sPath(std::exchange(other.m_sPath, {})) {}
+    CHeldRunFile& operator=(CHeldRunFile&& other) noexcept;
+    ~CHeldRunFile() { vRelease(); }
+
+    /// The run is now saved as sSavedAs, which may be this very file; otherwise the file is removed.
+    void vRelease(const QString& sSavedAs = {});
+
+private:
+    QString m_sPath;
+};
