@@ -193,7 +193,7 @@ std::optional<double> CGLPCheckRun::PeakOfLine()
 
 CGLPCheckRun::Flow CGLPCheckRun::AdjustSignalLevel()
 {
-    if (!Instr().bHas(Feature::Photomultiplier))
+    if (Instr().bHas(Feature::FixedSignalLevel))
         return Flow::GoOn;
     const bool bNarrowSlit = m_check.iKind == GLPKind::Resolution && Instr().bHas(Feature::NearInfrared);
     const int iLevelBefore = Instr().m_iPMTVoltage;

@@ -6,6 +6,21 @@
 #include "instrument/Strings.h"
 #include "libs/device/XYStageInstrument.h"
 
+CMonitorJob::CMonitorJob(SContext context, std::stop_token stop)
+    : m_context(context), m_stop(std::move(stop)), m_endAtStop(m_stop, SEnder{m_ended}),
+      m_endAtLoss(Instrument().OnlineToken(), SEnder{m_ended})
+{
+}
+
+bool CMonitorJob::bGoesOn()
+{
+    if (!bIsStopped())
+        return true;
+    if (!m_stop.stop_requested() && !std::exchange(m_bLossNoted, true))
+        bFailNotResponding(sDisplayTitle(Instrument()));
+    return false;
+}
+
 bool CMonitorJob::bUseMethod(const CUVMethod& method)
 {
     return Gate().bCall([&] { Doc().m_jobMethod = method; });
@@ -13,7 +28,7 @@ bool CMonitorJob::bUseMethod(const CUVMethod& method)
 
 bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::function<RequestStatus(CEvent&)>& request)
 {
-    if (bIsStopped())
+    if (!bGoesOn())
         return false;
     const std::scoped_lock lock(m_context.requestMutex);
     CEvent done;
@@ -22,13 +37,15 @@ bool CMonitorJob::bRequest(const QString& sStep, CInstrLink& link, const std::fu
     {
         vShowStep(sStep, link.dGetExpectedMs() / 1000, &link);
         // Set up only now, so that a Stop that came while the request was on its way still ends it.
-        const std::stop_callback stopRequest(m_stop, [&link] { link.vRequestStop(); });
+        const std::stop_callback stopRequest(m_ended.get_token(), [&link] { link.vRequestStop(); });
         while (!done.bWait(m_whileWaiting ? CTimeout(kKeepEvery) : kForever))
             m_whileWaiting();
         outcome = link.Outcome();
     }
-    if (outcome.bSucceeded() || outcome.bStopped())
-        return outcome.bSucceeded();
+    if (outcome.bSucceeded())
+        return true;
+    if (!bGoesOn() || outcome.bStopped())
+        return false;
     if (&link == &Instrument())
         return bFail(sRequestError(Instrument(), outcome.iStatus), RequestErrorIcon(outcome.iStatus));
     const QString sAccessory = sSamplingDeviceName(
@@ -111,13 +128,13 @@ bool CMonitorJob::bTimeDelay(CClock::Duration delay)
 {
     if (delay.count() > 0)
         vShowStep(IDS_TIME_DELAY, delay.count());
-    return bSleep(delay, m_stop);
+    return bWaitOnLine(delay);
 }
 
 bool CMonitorJob::bWaitOnLine(CClock::Duration delay)
 {
-    return bSleep(delay, m_stop) && !bIsStopped() &&
-           (Instrument().bIsCommunicating() || bFailNotResponding(sDisplayTitle(Instrument())));
+    bSleep(delay, m_ended.get_token());
+    return bGoesOn();
 }
 
 bool CMonitorJob::bScan(CScans& curves, bool bKeepEarlierCurves, const std::function<void(const CScans&)>& keep)
@@ -207,6 +224,7 @@ bool CMonitorJob::bFailNotResponding(const QString& sName)
 
 void CMonitorJob::vReportFailure()
 {
+    bGoesOn(); // A link lost since the last step is told too.
     if (m_sFailure.isEmpty())
         return;
     Tell(std::exchange(m_sFailure, {}), m_failureIcon);

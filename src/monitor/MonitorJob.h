@@ -10,8 +10,10 @@
 #include <mutex>
 
 /// The steps of which everything that a monitor's worker does is made. Each shows itself on the status bar, waits for
-/// its end and answers whether it was done. After Stop every step fails at once. A failure is logged at once but told
-/// to the user only by vReportFailure, so that what was measured can be saved first.
+/// its end and answers whether it was done. After Stop, and once the instrument's link has been lost, every step fails
+/// at once, whatever it waits for: a request, a delay or the analyst. A lost link is a failure, also when it comes back
+/// before the job has noticed. A failure is logged at once but told to the user only by vReportFailure, so that what
+/// was measured can be saved first.
 class CMonitorJob
 {
 public:
@@ -24,13 +26,14 @@ public:
         std::mutex& requestMutex; ///< Held during a request: the window's key watcher makes some too.
     };
 
-    CMonitorJob(SContext context, std::stop_token stop) : m_context(context), m_stop(std::move(stop)) {}
+    CMonitorJob(SContext context, std::stop_token stop);
 
     CUVMonitorDoc& Doc() const { return m_context.doc; }
     const CUVMethod& Method() const { return Doc().Method(); }
     CUVInstrument& Instrument() const { return *Doc().pGetInstrument(); }
     CUiGate& Gate() const { return m_context.gate; }
-    bool bIsStopped() const { return m_stop.stop_requested(); }
+    /// After Stop, or the loss of the instrument's link.
+    bool bIsStopped() const { return m_ended.stop_requested(); }
 
     /// Puts a method in place of the analyst's, which is not touched. When the job ends, however it does, the window
     /// and the instrument go back to the analyst's.
@@ -64,7 +67,7 @@ public:
     bool bMoveCell(int iCell);
     bool bMoveStage(const CStageMoveCmd& command);
     bool bTimeDelay(CClock::Duration delay);
-    /// A pause before the live status is read. It fails when the link is lost, as the status is then stale.
+    /// A pause before the live status is read, which is stale once the link is lost.
     bool bWaitOnLine(CClock::Duration delay);
 
     /// Measures a wavelength or time scan, as the method says, into curves from pMakeEmptyScan, and shows them growing.
@@ -77,21 +80,24 @@ public:
 
     // The analyst
 
-    /// Shows the dialog that make() returns; read(dialog) runs if it ends with OK. Stop closes it.
+    /// Shows the dialog that make() returns; read(dialog) runs if it ends with OK. Stop and a lost link close it.
     bool bAsk(auto make, auto read)
     {
         bool bAccepted = false;
-        std::optional<std::stop_callback<std::function<void()>>> closeOnStop;
+        std::optional<std::stop_callback<std::function<void()>>> closeAtEnd;
         const auto show = [&] {
             auto pDialog = make();
-            closeOnStop.emplace(m_stop, CloserOf(*pDialog));
+            closeAtEnd.emplace(m_ended.get_token(), CloserOf(*pDialog));
             return pDialog;
         };
         bClearKeys();
-        return !bIsStopped() && Gate().bPrompt(show, [&](auto& dialog, bool bOk) {
+        if (!bGoesOn())
+            return false;
+        const bool bAnswered = Gate().bPrompt(show, [&](auto& dialog, bool bOk) {
             if ((bAccepted = bOk))
                 read(dialog);
-        }) && bAccepted;
+        });
+        return bGoesOn() && bAnswered && bAccepted;
     }
     /// A prompt that only OK or the instrument's key answers. Its first argument, the title, is supplied.
     template <class Prompt>
@@ -116,10 +122,23 @@ public:
     void vDropFailure() { m_sFailure.clear(); }
 
 private:
+    /// Ends the job's waits.
+    struct SEnder
+    {
+        std::stop_source ended;
+        void operator()() { ended.request_stop(); }
+    };
+
+    /// False once the job is to end. The first time after a lost link this fails the job.
+    bool bGoesOn();
     std::function<void()> CloserOf(QDialog& dialog);
 
     SContext m_context;
     std::stop_token m_stop;
+    std::stop_source m_ended;
+    std::stop_callback<SEnder> m_endAtStop;
+    std::stop_callback<SEnder> m_endAtLoss;
+    bool m_bLossNoted = false;
     /// Called while a request waits, every kKeepEvery.
     std::function<void()> m_whileWaiting;
     QString m_sFailure;

@@ -9,9 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <set>
 
+using namespace std::chrono_literals;
 using enum GLPType;
 using testing::Contains;
 using testing::ElementsAre;
@@ -84,6 +87,27 @@ class GraphTitle : public Checks, public testing::WithParamInterface<STitleCase>
 {
 };
 
+/// A wait of a job, and the prompt or message after which the clock stands still, so that only the loss of the link
+/// can end the wait.
+struct SWaitCase
+{
+    const char* pName;
+    Model iModel;
+    std::vector<GLPType> checks; ///< Run as a sequence; none for a series of one sample, with a delay before it.
+    const char* pAfter;
+    const char* pStep;     ///< What the status bar shows while the job waits; none when it waits for that prompt.
+    CClock::Duration step; ///< By which the clock goes on until the wait has begun.
+};
+
+void PrintTo(const SWaitCase& wait, std::ostream* pStream)
+{
+    *pStream << wait.pName;
+}
+
+class LostLink : public Checks, public testing::WithParamInterface<SWaitCase>
+{
+};
+
 /// A check that measures, caught in the middle.
 struct SCaughtCase
 {
@@ -132,6 +156,24 @@ TEST_P(EveryModel, PassesEveryCheckThatItOffersAndKeepsAFileAndALogRecordOfEach)
         vCloseResults();
     }
     EXPECT_GE(iRecords, 9);
+}
+
+TEST_P(EveryModel, SearchesTheLevelOfALineUnlessItsLevelIsFixed)
+{
+    const auto iModel = static_cast<Model>(GetParam());
+    vAttachFor(iModel);
+    const GLPType iType = bIsValidGlpType(HgAt546, Doc().Method().m_instr) ? HgAt546 : HgAt254;
+    const std::size_t iBefore = bench->Requests().size();
+    ASSERT_EQ(sRun(iType), "OK") << qPrintable(told.join('|'));
+    const auto requests = bench->Requests();
+    // The level is read off a sweep of wavelengths about the line, or else off a scan of it before the one measured.
+    const auto iCount = [&](Operation iOperation) {
+        return std::count_if(requests.begin() + std::ptrdiff_t(iBefore), requests.end(),
+                             [&](const SCommand& request) { return request.iOperation == iOperation; });
+    };
+    const bool bSearched = iCount(Operation::GoToWavelength) >= 13 || iCount(Operation::Scan) > 1;
+    const std::set<int> fixed{1, 2, 4, 5, 6};
+    EXPECT_EQ(bSearched, !fixed.contains(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, EveryModel, testing::Range(1, 14));
@@ -554,6 +596,66 @@ TEST_F(Checks, ALevelSearchThatFindsNoPeakSendsTheScanSpeedBackBeforeTheCheckEnd
     EXPECT_EQ(restored->params->m_iScanSpeed, iCheckSpeed);
     EXPECT_NE(iCheckSpeed, 4);
 }
+
+TEST_P(LostLink, EndsTheWaitAtOnceAndIsTold)
+{
+    const SWaitCase& wait = GetParam();
+    const bool bSeries = wait.checks.empty();
+    vAttachFor(wait.iModel, [&](CUVMethod& method) {
+        if (bSeries)
+            method.m_iOptionMode = OptionMode::None;
+        method.m_instr.m_iDelay = 30;
+    });
+    if (bSeries)
+        vUseTable({"tea"});
+    else
+        vTick(wait.checks);
+
+    bool bStill = false;
+    intervene = [&](const QString& sText, QWidget& dialog) {
+        if (!bStill && sText.contains(wait.pAfter))
+        {
+            bStill = true;
+            CClock::vSetRate(0);
+            if (!wait.pStep)
+                bench->vPullCable();
+        }
+        if (!wait.pStep && sText.contains(wait.pAfter))
+            return true; // Nobody answers it.
+        return pFindControl(dialog, "Yes") && (Press("Yes").act(dialog), true);
+    };
+    View().GetParentFrame()->ActivateFrame();
+    analyst.Run(Command::StartSeries);
+    analyst.WaitUntil([&] { return bStill; });
+    if (wait.pStep)
+    {
+        CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+        analyst.WaitUntil([&] {
+            CClock::vAdvance(wait.step);
+            return sVisibleText(bar).contains(QString(wait.pStep) + "...");
+        });
+        bench->vPullCable();
+    }
+    analyst.WaitUntil([&] { return iTimesTold("is not responding") > 0; });
+    vAwaitRest();
+    EXPECT_EQ(iTimesTold("is not responding"), 1);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(Doc().m_glpResults.size(), std::max<std::size_t>(wait.checks.size(), 1) - 1) << "The sequence went on.";
+
+    bench->vPlugIn();
+    CClock::vSetRate(3000);
+    analyst.WaitUntil([this] { return View().bCanExecute(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, LostLink,
+    testing::ValuesIn(std::vector<SWaitCase>{
+        {"BetweenTwoChecks", Model::Q8800, {HgAt546, Flatness}, "Put the Hg lamp out", "Time delay", 1s},
+        {"BetweenLiveReadings", Model::Q9100, {PhotReproducibility}, "repetition 1", "Scanning", 20ms},
+        {"BeforeASample", Model::Q8800, {}, "tea", "Time delay", 1s},
+        {"AtAPrompt", Model::Q8800, {}, "tea", nullptr, {}},
+    }),
+    [](const auto& info) { return info.param.pName; });
 
 // Every way in which a check measures keeps what it has measured on the disk as it goes. A crash then leaves the
 // check's file, which the next start offers and opens marked incomplete; Stop saves and opens it so at once.

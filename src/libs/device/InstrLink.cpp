@@ -38,6 +38,11 @@ bool CInstrLink::bIsCommunicating() const
     return m_pThread->State().bOnline;
 }
 
+std::stop_token CInstrLink::OnlineToken() const
+{
+    return m_pThread->OnlineToken();
+}
+
 SOutcome CInstrLink::Outcome() const
 {
     return m_pThread->State().outcome;

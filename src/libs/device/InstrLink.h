@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class CEvent;
 class CLinkThread;
@@ -34,6 +35,9 @@ public:
     QString GetComPorNumber() const;
     bool bIsCommunicating() const;
     bool bIsCommBroken() const { return !bIsCommunicating(); }
+    /// Triggered, on the link's thread, when the link as it stands now is lost or terminated; already triggered while
+    /// it is down. A link that comes back has a new one.
+    std::stop_token OnlineToken() const;
 
     /// Of the last request that was taken and has ended.
     SOutcome Outcome() const;

@@ -17,6 +17,11 @@ constexpr milliseconds kReconnectPause = 200ms;
 
 } // namespace
 
+CLinkThread::CLinkThread()
+{
+    m_online.request_stop();
+}
+
 CLinkThread::~CLinkThread()
 {
     vTerminate();
@@ -66,6 +71,12 @@ CLinkThread::SState CLinkThread::State() const
     return m_state;
 }
 
+std::stop_token CLinkThread::OnlineToken() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_online.get_token();
+}
+
 RequestStatus CLinkThread::iRequest(CEvent& done, SCommand command, ReportSink sink)
 {
     std::unique_lock lock(m_mutex);
@@ -103,6 +114,7 @@ void CLinkThread::vRun(const QString& sPort, int iBaudRate, std::promise<bool> c
         const std::scoped_lock lock(m_mutex);
         m_state.identity = *greeting->identity;
         m_state.bOnline = true;
+        m_online = {};
     }
     m_listener.onReport(*greeting);
     connected.set_value(true);
@@ -221,6 +233,9 @@ void CLinkThread::vEndRequest(SOutcome outcome)
 
 void CLinkThread::vGoOffline(SOutcome::Result iWhy)
 {
+    // Before the link reads as down, so that whoever finds it down finds the token triggered too. Without the lock,
+    // which the token's callbacks may take; only this thread replaces the source.
+    m_online.request_stop();
     {
         const std::scoped_lock lock(m_mutex);
         m_state.bOnline = false;
@@ -246,6 +261,7 @@ bool CLinkThread::bReconnect(CSession& session)
             m_listener.onReport(*greeting);
             lock.lock();
             m_state.bOnline = true;
+            m_online = {};
             lock.unlock();
             m_listener.onLinkChanged(true);
             return true;

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <condition_variable>
 #include <future>
+#include <stop_token>
 
 class CEvent;
 
@@ -33,6 +34,7 @@ public:
         std::optional<double> dElapsedMs;
     };
 
+    CLinkThread();
     ~CLinkThread();
 
     /// Returns when an acceptable instrument has answered; or with false, and may then be called again.
@@ -40,6 +42,8 @@ public:
     void vTerminate();
 
     SState State() const;
+    /// Triggered when the link as it stands is lost or terminated; already when it is down.
+    std::stop_token OnlineToken() const;
     RequestStatus iRequest(CEvent& done, SCommand command, ReportSink sink);
     void vRequestStop();
 
@@ -72,6 +76,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable_any m_wake;
     SState m_state;
+    /// One for each time the link is up, triggered as it goes down.
+    std::stop_source m_online;
     std::uint32_t m_iLastRequest = 0;
     /// Any thread sets it while it is null and may set its bStopWanted; the rest is the link's thread's alone.
     std::unique_ptr<SRequest> m_pRequest;

@@ -57,6 +57,7 @@ enum class Feature
     NoGLPLog,           ///< The GLP/GMP log is not offered while it is the current monitor's instrument.
     JPChecks,           ///< Offers the GLP/GMP checks of the Japanese Pharmacopoeia.
     SlitReduction,      ///< Its resolution check narrows the slit until the line is sharp enough.
+    FixedSignalLevel,   ///< Its line checks take the signal as it comes, with no search for a level that suits it.
     SolarGlass,         ///< Its applied calculation offers the solar values of glass.
     SolarPaint,         ///< Has built-in solar-reflectance paint methods.
     Sipper,
