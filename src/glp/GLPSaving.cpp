@@ -41,8 +41,8 @@ std::optional<QString> Save(CMonitorJob& job, TemplateId id, const QString& sNam
     const SRunPlace place = PlaceOf(job, id, sName);
     const auto write = WriterOf(make);
     const auto path = SaveFinishedRun(job.Doc(), job.Gate(), place, write, kept.sPath, kept.sName == sName);
-    auto pRun = std::make_unique<COpenDocParams>(path.value_or(sJoinPath(place.sFolder, place.sName) + place.endings[0]),
-                                                 static_cast<int>(id));
+    auto pRun = std::make_unique<COpenDocParams>(
+        path.value_or(sJoinPath(place.sFolder, place.sName) + place.endings[0]), static_cast<int>(id));
     // Not saved, the data are not lost: they go to a window, from where Save As can choose another folder.
     if (!path && !bSucceeds([&] { pRun->m_unsaved = WrittenBytes(write); }))
         return std::nullopt;
