@@ -1,43 +1,56 @@
 #include "framework/Desktop.h"
 
-#include <QDesktopServices>
-#include <QMimeDatabase>
+#include "framework/MessageBox.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace
 {
-/// What the desktop's own tools say. Without them the opener is left to decide.
-QString sAskDesktop(const QString& sMimeType)
+/// The desktop's opener, which ends with an error where it finds no program for the file or cannot start it.
+bool bRunOpener(const QString& sPath)
 {
-    const QString sTool = QStandardPaths::findExecutable("xdg-mime");
-    if (sTool.isEmpty())
-        return "unknown";
-    QProcess query;
-    query.start(sTool, {"query", "default", sMimeType});
-    constexpr int kPatienceMs = 3000;
-    if (!query.waitForFinished(kPatienceMs) || query.exitStatus() != QProcess::NormalExit)
-        return "unknown";
-    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    const QString sOpener = QStandardPaths::findExecutable("xdg-open");
+    if (sOpener.isEmpty())
+        return false;
+    // The application owns an opener that outlives the call, and removes it when the opener ends.
+    auto* pOpener = new QProcess(QCoreApplication::instance());
+    pOpener->setProcessChannelMode(QProcess::ForwardedChannels);
+    pOpener->setStandardInputFile(QProcess::nullDevice());
+    const CWaitCursor wait;
+    pOpener->start(sOpener, {sPath});
+    // An opener that finds no program ends within a fraction of a second.
+    constexpr int kPatienceMs = 2000;
+    if (!pOpener->waitForStarted() || pOpener->waitForFinished(kPatienceMs))
+    {
+        const bool bStarted = pOpener->exitStatus() == QProcess::NormalExit && pOpener->exitCode() == 0 &&
+                              pOpener->error() == QProcess::UnknownError;
+        delete pOpener;
+        return bStarted;
+    }
+    // Without a desktop the opener waits for the program, which goes on when the opener is ended with this one.
+    QObject::connect(pOpener, &QProcess::finished, pOpener, &QObject::deleteLater);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, pOpener, [pOpener] {
+        pOpener->kill();
+        pOpener->waitForFinished();
+    });
+    return true;
 }
 
-DefaultApplication& LookUp()
+DesktopOpener& Opener()
 {
-    static DefaultApplication lookUp = sAskDesktop;
-    return lookUp;
+    static DesktopOpener opener = bRunOpener;
+    return opener;
 }
 } // namespace
 
 bool bOpenOnDesktop(const QString& sPath)
 {
-    const QString sType = QMimeDatabase().mimeTypeForFile(sPath).name();
-    if (LookUp()(sType).isEmpty())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(sPath));
+    return Opener()(sPath);
 }
 
-DefaultApplication ReplaceDefaultApplication(DefaultApplication lookUp)
+DesktopOpener ReplaceDesktopOpener(DesktopOpener opener)
 {
-    return std::exchange(LookUp(), std::move(lookUp));
+    return std::exchange(Opener(), std::move(opener));
 }

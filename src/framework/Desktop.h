@@ -4,12 +4,13 @@
 
 #include <functional>
 
-/// Hands a file to the desktop, which opens it with the program chosen for its type. False, and nothing is started,
-/// when the desktop has no program for that type; the caller tells the analyst so. The desktop's opener counts as
-/// started even when it later finds no program, which is why the program is looked for first.
+/// Hands a file to the desktop, which opens it with the program chosen for its kind. False when the desktop's opener
+/// finds no program for it, or the program does not start; the caller tells the analyst so. Only the opener knows
+/// which program it takes, so its answer is awaited: on a desktop it ends once the program runs, without one it goes
+/// on until the program ends, which counts as started once two seconds have passed.
 bool bOpenOnDesktop(const QString& sPath);
 
-/// The desktop entry of the program that opens a type of file, empty when there is none. Tests replace it; the
-/// previous one is answered.
-using DefaultApplication = std::function<QString(const QString& sMimeType)>;
-DefaultApplication ReplaceDefaultApplication(DefaultApplication lookUp);
+/// What hands a file to the desktop and answers whether a program took it. Tests replace it; the previous one is
+/// answered.
+using DesktopOpener = std::function<bool(const QString& sPath)>;
+DesktopOpener ReplaceDesktopOpener(DesktopOpener opener);

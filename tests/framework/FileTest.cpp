@@ -243,9 +243,29 @@ TEST(Fields, AFileRefusesABadFieldWhereTheSettingsKeepItsDefault)
     EXPECT_TRUE(profile.Load<SRecord>().bOn);
 }
 
-// The desktop's own tools are asked for the program of a file's kind; a kind that no program opens is not handed over.
-TEST(Desktop, AFileOfAKindThatNoProgramOpensIsNotHandedOver)
+// The desktop's opener decides whether a program takes the file: one that ends with an error, or none at all, is a
+// file that was not opened; one that ends well, or is still busy with the program that it started, is one that was.
+TEST(Desktop, AFileIsOpenedOnlyWhereTheDesktopsOpenerStartsAProgram)
 {
-    vWriteFile(TempPath("odd.vantrel-nothing"), QByteArray(64, '\x01'));
-    EXPECT_FALSE(bOpenOnDesktop(TempPath("odd.vantrel-nothing")));
+    const QString sBin = TempPath("bin");
+    QDir().mkpath(sBin);
+    const QByteArray path = qgetenv("PATH");
+    const struct
+    {
+        const char* pScript;
+        bool bOpened;
+    } cases[] = {{"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false}, {"exit 0", true}, {"exec /bin/sleep 30", true},
+                 {nullptr, false}};
+    for (const auto& [pScript, bOpened] : cases)
+    {
+        QFile::remove(sBin + "/xdg-open");
+        if (pScript)
+        {
+            vWriteFile(sBin + "/xdg-open", QByteArray("#!/bin/sh\n") + pScript + '\n');
+            QFile::setPermissions(sBin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", sBin.toLocal8Bit());
+        EXPECT_EQ(bOpenOnDesktop(TempPath("a.fods")), bOpened) << (pScript ? pScript : "no opener");
+        qputenv("PATH", path);
+    }
 }

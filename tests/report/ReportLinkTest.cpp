@@ -63,7 +63,7 @@ void vWriteProgram(const QString& sPath, const QString& sText)
 /// A ZIP archive of these members, stored, as office programs write them.
 QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& members)
 {
-    const auto Le = [](quint32 iValue, int nBytes) {
+    const auto Le = [](quint64 iValue, int nBytes) {
         QByteArray bytes;
         for (int i = 0; i < nBytes; ++i)
             bytes += char(iValue >> (8 * i));
