@@ -254,8 +254,9 @@ TEST(Desktop, AFileIsOpenedOnlyWhereTheDesktopsOpenerStartsAProgram)
     {
         const char* pScript;
         bool bOpened;
-    } cases[] = {{"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false}, {"exit 0", true}, {"exec /bin/sleep 30", true},
-                 {nullptr, false}};
+    } cases[] = {
+        {"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false}, {"exit 0", true}, {"exec /bin/sleep 30", true},
+        {nullptr, false}};
     for (const auto& [pScript, bOpened] : cases)
     {
         QFile::remove(sBin + "/xdg-open");

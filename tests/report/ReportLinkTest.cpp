@@ -1,12 +1,12 @@
 #include "report/ReportLink.h"
 
-#include "Desktop.h"
 #include "framework/Clock.h"
 #include "framework/Document.h"
 #include "report/DDEReport.h"
 #include "report/DDEServer.h"
 #include "report/MacroDocument.h"
 #include "support/Analyst.h"
+#include "support/Desktop.h"
 #include "support/PrivateBus.h"
 #include "support/report/DataSystem.h"
 

@@ -1,10 +1,10 @@
-#include "Desktop.h"
 #include "app/MainFrame.h"
 #include "framework/Clipboard.h"
 #include "report/Install.h"
 #include "report/MacroDocument.h"
 #include "report/UVReportDoc.h"
 #include "report/UVReportView.h"
+#include "support/Desktop.h"
 #include "support/app/RunningApp.h"
 
 #include <QClipboard>

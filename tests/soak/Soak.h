@@ -2,6 +2,7 @@
 
 #include "framework/ResourceString.h"
 #include "soak/Monkey.h"
+#include "support/Desktop.h"
 #include "support/monitor/MonitorWindow.h"
 
 #include <map>
@@ -38,6 +39,8 @@ protected:
     std::map<QString, qint64> figures;
 
 private:
+    /// A file that a command hands to the desktop starts no program of the station's.
+    CDesktop m_desktop;
     std::atomic<int> m_iSteps = 0;
     std::jthread m_watchdog;
 };
