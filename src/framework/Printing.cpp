@@ -124,13 +124,19 @@ PrintResult PrintToFile(CPrintable& pages, const CPrintInfo& info, QPrinter& pri
         vWarn(IDS_FAILED_TO_START_PRINT);
         return PrintResult::Failed;
     }
-    const bool bFiled = bReportingErrors([&] {
+    try
+    {
         const QByteArray pdf = draft.readAll();
         const QString sTarget = bDirect ? sReserveFreePath(sFile) : sFile;
         const auto release = qScopeGuard([&] { vReleaseName(sTarget); });
         vWriteFile(sTarget, pdf);
-    });
-    return bFiled ? PrintResult::Printed : PrintResult::Failed;
+        return PrintResult::Printed;
+    }
+    catch (const CException& error)
+    {
+        vWarn(IDS_FAILED_TO_START_PRINT.sText() + '\n' + error.sMessage());
+        return PrintResult::Failed;
+    }
 }
 
 QString sPdfName(const QString& sDocName)
