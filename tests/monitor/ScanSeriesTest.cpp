@@ -56,7 +56,8 @@ protected:
 /// The scans of a native file.
 std::vector<SStoredScan> ScansIn(const QString& sPath)
 {
-    if (!QFileInfo::exists(sPath))
+    // A name just taken holds an empty file until the run is first written into it.
+    if (QFileInfo(sPath).size() == 0)
         return {};
     CUVProcScanFile file(*pOpenFile(sPath));
     EXPECT_TRUE(file.bIsGood()) << sPath.toStdString();

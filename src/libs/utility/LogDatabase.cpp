@@ -70,7 +70,9 @@ bool CLogDatabase::bInit()
         }
         catch (const CFileException& error)
         {
-            return bSucceeded(false, error.sCause());
+            // A folder that takes no file, the database tells in its own words.
+            if (error.GetCause() == CFileException::Cause::NotAFile)
+                return bSucceeded(false, error.sCause());
         }
     const QSqlDatabase database = QSqlDatabase::database(m_sConnection);
     if (!database.isOpen())
