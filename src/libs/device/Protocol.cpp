@@ -131,6 +131,8 @@ void SCommand::vFields(CFields& f)
     vUnlessDefault(f, "Params", params);
     vUnlessDefault(f, "Sipper", sipper);
     vUnlessDefault(f, "RT900", rt900);
+    vUnlessDefault(f, "Part", part);
+    vUnlessDefault(f, "Whole", iWholeLength);
 }
 
 void SIdentity::vFields(CFields& f)
@@ -144,6 +146,7 @@ void SIdentity::vFields(CFields& f)
     f("Type", iInstType);
     f("D2", bHasD2Lamp);
     f("Mip", bHasMipLamp);
+    vUnlessDefault(f, "Parts", bTakesParts);
 }
 
 void SReport::vFields(CFields& f)
@@ -155,6 +158,7 @@ void SReport::vFields(CFields& f)
     vUnlessDefault(f, "First", iFirstReading);
     vUnlessDefault(f, "Taken", iReadingsTaken);
     vUnlessDefault(f, "Ratios", aRatios);
+    vUnlessDefault(f, "Held", iPartsHeld);
     vUnlessDefault(f, "Identity", identity);
     vUnlessDefault(f, "Status", status);
     vUnlessDefault(f, "Stage", stage);
@@ -170,19 +174,71 @@ QByteArray EncodeFrame(const SFrame<SReport>& frame)
     return Encode(frame);
 }
 
+QByteArray EncodeMessage(const SCommand& command)
+{
+    return ToCbor(command).toCbor();
+}
+
+std::optional<SCommand> DecodeCommand(const QByteArray& message)
+{
+    try
+    {
+        SCommand command;
+        vFromCbor(QCborValue::fromCbor(message), command);
+        return command;
+    }
+    catch (const CArchiveException&)
+    {
+        return std::nullopt;
+    }
+}
+
+std::optional<SCommand> CPartsAssembly::Add(const SCommand& part)
+{
+    if (part.iWholeLength <= 0 || part.iWholeLength > kMaxFrameLength)
+        return std::nullopt;
+    if (part.iRequest != m_iRequest || part.iWholeLength != m_iWholeLength)
+    {
+        if (part.iFirstReading != 0)
+            return std::nullopt;
+        *this = {};
+        m_iRequest = part.iRequest;
+        m_iWholeLength = part.iWholeLength;
+    }
+    if (part.iFirstReading == m_message.size() && !m_whole)
+        m_message += part.part.first(std::min(part.part.size(), m_iWholeLength - m_message.size()));
+    if (m_message.size() < m_iWholeLength)
+        return std::nullopt;
+    if (!m_whole)
+        m_whole = DecodeCommand(m_message);
+    if (!m_whole || m_whole->iOperation == Operation::Part)
+    {
+        *this = {};
+        return std::nullopt;
+    }
+    SCommand whole = *m_whole;
+    whole.iMaxReadings = part.iMaxReadings;
+    return whole;
+}
+
 template <class Message>
 std::vector<SFrame<Message>> CFrameReader<Message>::Feed(const QByteArray& bytes)
 {
     QByteArrayList aPieces = (m_unfinished + bytes).split(kFlag);
     m_unfinished = aPieces.takeLast();
     if (m_unfinished.size() > kMaxFrameLength)
+    {
         m_unfinished.clear();
+        m_bDamaged = true;
+    }
 
     std::vector<SFrame<Message>> aFrames;
     for (const QByteArray& piece : std::as_const(aPieces))
     {
         if (std::optional<SFrame<Message>> frame = Decode<Message>(piece))
             aFrames.push_back(std::move(*frame));
+        else if (!piece.isEmpty()) // Between two frames, the flags meet.
+            m_bDamaged = true;
     }
     return aFrames;
 }
