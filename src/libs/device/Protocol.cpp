@@ -58,14 +58,21 @@ QByteArray Encode(const SFrame<Message>& frame)
     return wire.append(kFlag);
 }
 
-template <class Message>
-std::optional<SFrame<Message>> Decode(const QByteArray& wire)
+/// What lies between two flags, unescaped, when the line has left it whole.
+std::optional<QByteArray> IntactBody(const QByteArray& wire)
 {
     QByteArray body;
     for (qsizetype i = 0; i < wire.size(); ++i)
         body.append(wire[i] == kEscape && i + 1 < wire.size() ? char(wire[++i] ^ kEscapeMask) : wire[i]);
-    if (body.size() < kHeaderLength + kChecksumLength || body[0] != kKind<Message> ||
-        !body.endsWith(Checksum(body.chopped(kChecksumLength))))
+    if (body.size() < kHeaderLength + kChecksumLength || !body.endsWith(Checksum(body.chopped(kChecksumLength))))
+        return std::nullopt;
+    return body;
+}
+
+template <class Message>
+std::optional<SFrame<Message>> Decode(const QByteArray& body)
+{
+    if (body[0] != kKind<Message>)
         return std::nullopt;
 
     try
@@ -235,9 +242,11 @@ std::vector<SFrame<Message>> CFrameReader<Message>::Feed(const QByteArray& bytes
     std::vector<SFrame<Message>> aFrames;
     for (const QByteArray& piece : std::as_const(aPieces))
     {
-        if (std::optional<SFrame<Message>> frame = Decode<Message>(piece))
+        // Between two frames the flags meet; and an echo of the other side is whole, though no frame of ours.
+        const std::optional<QByteArray> body = IntactBody(piece);
+        if (std::optional<SFrame<Message>> frame = body ? Decode<Message>(*body) : std::nullopt)
             aFrames.push_back(std::move(*frame));
-        else if (!piece.isEmpty()) // Between two frames, the flags meet.
+        else if (!piece.isEmpty() && !body)
             m_bDamaged = true;
     }
     return aFrames;

@@ -106,6 +106,7 @@ TEST(Frames, AnEchoOrAnUnknownPhaseIsNoReport)
 {
     CFrameReader<SReport> reader;
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SCommand>{})), IsEmpty());
+    EXPECT_FALSE(reader.bTakeDamage()) << "an echo is no damage, after which an answer may still come";
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.iPhase = SReport::Phase{9}}})), IsEmpty());
     // A reading that is no number is carried soundly; the link refuses it, and says why.
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.aRatios = {std::nan("")}}})), SizeIs(1));
