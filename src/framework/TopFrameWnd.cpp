@@ -1,4 +1,5 @@
 #include "framework/TopFrameWnd.h"
+#include "framework/TextFit.h"
 
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -73,7 +74,7 @@ bool CTopFrameWnd::bRemoveMenuItem(Command id, bool bWithSeparator)
 
 void CTopFrameWnd::SetMessageText(const QString& sText)
 {
-    statusBar()->showMessage(sText.isEmpty() ? IDS_IDLE_MESSAGE.sText() : sText);
+    statusBar()->showMessage(sText.isEmpty() ? IDS_IDLE_MESSAGE.sText() : sShortened(sText, kMostInStatus));
 }
 
 void CTopFrameWnd::vPostCommand(Command id)

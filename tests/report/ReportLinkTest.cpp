@@ -266,6 +266,13 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
     CClock::vAdvance(5s);
     vAwaitEnd();
 
+    // A name from a data file may be of any length; the status bar and the message show it cut.
+    const QString sMarks = QString(QChar(0x301)).repeated(400'000);
+    analyst.Do([&] { vStart('e' + sMarks); },
+               ExpectMessage("Unable to execute DDE Program. Document: " + sFolder(Folder::Macros) + "/e\u0301"));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+
     vWriteFile(TempPath("setup.deb"), "!<arch>\n");
     analyst.Do([this] { vStart(TempPath("setup.deb")); },
                ExpectMessage("setup.deb is of no kind that a report template can be: csv, doc"));
@@ -280,7 +287,8 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
     CClock::vAdvance(5s);
     vAwaitEnd();
     EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"),
-              "Shell Execute Error, code = 2\nShell Execute Error, code = 5\nShell Execute Error, code = 5\n");
+              "Shell Execute Error, code = 2\nShell Execute Error, code = 2\nShell Execute Error, code = 5\nShell "
+              "Execute Error, code = 5\n");
 }
 
 TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
