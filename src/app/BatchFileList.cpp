@@ -36,7 +36,7 @@ void CBatchFileList::vSetFiles(const QStringList& paths, const std::function<voi
 
     clear();
     for (const QString& sPath : taken)
-        (new QListWidgetItem(sFileName(sPath), this))->setToolTip(sShortened(sPath, kMostInTip));
+        (new QListWidgetItem(sShortened(sFileName(sPath)), this))->setToolTip(sShortened(sPath, kMostInTip));
     if (!taken.isEmpty())
         CFileDialogPath::vRemember(DialogKind::Data, taken.front());
 }

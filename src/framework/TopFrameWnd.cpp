@@ -208,7 +208,8 @@ void CTopFrameWnd::vListRecentFiles(QMenu& menu)
         menu.addAction(CommandInfo(Command::RecentFiles).pText)->setEnabled(false);
     for (int i = 0; i < files.size(); ++i)
     {
-        QAction* pAction = menu.addAction(sFormat("&%d %s", i + 1, sFileName(files[i]).replace("&", "&&")));
+        QAction* pAction =
+            menu.addAction(sFormat("&%d %s", i + 1, sShortened(sFileName(files[i]), kMostInTitle).replace("&", "&&")));
         pAction->setStatusTip(files[i]);
         pAction->setEnabled(CommandState(Command::Open).bEnabled);
         connect(
