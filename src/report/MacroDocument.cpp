@@ -334,19 +334,23 @@ const std::vector<STemplateKind>& TemplateKinds()
          Compound({"Workbook", "Book"}, {OfficeClass(0x00020820), OfficeClass(0x00020810)})},
         {{"docx"},
          {sWord + "document"},
-         "a Word document is a ZIP archive of its content types, its relationships and its word/ part",
+         "a Word document is a ZIP archive of its content types, its relationships and its word/ part, and holds no "
+         "Java archive or macros",
          OfficeOpen("word/", "wordprocessingml.document.main+xml")},
         {{"dotx"},
          {sWord + "template", sWord + "document"},
-         "a Word template is a ZIP archive of its content types, its relationships and its word/ part",
+         "a Word template is a ZIP archive of its content types, its relationships and its word/ part, and holds no "
+         "Java archive or macros",
          OfficeOpen("word/", "wordprocessingml.template.main+xml")},
         {{"xlsx"},
          {sExcel + "sheet"},
-         "an Excel workbook is a ZIP archive of its content types, its relationships and its xl/ part",
+         "an Excel workbook is a ZIP archive of its content types, its relationships and its xl/ part, and holds no "
+         "Java archive or macros",
          OfficeOpen("xl/", "spreadsheetml.sheet.main+xml")},
         {{"xltx"},
          {sExcel + "template", sExcel + "sheet"},
-         "an Excel template is a ZIP archive of its content types, its relationships and its xl/ part",
+         "an Excel template is a ZIP archive of its content types, its relationships and its xl/ part, and holds no "
+         "Java archive or macros",
          OfficeOpen("xl/", "spreadsheetml.template.main+xml")},
         {{"odt"},
          {sOpen + "text"},
