@@ -1,5 +1,4 @@
 #include "pagehost/FilePropertiesDlg.h"
-#include "framework/TextFit.h"
 
 #include "pagehost/PageLibrary.h"
 
@@ -39,8 +38,7 @@ std::unique_ptr<QTabWidget> pCollectPages(const CPageLibrary& library, const QSt
 
 CFilePropertiesDlg::CFilePropertiesDlg(const CPageLibrary& library, const QStringList& paths)
 {
-    setWindowTitle(paths.size() == 1 ? sShortened(QFileInfo(paths.front()).fileName() + " Properties", kMostInTitle)
-                                     : "Properties");
+    setWindowTitle(paths.size() == 1 ? QFileInfo(paths.front()).fileName() + " Properties" : "Properties");
 
     auto* pLayout = new QVBoxLayout(this);
     if (std::unique_ptr<QTabWidget> pTabs = pCollectPages(library, paths); pTabs->count() > 0)
