@@ -6,7 +6,7 @@
 #include "modes/appli/AppliResults.h"
 
 CUVAppliDoc::CUVAppliDoc()
-    : CCorrectingDoc(DataType::Appli, "Applied", &CUVMethod::m_appli, LegacyKind::AppliProcessed, "UV5")
+    : CCorrectingDoc(DataType::Appli, &CUVMethod::m_appli, LegacyKind::AppliProcessed, "UV5")
 {
 }
 

@@ -8,7 +8,7 @@
 #include "modes/scan/SaveData.h"
 
 CUVColorDoc::CUVColorDoc()
-    : CCorrectingDoc(DataType::Color, "Color", &CUVMethod::m_color, LegacyKind::ColorProcessed, "UV4")
+    : CCorrectingDoc(DataType::Color, &CUVMethod::m_color, LegacyKind::ColorProcessed, "UV4")
 {
 }
 
