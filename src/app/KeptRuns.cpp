@@ -66,8 +66,8 @@ void vReadPhotometry(QFile& device, SKeptRun& run)
     run.sSample = file.m_params.m_sName;
     run.sTime = file.m_params.m_sDateTime;
     run.bCut |= !file.m_params.m_bComplete;
-    run.mode = file.m_header.m_sFileType == FileType::GLPPhotometry ? TemplateId::GLPPhotometry
-                                                                    : TemplateId::Photometry;
+    run.mode =
+        file.m_header.m_sFileType == FileType::GLPPhotometry ? TemplateId::GLPPhotometry : TemplateId::Photometry;
 }
 } // namespace
 

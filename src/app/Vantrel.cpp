@@ -220,7 +220,8 @@ void CVantrel::vOfferUnfinishedRuns()
 bool CVantrel::bOpenKeptRun(const SKeptRun& run)
 {
     // A wavelength file of a calculation mode opens in its mode, which its records say.
-    const bool bCalcMode = run.mode == TemplateId::Color || run.mode == TemplateId::Appli || run.mode == TemplateId::DNA;
+    const bool bCalcMode =
+        run.mode == TemplateId::Color || run.mode == TemplateId::Appli || run.mode == TemplateId::DNA;
     CDocument* pWindow = bCalcMode ? pOpenFileAs(*run.mode, run.sPath) : OpenDocumentFile(run.sPath);
     if (!pWindow)
         return false;

@@ -230,4 +230,3 @@ bool bHoldKeptRun(CDocument& window)
         return false;
     return true;
 }
-

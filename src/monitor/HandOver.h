@@ -18,4 +18,3 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run);
 /// Has the window of a run that an earlier start kept hold it as the window of a run that is not filed holds it: the
 /// run is unsaved, and its file stays until the window saves it or gives it up. A validation result keeps its file.
 bool bHoldKeptRun(CDocument& window);
-

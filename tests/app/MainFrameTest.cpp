@@ -87,7 +87,8 @@ TEST_F(MainWindow, TheRunsThatACrashLeftWaitInOneListUntilTheAnalystDecides)
     ASSERT_TRUE(Offer());
     EXPECT_TRUE(Automation::bIsRunning());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_THAT(Offer()->Runs(), ElementsAre(testing::Field(&SKeptRun::sPath, sMeasured), testing::Field(&SKeptRun::sPath, sHeld)));
+    EXPECT_THAT(Offer()->Runs(),
+                ElementsAre(testing::Field(&SKeptRun::sPath, sMeasured), testing::Field(&SKeptRun::sPath, sHeld)));
     Offer()->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Offer(), nullptr);
