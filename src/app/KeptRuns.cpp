@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <ranges>
 
@@ -131,7 +134,15 @@ CKeptRunsDlg::CKeptRunsDlg(std::vector<SKeptRun> runs, std::function<bool(const 
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
         pItem->setCheckState(SampleColumn, Qt::Unchecked);
     }
-    m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough to show every column whole, as far as the screen allows; the texts are cut already.
+    int iWidth = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < m_pList->columnCount(); ++i)
+    {
+        m_pList->resizeColumnToContents(i);
+        iWidth += m_pList->columnWidth(i);
+    }
+    const QScreen* pScreen = pParent ? pParent->screen() : QGuiApplication::primaryScreen();
+    m_pList->setMinimumWidth(std::min(iWidth, pScreen->availableGeometry().width() * 4 / 5));
     Form().Add(m_pList, 1);
     vSetButtons("Open", "Keep for the Next Start");
     pAddButton("Open All", [this] { vOpenAll(); });
