@@ -87,6 +87,9 @@ SKeptRun KeptRunOf(const QString& sPath, bool bWasMeasured)
     }
     if (run.sTime.isEmpty())
         run.sTime = QLocale().toString(QFileInfo(sPath).lastModified(), QLocale::ShortFormat);
+    // A run of unnamed samples is named after its file, as its window is.
+    if (run.sSample.isEmpty())
+        run.sSample = sBaseName(sPath);
     return run;
 }
 

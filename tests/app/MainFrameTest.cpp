@@ -143,7 +143,17 @@ TEST_F(MainWindow, AKeptRunIsListedWithItsSampleModeAndWhetherItWasCut)
     vWriteFile(TempPath("damaged.UDS"), QByteArray("not a run"));
     const SKeptRun damaged = KeptRunOf(TempPath("damaged.UDS"), true);
     EXPECT_EQ(damaged.mode, std::nullopt);
+    EXPECT_EQ(damaged.sSample, "damaged");
     EXPECT_TRUE(damaged.bCut);
+
+    // A sample's name is a file's text, of any length.
+    std::vector<SKeptRun> hostile;
+    for (const QString& sText : HostileTexts())
+        hostile.push_back({.sPath = TempPath(sText.left(50) + ".UDS"), .sSample = sText, .sTime = sText});
+    CKeptRunsDlg offer(
+        hostile, [](const SKeptRun&) { return false; }, &MainFrame());
+    offer.show();
+    vExpectTextsFit(offer);
 }
 
 TEST_F(MainWindow, TheDataProcessBarHoldsTheCommandsOfTheMode)
