@@ -176,9 +176,13 @@ bool CVantrel::bOpenReportFile(const QString& sDataPath, const QString& sTextPat
                           });
     const QString sName = (bHasType ? sWithoutExtension(sDataPath) : sDataPath) + pTemplate->Type().sExtension;
     // A sheet that is there already may hold the analyst's changes.
-    const QString sPath =
-        sFreePath(QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName);
-    if (!pReport->OnSaveDocument(sPath))
+    QString sPath = QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName;
+    // Taken at once, so that no other report, of this program or another, is saved under it too. Where the folder
+    // takes no file, the save says so.
+    bSucceeds([&] { sPath = sReserveFreePath(sPath); });
+    const bool bSaved = pReport->OnSaveDocument(sPath);
+    vReleaseName(sPath);
+    if (!bSaved)
     {
         // The window stays, and asks to be saved when it is closed.
         pReport->SetModifiedFlag();
