@@ -1,3 +1,5 @@
+#include "app/KeptRuns.h"
+#include "app/Vantrel.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/Profile.h"
 #include "support/wave/WaveWindow.h"
@@ -89,6 +91,16 @@ TEST_F(ManyFiles, EveryCommandThatTakesManyFilesReadsThemInTurnsThatCanBeCancell
                          ExpectMessage("It is overwritten", "Yes"), Press("Close"));
          },
          [] { return iFilesIn("out"); }},
+        {"Open All of the runs that a crash left",
+         [&] {
+             std::vector<SKeptRun> runs;
+             for (const QString& sPath : paths)
+                 runs.push_back(KeptRunOf(sPath, false));
+             CKeptRunsDlg offer(runs, [](const SKeptRun& run) { return theApp().OpenDocumentFile(run.sPath); });
+             offer.vOpenAll();
+             EXPECT_EQ(std::ssize(offer.Runs()) + std::ssize(WindowTitles()), std::ssize(paths)) << "the rest are kept";
+         },
+         [this] { return static_cast<int>(WindowTitles().size()); }},
         // Last, as it leaves a changed window.
         {"Overlay from the files",
          [&] {
