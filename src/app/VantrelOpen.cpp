@@ -107,17 +107,17 @@ void CVantrel::OnFileOpen()
     dialog.sInitialPath = CFileDialogPath().sGetPath(kind);
 
     const std::optional<SFileChoice> choice = AskOpenFile(dialog);
-    for (const QString& sPath : choice ? choice->paths : QStringList())
-    {
+    bForEachFile(choice ? choice->paths : QStringList(), [&](const QString& sPath) {
         if (!bCheckNotEmpty(sPath))
-            continue;
+            return true;
         const bool bWasOpen = pFindOpenDocument(sPath) != nullptr;
         if (const CDocument* pDocument = pOpenChosenFile(sPath); pDocument && !bWasOpen)
         {
             settings.vSet(IDS_KEY_LAST_FILE_TYPE, choice->iFilter + 1);
             CFileDialogPath::vRemember(DialogKindOf(*pDocument->GetDocTemplate()), sPath);
         }
-    }
+        return true;
+    });
 }
 
 std::optional<TemplateId> CVantrel::PreferredFileType() const
