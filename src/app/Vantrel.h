@@ -21,6 +21,9 @@ class CPropertyPage;
 class CUVInstrument;
 class CXYStageInstrument;
 
+class COneProgram;
+class CEndSignals;
+
 struct SCommandLine
 {
     /// The arguments are those after the program's name.
@@ -232,6 +235,10 @@ private:
     void vStartServices();
     /// Tells of the runs that an earlier start has left unfinished or unsaved, and opens those that the user asks for.
     void vOfferUnfinishedRuns();
+    /// Another program holds the settings: it gets the file of the command line. False when it does not answer.
+    bool bHandOverToHolder() const;
+    /// A second start on these settings has handed over: the main window comes forward, and the files open.
+    void vTakeSecondStart(const QStringList& files);
 
     std::optional<TemplateId> PreferredFileType() const;
 
@@ -247,6 +254,9 @@ private:
     bool bCurrentModelHas(Feature iFeature) const;
 
     SCommandLine m_commandLine;
+    /// Only the holder of the settings offers the runs that an earlier start left, and attaches instruments.
+    std::unique_ptr<COneProgram> m_pOneProgram;
+    std::unique_ptr<CEndSignals> m_pEndSignals;
     std::map<TemplateId, SDocClasses> m_classes;
     std::map<TemplateId, CDocTemplate*> m_templates;
     std::vector<std::unique_ptr<CDocTemplate>> m_unregisteredTemplates;
