@@ -119,11 +119,9 @@ bool CVantrel::InitInstance()
     m_pOneProgram = std::make_unique<COneProgram>();
     if (m_pOneProgram->eState() == COneProgram::State::Taken)
         return bHandOverToHolder();
-    const bool bHolder = m_pOneProgram->eState() == COneProgram::State::Holder;
-
     // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
     CHeldMessages told;
-    if (!bHolder)
+    if (!bHoldsSettings())
         vWarn(m_pOneProgram->sProblem() +
               "\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
               "of yours may have them.");
@@ -149,12 +147,11 @@ bool CVantrel::InitInstance()
         if (!m_commandLine.sFile.isEmpty())
             OpenDocumentFile(m_commandLine.sFile);
         frame.setAcceptDrops(true);
-        if (bHolder)
-            vConnectInstruments();
+        vConnectInstruments();
     }
     vStartServices();
     // A question, so it is asked once a client of the bus has its answers without waiting for it.
-    if (!m_commandLine.bForClient && bHolder)
+    if (!m_commandLine.bForClient && bHoldsSettings())
         vOfferUnfinishedRuns();
     told.vShowLater();
     return true;
@@ -174,6 +171,11 @@ int CVantrel::ExitInstance()
     const int iCode = CWinApp::ExitInstance();
     m_pOneProgram.reset();
     return iCode;
+}
+
+bool CVantrel::bHoldsSettings() const
+{
+    return m_pOneProgram && m_pOneProgram->eState() == COneProgram::State::Holder;
 }
 
 bool CVantrel::bHandOverToHolder() const

@@ -216,8 +216,11 @@ public:
     /// Unbinds the stage, and ends it or else looks for it again if its link was lost.
     void vDisconnectXYStage(bool bTerminate);
 
-    /// Looks for the instruments and attaches them, through the hook that instrument/ installs; nothing without it.
+    /// Looks for the instruments and attaches them, through the hook that instrument/ installs; nothing without it, and
+    /// nothing in a program that does not hold the settings, since another program of the user's may have them.
     void vConnectInstruments();
+    /// This program holds the user's settings, and with them the runs left by an earlier start and the instruments.
+    bool bHoldsSettings() const;
 
     std::vector<std::unique_ptr<CUVInstrument>> m_aInstruments;
     std::vector<std::unique_ptr<CAutoSamplerInstrument>> m_aAutoSamplers;

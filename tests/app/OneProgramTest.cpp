@@ -3,10 +3,12 @@
 #include "app/OneProgram.h"
 #include "Shell.h"
 #include "app/Vantrel.h"
+#include "framework/Strings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,12 @@ int iStartSecond(const QStringList& arguments, const QString& sWorkingFolder)
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60'000));
     return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
 }
+
+/// The program starts in the body, after the test has prepared its settings.
+struct OneProgramLater : OneProgram
+{
+    void SetUp() override {}
+};
 } // namespace
 
 TEST_F(OneProgram, ASecondStartHandsItsFileToTheFirstAndEnds)
@@ -115,4 +123,29 @@ TEST_F(OneProgram, TheLockIsHeldForTheProgramsLifeAndTheSocketIsTheUsersAlone)
     EXPECT_EQ(refused.eState(), COneProgram::State::Unlocked);
     EXPECT_FALSE(refused.sProblem().isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath("elsewhere")));
+}
+
+TEST_F(OneProgramLater, AProgramThatCannotLockTheSettingsLeavesTheRunsAndTheInstrumentsToTheirHolder)
+{
+    const QString sLeft = Scan("left.uds");
+    CVantrel::vNoteUnsavedRun(sLeft, true);
+    const QString sLock = QFileInfo(QSettings(IDS_MAKER.sText(), IDS_APP_TITLE.sText()).fileName()).absolutePath() +
+                          "/Quorlan.lock";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sLock).absolutePath()));
+    ASSERT_TRUE(QFile::link(TempPath("elsewhere"), sLock));
+    int iAttached = 0;
+    m_installers.push_back([&](CVantrel& app) { app.m_hooks.connectInstruments = [&] { ++iAttached; }; });
+
+    analyst.Expect(ExpectMessage("Runs that an earlier start left are not offered"));
+    vStart();
+    analyst.vFinishSteps();
+    theApp().vConnectInstruments(); // as the bus's OpenMonitor would
+    EXPECT_EQ(iAttached, 0);
+    EXPECT_EQ(CVantrel::UnsavedRuns(), QStringList{sLeft});
+    EXPECT_THAT(WindowTitles(), testing::IsEmpty());
+
+    ASSERT_TRUE(QFile::remove(sLock));
+    CVantrel::vNoteUnsavedRun(sLeft, false);
+    vRestart();
+    EXPECT_EQ(iAttached, 1);
 }
