@@ -129,8 +129,8 @@ TEST_F(OneProgramLater, AProgramThatCannotLockTheSettingsLeavesTheRunsAndTheInst
 {
     const QString sLeft = Scan("left.uds");
     CVantrel::vNoteUnsavedRun(sLeft, true);
-    const QString sLock = QFileInfo(QSettings(IDS_MAKER.sText(), IDS_APP_TITLE.sText()).fileName()).absolutePath() +
-                          "/Quorlan.lock";
+    const QString sLock =
+        QFileInfo(QSettings(IDS_MAKER.sText(), IDS_APP_TITLE.sText()).fileName()).absolutePath() + "/Quorlan.lock";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(sLock).absolutePath()));
     ASSERT_TRUE(QFile::link(TempPath("elsewhere"), sLock));
     int iAttached = 0;
