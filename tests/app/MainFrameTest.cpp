@@ -212,12 +212,14 @@ TEST_F(MainWindow, TheWindowMenuListsNineAndTheRestOnRequest)
         return entries;
     };
 
-    // Up to the window limit.
+    // Up to the window limit; the newest is the active one.
     const std::pair<int, QStringList> cases[] = {
         {1, Numbered(1, 1)},
         {9, Numbered(1, 9)},
-        {10, Numbered(1, 9) << "&More Windows..."},
-        {220, Numbered(1, 9) << "&More Windows..."},
+        {10, Numbered(1, 8) << "&9 10"
+                            << "&More Windows..."},
+        {220, Numbered(1, 8) << "&9 220"
+                             << "&More Windows..."},
     };
     for (const auto& [nWindows, entries] : cases)
     {
@@ -245,6 +247,21 @@ TEST_F(MainWindow, TheWindowMenuListsNineAndTheRestOnRequest)
                }),
                Escape());
     EXPECT_EQ(MainFrame().GetActiveFrame()->windowTitle(), "150");
+    // The active window beyond the ninth takes the ninth place, checked.
+    EXPECT_EQ(Listed(), Numbered(1, 8) << "&9 150"
+                                       << "&More Windows...");
+    const QList<QAction*> actions = WindowMenu()->actions();
+    EXPECT_TRUE(std::ranges::any_of(actions, [](QAction* p) { return p->text() == "&9 150" && p->isChecked(); }));
+
+    // A long name is shown whole in the list.
+    const QString sLong = QString("Sample of a long name ").repeated(3);
+    MainFrame().GetActiveFrame()->GetActiveDocument()->SetTitle(sLong);
+    analyst.Do(More, Inspect([&](QWidget& dialog) {
+                   const auto& list = *dialog.findChild<QListWidget*>();
+                   EXPECT_EQ(list.currentItem()->text(), sLong);
+                   EXPECT_GE(list.viewport()->width(), list.fontMetrics().horizontalAdvance(sLong));
+               }),
+               Escape());
 }
 
 TEST_F(MainWindow, CloseAllSparesTheMonitor)
