@@ -123,7 +123,7 @@ bool CVantrel::InitInstance()
     CHeldMessages told;
     if (!bHoldsSettings())
         vWarn(m_pOneProgram->sProblem() +
-              "\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
+              "\n\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
               "of yours may have them.");
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
