@@ -122,9 +122,10 @@ bool CVantrel::InitInstance()
     // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
     CHeldMessages told;
     if (!bHoldsSettings())
-        vWarn(m_pOneProgram->sProblem() +
-              "\n\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
-              "of yours may have them.");
+        vWarn(
+            m_pOneProgram->sProblem() +
+            "\n\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
+            "of yours may have them.");
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
     vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
