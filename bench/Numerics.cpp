@@ -90,17 +90,27 @@ bool bRegister(const std::string& sName, auto work, auto... arguments)
 /// opening such a file must leave the program free within a few tenths of a second.
 void ReplayLongestHistory(benchmark::State& state, const std::shared_ptr<const CFilterStep>& pStep, bool bEvenX)
 {
-    constexpr int kReplayedPoints = 1001;
-    SDocument document(kReplayedPoints);
-    CUVWaveData& spectrum = document.spectra.front();
-    if (!bEvenX)
-    {
+    const auto vMakeUneven = [bEvenX](CUVWaveData& spectrum) {
+        if (bEvenX)
+            return;
         const SCurve curve = spectrum.Curve();
         std::vector<double> x(curve.x.begin(), curve.x.end());
         for (std::size_t i = 1; i < x.size(); i += 2)
             x[i] += 0.25;
         spectrum.vSetPoints(std::move(x), {curve.y.begin(), curve.y.end()}, YMode::Absorbance);
+    };
+    // A history holds at most kMostSteps steps: where that many would not reach the bound on 1001 points, the
+    // spectrum is longer.
+    int iReplayedPoints = 1001;
+    {
+        SDocument trial(iReplayedPoints);
+        vMakeUneven(trial.spectra.front());
+        if (const qint64 iMost = kMostReplayWork / pStep->iWork(trial.spectra.front().Curve()); iMost > kMostSteps)
+            iReplayedPoints = static_cast<int>(iReplayedPoints * iMost / kMostSteps + 1);
     }
+    SDocument document(iReplayedPoints);
+    CUVWaveData& spectrum = document.spectra.front();
+    vMakeUneven(spectrum);
     const qint64 iSteps = std::max<qint64>(1, kMostReplayWork / pStep->iWork(spectrum.Curve()));
     const bool bIsDerivative = dynamic_cast<const CDerivativeStep*>(pStep.get()) != nullptr;
     for ([[maybe_unused]] auto pass : state)
@@ -118,6 +128,7 @@ void ReplayLongestHistory(benchmark::State& state, const std::shared_ptr<const C
         state.ResumeTiming();
     }
     state.counters["steps"] = static_cast<double>(iSteps);
+    state.counters["points"] = iReplayedPoints;
 }
 
 bool bRegisterReplays()

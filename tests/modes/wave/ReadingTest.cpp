@@ -199,10 +199,10 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedWhateverItsSteps)
     const auto pLong = pPoints(601);
     const auto pSpikes = pSpike();
     // A file that is replayed must not keep the program for long, though each of its steps is one that the dialogs
-    // allow: 1000 smoothings of 1001 points (10^10 units of work), 10 of 44,000 (4.4 * 10^9), and a history that is
+    // allow: 1000 smoothings of 1001 points (10^10 units of work), 10 of 44,000 (2.7 * 10^10), and a history that is
     // within the bound alone but not twice over. A median takes six times as long as a mean of as many points.
-    const QStringList atTheBound(8, "Median Smoothed, 101, 100");     // 601 * 101 * 100 * 8 * 6 = 2.9 * 10^8
-    const QStringList meansAtTheBound(49, "Mean Smoothed, 101, 100"); // 601 * 101 * 100 * 49 = 2.97 * 10^8
+    const QStringList atTheBound(27, "Median Smoothed, 101, 100");     // 601 * 101 * 100 * 27 * 6 = 9.8 * 10^8
+    const QStringList meansAtTheBound(164, "Mean Smoothed, 101, 100"); // 601 * 101 * 100 * 164 = 9.95 * 10^8
     const struct
     {
         CScanDataList scans;
@@ -213,8 +213,8 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedWhateverItsSteps)
         {{pFew.get()}, QStringList(kMostSteps, "Savitsky-Golay Smoothed, 4, 101, 100")},
         {{pMany.get()}, QStringList(10, "Median Smoothed, 101, 100")},
         {{pLong.get(), pLong.get()}, atTheBound},
-        {{pLong.get()}, QStringList(9, "Median Smoothed, 101, 100")},
-        {{pLong.get()}, QStringList(50, "Mean Smoothed, 101, 100")},
+        {{pLong.get()}, QStringList(28, "Median Smoothed, 101, 100")},
+        {{pLong.get()}, QStringList(165, "Mean Smoothed, 101, 100")},
     };
     for (const auto& [scans, steps] : refused)
         EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess(scans, steps))), CArchiveException)
@@ -225,10 +225,13 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedWhateverItsSteps)
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", laterDamaged)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
 
-    for (const QStringList& steps : {atTheBound, meansAtTheBound})
+    // At the bound, and a file that the earlier bound, which weighed a median like a mean, let through.
+    const auto pOlder = pPoints(1475);
+    const QStringList olderMedians(10, "Median Smoothed, 101, 100");
+    for (const auto& [pScan, steps] :
+         {std::pair{pLong.get(), atTheBound}, {pLong.get(), meansAtTheBound}, {pOlder.get(), olderMedians}})
     {
-        CScanDoc& replayed =
-            Open(Write("honest" + QString::number(steps.size()) + ".UDP", ToProcess({pLong.get()}, steps)));
+        CScanDoc& replayed = Open(Write("honest" + QString::number(steps.size()) + ".UDP", ToProcess({pScan}, steps)));
         EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), steps.size());
     }
 }
