@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -191,6 +192,11 @@ void CKeptRunsDlg::OnCancel()
 
 void CKeptRunsDlg::vOpen(const std::function<bool(int)>& bChosen)
 {
+    // Between two runs the program answers events, among them perhaps one more command of this list, which must not
+    // change the list while it is read.
+    if (m_bOpening)
+        return;
+    const QScopedValueRollback opening(m_bOpening, true);
     // A run that opens leaves the list; one that does not stays, with its note, and its window has said why. So do
     // those that a Cancel leaves unread.
     std::vector<int> chosen;

@@ -39,6 +39,8 @@ public:
     void vChoose(int iRun, bool bChosen);
     void vOpenAll();
     void vOpenChosen();
+    /// While runs are being read; the list takes no further command then.
+    bool bIsOpening() const { return m_bOpening; }
 
 protected:
     /// Open: the chosen runs.
@@ -53,4 +55,5 @@ private:
     std::vector<SKeptRun> m_runs;
     std::function<bool(const SKeptRun&)> m_open;
     QTreeWidget* m_pList;
+    bool m_bOpening = false;
 };

@@ -156,6 +156,30 @@ TEST_F(MainWindow, AKeptRunIsListedWithItsSampleModeAndWhetherItWasCut)
     vExpectTextsFit(offer);
 }
 
+// Between two runs the program answers events, which may bring the list's command again: each run is opened once.
+TEST_F(MainWindow, AKeptRunsListAskedAgainWhileItOpensOpensEachRunOnce)
+{
+    std::vector<SKeptRun> runs;
+    for (const char* pName : {"a", "b", "c", "d"})
+        runs.push_back({.sPath = TempPath(QString(pName) + ".UDS"), .sSample = pName});
+    QStringList opened;
+    CKeptRunsDlg* pOffer = nullptr;
+    CKeptRunsDlg offer(
+        runs,
+        [&](const SKeptRun& run) {
+            opened << run.sSample;
+            pOffer->vOpenAll();
+            pOffer->vOpenChosen();
+            return true;
+        },
+        &MainFrame());
+    pOffer = &offer;
+    offer.show();
+    offer.vOpenAll();
+    EXPECT_THAT(opened, ElementsAre("a", "b", "c", "d"));
+    EXPECT_TRUE(offer.Runs().empty());
+}
+
 TEST_F(MainWindow, TheDataProcessBarHoldsTheCommandsOfTheMode)
 {
     const auto Of = [this](DataType type) {

@@ -145,7 +145,8 @@ TEST_F(WaveAutomation, EveryWayOfReadingANativeFileTakesTheSameFiles)
     const auto pOld = pFlat("old", 1);
     CUVProcScanFile old = MakeRunFile({pOld.get()});
     old.m_iMinorVersion = 0;
-    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x; }, 1, 1600));
+    // Ten medians of 101 points in 100 passes on 1700 points ask for more than the replay bound.
+    const auto pLong = pTestScan("long", STestCurve::Of([](double x) { return x; }, 1, 1700));
     const struct
     {
         QString sPath;

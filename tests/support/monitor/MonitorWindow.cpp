@@ -105,10 +105,12 @@ CKeptRunsDlg* CMonitorWindow::pKeptRunsOffer()
 SStep CMonitorWindow::OpenKeptRuns()
 {
     return {.sDescription = "Open All in the list of kept runs", .ready = [] {
+                // Asked again while the runs are read, it waits for that.
                 CKeptRunsDlg* pOffer = pKeptRunsOffer();
-                if (pOffer)
-                    pOffer->vOpenAll();
-                return pOffer != nullptr;
+                if (!pOffer || pOffer->bIsOpening())
+                    return false;
+                pOffer->vOpenAll();
+                return true;
             }};
 }
 
