@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 
 #include <QBoxLayout>
@@ -45,6 +46,7 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     : QDialog(pParent ? pParent : pDialogParent()), m_pForm(new CForm), m_pButtonRow(new QHBoxLayout),
       m_pOk(new QPushButton("OK")), m_pCancel(new QPushButton("Cancel")), m_iID(iID)
 {
+    vGuardAgainstHeldKeys();
     setWindowTitle(sTitle);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(12);

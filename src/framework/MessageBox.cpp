@@ -14,22 +14,111 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include <deque>
 #include <limits>
+#include <map>
 
 namespace
 {
 CHeldMessages* g_pHolder = nullptr;
-int g_iOpenMessages = 0;
+/// The boxes of ShowMessage and vTell that are up; each counts from its showing until it is hidden or destroyed,
+/// whatever hid it.
+std::vector<const QObject*> g_openMessages;
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_afterMessages;
+/// What vTell has still to show, one box after the other.
+std::deque<std::unique_ptr<QDialog>> g_toTell;
+QPointer<QDialog> g_pTelling;
+
+constexpr const char* kOnlyTells = "vantrelOnlyTells";
 
 void vRunAfterMessages()
 {
-    while (g_iOpenMessages == 0 && !g_afterMessages.empty())
+    while (g_openMessages.empty() && !g_afterMessages.empty())
     {
         auto [pContext, function] = std::move(g_afterMessages.front());
         g_afterMessages.erase(g_afterMessages.begin());
         if (pContext)
             function();
+    }
+}
+
+/// Counts a box as open while it is shown. Closed by a key, a click, its window's close button, an event sent to it or
+/// the program, it is hidden or destroyed, and that is what ends its count.
+class COpenMessage : public QObject
+{
+public:
+    explicit COpenMessage(QDialog& box) : QObject(&box)
+    {
+        box.installEventFilter(this);
+        connect(&box, &QObject::destroyed, [pBox = &box] { vClosed(pBox); });
+    }
+
+private:
+    static void vClosed(const QObject* pBox)
+    {
+        if (std::erase(g_openMessages, pBox) != 0 && g_openMessages.empty())
+            QTimer::singleShot(0, qApp, vRunAfterMessages); // after this box, not from within its loop
+    }
+
+    bool eventFilter(QObject* pBox, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && std::ranges::find(g_openMessages, pBox) == g_openMessages.end())
+            g_openMessages.push_back(pBox);
+        else if (pEvent->type() == QEvent::Hide)
+            vClosed(pBox);
+        return false;
+    }
+};
+
+/// A key answers only the window in which it went down. The repeats of a key that is held, or that a remote-control
+/// tool pressed and never let go, would otherwise answer every box that comes up after the first, unread.
+class CHeldKeyGuard : public QObject
+{
+public:
+    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
+    {
+        const QEvent::Type type = pEvent->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* pWidget = qobject_cast<QWidget*>(pReceiver);
+        if (!pWidget)
+            return false;
+        auto& key = static_cast<QKeyEvent&>(*pEvent);
+        const auto found = m_pressedIn.find(key.key());
+        if (!key.isAutoRepeat())
+        {
+            if (type == QEvent::KeyPress)
+                m_pressedIn[key.key()] = pWidget->window();
+            else if (type == QEvent::KeyRelease && found != m_pressedIn.end())
+                m_pressedIn.erase(found);
+            return false;
+        }
+        if (found != m_pressedIn.end() && found->second == pWidget->window())
+            return false;
+        // Taken, so that no shortcut acts on it either.
+        key.accept();
+        return true;
+    }
+
+private:
+    std::map<int, QPointer<QWidget>> m_pressedIn;
+};
+
+void vTellNext()
+{
+    while (!g_pTelling && !g_toTell.empty())
+    {
+        QDialog* pBox = g_toTell.front().release();
+        g_toTell.pop_front();
+        if (!pBox)
+            continue;
+        g_pTelling = pBox;
+        QObject::connect(pBox, &QDialog::finished, pBox, [pBox] {
+            pBox->deleteLater();
+            QTimer::singleShot(0, qApp, vTellNext);
+        });
+        pBox->setWindowModality(Qt::ApplicationModal);
+        pBox->show();
     }
 }
 
@@ -104,7 +193,7 @@ protected:
 
 void vAfterMessages(QObject* pContext, std::function<void()> function)
 {
-    if (g_iOpenMessages == 0)
+    if (g_openMessages.empty())
         return function();
     g_afterMessages.emplace_back(pContext, std::move(function));
 }
@@ -120,11 +209,8 @@ void CHeldMessages::vShowLater()
 {
     if (m_messages.empty())
         return;
-    // One after the other, not each over the last.
-    QTimer::singleShot(0, qApp, [messages = std::exchange(m_messages, {})] {
-        for (const SMessage& message : messages)
-            ShowMessage(message.sText, message.icon, Buttons::Ok, message.sTitle);
-    });
+    for (const SMessage& message : std::exchange(m_messages, {}))
+        vTell(message.sText, message.icon, message.sTitle);
 }
 
 Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
@@ -135,15 +221,58 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
         return Answer::Ok;
     }
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
+    new COpenMessage(*pBox);
+    // What runs under its loop waits for it: so it is no longer a box that only tells.
+    vSetWaitedFor(*pBox);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    ++g_iOpenMessages;
     pBox->exec();
-    --g_iOpenMessages;
     QApplication::restoreOverrideCursor();
-    const Answer answer = AnswerOf(*pBox);
-    // After this box, not from within its loop.
-    QTimer::singleShot(0, qApp, vRunAfterMessages);
-    return answer;
+    return AnswerOf(*pBox);
+}
+
+void vTell(const QString& sText, MessageIcon icon, const QString& sTitle)
+{
+    auto pBox = pCreateMessageBox(sText, icon, Buttons::Ok, sTitle);
+    new COpenMessage(*pBox);
+    // Open from now, so that a worker's prompt asked for meanwhile comes after it.
+    g_openMessages.push_back(pBox.get());
+    g_toTell.push_back(std::move(pBox));
+    QTimer::singleShot(0, qApp, vTellNext);
+}
+
+QWidget* pWaitingForAnswer()
+{
+    const auto bWaits = [](const QWidget* pWindow) {
+        return pWindow && pWindow->isVisible() && pWindow->isModal() && !pWindow->property(kOnlyTells).toBool();
+    };
+    if (QWidget* pFront = QApplication::activeModalWidget(); bWaits(pFront))
+        return pFront;
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        if (bWaits(pWindow))
+            return pWindow;
+    return nullptr;
+}
+
+void vSetWaitedFor(QWidget& box)
+{
+    box.setProperty(kOnlyTells, false);
+}
+
+QString sWhatIsAsked(const QWidget& window)
+{
+    if (const auto* pBox = qobject_cast<const QMessageBox*>(&window))
+        return sPlainMessageText(*pBox);
+    return window.windowTitle();
+}
+
+void vGuardAgainstHeldKeys()
+{
+    static QPointer<CHeldKeyGuard> pGuard;
+    if (pGuard || !qApp)
+        return;
+    pGuard = new CHeldKeyGuard;
+    pGuard->setParent(qApp);
+    qApp->installEventFilter(pGuard);
 }
 
 void vNotify(const QString& sText, MessageIcon icon)
@@ -194,6 +323,8 @@ std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon ico
     if (icon != MessageIcon::None)
         pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
+    pBox->setProperty(kOnlyTells, buttons == Buttons::Ok);
+    vGuardAgainstHeldKeys();
     return pBox;
 }
 

@@ -111,6 +111,8 @@ std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const 
 {
     const auto path = SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, write,
                                           bIntoKept ? sUnfinished : QString());
+    // The run has its file now, or the analyst has chosen to have it without one.
+    doc.vShowKeepFailure({});
     if (!sUnfinished.isEmpty())
     {
         if (path && *path != sUnfinished)
@@ -156,8 +158,11 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunP
     catch (const CException& error)
     {
         doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
+        // At once, while the analyst can still make room or stop; the run goes on.
+        doc.vShowKeepFailure(error.sMessage());
         return sPath;
     }
+    doc.vShowKeepFailure({});
     CVantrel::vNoteUnfinishedRun(sTarget, true);
     return sTarget;
 }
