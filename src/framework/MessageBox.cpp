@@ -25,8 +25,8 @@ CHeldMessages* g_pHolder = nullptr;
 /// whatever hid it.
 std::vector<const QObject*> g_openMessages;
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_afterMessages;
-/// What vTell has still to show, one box after the other.
-std::deque<std::unique_ptr<QDialog>> g_toTell;
+/// What vTell has still to show, one box after the other. The window they belong to may take them along.
+std::deque<QPointer<QDialog>> g_toTell;
 QPointer<QDialog> g_pTelling;
 
 constexpr const char* kOnlyTells = "vantrelOnlyTells";
@@ -43,31 +43,40 @@ void vRunAfterMessages()
 }
 
 /// Counts a box as open while it is shown. Closed by a key, a click, its window's close button, an event sent to it or
-/// the program, it is hidden or destroyed, and that is what ends its count.
+/// the program, it is hidden or destroyed, and that is what ends its count; then closed() runs, once.
 class COpenMessage : public QObject
 {
 public:
-    explicit COpenMessage(QDialog& box) : QObject(&box)
+    explicit COpenMessage(QDialog& box, std::function<void()> closed = {}) : QObject(&box), m_closed(std::move(closed))
     {
         box.installEventFilter(this);
-        connect(&box, &QObject::destroyed, [pBox = &box] { vClosed(pBox); });
+        connect(&box, &QObject::destroyed, [pBox = &box, closed = m_closed] {
+            if (bUncount(pBox) && closed)
+                closed();
+        });
     }
 
 private:
-    static void vClosed(const QObject* pBox)
+    /// True the first time.
+    static bool bUncount(const QObject* pBox)
     {
-        if (std::erase(g_openMessages, pBox) != 0 && g_openMessages.empty())
+        if (std::erase(g_openMessages, pBox) == 0)
+            return false;
+        if (g_openMessages.empty())
             QTimer::singleShot(0, qApp, vRunAfterMessages); // after this box, not from within its loop
+        return true;
     }
 
     bool eventFilter(QObject* pBox, QEvent* pEvent) override
     {
         if (pEvent->type() == QEvent::Show && std::ranges::find(g_openMessages, pBox) == g_openMessages.end())
             g_openMessages.push_back(pBox);
-        else if (pEvent->type() == QEvent::Hide)
-            vClosed(pBox);
+        else if (pEvent->type() == QEvent::Hide && bUncount(pBox) && m_closed)
+            m_closed();
         return false;
     }
+
+    std::function<void()> m_closed;
 };
 
 /// A key answers only the window in which it went down. The repeats of a key that is held, or that a remote-control
@@ -108,17 +117,12 @@ void vTellNext()
 {
     while (!g_pTelling && !g_toTell.empty())
     {
-        QDialog* pBox = g_toTell.front().release();
+        g_pTelling = g_toTell.front();
         g_toTell.pop_front();
-        if (!pBox)
+        if (!g_pTelling)
             continue;
-        g_pTelling = pBox;
-        QObject::connect(pBox, &QDialog::finished, pBox, [pBox] {
-            pBox->deleteLater();
-            QTimer::singleShot(0, qApp, vTellNext);
-        });
-        pBox->setWindowModality(Qt::ApplicationModal);
-        pBox->show();
+        g_pTelling->setWindowModality(Qt::ApplicationModal);
+        g_pTelling->show();
     }
 }
 
@@ -220,23 +224,37 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
         g_pHolder->m_messages.push_back({sText, icon, sTitle});
         return Answer::Ok;
     }
-    const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
+    auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
     new COpenMessage(*pBox);
     // What runs under its loop waits for it: so it is no longer a box that only tells.
     vSetWaitedFor(*pBox);
+    const QPointer<QDialog> pShown = pBox.get();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     pBox->exec();
     QApplication::restoreOverrideCursor();
+    // The program may have done away with it meanwhile.
+    if (!pShown)
+    {
+        std::ignore = pBox.release();
+        return Answer::Cancel;
+    }
     return AnswerOf(*pBox);
 }
 
 void vTell(const QString& sText, MessageIcon icon, const QString& sTitle)
 {
     auto pBox = pCreateMessageBox(sText, icon, Buttons::Ok, sTitle);
-    new COpenMessage(*pBox);
+    // However it goes, it goes for good, and the next one comes.
+    new COpenMessage(*pBox, [pBox = QPointer<QDialog>(pBox.get())] {
+        if (g_pTelling == pBox)
+            g_pTelling = nullptr;
+        if (pBox)
+            pBox->deleteLater();
+        QTimer::singleShot(0, qApp, vTellNext);
+    });
     // Open from now, so that a worker's prompt asked for meanwhile comes after it.
     g_openMessages.push_back(pBox.get());
-    g_toTell.push_back(std::move(pBox));
+    g_toTell.emplace_back(pBox.release());
     QTimer::singleShot(0, qApp, vTellNext);
 }
 
