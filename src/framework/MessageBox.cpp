@@ -258,6 +258,11 @@ void vTell(const QString& sText, MessageIcon icon, const QString& sTitle)
     QTimer::singleShot(0, qApp, vTellNext);
 }
 
+bool bIsTelling()
+{
+    return g_pTelling || std::ranges::any_of(g_toTell, [](const QPointer<QDialog>& pBox) { return !pBox.isNull(); });
+}
+
 QWidget* pWaitingForAnswer()
 {
     const auto bWaits = [](const QWidget* pWindow) {

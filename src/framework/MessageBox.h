@@ -60,6 +60,9 @@ void vNotify(const QString& sText, MessageIcon icon = MessageIcon::Warning);
 /// although no work depends on it, such as why a run ended.
 void vTell(const QString& sText, MessageIcon icon = MessageIcon::Warning, const QString& sTitle = {});
 
+/// Whether a box of vTell is still to be shown, or to be read.
+bool bIsTelling();
+
 /// The window in front that waits for a person: a modal dialog, or a message box under whose loop some work waits or
 /// that asks a question. A box of vTell, or one held by CHeldMessages, waits for nobody and is not one. Null if none.
 QWidget* pWaitingForAnswer();

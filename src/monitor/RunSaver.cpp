@@ -159,7 +159,8 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunP
     {
         doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
         // At once, while the analyst can still make room or stop; the run goes on.
-        doc.vShowKeepFailure(error.sMessage());
+        const auto* pFileError = dynamic_cast<const CFileException*>(&error);
+        doc.vShowKeepFailure(pFileError && !pFileError->sCause().isEmpty() ? pFileError->sCause() : error.sMessage());
         return sPath;
     }
     doc.vShowKeepFailure({});

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -160,12 +160,13 @@ TEST(Message, ABoxIsOpenFromItsShowingToItsClosingHoweverItCloses)
             vAfterMessages(qApp, [&] { bAtOnce = true; });
             EXPECT_TRUE(bAtOnce);
 
-            vWithBox([] { vTell("second"); }, "second", [](QMessageBox& second) {
-                QTest::qWait(20);
-                EXPECT_TRUE(second.isVisible());
-                EXPECT_EQ(pWaitingForAnswer(), nullptr);
-                second.done(QDialog::Accepted);
-            });
+            vWithBox([] { vTell("second"); }, "second",
+                     [](QMessageBox& second) {
+                         QTest::qWait(20);
+                         EXPECT_TRUE(second.isVisible());
+                         EXPECT_EQ(pWaitingForAnswer(), nullptr);
+                         second.done(QDialog::Accepted);
+                     });
         }
 }
 

@@ -1,5 +1,6 @@
 #include "support/monitor/MonitorWindow.h"
 
+#include "framework/MessageBox.h"
 #include "framework/Printing.h"
 #include "framework/Profile.h"
 #include "framework/ResourceString.h"
@@ -55,7 +56,8 @@ void CMonitorWindow::vUseTable(const QStringList& names)
 
 void CMonitorWindow::vAwaitRest()
 {
-    analyst.WaitUntil([this] { return !View().bIsJobRunning() && !theApp().bHasPendingRun(); }, 120);
+    // What a job had to tell comes after its end, and has been read by then.
+    analyst.WaitUntil([this] { return !View().bIsJobRunning() && !theApp().bHasPendingRun() && !bIsTelling(); }, 120);
 }
 
 SStep CMonitorWindow::Insert(SSample sample)
