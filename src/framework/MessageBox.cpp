@@ -80,29 +80,32 @@ private:
 };
 
 /// A key answers only the window in which it went down. The repeats of a key that is held, or that a remote-control
-/// tool pressed and never let go, would otherwise answer every box that comes up after the first, unread.
+/// tool pressed and never let go, would otherwise answer every box that comes up after the first, unread. The window
+/// system marks a repeat by a release and a press at the same time; Qt does not always notice.
 class CHeldKeyGuard : public QObject
 {
 public:
     bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
     {
         const QEvent::Type type = pEvent->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-            return false;
         auto* pWidget = qobject_cast<QWidget*>(pReceiver);
-        if (!pWidget)
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || !pWidget)
             return false;
         auto& key = static_cast<QKeyEvent&>(*pEvent);
-        const auto found = m_pressedIn.find(key.key());
-        if (!key.isAutoRepeat())
+        SKey& state = m_keys[key.key()];
+        if (type == QEvent::KeyRelease && !key.isAutoRepeat())
         {
-            if (type == QEvent::KeyPress)
-                m_pressedIn[key.key()] = pWidget->window();
-            else if (type == QEvent::KeyRelease && found != m_pressedIn.end())
-                m_pressedIn.erase(found);
+            state.iReleasedAt = key.timestamp();
             return false;
         }
-        if (found != m_pressedIn.end() && found->second == pWidget->window())
+        const bool bRepeat = key.isAutoRepeat() || (key.timestamp() != 0 && key.timestamp() == state.iReleasedAt);
+        if (!bRepeat)
+        {
+            if (type == QEvent::KeyPress)
+                state.pPressedIn = pWidget->window();
+            return false;
+        }
+        if (state.pPressedIn && state.pPressedIn == pWidget->window())
             return false;
         // Taken, so that no shortcut acts on it either.
         key.accept();
@@ -110,7 +113,12 @@ public:
     }
 
 private:
-    std::map<int, QPointer<QWidget>> m_pressedIn;
+    struct SKey
+    {
+        QPointer<QWidget> pPressedIn;
+        quint64 iReleasedAt = 0;
+    };
+    std::map<int, SKey> m_keys;
 };
 
 void vTellNext()

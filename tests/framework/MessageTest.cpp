@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -187,6 +188,14 @@ TEST(Message, TheRepeatsOfAKeyHeldSinceAnEarlierBoxAnswerNoLaterOne)
                 vKey(box, false, true);
                 vKey(box, true, true);
             }
+            // Repeats that Qt did not take for repeats: a release and a press at the same time.
+            for (const ulong iTime : {1000UL, 1040UL, 1080UL})
+                for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                {
+                    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+                    key.setTimestamp(iTime);
+                    QCoreApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &key);
+                }
             QTest::qWait(20);
             EXPECT_TRUE(box.isVisible()) << sText.toStdString();
             vKey(box, true);
