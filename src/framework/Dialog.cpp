@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 #include "framework/WinApp.h"
 
 #include <QBoxLayout>
@@ -47,7 +48,7 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
       m_pOk(new QPushButton("OK")), m_pCancel(new QPushButton("Cancel")), m_iID(iID)
 {
     vGuardAgainstHeldKeys();
-    setWindowTitle(sTitle);
+    setWindowTitle(sShortened(sTitle, kMostInTitle));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(12);
     pLayout->addWidget(m_pForm, 1);
