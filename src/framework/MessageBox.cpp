@@ -222,8 +222,11 @@ void CHeldMessages::vShowLater()
 {
     if (m_messages.empty())
         return;
-    for (const SMessage& message : std::exchange(m_messages, {}))
-        vTell(message.sText, message.icon, message.sTitle);
+    // Once the events already queued have been handled, when this holder may be gone.
+    QTimer::singleShot(0, qApp, [messages = std::exchange(m_messages, {})] {
+        for (const SMessage& message : messages)
+            vTell(message.sText, message.icon, message.sTitle);
+    });
 }
 
 Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
@@ -252,6 +255,11 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
 
 void vTell(const QString& sText, MessageIcon icon, const QString& sTitle)
 {
+    if (g_pHolder)
+    {
+        g_pHolder->m_messages.push_back({sText, icon, sTitle});
+        return;
+    }
     auto pBox = pCreateMessageBox(sText, icon, Buttons::Ok, sTitle);
     // However it goes, it goes for good, and the next one comes.
     new COpenMessage(*pBox, [pBox = QPointer<QDialog>(pBox.get())] {

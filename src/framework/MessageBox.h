@@ -56,8 +56,8 @@ Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
 void vNotify(const QString& sText, MessageIcon icon = MessageIcon::Warning);
 
 /// A message with OK alone that nothing waits for: it is shown without a loop of its own, after the boxes of vTell
-/// before it, and stays until the analyst has read it. A worker's prompt comes after it. For what a person must see
-/// although no work depends on it, such as why a run ended.
+/// before it, and stays until the analyst has read it. A worker's prompt comes after it. While a CHeldMessages lives,
+/// it is held there. For what a person must see although no work depends on it, such as why a run ended.
 void vTell(const QString& sText, MessageIcon icon = MessageIcon::Warning, const QString& sTitle = {});
 
 /// Whether a box of vTell is still to be shown, or to be read.
@@ -103,6 +103,7 @@ public:
 
 private:
     friend Answer ShowMessage(const QString&, MessageIcon, Buttons, const QString&);
+    friend void vTell(const QString&, MessageIcon, const QString&);
 
     std::vector<SMessage> m_messages;
     CHeldMessages* m_pOuter;
