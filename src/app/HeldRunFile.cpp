@@ -29,3 +29,19 @@ void CHeldRunFile::vRelease(const QString& sSavedAs)
         QFile::remove(sPath);
     CVantrel::vNoteUnsavedRun(sPath, false);
 }
+
+void CHeldRunFile::vKeep(const std::function<QByteArray()>& run, bool bLetGo)
+{
+    if (m_sPath.isEmpty())
+        return;
+    try
+    {
+        vWriteFile(m_sPath, run());
+    }
+    catch (const CException& error)
+    {
+        qWarning("The run as its window had it could not be kept: %s", qPrintable(error.sMessage()));
+    }
+    if (bLetGo)
+        m_sPath.clear();
+}

@@ -7,10 +7,14 @@
 #include "framework/MessageBox.h"
 #include "libs/device/AutoSamplerInstrument.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSessionManager>
+#include <QThread>
+#include <QTimer>
 
 namespace
 {
@@ -25,9 +29,8 @@ CMainFrame::CMainFrame() : CMDIFrameWnd(DefaultMenuBar()), m_closeAllowed(CClock
     vLoadToolbarState();
 
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        if (session.allowsInteraction() && !theApp().SaveAllModified())
+        if (!bEndSession(session.allowsInteraction() ? SessionEnd::Asked : SessionEnd::Unattended))
             session.cancel();
-        vSaveToolbarState();
     });
 }
 
@@ -77,6 +80,65 @@ bool CMainFrame::OnClose()
     for (const auto& pSampler : theApp().m_aAutoSamplers)
         pSampler->vRequestTermination();
     return CMDIFrameWnd::OnClose();
+}
+
+bool CMainFrame::bEndSession(SessionEnd end)
+{
+    if (end == SessionEnd::Asked && !theApp().SaveAllModified())
+        return false;
+    if (end == SessionEnd::Signal)
+        theApp().vTakeWorkItems(); // A run handed in just now is kept with the others.
+    if (end != SessionEnd::Asked)
+        for (CMDIChildWnd* pFrame : ChildFrames())
+            if (CDocument* pDocument = pFrame->GetActiveDocument())
+                pDocument->vKeepForNextStart(end == SessionEnd::Signal);
+    vSaveToolbarState();
+    if (end != SessionEnd::Signal)
+        return true;
+
+    const CWaitCursor wait;
+    {
+        const QScopedValueRollback closing(m_bClosing, true);
+        // Their work is kept: they close with no question, the data windows first. A monitor stops what it measures.
+        for (const bool bMonitors : {false, true})
+            for (const QPointer<CMDIChildWnd>& pFrame :
+                 std::vector<QPointer<CMDIChildWnd>>(ChildFrames().begin(), ChildFrames().end()))
+                if (CDocument* pDocument = pFrame ? pFrame->GetActiveDocument() : nullptr;
+                    pDocument && (dynamic_cast<CMonitorDocBase*>(pDocument) != nullptr) == bMonitors)
+                    pDocument->OnCloseDocument();
+        theApp().vTakeWorkItems();
+    }
+    for (const auto& pSampler : theApp().m_aAutoSamplers)
+        pSampler->vRequestTermination();
+    if (theApp().iMainLoopLevel() > 0)
+        QCoreApplication::quit();
+    return true;
+}
+
+void CMainFrame::vEndBySignal()
+{
+    if (std::exchange(m_bEnding, true))
+        return;
+    // The end waits for the boxes and the waits of the moment to unwind, since they may use what it closes.
+    auto* pUnwind = new QTimer(this);
+    connect(pUnwind, &QTimer::timeout, this, [this, pUnwind] {
+        if (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+        if (QWidget* pModal = QApplication::activeModalWidget())
+        {
+            if (auto* pDialog = qobject_cast<QDialog*>(pModal))
+                pDialog->reject();
+            else
+                pModal->close();
+            return;
+        }
+        if (QThread::currentThread()->loopLevel() > theApp().iMainLoopLevel())
+            return;
+        pUnwind->deleteLater();
+        pUnwind->stop();
+        bEndSession(SessionEnd::Signal);
+    });
+    pUnwind->start(10);
 }
 
 void CMainFrame::vCloseWindows(bool bMonitors)

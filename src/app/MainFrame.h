@@ -9,6 +9,14 @@
 
 class CToolBar;
 
+/// How a session ends.
+enum class SessionEnd
+{
+    Asked,      ///< The session manager asks, and the analyst may answer: each window asks about its unsaved work.
+    Unattended, ///< The session manager asks with no one to answer: every window's unsaved work is kept.
+    Signal,     ///< A signal ends the program: the work is kept, and then everything closes with no question.
+};
+
 enum class Bar
 {
     Standard,
@@ -45,6 +53,14 @@ public:
     /// Chooses the picture of Realtime Autoscale at the next vSetInstrumentToolbar.
     bool m_bRealtimeAutoscale = false;
 
+    /// The end of the session: unsaved work asked about or kept for the next start, the bar state and the settings
+    /// saved; for a signal also the data windows, the monitors and the autosamplers closed, and the program ended.
+    /// False when the analyst cancelled.
+    bool bEndSession(SessionEnd end);
+    /// A signal asks for the end: once every box is closed and no wait is under way, the session ends. Later signals
+    /// change nothing.
+    void vEndBySignal();
+
 protected:
     void vMapCommands() override;
     bool OnClose() override;
@@ -71,4 +87,5 @@ private:
     CClock::TimePoint m_closeAllowed;
     bool m_bCloseRequested = false;
     bool m_bClosing = false;
+    bool m_bEnding = false;
 };

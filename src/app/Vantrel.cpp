@@ -1,8 +1,10 @@
 #include "app/Vantrel.h"
 
+#include "app/DataFiles.h"
 #include "app/KeptRuns.h"
 #include "app/MainFrame.h"
 #include "app/Menus.h"
+#include "app/OneProgram.h"
 #include "app/OptionPages.h"
 #include "app/ProcessedFileTemplate.h"
 #include "app/ProgramVersion.h"
@@ -11,6 +13,7 @@
 #include "app/Strings.h"
 #include "app/UVMethodDoc.h"
 #include "framework/Automation.h"
+#include "framework/EndSignals.h"
 #include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
@@ -114,8 +117,16 @@ void CVantrel::vRegisterService(std::function<std::shared_ptr<void>()> create)
 
 bool CVantrel::InitInstance()
 {
+    m_pOneProgram = std::make_unique<COneProgram>();
+    if (m_pOneProgram->eState() == COneProgram::State::Taken)
+        return bHandOverToHolder();
     // What the start has to tell comes once the program is up, so that a client of the bus does not wait for it.
     CHeldMessages told;
+    if (!bHoldsSettings())
+        vWarn(
+            m_pOneProgram->sProblem() +
+            "\n\nRuns that an earlier start left are not offered, and no instrument is attached, since another program "
+            "of yours may have them.");
     vLoadSettings();
     vSetCurrentVersion(GetVersionString());
     vLoadCalcData(m_AppliCalcProc, m_ColorCalcProc);
@@ -127,6 +138,11 @@ bool CVantrel::InitInstance()
     frame.showMaximized();
     if (m_commandLine.bShowSplash)
         CSplashWnd::ShowSplashScreen(frame);
+    m_pOneProgram->vServe([this](const QStringList& files) { vTakeSecondStart(files); });
+    m_pEndSignals = std::make_unique<CEndSignals>([this](int) {
+        if (CMainFrame* pFrame = pGetMainFrame())
+            pFrame->vEndBySignal();
+    });
 
     if (!m_commandLine.bForClient)
     {
@@ -137,7 +153,7 @@ bool CVantrel::InitInstance()
     }
     vStartServices();
     // A question, so it is asked once a client of the bus has its answers without waiting for it.
-    if (!m_commandLine.bForClient)
+    if (!m_commandLine.bForClient && bHoldsSettings())
         vOfferUnfinishedRuns();
     told.vShowLater();
     return true;
@@ -153,7 +169,41 @@ int CVantrel::ExitInstance()
     for (const auto& [id, pTemplate] : m_templates)
         pTemplate->CloseAllDocuments();
     vTakeWorkItems();
-    return CWinApp::ExitInstance();
+    m_pEndSignals.reset();
+    const int iCode = CWinApp::ExitInstance();
+    m_pOneProgram.reset();
+    return iCode;
+}
+
+bool CVantrel::bHoldsSettings() const
+{
+    return m_pOneProgram && m_pOneProgram->eState() == COneProgram::State::Holder;
+}
+
+bool CVantrel::bHandOverToHolder() const
+{
+    const QString& sFile = m_commandLine.sFile;
+    // The holder may have another working folder.
+    if (m_pOneProgram->bHandOver(sFile.isEmpty() ? QStringList()
+                                                 : QStringList{QFileInfo(sUnquoted(sFile)).absoluteFilePath()}))
+        return true;
+    if (!m_commandLine.bForClient)
+        vWarn(IDS_APP_TITLE.sText() + " is running already with your settings, but it does not answer. End it, or wait "
+                                      "until it has ended, and then start the program again.");
+    return false;
+}
+
+void CVantrel::vTakeSecondStart(const QStringList& files)
+{
+    CMainFrame* pFrame = pGetMainFrame();
+    if (!pFrame)
+        return;
+    if (pFrame->isMinimized())
+        pFrame->showMaximized();
+    pFrame->raise();
+    pFrame->activateWindow();
+    for (const QString& sFile : files)
+        OpenDocumentFile(sFile);
 }
 
 namespace
@@ -225,8 +275,10 @@ bool CVantrel::bOpenKeptRun(const SKeptRun& run)
     CDocument* pWindow = bCalcMode ? pOpenFileAs(*run.mode, run.sPath) : OpenDocumentFile(run.sPath);
     if (!pWindow)
         return false;
-    // Held again, the run stays noted, now as one that a window holds, until the window saves it or gives it up.
-    const bool bHeld = m_hooks.holdKeptRun && m_hooks.holdKeptRun(*pWindow);
+    // Held again, the run stays noted, now as one that a window holds, until the window saves it or gives it up. A
+    // run cut while it was measured into a folder of the analyst's was filed there as it went, and stays filed.
+    const bool bFiled = run.bWasMeasured && sFolderOf(run.sPath) != sFolder(Folder::Data);
+    const bool bHeld = !bFiled && m_hooks.holdKeptRun && m_hooks.holdKeptRun(*pWindow);
     vNoteRun(kUnfinishedRunsSetting, run.sPath, false);
     if (!bHeld)
         vNoteRun(kUnsavedRunsSetting, run.sPath, false);

@@ -22,6 +22,9 @@ class CUVInstrument;
 class CXYStageInstrument;
 struct SKeptRun;
 
+class COneProgram;
+class CEndSignals;
+
 struct SCommandLine
 {
     /// The arguments are those after the program's name.
@@ -220,8 +223,11 @@ public:
     /// Unbinds the stage, and ends it or else looks for it again if its link was lost.
     void vDisconnectXYStage(bool bTerminate);
 
-    /// Looks for the instruments and attaches them, through the hook that instrument/ installs; nothing without it.
+    /// Looks for the instruments and attaches them, through the hook that instrument/ installs; nothing without it, and
+    /// nothing in a program that does not hold the settings, since another program of the user's may have them.
     void vConnectInstruments();
+    /// This program holds the user's settings, and with them the runs left by an earlier start and the instruments.
+    bool bHoldsSettings() const;
 
     std::vector<std::unique_ptr<CUVInstrument>> m_aInstruments;
     std::vector<std::unique_ptr<CAutoSamplerInstrument>> m_aAutoSamplers;
@@ -241,6 +247,10 @@ private:
     void vOfferUnfinishedRuns();
     /// Opens a run of that list in its own mode, held by its window as before; false if it cannot be opened.
     bool bOpenKeptRun(const SKeptRun& run);
+    /// Another program holds the settings: it gets the file of the command line. False when it does not answer.
+    bool bHandOverToHolder() const;
+    /// A second start on these settings has handed over: the main window comes forward, and the files open.
+    void vTakeSecondStart(const QStringList& files);
 
     std::optional<TemplateId> PreferredFileType() const;
 
@@ -256,6 +266,9 @@ private:
     bool bCurrentModelHas(Feature iFeature) const;
 
     SCommandLine m_commandLine;
+    /// Only the holder of the settings offers the runs that an earlier start left, and attaches instruments.
+    std::unique_ptr<COneProgram> m_pOneProgram;
+    std::unique_ptr<CEndSignals> m_pEndSignals;
     std::map<TemplateId, SDocClasses> m_classes;
     std::map<TemplateId, CDocTemplate*> m_templates;
     std::vector<std::unique_ptr<CDocTemplate>> m_unregisteredTemplates;

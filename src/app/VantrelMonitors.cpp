@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Monitor.h"
+#include "app/OneProgram.h"
 #include "app/Strings.h"
 #include "framework/MessageBox.h"
 #include "libs/device/AutoSamplerInstrument.h"
@@ -82,7 +83,7 @@ bool CVantrel::bReflectMethodFromData(CDocument& data)
 
 void CVantrel::vConnectInstruments()
 {
-    if (m_hooks.connectInstruments)
+    if (m_hooks.connectInstruments && bHoldsSettings())
         m_hooks.connectInstruments();
 }
 

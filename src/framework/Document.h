@@ -75,6 +75,10 @@ public:
     virtual bool SaveModified();
     /// SaveModified, if this is the document's last frame.
     virtual bool CanCloseFrame(CFrameWnd& frame);
+    /// The session ends with no one to ask: the unsaved work goes where the next start offers it, as a crash would
+    /// leave it but with all that was done to it since. With bLetGo the document is about to close without a question,
+    /// and leaves that behind it. What cannot be written stays as it was kept before.
+    virtual void vKeepForNextStart(bool /*bLetGo*/) {}
     /// Destroys the frames without a question, and the document too if a template owns it.
     virtual void OnCloseDocument();
     virtual void ReportSaveLoadException(const QString& sPath, const CException& error, bool bSaving);

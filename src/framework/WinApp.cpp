@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QThread>
 
 namespace
 {
@@ -54,7 +55,10 @@ int CWinApp::Run()
 {
     const bool bStarted = InitInstance();
     if (bStarted && m_pMainWnd && m_pMainWnd->isVisible())
+    {
+        m_iMainLoopLevel = QThread::currentThread()->loopLevel() + 1;
         QApplication::exec();
+    }
     const int iCode = ExitInstance();
     return bStarted ? iCode : 1;
 }
@@ -193,8 +197,10 @@ void CWinApp::OnFileOpen()
             options.filters.push_back(pTemplate->Filter());
     options.filters.push_back(AllFilesFilter());
     if (const auto choice = AskOpenFile(options))
-        for (const QString& sPath : choice->paths)
+        bForEachFile(choice->paths, [this](const QString& sPath) {
             OpenDocumentFile(sPath);
+            return true;
+        });
 }
 
 void CWinApp::vSaveRecentFiles() const

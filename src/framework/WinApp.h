@@ -28,6 +28,8 @@ public:
 
     /// InitInstance, the event loop until the main window closes, ExitInstance. Answers the exit code.
     int Run();
+    /// The depth of the event loops at which the program runs when no dialog or wait has one of its own.
+    int iMainLoopLevel() const { return m_iMainLoopLevel; }
     /// False ends the program.
     virtual bool InitInstance() = 0;
     /// Closes the documents that are left, without a question, and destroys the main window.
@@ -82,6 +84,7 @@ private:
     QTimer m_idleTimer;
     bool m_bJustIdled = false;
     int m_iClientHolds = 0;
+    int m_iMainLoopLevel = 0;
 };
 
 /// Keeps the program running while it lives, as a member of an object that other programs create.

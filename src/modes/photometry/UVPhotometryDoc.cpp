@@ -271,6 +271,11 @@ bool CUVPhotometryDoc::SaveModified()
     return choice && bHasExtension(choice->sPath, kExtension) && bSaveChosenFile(choice->sPath);
 }
 
+void CUVPhotometryDoc::vKeepForNextStart(bool bLetGo)
+{
+    m_runFile.vKeep([this] { return StoreBytes(); }, bLetGo);
+}
+
 void CUVPhotometryDoc::vDetachFromFile(bool bFromFile)
 {
     m_bUnsaved = true;

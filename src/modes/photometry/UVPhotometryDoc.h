@@ -46,6 +46,7 @@ public:
     void Serialize(CArchive& archive) override;
     void DeleteContents() override;
     bool SaveModified() override;
+    void vKeepForNextStart(bool bLetGo) override;
     bool bIsComplete() const override { return m_pRun->m_settings.m_bComplete; }
     /// Says so when the run was cut short.
     void SetTitle(const QString& sTitle) override;

@@ -119,6 +119,7 @@ public:
     bool OnSaveDocument(const QString& sPath) override;
     bool DoSave(const QString& sPath, bool bReplace = true) override;
     bool SaveModified() override;
+    void vKeepForNextStart(bool bLetGo) override;
 
     /// Both read a native file back, so that the document shows what the file holds. The first keeps the path.
     bool bFileSave(const QString& sPath) override;

@@ -294,6 +294,11 @@ bool CScanDoc::bSaveUnderChosenName()
     return bReportingErrors([&] { vSaveNativeAs(choice->sPath); }, MessageIcon::None);
 }
 
+void CScanDoc::vKeepForNextStart(bool bLetGo)
+{
+    m_runFile.vKeep([this] { return NativeBytes(ScanFile()); }, bLetGo);
+}
+
 void CScanDoc::vDetachFromFile(bool bFromFile)
 {
     if (std::exchange(m_bUnsaved, true))

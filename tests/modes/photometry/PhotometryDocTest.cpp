@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/Vantrel.h"
 #include "framework/Clock.h"
 #include "libs/files/UVPhotFile.h"
 #include "modes/photometry/CalibViews.h"
@@ -6,6 +7,9 @@
 #include "support/photometry/PhotometryWindow.h"
 
 #include <QFileDialog>
+#include <QTest>
+
+#include <csignal>
 
 using testing::ElementsAre;
 
@@ -238,4 +242,27 @@ TEST_F(PhotometryDoc, ExportsWithoutAWindow)
     EXPECT_TRUE(sComplete.startsWith("Report Date:\t09:05:03"));
     EXPECT_TRUE(sComplete.contains("Run Date:\t09:05:03") && !sComplete.contains("Sipping time"));
     EXPECT_TRUE(sComplete.endsWith("1.500\t\t\nComment:\tSecond flush\n\n"));
+}
+
+TEST_F(PhotometryDoc, ASignalKeepsAnUnsavedRunAsItsWindowHadIt)
+{
+    const QString sRun = STestRun().sSave("run.UDQ");
+    vOpen(sRun);
+    pDoc->vDetachFromFile();
+    CUVUnknownData& samples = pDoc->Run().m_unknowns;
+    ASSERT_GT(samples.iGetNumSamp(), 0);
+    const std::vector<double> measured = samples.ShownReadings(0, 0);
+    std::vector<double> remeasured = measured;
+    for (double& dReading : remeasured)
+        dReading += 0.5;
+    samples.vSetReadings(0, 0, remeasured);
+    const std::vector<double> shown = samples.ShownReadings(0, 0);
+    ASSERT_NE(shown, measured);
+
+    raise(SIGHUP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MainFrame().ChildFrames().empty(); }, 10'000));
+    EXPECT_EQ(CVantrel::UnsavedRuns(), QStringList{sRun});
+    CUVPhotometryDoc kept;
+    ASSERT_TRUE(kept.OnOpenDocument(sRun));
+    EXPECT_EQ(kept.Run().m_unknowns.ShownReadings(0, 0), shown);
 }
