@@ -4,6 +4,7 @@
 
 #include "app/Monitor.h"
 #include "framework/CrossThread.h"
+#include "framework/MessageBox.h"
 #include "libs/utility/LogDatabase.h"
 
 #include <QScopedValueRollback>
@@ -54,10 +55,15 @@ void CVantrel::vOpenPendingRuns()
     // Opening a run can show a dialog, under which events go on arriving: the next run waits for its turn.
     if (m_bOpeningRun)
         return;
-    const QScopedValueRollback opening(m_bOpeningRun, true);
-    while (const auto run = m_runs.Take())
-        if (m_hooks.openRun && GetMainWnd())
-            m_hooks.openRun(run->iOptions, *run->pRun);
+    // What the hand-over has to tell, it tells after the runs are open, so that they are not held up until it is read.
+    CHeldMessages told;
+    {
+        const QScopedValueRollback opening(m_bOpeningRun, true);
+        while (const auto run = m_runs.Take())
+            if (m_hooks.openRun && GetMainWnd())
+                m_hooks.openRun(run->iOptions, *run->pRun);
+    }
+    told.vShowLater();
 }
 
 void CVantrel::vUpdateMonitor(const SMonitorUpdateParam& item) const

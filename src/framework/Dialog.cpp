@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
-#include "framework/TextFit.h"
 
+#include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 #include "framework/WinApp.h"
 
 #include <QBoxLayout>
@@ -46,6 +47,7 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     : QDialog(pParent ? pParent : pDialogParent()), m_pForm(new CForm), m_pButtonRow(new QHBoxLayout),
       m_pOk(new QPushButton("OK")), m_pCancel(new QPushButton("Cancel")), m_iID(iID)
 {
+    vGuardAgainstHeldKeys();
     setWindowTitle(sShortened(sTitle, kMostInTitle));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(12);

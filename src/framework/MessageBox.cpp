@@ -16,22 +16,123 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include <deque>
 #include <limits>
+#include <map>
 
 namespace
 {
 CHeldMessages* g_pHolder = nullptr;
-int g_iOpenMessages = 0;
+/// The boxes of ShowMessage and vTell that are up; each counts from its showing until it is hidden or destroyed,
+/// whatever hid it.
+std::vector<const QObject*> g_openMessages;
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_afterMessages;
+/// What vTell has still to show, one box after the other. The window they belong to may take them along.
+std::deque<QPointer<QDialog>> g_toTell;
+QPointer<QDialog> g_pTelling;
+
+constexpr const char* kOnlyTells = "vantrelOnlyTells";
 
 void vRunAfterMessages()
 {
-    while (g_iOpenMessages == 0 && !g_afterMessages.empty())
+    while (g_openMessages.empty() && !g_afterMessages.empty())
     {
         auto [pContext, function] = std::move(g_afterMessages.front());
         g_afterMessages.erase(g_afterMessages.begin());
         if (pContext)
             function();
+    }
+}
+
+/// Counts a box as open while it is shown. Closed by a key, a click, its window's close button, an event sent to it or
+/// the program, it is hidden or destroyed, and that is what ends its count; then closed() runs, once.
+class COpenMessage : public QObject
+{
+public:
+    explicit COpenMessage(QDialog& box, std::function<void()> closed = {}) : QObject(&box), m_closed(std::move(closed))
+    {
+        box.installEventFilter(this);
+        connect(&box, &QObject::destroyed, [pBox = &box, closed = m_closed] {
+            if (bUncount(pBox) && closed)
+                closed();
+        });
+    }
+
+private:
+    /// True the first time.
+    static bool bUncount(const QObject* pBox)
+    {
+        if (std::erase(g_openMessages, pBox) == 0)
+            return false;
+        if (g_openMessages.empty())
+            QTimer::singleShot(0, qApp, vRunAfterMessages); // after this box, not from within its loop
+        return true;
+    }
+
+    bool eventFilter(QObject* pBox, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && std::ranges::find(g_openMessages, pBox) == g_openMessages.end())
+            g_openMessages.push_back(pBox);
+        else if (pEvent->type() == QEvent::Hide && bUncount(pBox) && m_closed)
+            m_closed();
+        return false;
+    }
+
+    std::function<void()> m_closed;
+};
+
+/// A key answers only the window in which it went down. The repeats of a key that is held, or that a remote-control
+/// tool pressed and never let go, would otherwise answer every box that comes up after the first, unread. The window
+/// system marks a repeat by a release and a press at the same time; Qt does not always notice.
+class CHeldKeyGuard : public QObject
+{
+public:
+    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
+    {
+        const QEvent::Type type = pEvent->type();
+        auto* pWidget = qobject_cast<QWidget*>(pReceiver);
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) || !pWidget)
+            return false;
+        auto& key = static_cast<QKeyEvent&>(*pEvent);
+        SKey& state = m_keys[key.key()];
+        if (type == QEvent::KeyRelease && !key.isAutoRepeat())
+        {
+            state.iReleasedAt = key.timestamp();
+            return false;
+        }
+        const bool bRepeat = key.isAutoRepeat() || (key.timestamp() != 0 && key.timestamp() == state.iReleasedAt);
+        if (!bRepeat)
+        {
+            if (type == QEvent::KeyPress)
+                state.pPressedIn = pWidget->window();
+            return false;
+        }
+        if (state.pPressedIn && state.pPressedIn == pWidget->window())
+            return false;
+        // Taken, so that no shortcut acts on it either.
+        key.accept();
+        return true;
+    }
+
+private:
+    struct SKey
+    {
+        QPointer<QWidget> pPressedIn;
+        quint64 iReleasedAt = 0;
+    };
+    std::map<int, SKey> m_keys;
+};
+
+void vTellNext()
+{
+    while (!g_pTelling && !g_toTell.empty())
+    {
+        g_pTelling = g_toTell.front();
+        g_toTell.pop_front();
+        if (!g_pTelling)
+            continue;
+        g_pTelling->setWindowModality(Qt::ApplicationModal);
+        g_pTelling->show();
     }
 }
 
@@ -106,7 +207,7 @@ protected:
 
 void vAfterMessages(QObject* pContext, std::function<void()> function)
 {
-    if (g_iOpenMessages == 0)
+    if (g_openMessages.empty())
         return function();
     g_afterMessages.emplace_back(pContext, std::move(function));
 }
@@ -122,10 +223,10 @@ void CHeldMessages::vShowLater()
 {
     if (m_messages.empty())
         return;
-    // One after the other, not each over the last.
+    // Once the events already queued have been handled, when this holder may be gone.
     QTimer::singleShot(0, qApp, [messages = std::exchange(m_messages, {})] {
         for (const SMessage& message : messages)
-            ShowMessage(message.sText, message.icon, Buttons::Ok, message.sTitle);
+            vTell(message.sText, message.icon, message.sTitle);
     });
 }
 
@@ -136,16 +237,83 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
         g_pHolder->m_messages.push_back({sText, icon, sTitle});
         return Answer::Ok;
     }
-    const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
+    auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
+    new COpenMessage(*pBox);
+    // What runs under its loop waits for it: so it is no longer a box that only tells.
+    vSetWaitedFor(*pBox);
+    const QPointer<QDialog> pShown = pBox.get();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    ++g_iOpenMessages;
     pBox->exec();
-    --g_iOpenMessages;
     QApplication::restoreOverrideCursor();
-    const Answer answer = AnswerOf(*pBox);
-    // After this box, not from within its loop.
-    QTimer::singleShot(0, qApp, vRunAfterMessages);
-    return answer;
+    // The program may have done away with it meanwhile.
+    if (!pShown)
+    {
+        std::ignore = pBox.release();
+        return Answer::Cancel;
+    }
+    return AnswerOf(*pBox);
+}
+
+void vTell(const QString& sText, MessageIcon icon, const QString& sTitle)
+{
+    if (g_pHolder)
+    {
+        g_pHolder->m_messages.push_back({sText, icon, sTitle});
+        return;
+    }
+    auto pBox = pCreateMessageBox(sText, icon, Buttons::Ok, sTitle);
+    // However it goes, it goes for good, and the next one comes.
+    new COpenMessage(*pBox, [pBox = QPointer<QDialog>(pBox.get())] {
+        if (g_pTelling == pBox)
+            g_pTelling = nullptr;
+        if (pBox)
+            pBox->deleteLater();
+        QTimer::singleShot(0, qApp, vTellNext);
+    });
+    // Open from now, so that a worker's prompt asked for meanwhile comes after it.
+    g_openMessages.push_back(pBox.get());
+    g_toTell.emplace_back(pBox.release());
+    QTimer::singleShot(0, qApp, vTellNext);
+}
+
+bool bIsTelling()
+{
+    return g_pTelling || std::ranges::any_of(g_toTell, [](const QPointer<QDialog>& pBox) { return !pBox.isNull(); });
+}
+
+QWidget* pWaitingForAnswer()
+{
+    const auto bWaits = [](const QWidget* pWindow) {
+        return pWindow && pWindow->isVisible() && pWindow->isModal() && !pWindow->property(kOnlyTells).toBool();
+    };
+    if (QWidget* pFront = QApplication::activeModalWidget(); bWaits(pFront))
+        return pFront;
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        if (bWaits(pWindow))
+            return pWindow;
+    return nullptr;
+}
+
+void vSetWaitedFor(QWidget& box)
+{
+    box.setProperty(kOnlyTells, false);
+}
+
+QString sWhatIsAsked(const QWidget& window)
+{
+    if (const auto* pBox = qobject_cast<const QMessageBox*>(&window))
+        return sPlainMessageText(*pBox);
+    return window.windowTitle();
+}
+
+void vGuardAgainstHeldKeys()
+{
+    static QPointer<CHeldKeyGuard> pGuard;
+    if (pGuard || !qApp)
+        return;
+    pGuard = new CHeldKeyGuard;
+    pGuard->setParent(qApp);
+    qApp->installEventFilter(pGuard);
 }
 
 void vNotify(const QString& sText, MessageIcon icon)
@@ -196,6 +364,8 @@ std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon ico
     if (icon != MessageIcon::None)
         pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
+    pBox->setProperty(kOnlyTells, buttons == Buttons::Ok);
+    vGuardAgainstHeldKeys();
     return pBox;
 }
 

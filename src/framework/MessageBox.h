@@ -56,12 +56,33 @@ Answer Ask(const QString& sText, Buttons buttons = Buttons::YesNo);
 /// prompt need not wait for it. For news that no work depends on, such as a log that cannot be written.
 void vNotify(const QString& sText, MessageIcon icon = MessageIcon::Warning);
 
+/// A message with OK alone that nothing waits for: it is shown without a loop of its own, after the boxes of vTell
+/// before it, and stays until the analyst has read it. A worker's prompt comes after it. While a CHeldMessages lives,
+/// it is held there. For what a person must see although no work depends on it, such as why a run ended.
+void vTell(const QString& sText, MessageIcon icon = MessageIcon::Warning, const QString& sTitle = {});
+
+/// Whether a box of vTell is still to be shown, or to be read.
+bool bIsTelling();
+
+/// The window in front that waits for a person: a modal dialog, or a message box under whose loop some work waits or
+/// that asks a question. A box of vTell, or one held by CHeldMessages, waits for nobody and is not one. Null if none.
+QWidget* pWaitingForAnswer();
+/// Marks a box as one that some work waits for, although it has OK alone.
+void vSetWaitedFor(QWidget& box);
+/// What that window asks, for one who cannot see it: a box's text, or a dialog's title.
+QString sWhatIsAsked(const QWidget& window);
+
+/// Makes a key answer only the window in which it went down, not one that came up while it was held. Done by the
+/// boxes and dialogs themselves; for the user-interface thread.
+void vGuardAgainstHeldKeys();
+
 /// Runs the function once no box of ShowMessage is open, at once if none is; so that what a worker shows meanwhile
 /// comes after the message rather than over it. Not if the context has died by then.
 void vAfterMessages(QObject* pContext, std::function<void()> function);
 
 /// While it lives, a message that only tells something, with OK alone, is kept here instead of shown, so that work that
-/// must not wait for a person goes on: a call of another program, for one. The newest of nested holders keeps it.
+/// must not wait for a person goes on: a call of another program, for one. The newest of nested holders keeps it, and
+/// shows it with vTell.
 class CHeldMessages
 {
 public:
@@ -83,6 +104,7 @@ public:
 
 private:
     friend Answer ShowMessage(const QString&, MessageIcon, Buttons, const QString&);
+    friend void vTell(const QString&, MessageIcon, const QString&);
 
     std::vector<SMessage> m_messages;
     CHeldMessages* m_pOuter;

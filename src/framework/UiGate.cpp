@@ -77,6 +77,11 @@ void CUiGate::vPost(std::function<void()> function)
     });
 }
 
+void CUiGate::vTell(const QString& sText, MessageIcon icon)
+{
+    vPost([sText, icon] { ::vTell(sText, icon); });
+}
+
 Answer CUiGate::Ask(const QString& sText, MessageIcon icon, Buttons buttons, const QString& sTitle)
 {
     Answer answer = Answer::Cancel;
@@ -91,6 +96,7 @@ bool CUiGate::bShow(const std::function<std::unique_ptr<QDialog>()>& make, const
     CEvent answered;
     const bool bShown = bCall([&] {
         QDialog* pDialog = make().release();
+        vSetWaitedFor(*pDialog);
         m_pState->prompts.emplace_back(pDialog);
         const auto finish = [&read, &answered, pState = m_pState, pDialog] {
             // Once the gate is closed, the worker has left and taken its variables along.

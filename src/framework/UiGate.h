@@ -31,6 +31,8 @@ public:
             make, [&](QDialog& dialog) { read(static_cast<Dialog&>(dialog), dialog.result() == QDialog::Accepted); });
     }
 
+    /// A message for a worker that waits for nobody (vTell); nothing once the gate is closed.
+    void vTell(const QString& sText, MessageIcon icon = MessageIcon::Warning);
     /// A message box for a worker. A closed gate answers Cancel.
     Answer Ask(const QString& sText, MessageIcon icon = MessageIcon::Warning, Buttons buttons = Buttons::Ok,
                const QString& sTitle = {});

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTime>
 
 namespace
 {
@@ -358,8 +359,21 @@ void CInstrumentStatusBar::vShowWarnings(const CInstrStatus& status)
     QStringList warnings = StatusWarnings(m_iModel, status);
     if (const QString sFault = sHardwareMessage(m_iModel, status); !sFault.isEmpty())
         warnings.prepend(sFault);
+    if (!m_sKeepFailure.isEmpty())
+        warnings.prepend(m_sKeepFailure);
     m_pWarnings->setText(warnings.join('\n'));
     m_pWarnings->setVisible(!warnings.isEmpty());
+}
+
+void CInstrumentStatusBar::vSetKeepFailure(const QString& sCause)
+{
+    // Since the first failure: what was measured after it is only in the memory.
+    if (sCause.isEmpty())
+        m_sKeptUntil.clear();
+    else if (m_sKeptUntil.isEmpty())
+        m_sKeptUntil = QTime::currentTime().toString("HH:mm:ss");
+    m_sKeepFailure = sCause.isEmpty() ? QString() : IDS_NOT_KEPT.Format(m_sKeptUntil) + '\n' + sCause;
+    vShowWarnings(m_status);
 }
 
 void CInstrumentStatusBar::vShowMessage()

@@ -67,6 +67,11 @@ public:
 
     /// While the link is lost, "Off-line" shows in place of any other message.
     void vSetOnline(bool bOnline);
+    /// Says among the warnings that the run being measured cannot be kept on the disk, since when and why; an empty
+    /// cause takes that back.
+    void vSetKeepFailure(const QString& sCause);
+    /// The warning of vSetKeepFailure as it is shown; empty while there is none.
+    QString sKeepFailure() const { return m_sKeepFailure; }
     /// Shows the text with three dots and, for more than 0 seconds, a progress bar. The bar goes by the seconds that
     /// elapsed() says have passed, if it says, or else by the replaceable clock.
     void vStartProgress(const QString& sText, double dSeconds = 0, std::function<std::optional<double>()> elapsed = {});
@@ -132,6 +137,8 @@ private:
     bool m_bOnline = true;
     bool m_bRemoteStart = false;
     QString m_sMessage;
+    QString m_sKeepFailure;
+    QString m_sKeptUntil; ///< The time of the first keep that failed.
     bool m_bBusy = false;
     QTimer m_progressTimer;
 

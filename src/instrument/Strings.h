@@ -107,3 +107,4 @@ inline constexpr CResourceString IDS_ENTER_THE_NUMBERS{4451, "Enter the numbers.
 inline constexpr CResourceString IDS_MATRIX_TOO_SHORT{
     4457, "Start point >= End point, or the minimum interval is less than 1mm"};
 inline constexpr CResourceString IDS_COORDINATE_RANGE{4458, "%.1f - %.1f"};
+inline constexpr CResourceString IDS_NOT_KEPT{4470, "Not kept on the disk since %s:"};

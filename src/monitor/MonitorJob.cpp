@@ -227,7 +227,8 @@ void CMonitorJob::vReportFailure()
     bGoesOn(); // A link lost since the last step is told too.
     if (m_sFailure.isEmpty())
         return;
-    Tell(std::exchange(m_sFailure, {}), m_failureIcon);
+    // Nothing depends on the answer, and a client of the bus may go on while the analyst has not yet read it.
+    Gate().vTell(std::exchange(m_sFailure, {}), m_failureIcon);
 }
 
 std::function<void()> CMonitorJob::CloserOf(QDialog& dialog)

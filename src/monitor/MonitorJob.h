@@ -116,7 +116,8 @@ public:
     bool bFail(const QString& sMessage, MessageIcon icon = MessageIcon::Warning);
     /// Fails the job because the instrument or an accessory, by its name, does not answer.
     bool bFailNotResponding(const QString& sName);
-    /// Tells the user why a step has failed, if one has since the last call. Stop is no failure.
+    /// Tells the user why a step has failed, if one has since the last call, and goes on without waiting for the box to
+    /// be read. Stop is no failure.
     void vReportFailure();
     /// For a job to which the failure of a step is a finding.
     void vDropFailure() { m_sFailure.clear(); }

@@ -133,6 +133,8 @@ std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const 
 {
     const auto path = SaveUnderUniqueName(doc, gate, place.sName, place.sFolder, place.endings, write,
                                           bIntoKept ? sUnfinished : QString());
+    // The run has its file now, or the analyst has chosen to have it without one.
+    doc.vShowKeepFailure({});
     if (!sUnfinished.isEmpty())
     {
         if (path && *path != sUnfinished)
@@ -195,8 +197,12 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunP
         doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
         if (sTarget != sPath)
             vReleaseName(sTarget);
+        // At once, while the analyst can still make room or stop; the run goes on.
+        const auto* pFileError = dynamic_cast<const CFileException*>(&error);
+        doc.vShowKeepFailure(pFileError && !pFileError->sCause().isEmpty() ? pFileError->sCause() : error.sMessage());
         return sPath;
     }
+    doc.vShowKeepFailure({});
     CVantrel::vNoteUnfinishedRun(sTarget, true);
     return sTarget;
 }

@@ -6,6 +6,7 @@
 #include "framework/Profile.h"
 #include "libs/device/UVInstrument.h"
 #include "monitor/Strings.h"
+#include "monitor/UVMonitorFrame.h"
 #include "monitor/UVMonitorView.h"
 
 #include <QDir>
@@ -140,6 +141,17 @@ QString CUVMonitorDoc::sMakeUniqueFileName(const QString& sName, const QString& 
 void CUVMonitorDoc::vLogEvent(const QString& sText) const
 {
     theApp().vRecordErrorLog(CUVEventRecord(sDisplayTitle(*pGetInstrument()) + ": " + sText.simplified()));
+}
+
+void CUVMonitorDoc::vShowKeepFailure(const QString& sCause)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, sCause] {
+            if (const CUVMonitorView* pView = pFindView<CUVMonitorView>())
+                static_cast<CUVMonitorFrame*>(pView->GetParentFrame())->pGetStatusBar()->vSetKeepFailure(sCause);
+        },
+        Qt::QueuedConnection);
 }
 
 void CUVMonitorDoc::vLoadStartupMethod()

@@ -68,6 +68,9 @@ public:
 
     /// Writes into the event log, under the instrument's name. For any thread.
     void vLogEvent(const QString& sText) const;
+    /// Shows in the monitor that the run being measured cannot be kept on the disk, and why; an empty cause takes
+    /// that back. For any thread.
+    void vShowKeepFailure(const QString& sCause);
 
 private:
     void vLoadStartupMethod();

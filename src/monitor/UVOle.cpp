@@ -33,10 +33,20 @@ void vRequireRange(const char* pName, int iValue, int iLowest, int iHighest)
              sFormat("%s must be between %d and %d.", pName, iLowest, iHighest));
 }
 
-/// A call can arrive under a dialog that is working on the very same thing.
+/// Why the station waits for the analyst, if it does. A call can arrive under a dialog that is working on the very same
+/// thing; a message that only tells something holds nothing up, and stays for the analyst while the client goes on.
+QString sWaitingForAnalyst()
+{
+    const QWidget* pWaiting = pWaitingForAnswer();
+    if (!pWaiting)
+        return {};
+    return "A dialog waits for the analyst: \"" + sEchoed(sWhatIsAsked(*pWaiting).simplified()) + "\"";
+}
+
 void vRequireNoDialog()
 {
-    vRequire(!QApplication::activeModalWidget(), "A dialog is open.");
+    const QString sWhy = sWaitingForAnalyst();
+    vRequire(sWhy.isEmpty(), sWhy);
 }
 
 CUVMonitorView* pCurrentMonitor()
@@ -109,7 +119,7 @@ bool IsIdle()
     // The readings of a photometry series that is open are handed over only when it ends.
     const CUVMonitorView* pMonitor = pCurrentMonitor();
     return pMonitor && pMonitor->bCanExecute() && !pMonitor->bIsSeriesOpen() && !theApp().bHasPendingRun() &&
-           !QApplication::activeModalWidget();
+           !pWaitingForAnswer();
 }
 
 /// Why the monitor cannot take a series now, and what the client can do about it.

@@ -16,26 +16,39 @@ std::shared_ptr<CEvent> pHandIn(const QString& sPath)
 }
 } // namespace
 
+// A question asked while a run opens holds the next run back until it is answered. What the opening only tells holds
+// up nothing: it comes once the runs are open, one box after the other.
 TEST_F(WorkItems, RunsOpenOneAfterTheOtherEvenUnderADialog)
 {
-    QStringList steps;
-    theApp().m_hooks.openRun = [&](int iOptions, COpenDocParams& run) {
-        EXPECT_EQ(iOptions, 3);
-        EXPECT_TRUE(theApp().bHasPendingRun());
-        steps << "begin " + run.m_sPath;
-        vInform(run.m_sPath);
-        steps << "end " + run.m_sPath;
-    };
-    analyst.Expect(ExpectMessage("first"), ExpectMessage("second"));
-    CWorker worker;
-    worker.bStart([](std::stop_token) {
-        pHandIn("first");
-        pHandIn("second")->bWait();
-    });
-    worker.vJoin();
+    for (const bool bAsks : {true, false})
+    {
+        SCOPED_TRACE(bAsks ? "asked" : "told");
+        QStringList steps;
+        theApp().m_hooks.openRun = [&](int iOptions, COpenDocParams& run) {
+            EXPECT_EQ(iOptions, 3);
+            EXPECT_TRUE(theApp().bHasPendingRun());
+            steps << "begin " + run.m_sPath;
+            if (bAsks)
+                Ask(run.m_sPath + '?');
+            else
+                vInform(run.m_sPath);
+            steps << "end " + run.m_sPath;
+        };
+        CWorker worker;
+        if (bAsks)
+            analyst.Expect(ExpectMessage("first?", "Yes"), ExpectMessage("second?", "Yes"));
+        worker.bStart([](std::stop_token) {
+            pHandIn("first");
+            pHandIn("second")->bWait();
+        });
+        worker.vJoin();
 
-    EXPECT_THAT(steps, ElementsAre("begin first", "end first", "begin second", "end second"));
-    EXPECT_FALSE(theApp().bHasPendingRun());
+        EXPECT_THAT(steps, ElementsAre("begin first", "end first", "begin second", "end second"));
+        EXPECT_FALSE(theApp().bHasPendingRun());
+        if (!bAsks)
+            analyst.Do([] {}, ExpectMessage("first"), ExpectMessage("second"));
+        EXPECT_FALSE(bIsTelling());
+    }
 }
 
 TEST_F(WorkItems, TheEndOfTheProgramLosesNoRunAndReleasesEveryPoster)

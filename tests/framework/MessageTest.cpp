@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -28,6 +33,39 @@ QStringList Lines(const QLabel& label, int* pWidest)
     }
     layout.endLayout();
     return lines;
+}
+
+/// The message box that is up with this text, if any.
+QMessageBox* pShownBox(const QString& sText)
+{
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        if (auto* pBox = qobject_cast<QMessageBox*>(pWindow); pBox && pBox->isVisible() && pBox->text() == sText)
+            return pBox;
+    return nullptr;
+}
+
+QMessageBox& AwaitBox(const QString& sText)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pShownBox(sText) != nullptr; }));
+    return *pShownBox(sText);
+}
+
+/// Shows a box, runs inBox on it while it is up, and comes back when it has gone; show may wait for the box.
+void vWithBox(const std::function<void()>& show, const QString& sText, const std::function<void(QMessageBox&)>& inBox)
+{
+    bool bDone = false;
+    QTimer::singleShot(0, qApp, [&] {
+        inBox(AwaitBox(sText));
+        bDone = true;
+    });
+    show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone && !pShownBox(sText); }));
+}
+
+/// A key as the window system delivers it, repeated if it is held.
+void vKey(QMessageBox& box, bool bPress, bool bRepeat = false)
+{
+    QTest::simulateEvent(box.windowHandle(), bPress, Qt::Key_Return, Qt::NoModifier, "\r", bRepeat);
 }
 } // namespace
 
@@ -80,4 +118,86 @@ TEST(Message, ALongNameBreaksOnlyBetweenWholeCharacters)
                     << QString::number(sPiece.front().unicode(), 16).toStdString();
             EXPECT_EQ(sPlainMessageText(*pBox), sText);
         }
+}
+
+// However a box goes, by a key, a click, its window's close button, an event sent to it or the program, it is open no
+// longer: what waits for the boxes runs, and the next box is shown and stays until it is answered. A box that nothing
+// waits for is no question for whoever asks what the station waits for; one under whose loop work waits is.
+TEST(Message, ABoxIsOpenFromItsShowingToItsClosingHoweverItCloses)
+{
+    const std::pair<const char*, std::function<void(QMessageBox&)>> ways[] = {
+        {"Return to the box", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Return to its window", [](QMessageBox& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Return); }},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Escape); }},
+        {"click", [](QMessageBox& box) { QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton); }},
+        {"close button", [](QMessageBox& box) { box.close(); }},
+        {"close event sent",
+         [](QMessageBox& box) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(&box, &close);
+         }},
+        {"done", [](QMessageBox& box) { box.done(QDialog::Accepted); }},
+        {"hidden", [](QMessageBox& box) { box.hide(); }},
+        {"deleted", [](QMessageBox& box) { box.deleteLater(); }},
+    };
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"told", [] { vTell("first"); }},
+        {"shown in a loop of its own", [] { ShowMessage("first", MessageIcon::Information); }},
+    };
+    for (const auto& [pKind, show] : kinds)
+        for (const auto& [pWay, close] : ways)
+        {
+            SCOPED_TRACE(std::string(pKind) + ", closed by " + pWay);
+            const bool bTold = std::string(pKind) == "told";
+            bool bWaited = false;
+            vWithBox(show, "first", [&](QMessageBox& first) {
+                EXPECT_EQ(pWaitingForAnswer(), bTold ? nullptr : &first);
+                vAfterMessages(qApp, [&] { bWaited = true; });
+                EXPECT_FALSE(bWaited);
+                close(first);
+            });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bWaited; }));
+            bool bAtOnce = false;
+            vAfterMessages(qApp, [&] { bAtOnce = true; });
+            EXPECT_TRUE(bAtOnce);
+
+            vWithBox([] { vTell("second"); }, "second",
+                     [](QMessageBox& second) {
+                         QTest::qWait(20);
+                         EXPECT_TRUE(second.isVisible());
+                         EXPECT_EQ(pWaitingForAnswer(), nullptr);
+                         second.done(QDialog::Accepted);
+                     });
+        }
+}
+
+// A remote-control tool that presses Return in a box, and is gone before it lets go, leaves the key held: its repeats
+// answer no box that comes up later. A key that goes down in the box does.
+TEST(Message, TheRepeatsOfAKeyHeldSinceAnEarlierBoxAnswerNoLaterOne)
+{
+    vWithBox([] { vTell("pressed"); }, "pressed", [](QMessageBox& pressed) { vKey(pressed, true); });
+
+    const std::pair<QString, std::function<void()>> later[] = {
+        {"told", [] { vTell("told"); }},
+        {"asked?", [] { Ask("asked?", Buttons::YesNo); }},
+    };
+    for (const auto& [sText, show] : later)
+        vWithBox(show, sText, [&](QMessageBox& box) {
+            for (int i = 0; i < 5; ++i)
+            {
+                vKey(box, false, true);
+                vKey(box, true, true);
+            }
+            // Repeats that Qt did not take for repeats: a release and a press at the same time.
+            for (const ulong iTime : {1000UL, 1040UL, 1080UL})
+                for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                {
+                    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+                    key.setTimestamp(iTime);
+                    QCoreApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &key);
+                }
+            QTest::qWait(20);
+            EXPECT_TRUE(box.isVisible()) << sText.toStdString();
+            vKey(box, true);
+        });
 }

@@ -397,6 +397,56 @@ TEST_F(Automating, ASeriesThatCannotStartOffLineSaysWhy)
     analyst.WaitUntil([&] { return client.Call<bool>("/UVOle", "IsIdle"); });
 }
 
+// A message that only tells something holds up no client: the box of a link lost in a series the client started stays
+// for the analyst, while the client, once the link is back, finds the monitor idle and measures again. A question that
+// the analyst has to answer first is named in the refusal.
+TEST_F(Automating, AMessageThatOnlyTellsStaysForTheAnalystWhileTheClientGoesOn)
+{
+    vAttach();
+    CBusClient client;
+    const QString sOle = "/UVOle";
+    constexpr int kPatienceMs = 60'000;
+    const auto isIdle = [&] { return client.Call<bool>(sOle, "IsIdle"); };
+    SStep told = ExpectPlainMessage("is not responding.");
+    told.act = [&, expect = told.act](QWidget& box) {
+        EXPECT_THAT(client.Error(sOle, "StartSeries").toStdString(), testing::HasSubstr("is not responding. Check"));
+        bench->vPlugIn();
+        EXPECT_TRUE(QTest::qWaitFor(isIdle, kPatienceMs));
+        const std::size_t iRuns = Results<CScanDoc>().size();
+        client.Call(sOle, "StartSeries");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Results<CScanDoc>().size() > iRuns && isIdle(); }, kPatienceMs));
+        EXPECT_TRUE(box.isVisible());
+        expect(box);
+    };
+    CClock::vSetRate(0);
+    client.Call(sOle, "StartSeries");
+    analyst.WaitUntil([this] {
+        CClock::vAdvance(std::chrono::milliseconds(2));
+        return Doc().Graph().bHasPoints();
+    });
+    bench->vPullCable();
+    CClock::vSetRate(CBench::kClockRate);
+    analyst.Expect(told);
+    vAwaitRest();
+    analyst.vFinishSteps();
+
+    CScanDoc& run = *Results<CScanDoc>().back();
+    run.pGetFrame()->ActivateFrame();
+    SStep asked = ExpectMessage("has not been saved", "Cancel");
+    asked.act = [&, expect = asked.act](QWidget& box) {
+        for (const char* pMethod : {"StartSeries", "SaveData"})
+            EXPECT_THAT(client
+                            .Error(sOle, pMethod,
+                                   pMethod == std::string("SaveData") ? QVariantList{TempPath("a.DX")} : QVariantList{})
+                            .toStdString(),
+                        testing::HasSubstr("A dialog waits for the analyst: \"" + run.GetTitle().toStdString()));
+        EXPECT_FALSE(isIdle());
+        expect(box);
+    };
+    analyst.Run(Command::Close, asked);
+    EXPECT_TRUE(isIdle());
+}
+
 TEST_F(Automating, AHomeThatCannotBeWrittenIsNamedWhileTheBusIsServed)
 {
     // Where the program's folders would be lies a file: nobody can write there, not even root.

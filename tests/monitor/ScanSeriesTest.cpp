@@ -20,9 +20,12 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QSet>
+#include <sys/file.h>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -278,6 +281,56 @@ TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
     EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
     EXPECT_EQ(dKeptUpTo(), 60);
     EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+}
+
+// A keep that fails is told in the monitor at once, with its cause, while the run goes on, whichever kind of run it
+// keeps; the next keep that succeeds takes it back. Meanwhile another program holds the kept file.
+TEST_F(ScanSeries, AKeepThatFailsIsToldInTheMonitorAtOnceWhileTheRunGoesOn)
+{
+    vAttach({.iModel = Model::Q9100, .bAutoSampler = true});
+    vUseTable({"a", "b", "c"});
+    CInstrumentStatusBar& bar = *static_cast<CUVMonitorFrame*>(View().GetParentFrame())->pGetStatusBar();
+    const auto measureUntil = [&](const std::function<bool()>& condition) {
+        analyst.WaitUntil([&] {
+            CClock::vAdvance(20ms);
+            return condition();
+        });
+    };
+    for (const MeasMode mode : {MeasMode::TimeScan, MeasMode::Photometry})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        vSetUp([mode](CUVMethod& method) {
+            method.vSetMeasurementType({{}, mode});
+            method.vSetSamplingDevice(SamplingDevice::AutoSampler);
+            method.m_instr.m_iScanTime = 60;
+            method.m_quant.m_wavelengths = {350};
+            method.m_quant.m_iCalibType = CalibType::None;
+            method.m_quant.m_standards.clear();
+        });
+        CClock::vSetRate(0);
+        View().GetParentFrame()->ActivateFrame();
+        analyst.Run(Command::StartSeries);
+        measureUntil([] { return !CVantrel::UnfinishedRuns().isEmpty(); });
+        const QString sKept = CVantrel::UnfinishedRuns().front();
+        EXPECT_TRUE(bar.sKeepFailure().isEmpty());
+        {
+            QFile holder(sKept);
+            ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+            ASSERT_EQ(flock(holder.handle(), LOCK_EX), 0);
+            measureUntil([&] { return !bar.sKeepFailure().isEmpty(); });
+            EXPECT_TRUE(View().bIsJobRunning());
+            const std::string sShown = sVisibleText(bar).toStdString();
+            EXPECT_THAT(sShown, HasSubstr("Not kept on the disk since "));
+            EXPECT_THAT(sShown, HasSubstr("It is open in another window or program."));
+        }
+        measureUntil([&] { return bar.sKeepFailure().isEmpty(); });
+        EXPECT_TRUE(View().bIsJobRunning());
+        EXPECT_THAT(CVantrel::UnfinishedRuns(), ElementsAre(sKept));
+        EXPECT_THAT(sVisibleText(bar).toStdString(), Not(HasSubstr("Not kept")));
+
+        CClock::vSetRate(CBench::kClockRate);
+        vAwaitRest();
+    }
 }
 
 TEST_F(ScanSeries, ALinkPutInPlaceOfTheKeptFileLeadsNeitherTheKeepsNorTheRunAway)

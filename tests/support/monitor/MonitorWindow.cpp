@@ -1,7 +1,7 @@
 #include "support/monitor/MonitorWindow.h"
 
 #include "app/KeptRuns.h"
-
+#include "framework/MessageBox.h"
 #include "framework/Printing.h"
 #include "framework/Profile.h"
 #include "framework/ResourceString.h"
@@ -57,7 +57,8 @@ void CMonitorWindow::vUseTable(const QStringList& names)
 
 void CMonitorWindow::vAwaitRest()
 {
-    analyst.WaitUntil([this] { return !View().bIsJobRunning() && !theApp().bHasPendingRun(); }, 120);
+    // What a job had to tell comes after its end, and has been read by then.
+    analyst.WaitUntil([this] { return !View().bIsJobRunning() && !theApp().bHasPendingRun() && !bIsTelling(); }, 120);
 }
 
 SStep CMonitorWindow::Insert(SSample sample)

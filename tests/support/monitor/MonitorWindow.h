@@ -31,7 +31,7 @@ protected:
         analyst.Run(id, std::move(steps)...);
         vAwaitRest();
     }
-    /// Until no job runs and no run is pending; the instrument may be off line.
+    /// Until no job runs, no run is pending and what a job had to tell has been read; the instrument may be off line.
     void vAwaitRest();
     /// A step that puts a sample into the beam while a prompt is up.
     SStep Insert(SSample sample);
