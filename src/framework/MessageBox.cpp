@@ -137,7 +137,7 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
     const auto pBox = pCreateMessageBox(sText, icon, buttons, sTitle);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     ++g_iOpenMessages;
-    pBox->exec();
+    iExecModal(*pBox);
     --g_iOpenMessages;
     QApplication::restoreOverrideCursor();
     const Answer answer = AnswerOf(*pBox);
@@ -180,6 +180,15 @@ QPixmap MessagePicture(MessageIcon icon)
     if (icon == MessageIcon::None)
         return {};
     return Icon(kNames[static_cast<int>(icon)]).pixmap(40);
+}
+
+int iExecModal(QDialog& dialog)
+{
+    const QPointer<QWidget> pActive = QApplication::activeWindow();
+    const int iResult = dialog.exec();
+    if (pActive && pActive != &dialog && pActive->isVisible() && !QApplication::activeModalWidget())
+        pActive->activateWindow();
+    return iResult;
 }
 
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
