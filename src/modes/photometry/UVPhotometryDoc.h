@@ -46,6 +46,8 @@ public:
     void Serialize(CArchive& archive) override;
     void DeleteContents() override;
     bool SaveModified() override;
+    /// Writes a native file in place; any other, such as an older instrument's, stays as it is and a name is asked.
+    bool DoSave(const QString& sPath, bool bReplace = true) override;
     bool bIsComplete() const override { return m_pRun->m_settings.m_bComplete; }
     /// Says so when the run was cut short.
     void SetTitle(const QString& sTitle) override;
@@ -97,6 +99,7 @@ private:
     void vLoad(CArchive& archive);
     void vSaveNativeAs(const QString& sPath);
     bool bSaveChosenFile(const QString& sPath);
+    bool bSaveUnderChosenName();
     bool bExport(const QString& sPath);
 
     std::unique_ptr<CPhotometryRun> m_pRun;

@@ -401,3 +401,58 @@ TEST_F(PhotometryWindow, TheValueTypedAfterARefusalIsUsedAtOnce)
             }
         }
 }
+
+// Whatever changes a run's results or settings is asked about by every way of closing its window, and Yes keeps it.
+TEST_F(PhotometryWindow, EveryChangeIsAskedAboutAndKept)
+{
+    const auto vCalibrate = [this](const char* pType) { vEdit(Pane<CUVCalibListView>(), "Calibration type", pType); };
+    const struct
+    {
+        const char* pChange;
+        bool bManual;
+        std::function<void()> change;
+        std::function<bool(const CPhotometryRun&)> kept;
+    } changes[] = {
+        {"standards' concentrations", false,
+         [&] { analyst.Run(Command::EditStandardsConc, EnterCell(0, 1, "10"), EnterCell(1, 1, "20"), Press("OK")); },
+         [](auto& run) {
+             const auto& standards = run.MethodParameters().m_standards;
+             return standards.at(0).m_dConc == 10 && standards.at(1).m_dConc == 20;
+         }},
+        {"calibration type", false, [&] { vCalibrate("2nd order"); },
+         [](auto& run) { return run.m_settings.m_quant.m_iCalibType == CalibType::Second; }},
+        {"concentration unit", false, [&] { vEdit(Pane<CUVCalibListView>(), "Conc Unit", "ppm"); },
+         [](auto& run) { return run.m_settings.m_quant.m_sConcUnit == "ppm"; }},
+        {"manual coefficient", true, [&] { vEdit(Pane<CUVManualCalibView>(), "A1", "2"); },
+         [](auto& run) { return run.m_settings.m_quant.m_coefficients[1] == 2; }},
+        {"report properties", false,
+         [&] { analyst.Run(Command::Properties, Tab("Report"), Tick("Graph", false), Press("OK")); },
+         [](auto& run) { return !run.m_settings.m_report.m_bGraph; }},
+        {"sample name", false, [&] { analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK")); },
+         [](auto& run) { return run.m_settings.m_sName == "Coffee"; }},
+    };
+    for (const auto& [pChange, bManual, change, kept] : changes)
+        for (const Closing closing : kEveryClosing)
+        {
+            SCOPED_TRACE(testing::Message() << pChange << ", closing " << int(closing));
+            STestRun run;
+            if (bManual)
+                run.WithoutStandards(CalibType::First).Samples({0.03});
+            else
+                run.Standards({{1, 0.1}, {2, 0.2}, {3, 0.3}, {4, 0.4}});
+            const QString sPath = run.sSave("kept.UDQ");
+            vOpen(sPath);
+            change();
+            const SStep yes = ExpectMessage("Save changes to kept.UDQ?", "Yes");
+            vClose(closing, yes);
+            EXPECT_TRUE(theApp().pGetPhotometryTemplate()->Documents().empty());
+
+            CUVPhotometryDoc reopened;
+            reopened.vLoadFile(sPath);
+            EXPECT_TRUE(kept(reopened.Run()));
+        }
+
+    // Looking at a run and closing it asks nothing.
+    vOpen(STestRun());
+    analyst.Run(Command::Close);
+}
