@@ -21,7 +21,7 @@ SFileTypes PrintableTypes()
 } // namespace
 
 CAllPrintDlg::CAllPrintDlg(QWidget* pParent)
-    : CDialog("Plot Spectra[Plural]", pParent, HelpTopic::PlotSpectra), m_pList(new CBatchFileList)
+    : CDialog("Plot Spectra", pParent, HelpTopic::PlotSpectra), m_pList(new CBatchFileList)
 {
     Form().Note("Print file list");
     Form().Add(m_pList, 1);

@@ -34,7 +34,7 @@ constexpr SCommandInfo kCommands[] = {
     {Command::WindowList, "", "Activate this window"},
 
     {Command::CloseAll, "Close Al&l", "Close all data windows"},
-    {Command::PlotSpectra, "P&lot Spectra[Plural]...", "Print several data files in one go"},
+    {Command::PlotSpectra, "P&lot Spectra...", "Print several data files in one go"},
     {Command::LoadSpectrum, "Load Sp&ectrum...", "Browse data files with a preview", "", "Load Spectrum",
      "load-spectrum"},
     {Command::FilesConversion, "&Files Conversion...", "Convert data files into exchange formats"},

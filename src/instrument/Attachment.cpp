@@ -3,8 +3,10 @@
 #include "app/Monitor.h"
 #include "app/StartupOptionsProp.h"
 #include "app/Vantrel.h"
+#include "framework/MessageBox.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
+#include "framework/TextFit.h"
 #include "instrument/Install.h"
 #include "instrument/InstrumentListDialog.h"
 #include "instrument/Request.h"
@@ -27,16 +29,58 @@ void vSetMonitorDevice(const CUVInstrument* pInstrument, SamplingDevice iDevice)
     }
 }
 
+} // namespace
+
+void CHeldPorts::vNote(const QString& sPort, const std::optional<SPortLock>& lock)
+{
+    if (lock && std::ranges::find(m_aHeld, sPort, &std::pair<QString, SPortLock>::first) == m_aHeld.end())
+        m_aHeld.emplace_back(sPort, *lock);
+}
+
+void CHeldPorts::vTell()
+{
+    QStringList aTexts;
+    for (const auto& [sPort, lock] : std::exchange(m_aHeld, {}))
+        aTexts += sPortHeldText(sPort, lock);
+    if (!aTexts.isEmpty())
+        vWarn(aTexts.join("\n\n"));
+}
+
+// Names from a lock file are the file's to choose, so they are cut.
+QString sPortHeldText(const QString& sPort, const SPortLock& lock)
+{
+    constexpr qsizetype kMostOfAName = 80;
+    const QString sProgram = lock.sProgram.isEmpty() ? IDS_A_PROGRAM.sText() : sShortened(lock.sProgram, kMostOfAName);
+    const QString sPortName = sShortened(sPort, kMostOfAName);
+    const QString sFile = sShortened(lock.sFile, 2 * kMostOfAName);
+    if (lock.iPid == 0)
+        return IDS_PORT_LOCK_UNREADABLE.Format(sPortName, sFile);
+    if (lock.bIsStale())
+        return IDS_PORT_LOCK_LEFT.Format(sPortName, sProgram, lock.iPid, lock.sOwner, sFile);
+    const QString sHolder =
+        lock.sHost.isEmpty()
+            ? IDS_PORT_HOLDER.Format(sProgram, lock.iPid, lock.sOwner)
+            : IDS_PORT_HOLDER_ELSEWHERE.Format(sProgram, lock.iPid, sShortened(lock.sHost, kMostOfAName));
+    return IDS_PORT_HELD.Format(sPortName, sHolder);
+}
+
 /// The fastest speed first: the first model that answers.
-Model iProbe(const QString& sPort)
+Model CAttachment::iProbe(const QString& sPort)
 {
     const std::vector<int> aRates = SerialBaudRates();
     for (auto rate = aRates.rbegin(); rate != aRates.rend(); ++rate)
-        if (const Model iModel = CInstrDetector(sPort, *rate).m_iModel; iModel != Model::None)
-            return iModel;
+    {
+        const CInstrDetector detector(sPort, *rate);
+        if (detector.m_iModel != Model::None)
+            return detector.m_iModel;
+        if (detector.m_heldBy)
+        {
+            m_held.vNote(sPort, detector.m_heldBy);
+            break;
+        }
+    }
     return Model::None;
 }
-} // namespace
 
 void vInstallInstrument(CVantrel& app)
 {
@@ -83,6 +127,9 @@ void CAttachment::vConnectInstruments()
     if (!bDone && !bUsbFirst)
         bConnectUsbInstrument();
     vEndUnboundStage();
+    // A held port is news only while it may be what keeps the instrument away.
+    if (m_app.m_aInstruments.empty())
+        m_held.vTell();
 }
 
 bool CAttachment::bConnectUsbInstrument()

@@ -3,6 +3,7 @@
 // The search for instruments, and the joining of an accessory to a spectrophotometer.
 
 #include "libs/device/Models.h"
+#include "libs/device/Ports.h"
 
 #include <QString>
 
@@ -14,6 +15,22 @@ class CMonitorDocBase;
 class CUVInstrument;
 class CVantrel;
 class CXYStageInstrument;
+
+/// The serial ports that a search found held by another program's lock, to be told once the search is over.
+class CHeldPorts
+{
+public:
+    void vNote(const QString& sPort, const std::optional<SPortLock>& lock);
+    bool bIsEmpty() const { return m_aHeld.empty(); }
+    /// One warning for all of them, and then they are forgotten.
+    void vTell();
+
+private:
+    std::vector<std::pair<QString, SPortLock>> m_aHeld;
+};
+
+/// What the analyst is told of a port that the lock holds.
+QString sPortHeldText(const QString& sPort, const SPortLock& lock);
 
 /// Finds the instruments and attaches them to the application: it makes the links that the application holds
 /// (m_aInstruments, m_aAutoSamplers, m_pXYStage) and opens the monitor of the spectrophotometer. At most one
@@ -45,8 +62,10 @@ private:
     /// is ignored. A lone autosampler is then paired with a lone spectrophotometer that takes it.
     void vAttachInstrument(Model iModel, const QString& sPort);
     void vEndUnboundStage();
+    Model iProbe(const QString& sPort);
 
     CVantrel& m_app;
+    CHeldPorts m_held;
 };
 
 /// Pairs the two, or with null parts the autosampler from its partner. The monitors' methods follow.

@@ -130,6 +130,7 @@ void CInstrumentListDialog::vFindInstruments()
         if (!bIsHere(pStage()) && !bListAttached(sPort) && std::ranges::none_of(theApp().m_aAutoSamplers, bIsHere))
             vProbeSerialPort(sPort);
     }
+    m_held.vTell();
 }
 
 void CInstrumentListDialog::vProbeSerialPort(const QString& sPort)
@@ -137,7 +138,13 @@ void CInstrumentListDialog::vProbeSerialPort(const QString& sPort)
     // The slowest speed goes first; whatever answers ends the search on this port.
     for (const int iBaudRate : SerialBaudRates())
     {
-        const Model iFound = CInstrDetector(sPort, iBaudRate).m_iModel;
+        const CInstrDetector detector(sPort, iBaudRate);
+        const Model iFound = detector.m_iModel;
+        if (iFound == None && detector.m_heldBy)
+        {
+            m_held.vNote(sPort, detector.m_heldBy);
+            return;
+        }
         if (iFound == None)
             continue;
         if (bModelHas(iFound, Feature::FoundOnSerialPort) && ModelInfo(iFound).iBaudRate == iBaudRate)

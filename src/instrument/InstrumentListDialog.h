@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "instrument/Attachment.h"
 #include "libs/device/Models.h"
 
 #include <QPointer>
@@ -29,6 +30,7 @@ private:
         std::unique_ptr<CUVInstrument> pOwnLink; ///< Null while the application holds the link.
     };
 
+    /// Tells of the ports that other programs hold.
     void vFindInstruments();
     void vProbeSerialPort(const QString& sPort);
     bool bListAttached(const QString& sPort);
@@ -58,6 +60,7 @@ private:
     void OnXYStageManualMode();
 
     std::vector<SListed> m_listed;
+    CHeldPorts m_held;
     bool m_bXYMode; ///< There was a stage when the dialog opened; it then takes the autosamplers' place.
     bool m_bManualMode = false;
     QTreeWidget* m_pInstrumentList;

@@ -24,6 +24,18 @@ inline constexpr CResourceString IDS_ACCESSORY{1790, "Accessory"};
 inline constexpr CResourceString IDS_ASK_RESET_TOLERANCES{
     3051, "Tolerance of Instrument tab is return to default. Is it all right?"};
 inline constexpr CResourceString IDS_ASK_CLEAR_RESULTS{3062, "Result will be cleared.  Are you sure to execute it?"};
+inline constexpr CResourceString IDS_PORT_HELD{
+    61800, "The serial port %1 is held by %2, so no instrument on it can be attached. End that program, then choose "
+           "Tools > Instruments."};
+inline constexpr CResourceString IDS_PORT_HOLDER{61801, "the program %1 (process %2 of the user %3)"};
+inline constexpr CResourceString IDS_PORT_HOLDER_ELSEWHERE{61802, "the program %1 (process %2) on the computer %3"};
+inline constexpr CResourceString IDS_PORT_LOCK_LEFT{
+    61803, "The serial port %1 is held by a lock that %2 (process %3) left when it ended, and that this user may not "
+           "remove. Ask the user %4 or the administrator to delete %5."};
+inline constexpr CResourceString IDS_PORT_LOCK_UNREADABLE{
+    61804, "The serial port %1 is held by the lock file %2, which names no process. If no program uses the port, "
+           "delete that file."};
+inline constexpr CResourceString IDS_A_PROGRAM{61805, "a program"};
 
 // The status bar
 inline constexpr CResourceString IDS_OFF_LINE{1449, "Off-line"};

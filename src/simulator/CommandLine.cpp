@@ -60,6 +60,7 @@ QList<QCommandLineOption> Options()
         {"amount", "The sample's concentration, thickness or the like.", "number"},
         {"speed", "Work this many times faster than a real instrument.", "factor", "1"},
         {"seed", "The seed of the noise.", "number", "1"},
+        {"damage", "Damage this share of the bytes on the instrument's line, either way.", "share", "0"},
         {"folder", "Make the ports in this folder.", "folder"},
         {"no-window", "Run without the bench window."},
     };
@@ -125,12 +126,16 @@ std::variant<SSimulatorOptions, SUsage> ParseSimulatorArguments(const QStringLis
     const unsigned iSeed = parser.value("seed").toUInt(&bSeedRead);
     if (dAmount < 0 || dSpeed <= 0 || !bSeedRead)
         return SUsage{"--amount, --speed and --seed take positive numbers."};
+    const double dDamage = ParseNumber(parser.value("damage")).value_or(-1);
+    if (dDamage < 0 || dDamage > 1)
+        return SUsage{"--damage takes a share between 0 and 1."};
 
     SSimulatorOptions options{{.iModel = pModel->iModel, .iSeed = iSeed},
                               {pKind->iKind, dAmount},
                               dSpeed,
                               parser.value("folder"),
-                              !parser.isSet("no-window")};
+                              !parser.isSet("no-window"),
+                              {.dDamaged = dDamage}};
     if (parser.isSet("usb") || parser.isSet("serial"))
         options.setup.bUsb = parser.isSet("usb");
     if (const QString sProblem = sFitAccessories(parser, options.setup); !sProblem.isEmpty())

@@ -12,6 +12,7 @@ struct SSimulatorOptions
     double dSpeed = 1;
     QString sFolder; ///< Empty for a temporary one.
     bool bWindow = true;
+    SLineFault line; ///< Of the spectrophotometer.
 };
 
 /// A text to print in place of starting: the help, or what is wrong with the arguments.

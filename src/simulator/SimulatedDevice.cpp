@@ -12,6 +12,14 @@ constexpr std::size_t kReadingsPerTurn = 2000;
 
 SReport CSimulatedDevice::Answer(const SCommand& command)
 {
+    if (command.iOperation == Operation::Part)
+    {
+        const std::optional<SCommand> whole = m_parts.Add(command);
+        SReport report = whole ? Answer(*whole) : SReport{};
+        report.iPartsHeld = m_parts.iHeld();
+        return report;
+    }
+
     vCatchUp();
     const bool bKnown = m_job && m_job->iRequest == command.iRequest;
     if (command.iOperation == Operation::Hello || (command.iOperation == Operation::Stop && bKnown))
@@ -35,7 +43,10 @@ SReport CSimulatedDevice::Answer(const SCommand& command)
                   {first, first + std::clamp(command.iMaxReadings, 0, iTaken - iFirst)}};
     }
     if (command.iOperation == Operation::Hello || command.iOperation == Operation::SerialNumber)
+    {
         report.identity = Identity();
+        report.identity->bTakesParts = true;
+    }
     vDescribe(report);
     return report;
 }
@@ -102,4 +113,5 @@ void CSimulatedDevice::vForget()
 {
     vStop();
     m_job.reset();
+    m_parts = {};
 }

@@ -66,4 +66,5 @@ private:
 
     std::optional<SJob> m_job;
     std::vector<SCommand> m_aRequests;
+    CPartsAssembly m_parts;
 };

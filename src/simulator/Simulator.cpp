@@ -102,16 +102,30 @@ std::optional<QByteArray> CSimulator::Respond(SUnit& unit, const QByteArray& rec
     QByteArray answer;
     if (unit.fault.bSilent)
         return answer;
-    for (const auto& [iSequence, command] : unit.reader.Feed(received))
+    for (const auto& [iSequence, command] : unit.reader.Feed(Damaged(unit, received)))
         answer += EncodeFrame(SFrame<SReport>{iSequence, unit.pDevice->Answer(command)});
+    return Damaged(unit, answer);
+}
 
-    std::bernoulli_distribution isGarbled(unit.fault.dGarbled);
-    for (qsizetype i = 0; unit.fault.dGarbled > 0 && i < answer.size(); ++i)
+// A changed byte is a random one, which may hit a frame's flag or escape as well as its content.
+QByteArray CSimulator::Damaged(const SUnit& unit, const QByteArray& bytes)
+{
+    if (unit.fault.dDamaged <= 0)
+        return bytes;
+    std::bernoulli_distribution isDamaged(unit.fault.dDamaged);
+    std::uniform_int_distribution<int> kindOfDamage(0, 2);
+    QByteArray result;
+    result.reserve(bytes.size() + 16);
+    for (const char c : bytes)
     {
-        if (isGarbled(m_lineNoise))
-            answer[i] = char(m_lineNoise());
+        if (!isDamaged(m_lineNoise))
+            result.append(c);
+        else if (const int iKind = kindOfDamage(m_lineNoise); iKind == 0)
+            result.append(char(m_lineNoise()));
+        else if (iKind == 1)
+            result.append(c).append(char(m_lineNoise()));
     }
-    return answer;
+    return result;
 }
 
 std::unique_lock<std::mutex> CSimulator::LockPresent()

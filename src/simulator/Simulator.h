@@ -32,7 +32,8 @@ enum class BenchUnit
 struct SLineFault
 {
     bool bSilent = false; ///< It neither listens nor answers, although its cable is in.
-    double dGarbled = 0;  ///< The chance for each byte that it sends to be replaced by a random one.
+    /// The chance for each byte on the line, either way, to be damaged: changed, lost, or followed by a stray one.
+    double dDamaged = 0;
 };
 
 /// A bench of simulated instruments on pseudo-terminals and the USB bus. They keep time by the replaceable clock, and
@@ -90,6 +91,7 @@ private:
     Device* pAdd(BenchUnit iUnit, int iBaudRate, auto&&... arguments);
     SUnit& Unit(BenchUnit iUnit) const;
     std::optional<QByteArray> Respond(SUnit& unit, const QByteArray& received);
+    QByteArray Damaged(const SUnit& unit, const QByteArray& bytes);
 
     /// Brings the instruments up to the present, so that a change does not reach back in time.
     std::unique_lock<std::mutex> LockPresent();

@@ -18,6 +18,7 @@ int iRun(const SSimulatorOptions& options)
     CClock::vSetRate(options.dSpeed);
     CSimulator simulator(options.setup, QDir(sFolder).absolutePath());
     simulator.vInsert(options.sample);
+    simulator.vSetLineFault(options.line);
 
     for (const auto& [name, sValue] : simulator.Environment())
         std::cout << name.constData() << '=' << qPrintable(sValue) << '\n';

@@ -1,3 +1,4 @@
+#include "framework/Command.h"
 #include "framework/Numbers.h"
 #include "framework/ResourceString.h"
 #include "support/Analyst.h"
@@ -53,4 +54,12 @@ TEST(Numbers, InvalidValuesPassThrough)
 TEST(Numbers, TimeText)
 {
     EXPECT_EQ(sDateTimeText(QDateTime({2023, 7, 4}, {9, 5, 3})), "09:05:03, 07/04/2023");
+}
+
+TEST(Commands, ShowNoNoteOnTheirWords)
+{
+    // A bracket in a command's words was a note on them, such as a word's number, never text to show.
+    for (const SCommandInfo& command : AllCommands())
+        for (const char* pText : {command.pText, command.pPrompt, command.pToolTip})
+            EXPECT_FALSE(QString(pText).contains(QRegularExpression(R"(\[\w+\])"))) << pText;
 }

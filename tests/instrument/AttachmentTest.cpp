@@ -1,7 +1,11 @@
 #include "instrument/OnTheBench.h"
 
+#include "instrument/Attachment.h"
 #include "libs/device/AutoSamplerInstrument.h"
 #include "libs/device/XYStageInstrument.h"
+
+#include <QProcess>
+#include <QSysInfo>
 
 using Attachment = OnTheBench;
 
@@ -78,4 +82,79 @@ TEST_F(Attachment, TheStageIsBoundOrElseEnded)
     vStartWith({.iModel = Model::Q2600, .bXYStage = true});
     EXPECT_FALSE(theApp().m_pXYStage);
     EXPECT_FALSE(analyst.Enabled(Command::GLPLog));
+}
+
+namespace
+{
+
+/// A lock of another program in the system's folder of serial-port locks, which the whole computer shares: the bench's
+/// port has a name of its own there, and the lock goes with the test.
+class CPlantedLock
+{
+public:
+    CPlantedLock(const QString& sPort, const QByteArray& content) : m_sFile(sSerialLockFile(sPort))
+    {
+        QFile file(m_sFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) << qPrintable(m_sFile);
+        file.write(content);
+    }
+    ~CPlantedLock() { QFile::remove(m_sFile); }
+
+    bool bIsThere() const { return QFile::exists(m_sFile); }
+
+private:
+    const QString m_sFile;
+};
+
+qint64 iEndedProcess()
+{
+    QProcess process;
+    process.start("true");
+    process.waitForStarted();
+    const qint64 iPid = process.processId();
+    process.waitForFinished();
+    return iPid;
+}
+
+} // namespace
+
+TEST_F(Attachment, APortHeldByAnotherProgramIsToldAndALockLeftBehindIsTakenOver)
+{
+    QProcess holder;
+    holder.start("sleep", {"600"});
+    ASSERT_TRUE(holder.waitForStarted());
+    const QByteArray sLive = QByteArray::number(holder.processId());
+    const QByteArray sEnded = QByteArray::number(iEndedProcess());
+    const QByteArray sHost = QSysInfo::machineHostName().toUtf8();
+    vStartWith({.iModel = Model::Q9100, .bUsb = false});
+    const QString sPort = bench->sPort();
+    Monitor().OnCloseDocument();
+
+    // As Qt's programs write their locks, and as the older tools do.
+    const std::pair<QByteArray, QString> aHeld[] = {
+        {sLive + "\nsleep\n" + sHost + '\n', "held by the program sleep (process " + sLive + " of the user "},
+        {"      " + sLive + '\n', "held by the program sleep (process " + sLive},
+        {sLive + "\nVantrel\nlab-7\n", "held by the program Vantrel (process " + sLive + ") on the computer lab-7"},
+        {"", "which names no process"},
+    };
+    for (const auto& [content, sTold] : aHeld)
+    {
+        SCOPED_TRACE(content.toStdString());
+        const CPlantedLock lock(sPort, content);
+        analyst.Do([] { theApp().vConnectInstruments(); }, ExpectMessage(sTold));
+        EXPECT_TRUE(theApp().m_aInstruments.empty());
+        EXPECT_TRUE(lock.bIsThere());
+        analyst.Do([] { CAttachment(theApp()).OnToolsInstruments(); }, ExpectMessage(sTold), Escape());
+    }
+
+    for (const QByteArray& content : {sEnded + "\nVantrel\n" + sHost + '\n', "  " + sEnded + '\n'})
+    {
+        const CPlantedLock lock(sPort, content);
+        theApp().vConnectInstruments();
+        ASSERT_EQ(theApp().m_aInstruments.size(), 1) << content.toStdString();
+        EXPECT_FALSE(PortLock(sPort).has_value()) << "the lock is this program's now";
+        Monitor().OnCloseDocument();
+    }
+    holder.kill();
+    holder.waitForFinished();
 }

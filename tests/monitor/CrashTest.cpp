@@ -4,6 +4,7 @@
 #include "framework/Automation.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
+#include "libs/device/Ports.h"
 #include "support/PrivateBus.h"
 #include "support/monitor/MonitorWindow.h"
 
@@ -118,6 +119,14 @@ TEST_F(Crash, APhotometryRunKilledAtItsSeventhSampleIsOnTheDiskAndComesBackOnThe
         ASSERT_TRUE(QTest::qWaitFor([&] { return MeasuredIn(sFile).second >= 6; }, kPatienceMs));
         program.kill();
         ASSERT_TRUE(program.waitForFinished());
+        // Its locks of the bench's ports stay in the folder that the whole computer shares, stale now.
+        for (const QString& sPort : environment.value("VANTREL_SERIAL_PORTS").split(':', Qt::SkipEmptyParts))
+        {
+            if (const std::optional<SPortLock> lock = PortLock(sPort))
+            {
+                EXPECT_TRUE(lock->bIsStale() && bTakeOverStaleLock(*lock)) << qPrintable(sPort);
+            }
+        }
     }
     const auto [iStandards, iSamples] = MeasuredIn(sFile);
     EXPECT_EQ(iStandards, 3);

@@ -35,7 +35,7 @@ TEST(SimulatorArguments, SetUpTheBench)
 {
     const auto options = std::get<SSimulatorOptions>(ParseSimulatorArguments(
         QString("simulator --model q9100 --usb --sipper --thermostat --autosampler --speed 20 --sample dichromate "
-                "--amount 40")
+                "--amount 40 --damage 1e-3")
             .split(' ')));
     EXPECT_EQ(options.setup.iModel, Model::Q9100);
     EXPECT_EQ(options.setup.bUsb, true);
@@ -43,6 +43,7 @@ TEST(SimulatorArguments, SetUpTheBench)
     EXPECT_TRUE(options.setup.bAutoSampler);
     EXPECT_EQ(options.dSpeed, 20);
     EXPECT_EQ(options.sample, SSample(SampleKind::Dichromate, 40));
+    EXPECT_EQ(options.line.dDamaged, 1e-3);
 
     EXPECT_EQ(std::get<SSimulatorOptions>(ParseSimulatorArguments({"simulator", "--model", "11"})).setup.iModel,
               Model::Q3800);
@@ -50,8 +51,9 @@ TEST(SimulatorArguments, SetUpTheBench)
 
 TEST(SimulatorArguments, RefuseWhatCannotBe)
 {
-    for (const QString sArguments : {"--model 14", "--model 3 --xy-stage", "--autosampler", "--sipper --six-cell",
-                                     "--thermostat", "--speed 0", "--sample tea", "--amount x", "--colour", "stray"})
+    for (const QString sArguments :
+         {"--model 14", "--model 3 --xy-stage", "--autosampler", "--sipper --six-cell", "--thermostat", "--speed 0",
+          "--sample tea", "--amount x", "--damage 2", "--colour", "stray"})
     {
         const auto parsed = ParseSimulatorArguments(("simulator " + sArguments).split(' '));
         const SUsage* pUsage = std::get_if<SUsage>(&parsed);

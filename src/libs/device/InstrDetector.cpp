@@ -10,4 +10,6 @@ CInstrDetector::CInstrDetector(const QString& sPort, int iBaudRate, Model iWante
         return false;
     };
     CLinkThread().bStart(sPort, iBaudRate, {.accepts = note});
+    if (m_iModel == Model::None)
+        m_heldBy = PortLock(sPort);
 }

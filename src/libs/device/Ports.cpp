@@ -2,9 +2,16 @@
 
 #include "libs/device/Models.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 QStringList SerialPortNames()
 {
@@ -30,4 +37,88 @@ std::vector<int> SerialBaudRates()
     const auto repeats = std::ranges::unique(aRates);
     aRates.erase(repeats.begin(), repeats.end());
     return aRates;
+}
+
+// The folders are Qt Serial Port's, in its order.
+QString sSerialLockFile(const QString& sPort)
+{
+    static const QStringList aFolders{"/var/lock", "/etc/locks",        "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                                      "/var/tmp",  "/var/lock/lockdev", "/run/lock",        QDir::tempPath()};
+    const QString sLocation = sPort.startsWith('/') ? sPort : "/dev/" + sPort;
+    QString sName = sLocation.startsWith("/dev/") ? sLocation.mid(5) : sLocation;
+    sName = "LCK.." + sName.replace('/', '_');
+    for (const QString& sFolder : aFolders)
+    {
+        const QFileInfo folder(sFolder);
+        const QString sFile = sFolder + '/' + sName;
+        if (folder.isReadable() && (QFile::exists(sFile) || folder.isWritable()))
+            return sFile;
+    }
+    return {};
+}
+
+namespace
+{
+
+bool bIsRunning(qint64 iPid)
+{
+    return ::kill(pid_t(iPid), 0) == 0 || errno == EPERM;
+}
+
+QString sProgramOf(qint64 iPid)
+{
+    QFile comm(QString("/proc/%1/comm").arg(iPid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+}
+
+std::optional<SPortLock> Read(const QString& sFile, const QByteArray& content)
+{
+    SPortLock lock{sFile};
+    const QList<QByteArray> aLines = content.split('\n');
+    bool bNumber = false;
+    lock.iPid = aLines.value(0).trimmed().toLongLong(&bNumber);
+    if (!bNumber && content.size() == 4)
+        lock.iPid = *reinterpret_cast<const qint32*>(content.constData());
+    if (lock.iPid <= 0 || lock.iPid > std::numeric_limits<pid_t>::max())
+        lock.iPid = 0;
+    lock.sProgram = QString::fromUtf8(aLines.value(1).trimmed());
+    if (const QString sHost = QString::fromUtf8(aLines.value(2).trimmed());
+        !sHost.isEmpty() && sHost != QSysInfo::machineHostName())
+        lock.sHost = sHost;
+    if (lock.iPid != 0 && lock.sHost.isEmpty())
+    {
+        lock.bRunning = bIsRunning(lock.iPid);
+        if (lock.bRunning)
+            lock.sProgram = sProgramOf(lock.iPid);
+    }
+    lock.sOwner = QFileInfo(sFile).owner();
+    return lock;
+}
+
+QByteArray LockContent(const QString& sFile)
+{
+    QFile file(sFile);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+}
+
+} // namespace
+
+std::optional<SPortLock> PortLock(const QString& sPort)
+{
+    if (sPort == kUsbPort)
+        return std::nullopt;
+    const QString sFile = sSerialLockFile(sPort);
+    if (sFile.isEmpty() || !QFileInfo::exists(sFile))
+        return std::nullopt;
+    std::optional<SPortLock> lock = Read(sFile, LockContent(sFile));
+    if (lock && lock->iPid == QCoreApplication::applicationPid() && lock->sHost.isEmpty())
+        return std::nullopt;
+    return lock;
+}
+
+// Read again just before, so that a lock that another program has taken meanwhile stays.
+bool bTakeOverStaleLock(const SPortLock& lock)
+{
+    const std::optional<SPortLock> now = Read(lock.sFile, LockContent(lock.sFile));
+    return lock.bIsStale() && now && now->iPid == lock.iPid && now->bIsStale() && QFile::remove(lock.sFile);
 }

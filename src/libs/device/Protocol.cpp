@@ -58,14 +58,21 @@ QByteArray Encode(const SFrame<Message>& frame)
     return wire.append(kFlag);
 }
 
-template <class Message>
-std::optional<SFrame<Message>> Decode(const QByteArray& wire)
+/// What lies between two flags, unescaped, when the line has left it whole.
+std::optional<QByteArray> IntactBody(const QByteArray& wire)
 {
     QByteArray body;
     for (qsizetype i = 0; i < wire.size(); ++i)
         body.append(wire[i] == kEscape && i + 1 < wire.size() ? char(wire[++i] ^ kEscapeMask) : wire[i]);
-    if (body.size() < kHeaderLength + kChecksumLength || body[0] != kKind<Message> ||
-        !body.endsWith(Checksum(body.chopped(kChecksumLength))))
+    if (body.size() < kHeaderLength + kChecksumLength || !body.endsWith(Checksum(body.chopped(kChecksumLength))))
+        return std::nullopt;
+    return body;
+}
+
+template <class Message>
+std::optional<SFrame<Message>> Decode(const QByteArray& body)
+{
+    if (body[0] != kKind<Message>)
         return std::nullopt;
 
     try
@@ -131,6 +138,8 @@ void SCommand::vFields(CFields& f)
     vUnlessDefault(f, "Params", params);
     vUnlessDefault(f, "Sipper", sipper);
     vUnlessDefault(f, "RT900", rt900);
+    vUnlessDefault(f, "Part", part);
+    vUnlessDefault(f, "Whole", iWholeLength);
 }
 
 void SIdentity::vFields(CFields& f)
@@ -144,6 +153,7 @@ void SIdentity::vFields(CFields& f)
     f("Type", iInstType);
     f("D2", bHasD2Lamp);
     f("Mip", bHasMipLamp);
+    vUnlessDefault(f, "Parts", bTakesParts);
 }
 
 void SReport::vFields(CFields& f)
@@ -155,6 +165,7 @@ void SReport::vFields(CFields& f)
     vUnlessDefault(f, "First", iFirstReading);
     vUnlessDefault(f, "Taken", iReadingsTaken);
     vUnlessDefault(f, "Ratios", aRatios);
+    vUnlessDefault(f, "Held", iPartsHeld);
     vUnlessDefault(f, "Identity", identity);
     vUnlessDefault(f, "Status", status);
     vUnlessDefault(f, "Stage", stage);
@@ -170,19 +181,73 @@ QByteArray EncodeFrame(const SFrame<SReport>& frame)
     return Encode(frame);
 }
 
+QByteArray EncodeMessage(const SCommand& command)
+{
+    return ToCbor(command).toCbor();
+}
+
+std::optional<SCommand> DecodeCommand(const QByteArray& message)
+{
+    try
+    {
+        SCommand command;
+        vFromCbor(QCborValue::fromCbor(message), command);
+        return command;
+    }
+    catch (const CArchiveException&)
+    {
+        return std::nullopt;
+    }
+}
+
+std::optional<SCommand> CPartsAssembly::Add(const SCommand& part)
+{
+    if (part.iWholeLength <= 0 || part.iWholeLength > kMaxFrameLength)
+        return std::nullopt;
+    if (part.iRequest != m_iRequest || part.iWholeLength != m_iWholeLength)
+    {
+        if (part.iFirstReading != 0)
+            return std::nullopt;
+        *this = {};
+        m_iRequest = part.iRequest;
+        m_iWholeLength = part.iWholeLength;
+    }
+    if (part.iFirstReading == m_message.size() && !m_whole)
+        m_message += part.part.first(std::min(part.part.size(), m_iWholeLength - m_message.size()));
+    if (m_message.size() < m_iWholeLength)
+        return std::nullopt;
+    if (!m_whole)
+        m_whole = DecodeCommand(m_message);
+    if (!m_whole || m_whole->iOperation == Operation::Part)
+    {
+        *this = {};
+        return std::nullopt;
+    }
+    SCommand whole = *m_whole;
+    whole.iMaxReadings = part.iMaxReadings;
+    return whole;
+}
+
 template <class Message>
 std::vector<SFrame<Message>> CFrameReader<Message>::Feed(const QByteArray& bytes)
 {
     QByteArrayList aPieces = (m_unfinished + bytes).split(kFlag);
     m_unfinished = aPieces.takeLast();
     if (m_unfinished.size() > kMaxFrameLength)
+    {
         m_unfinished.clear();
+        m_bDamaged = true;
+    }
 
     std::vector<SFrame<Message>> aFrames;
     for (const QByteArray& piece : std::as_const(aPieces))
     {
-        if (std::optional<SFrame<Message>> frame = Decode<Message>(piece))
+        // Between two frames the flags meet; and an echo of the other side is whole, though no frame of ours.
+        const std::optional<QByteArray> body = IntactBody(piece);
+        if (std::optional<SFrame<Message>> frame = body ? Decode<Message>(*body) : std::nullopt)
             aFrames.push_back(std::move(*frame));
+        else if (!piece.isEmpty() && !body)
+            m_bDamaged = true;
     }
     return aFrames;
 }

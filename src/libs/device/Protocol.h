@@ -10,6 +10,8 @@ enum class Operation
     Hello = 1,
     Poll = 2,
     Stop = 3,
+    /// A piece of a command that is too long for the line to carry whole.
+    Part = 4,
 
     // The requests.
     Initialize = 10,
@@ -44,8 +46,12 @@ struct SCommand
 
     Operation iOperation = Operation::Poll;
     std::uint32_t iRequest = 0; ///< The number of the request that it makes, polls or stops; 0 for none.
-    int iFirstReading = 0;      ///< The first reading that the host lacks,
-    int iMaxReadings = 0;       ///< and how many it takes at once.
+    int iFirstReading = 0;      ///< The first reading that the host lacks, or where a part begins in its command;
+    int iMaxReadings = 0;       ///< and how many readings it takes at once.
+
+    // Of a part: the bytes of the whole command's message that it carries, and how many that message has.
+    QByteArray part;
+    int iWholeLength = 0;
 
     // The arguments of a request.
     int iNumber = 0;
@@ -76,6 +82,7 @@ struct SIdentity
     int iInstType = 0;
     bool bHasD2Lamp = false;
     bool bHasMipLamp = false;
+    bool bTakesParts = false; ///< A long command may come in parts.
 
     void vFields(CFields& f);
 };
@@ -99,6 +106,7 @@ struct SReport
     int iFirstReading = 0;
     int iReadingsTaken = 0; ///< So far, of which aRatios is a part.
     std::vector<double> aRatios;
+    int iPartsHeld = 0; ///< How much of a command that comes in parts the instrument has; all of it when complete.
 
     std::optional<SIdentity> identity; ///< In answer to Hello, and when a request has changed it.
     std::optional<CInstrStatus> status;
@@ -118,6 +126,26 @@ struct SFrame
 QByteArray EncodeFrame(const SFrame<SCommand>& frame);
 QByteArray EncodeFrame(const SFrame<SReport>& frame);
 
+/// A command's message alone, as its parts carry it; nothing when the bytes are not one.
+QByteArray EncodeMessage(const SCommand& command);
+std::optional<SCommand> DecodeCommand(const QByteArray& message);
+
+/// The whole of a command that comes in parts, as the instrument puts it together. A part that does not follow on
+/// what it has is left out, so a part sent again does no harm; the first part of another command starts that one.
+class CPartsAssembly
+{
+public:
+    /// The command once it is complete, with the taking of the part that completed it, or repeated it since.
+    std::optional<SCommand> Add(const SCommand& part);
+    int iHeld() const { return int(m_message.size()); }
+
+private:
+    std::uint32_t m_iRequest = 0;
+    int m_iWholeLength = 0;
+    QByteArray m_message;
+    std::optional<SCommand> m_whole;
+};
+
 /// Finds the frames in a stream of bytes. What is damaged, overlong or malformed is dropped, and never harms the frame
 /// that follows it.
 template <class Message>
@@ -126,8 +154,12 @@ class CFrameReader
 public:
     std::vector<SFrame<Message>> Feed(const QByteArray& bytes);
 
+    /// Whether something was dropped since the last call.
+    bool bTakeDamage() { return std::exchange(m_bDamaged, false); }
+
 private:
     QByteArray m_unfinished;
+    bool m_bDamaged = false;
 };
 
 extern template class CFrameReader<SCommand>;

@@ -14,8 +14,12 @@ namespace
 class CComPort : public CTransport
 {
 public:
+    // A lock that a live program holds is never taken over, whatever its form; one that an ended process left is.
     bool bOpen(const QString& sPort, int iBaudRate)
     {
+        if (const std::optional<SPortLock> lock = PortLock(sPort);
+            lock && (lock->bRunning || !lock->sHost.isEmpty() || (lock->bIsStale() && !bTakeOverStaleLock(*lock))))
+            return false;
         m_port.setPortName(sPort);
         m_iBytesPerSecond = std::max(iBaudRate / 10, 1);
         return m_port.setBaudRate(iBaudRate) && m_port.open(QIODevice::ReadWrite) && m_port.clear();

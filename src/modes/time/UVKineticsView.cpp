@@ -177,13 +177,12 @@ bool CUVKineticsView::bCheckAndApply()
     const std::optional<double> end = ParseNumber(Edit(*m_pEndTime).text());
     const std::optional<double> factor = ParseNumber(Edit(*m_pKFactor).text());
 
-    // Each time is held to the bounds that its message and its tooltip give, which leave a second for the other.
-    const CDoubleRange startRange{range.dLow, range.dHigh - 1};
-    const CDoubleRange endRange{range.dLow + 1, range.dHigh};
-    if (!start || !startRange.bContains(*start))
-        return bRefuse(*m_pStartTime, sBetween(startRange.dLow, startRange.dHigh));
-    if (!end || !endRange.bContains(*end))
-        return bRefuse(*m_pEndTime, sBetween(endRange.dLow, endRange.dHigh));
+    // Within the data any start before its end is taken. The bounds that a message names leave a second for the
+    // other time, as the tooltips do, but only say where to look.
+    if (!start || *start < range.dLow)
+        return bRefuse(*m_pStartTime, sBetween(range.dLow, range.dHigh - 1));
+    if (!end || *end > range.dHigh)
+        return bRefuse(*m_pEndTime, sBetween(range.dLow + 1, range.dHigh));
     if (*start >= *end)
         return bRefuse(*m_pEndTime, IDS_END_BEFORE_START);
     if (!factor || !kKFactorSize.bContains(std::abs(*factor)))

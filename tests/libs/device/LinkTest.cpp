@@ -278,17 +278,52 @@ TEST_F(Link, GarbledBytesNeverBecomeAReading)
     const std::vector<SReading> aClean = Measure(*pInstrument, params);
 
     vStart({.bUsb = false});
-    bench->vSetLineFault({.dGarbled = 2e-4}); // About every third report.
+    bench->vSetLineFault({.dDamaged = 2e-4}); // About every third report.
     EXPECT_EQ(Measure(*pInstrument, params), aClean);
     EXPECT_THAT(bench->Requests(), SizeIs(1)) << "a repeated command is not a new request";
 
     vHoldScan();
     ASSERT_TRUE(bEventually([&] { return pReadings->iGetCount() == 201; }));
-    bench->vSetLineFault({.dGarbled = 1});
+    bench->vSetLineFault({.dDamaged = 1});
     CClock::vSetRate(100);
     done.bWait();
     EXPECT_EQ(pInstrument->Outcome(), kLost);
     EXPECT_EQ(pReadings->iGetCount(), 201U);
+}
+
+// One byte in a thousand, either way, is changed, lost or joined by a stray one: most long reports are damaged.
+TEST_F(Link, ANoisyLineCarriesEveryMeasurementWholeAndKeepsTheLink)
+{
+    const auto measureAll = [&](double dDamaged, std::vector<bool>& aChanges) {
+        vStart({.iModel = Model::Q9100, .bUsb = false});
+        const QObject receiver;
+        QObject::connect(pInstrument.get(), &CInstrLink::CommunicationChanged, &receiver,
+                         [&](bool bOnline) { aChanges.push_back(bOnline); });
+        bench->vSetLineFault({.dDamaged = dDamaged});
+        CUVInstrParameters timeScan = params;
+        timeScan.m_iMeasMode = MeasMode::TimeScan;
+        timeScan.m_iScanTime = 120;
+        timeScan.m_dTimeInterval = 0.1;
+        std::vector<double> aWavelengths(100);
+        std::ranges::generate(aWavelengths, [dWL = 200.0]() mutable { return dWL += 7; });
+
+        std::vector<std::vector<SReading>> aRuns;
+        for (int i = 0; i < 10; ++i)
+            aRuns.push_back(Measure(*pInstrument, params));
+        aRuns.push_back(Measure(*pInstrument, timeScan));
+        aRuns.push_back(Measure(*pInstrument, params, aWavelengths));
+        return aRuns;
+    };
+    std::vector<bool> aCleanChanges;
+    const auto aClean = measureAll(0, aCleanChanges);
+    ASSERT_THAT(aClean.front(), SizeIs(params.iGetNumberOfSamples()));
+    ASSERT_THAT(aClean[10], SizeIs(1201));
+
+    std::vector<bool> aChanges;
+    const auto aNoisy = measureAll(1e-3, aChanges);
+    for (std::size_t i = 0; i < aClean.size(); ++i)
+        EXPECT_TRUE(aNoisy.at(i) == aClean[i]) << "run " << i << ": " << aNoisy[i].size() << " readings";
+    EXPECT_THAT(aChanges, IsEmpty()) << "the link counts as lost";
 }
 
 TEST_F(Link, RefusalsAndFailuresComeWithTheirReasons)

@@ -42,7 +42,10 @@ TEST(Frames, DamageCostsOnlyTheFrameThatItHits)
         QByteArray damaged = wire;
         damaged[iBit / 8] = char(damaged[iBit / 8] ^ (1 << iBit % 8));
         ASSERT_THAT(reader.Feed(damaged + wire), SizeIs(1)) << iBit;
+        ASSERT_TRUE(reader.bTakeDamage()) << iBit;
     }
+    reader.Feed(wire);
+    EXPECT_FALSE(reader.bTakeDamage()) << "frames that meet at their flags are no damage";
 
     std::mt19937 random(1);
     QByteArray noise(1 << 20, 0);
@@ -52,10 +55,58 @@ TEST(Frames, DamageCostsOnlyTheFrameThatItHits)
     EXPECT_THAT(reader.Feed(wire), SizeIs(1));
 }
 
+TEST(Parts, MakeTheWholeCommandWhateverIsRepeatedOrLost)
+{
+    SCommand scan{Operation::Scan, 7};
+    scan.params = CQ9100InstrParameters();
+    const QByteArray message = EncodeMessage(scan);
+    ASSERT_GT(message.size(), 400);
+    const auto part = [&](int iFirst, int iLength, std::uint32_t iRequest = 7) {
+        SCommand piece{Operation::Part, iRequest, iFirst, 16};
+        piece.part = message.mid(iFirst, iLength);
+        piece.iWholeLength = int(message.size());
+        return piece;
+    };
+    SCommand wanted = scan;
+    wanted.iMaxReadings = 16; // The completing part's.
+
+    CPartsAssembly assembly;
+    EXPECT_FALSE(assembly.Add(part(100, 100))) << "it follows on nothing";
+    EXPECT_EQ(assembly.iHeld(), 0);
+    EXPECT_FALSE(assembly.Add(part(0, 100)));
+    EXPECT_FALSE(assembly.Add(part(0, 100))) << "sent again";
+    EXPECT_FALSE(assembly.Add(part(200, 50))) << "one between was lost";
+    EXPECT_EQ(assembly.iHeld(), 100);
+    EXPECT_FALSE(assembly.Add(part(100, 50)));
+    for (int iTry = 0; iTry < 2; ++iTry)
+    {
+        const std::optional<SCommand> whole = assembly.Add(part(150, int(message.size())));
+        ASSERT_TRUE(whole) << iTry;
+        EXPECT_EQ(EncodeMessage(*whole), EncodeMessage(wanted));
+    }
+
+    EXPECT_FALSE(assembly.Add(part(10, 10, 8))) << "another request begins at its start";
+    EXPECT_TRUE(assembly.Add(part(150, 10))) << "so this one is still whole";
+    EXPECT_FALSE(assembly.Add(part(0, 10, 8)));
+    EXPECT_EQ(assembly.iHeld(), 10);
+    SCommand overlong = part(0, 10, 9);
+    overlong.iWholeLength = 1 << 20;
+    EXPECT_FALSE(assembly.Add(overlong));
+    EXPECT_EQ(assembly.iHeld(), 10);
+
+    // Bytes that are no command, or a part within a part, are forgotten.
+    SCommand garbage{Operation::Part, 10, 0};
+    garbage.part = "\xFF\xFF";
+    garbage.iWholeLength = 2;
+    EXPECT_FALSE(assembly.Add(garbage));
+    EXPECT_EQ(assembly.iHeld(), 0);
+}
+
 TEST(Frames, AnEchoOrAnUnknownPhaseIsNoReport)
 {
     CFrameReader<SReport> reader;
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SCommand>{})), IsEmpty());
+    EXPECT_FALSE(reader.bTakeDamage()) << "an echo is no damage, after which an answer may still come";
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.iPhase = SReport::Phase{9}}})), IsEmpty());
     // A reading that is no number is carried soundly; the link refuses it, and says why.
     EXPECT_THAT(reader.Feed(EncodeFrame(SFrame<SReport>{1, {.aRatios = {std::nan("")}}})), SizeIs(1));

@@ -139,21 +139,32 @@ TEST_F(TimeWindow, WrongSettingsAreRefusedWithTheMessageOfTheirField)
     const QString sFactor =
         "Please enter a value from -999999.9000000 to -0.0000001, or from 0.0000001 to 999999.9000000.";
     const QString sOrder = "The end time for the kinetics calculation must be greater than the start time.";
-    // A time is refused where its message says it is: a start in the last second, an end in the first.
-    const QStringList cases[] = {{"-5", "300", "2", sStart},    {"", "300", "2", sStart},
-                                 {"599.5", "600", "2", sStart}, {"0.5", "0.8", "2", sEnd},
-                                 {"10", "601", "2", sEnd},      {"10", "30x", "2", sEnd},
-                                 {"300", "300", "2", sOrder},   {"10", "300", "0", sFactor},
-                                 {"10", "300", "1e6", sFactor}, {"10", "300", "", sFactor}};
-
+    // A time outside the data is refused on its own field; a start past the end is the end's fault.
+    const QStringList cases[] = {
+        {"-5", "300", "2", sStart},    {"", "300", "2", sStart},    {"10", "601", "2", sEnd},
+        {"10", "30x", "2", sEnd},      {"70", "800", "2", sEnd},    {"300", "300", "2", sOrder},
+        {"650", "700", "2", sEnd},     {"610", "600", "2", sOrder}, {"10", "300", "0", sFactor},
+        {"10", "300", "1e6", sFactor}, {"10", "300", "", sFactor}};
     Open(Write("rate.UDT", *pLine()));
     Pane().vSelectRow(0);
     const CCells before = Table(Pane());
     for (const QStringList& entry : cases)
+    {
         // Only the factor's message carries a warning sign.
         analyst.Do([&] { vEnter(entry[0], entry[1], entry[2]); }, ExpectExactly(entry[3], entry[3] != sFactor));
+        const QString sAtFault = entry[3] == sStart ? "Start time" : entry[3] == sFactor ? "K factor" : "End time";
+        EXPECT_EQ(Pane().window()->focusWidget(), pFindControl(Pane(), sAtFault)) << entry.join(' ').toStdString();
+    }
     EXPECT_EQ(Table(Pane()), before);
     EXPECT_EQ(Rate().dKFactor, 1);
+
+    // Any range within the data is taken, also one shorter than a second at either end.
+    for (const auto& [dStart, dEnd] : {std::pair{0.5, 0.8}, {599.5, 600.0}, {10.0, 10.5}, {0.0, 600.0}})
+    {
+        vEnter(QString::number(dStart), QString::number(dEnd), "2");
+        EXPECT_EQ(Rate().dStartTime, dStart);
+        EXPECT_EQ(Rate().dEndTime, dEnd);
+    }
 
     for (const auto& [sTyped, dTaken] : {std::pair{"1e-7", 1e-7}, {"-999999.9", -999999.9}, {"1.23456789", 1.234568}})
     {
