@@ -6,6 +6,7 @@
 #include "support/photometry/PhotometryWindow.h"
 
 #include <QFileDialog>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -238,4 +239,24 @@ TEST_F(PhotometryDoc, ExportsWithoutAWindow)
     EXPECT_TRUE(sComplete.startsWith("Report Date:\t09:05:03"));
     EXPECT_TRUE(sComplete.contains("Run Date:\t09:05:03") && !sComplete.contains("Sipping time"));
     EXPECT_TRUE(sComplete.endsWith("1.500\t\t\nComment:\tSecond flush\n\n"));
+}
+
+// Keeping a change of an older instrument's run writes a file of this program's own, and leaves the older one whole.
+TEST_F(PhotometryDoc, AChangedOlderRunIsKeptInAFileOfItsOwn)
+{
+    const QString sOlder = sWrite(
+        "b.uv3",
+        OlderFile(LegacyLine::Q6900,
+                  {.iReplicates = 2, .concentrations = {0, 5}, .standards = {0, 0, 0.4, 0.6}, .sampleNumbers = {7}}));
+    const QByteArray before = Bytes(sOlder);
+    vOpen(sOlder);
+    auto& pane = Pane<CUVCalibListView>();
+    Fill("Conc Unit", "mg").act(pane);
+    QTest::keyClick(pFindControl(pane, "Conc Unit"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    analyst.Run(Command::Close, ExpectMessage("Save changes to b.uv3?", "Yes"), ChooseFile(TempPath("b.UDQ")));
+    EXPECT_EQ(Bytes(sOlder), before);
+    CUVPhotometryDoc kept;
+    kept.vLoadFile(TempPath("b.UDQ"));
+    EXPECT_EQ(kept.Run().m_settings.m_quant.m_sConcUnit, "mg");
 }
