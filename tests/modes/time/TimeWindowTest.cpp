@@ -414,31 +414,14 @@ TEST_F(TimeWindow, AnEmbeddedTimeGraphKeepsOnlyTimeData)
 // The kinetics and the processing of a curve are changes like any other: every way of closing asks, and Yes keeps them.
 TEST_F(TimeWindow, EveryChangeOfTheCurvesIsAskedAboutAndKept)
 {
-    const struct
-    {
-        const char* pChange;
-        std::function<void()> change;
-        std::function<bool(const CUVScanData&)> kept;
-    } changes[] = {
-        {"kinetics",
-         [&] {
-             Pane().vSelectRow(0);
-             vEnter("100", "300", "2.5");
-         },
-         [](auto& data) { return static_cast<const CUVTimeData&>(data).KineticData().dKFactor == 2.5; }},
-        {"smoothing", [&] { analyst.Run(Command::Smooth, Press("Calculate")); },
-         [](auto& data) { return !StepTexts(data).isEmpty(); }},
-    };
-    for (const auto& [pChange, change, kept] : changes)
-        for (const Closing closing : kEveryClosing)
-        {
-            SCOPED_TRACE(testing::Message() << pChange << ", closing " << int(closing));
-            const QString sPath = Write("rate.UDT", *pLine());
-            Open(sPath);
-            change();
-            vClose(closing, ExpectMessage("Save changes to rate.UDT?", "Yes"));
-            EXPECT_TRUE(WindowTitles().isEmpty());
-            EXPECT_TRUE(kept(Open(sPath).DataAt(0)));
-            analyst.Run(Command::Close);
-        }
+    vExpectEveryChangeKept(
+        "rate.UDT", *pLine(),
+        {{"kinetics",
+          [&] {
+              Pane().vSelectRow(0);
+              vEnter("100", "300", "2.5");
+          },
+          [](auto& data) { return static_cast<const CUVTimeData&>(data).KineticData().dKFactor == 2.5; }},
+         {"smoothing", [&] { analyst.Run(Command::Smooth, Press("Calculate")); },
+          [](auto& data) { return !StepTexts(data).isEmpty(); }}});
 }

@@ -363,34 +363,16 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListed)
 // Processing is a change of the spectra like any other: every way of closing the window asks, and Yes keeps it.
 TEST_F(WaveWindow, EveryProcessingIsAskedAboutAndKept)
 {
-    const struct
-    {
-        const char* pCommand;
-        std::function<void()> process;
-        std::function<bool(const CUVScanData&)> kept;
-    } processings[] = {
-        {"smoothing",
-         [&] {
-             analyst.Run(Command::Smooth, Fill("Function type", "Mean"), Fill("Number of points", "7"),
-                         Press("Calculate"));
-         },
-         [](auto& data) { return StepTexts(data) == QStringList{"Mean Smoothed, 7, 1"}; }},
-        {"derivative", [&] { analyst.Run(Command::Derivative, Press("Calculate")); },
-         [](auto& data) { return StepTexts(data).join(' ').contains("Derivative"); }},
-        {"peak finding", [&] { analyst.Run(Command::FindPeaks, Fill("Sensitivity", "8"), Press("Calculate")); },
-         [](auto& data) { return data.PeakSettings().iSensitivity == 3; }},
-    };
-    for (const auto& [pCommand, process, kept] : processings)
-        for (const Closing closing : kEveryClosing)
-        {
-            SCOPED_TRACE(testing::Message() << pCommand << ", closing " << int(closing));
-            const QString sPath = Write("tea.UDS", *pTea());
-            Open(sPath);
-            process();
-            const SStep yes = ExpectMessage("Save changes to tea.UDS?", "Yes");
-            vClose(closing, yes);
-            EXPECT_TRUE(WindowTitles().isEmpty());
-            EXPECT_TRUE(kept(Open(sPath).DataAt(0)));
-            analyst.Run(Command::Close);
-        }
+    vExpectEveryChangeKept(
+        "tea.UDS", *pTea(),
+        {{"smoothing",
+          [&] {
+              analyst.Run(Command::Smooth, Fill("Function type", "Mean"), Fill("Number of points", "7"),
+                          Press("Calculate"));
+          },
+          [](auto& data) { return StepTexts(data) == QStringList{"Mean Smoothed, 7, 1"}; }},
+         {"derivative", [&] { analyst.Run(Command::Derivative, Press("Calculate")); },
+          [](auto& data) { return StepTexts(data).join(' ').contains("Derivative"); }},
+         {"peak finding", [&] { analyst.Run(Command::FindPeaks, Fill("Sensitivity", "8"), Press("Calculate")); },
+          [](auto& data) { return data.PeakSettings().iSensitivity == 3; }}});
 }
