@@ -102,17 +102,22 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::ShownFrames() const
 
 void CMDIFrameWnd::vListWindows(QMenu& menu)
 {
-    const std::vector<CMDIChildWnd*> shown = ShownFrames();
-    for (int i = 0; i < std::min(std::ssize(shown), kListedWindows); ++i)
+    std::vector<CMDIChildWnd*> listed = ShownFrames();
+    const bool bMore = std::ssize(listed) > kListedWindows;
+    // The active window is always among them: beyond the first nine it takes the last place.
+    if (const auto active = std::ranges::find(listed, m_pActiveFrame); active - listed.begin() >= kListedWindows)
+        listed[kListedWindows - 1] = *active;
+    listed.resize(std::min(std::ssize(listed), kListedWindows));
+    for (int i = 0; i < std::ssize(listed); ++i)
     {
-        QAction* pAction = menu.addAction(sFormat("&%d %s", i + 1, shown[i]->windowTitle().replace("&", "&&")));
+        QAction* pAction = menu.addAction(sFormat("&%d %s", i + 1, listed[i]->windowTitle().replace("&", "&&")));
         pAction->setStatusTip(CommandInfo(Command::WindowList).pPrompt);
         pAction->setCheckable(true);
-        pAction->setChecked(shown[i] == m_pActiveFrame);
-        connect(pAction, &QAction::triggered, shown[i], &CMDIChildWnd::ActivateFrame, Qt::QueuedConnection);
+        pAction->setChecked(listed[i] == m_pActiveFrame);
+        connect(pAction, &QAction::triggered, listed[i], &CMDIChildWnd::ActivateFrame, Qt::QueuedConnection);
     }
     // More would run off the screen in columns.
-    if (std::ssize(shown) > kListedWindows)
+    if (bMore)
     {
         QAction* pMore = menu.addAction(IDS_MORE_WINDOWS);
         pMore->setStatusTip(IDS_MORE_WINDOWS_PROMPT);
@@ -126,14 +131,22 @@ void CMDIFrameWnd::vChooseWindow()
     auto* pList = new QListWidget;
     const std::vector<CMDIChildWnd*> shown = ShownFrames();
     std::vector<QPointer<CMDIChildWnd>> frames;
+    int iWidest = 40 * pList->fontMetrics().averageCharWidth();
     for (CMDIChildWnd* pChild : shown)
     {
-        pList->addItem(pChild->windowTitle());
+        auto* pItem = new QListWidgetItem(pChild->windowTitle(), pList);
+        pItem->setToolTip(pChild->windowTitle());
+        iWidest = std::max(iWidest, pList->fontMetrics().horizontalAdvance(pChild->windowTitle()));
         frames.emplace_back(pChild);
     }
     if (const auto active = std::ranges::find(shown, m_pActiveFrame); active != shown.end())
         pList->setCurrentRow(static_cast<int>(active - shown.begin()));
-    pList->setMinimumSize(40 * pList->fontMetrics().averageCharWidth(), 16 * pList->fontMetrics().lineSpacing());
+    // A long name is shown whole: the list grows to it as far as the screen allows and scrolls beyond.
+    pList->setTextElideMode(Qt::ElideNone);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int iRoom = screen()->availableSize().width() * 3 / 4;
+    pList->setMinimumSize(std::min(iWidest + 4 * pList->fontMetrics().averageCharWidth(), iRoom),
+                          16 * pList->fontMetrics().lineSpacing());
     connect(pList, &QListWidget::itemActivated, &dialog, &QDialog::accept);
     dialog.Form().Add(pList, 1);
     // A window that has closed meanwhile is no longer there to be activated.

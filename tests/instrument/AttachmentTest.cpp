@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+
 using Attachment = OnTheBench;
 
 TEST_F(Attachment, AnAutosamplerOnALaterPortIsPairedIfItIsWanted)
@@ -145,6 +147,15 @@ TEST_F(Attachment, APortHeldByAnotherProgramIsToldAndALockLeftBehindIsTakenOver)
         EXPECT_TRUE(theApp().m_aInstruments.empty());
         EXPECT_TRUE(lock.bIsThere());
         analyst.Do([] { CAttachment(theApp()).OnToolsInstruments(); }, ExpectMessage(sTold), Escape());
+    }
+
+    {
+        // A pipe planted as the lock is no lock that can be read, and keeps nothing waiting.
+        const QString sFile = sSerialLockFile(sPort);
+        ASSERT_EQ(mkfifo(QFile::encodeName(sFile).constData(), 0644), 0);
+        analyst.Do([] { theApp().vConnectInstruments(); }, ExpectMessage("which names no process"));
+        EXPECT_TRUE(theApp().m_aInstruments.empty());
+        QFile::remove(sFile);
     }
 
     for (const QByteArray& content : {sEnded + "\nVantrel\n" + sHost + '\n', "  " + sEnded + '\n'})

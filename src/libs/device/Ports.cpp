@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList SerialPortNames()
 {
@@ -77,8 +82,11 @@ std::optional<SPortLock> Read(const QString& sFile, const QByteArray& content)
     const QList<QByteArray> aLines = content.split('\n');
     bool bNumber = false;
     lock.iPid = aLines.value(0).trimmed().toLongLong(&bNumber);
-    if (!bNumber && content.size() == 4)
-        lock.iPid = *reinterpret_cast<const qint32*>(content.constData());
+    if (qint32 iBinary = 0; !bNumber && content.size() == sizeof iBinary)
+    {
+        std::memcpy(&iBinary, content.constData(), sizeof iBinary);
+        lock.iPid = iBinary;
+    }
     if (lock.iPid <= 0 || lock.iPid > std::numeric_limits<pid_t>::max())
         lock.iPid = 0;
     lock.sProgram = QString::fromUtf8(aLines.value(1).trimmed());
@@ -95,10 +103,35 @@ std::optional<SPortLock> Read(const QString& sFile, const QByteArray& content)
     return lock;
 }
 
-QByteArray LockContent(const QString& sFile)
+// Anyone may put anything in the lock folder: a pipe in place of a lock never keeps the program waiting.
+std::optional<QByteArray> LockContent(const QString& sFile)
 {
-    QFile file(sFile);
-    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    const int iHandle = ::open(QFile::encodeName(sFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (iHandle < 0)
+        return std::nullopt;
+    std::optional<QByteArray> content;
+    struct stat info = {};
+    if (::fstat(iHandle, &info) == 0 && S_ISREG(info.st_mode))
+    {
+        content.emplace(4096, '\0');
+        const ssize_t iRead = ::read(iHandle, content->data(), content->size());
+        content->resize(std::max<ssize_t>(iRead, 0));
+    }
+    ::close(iHandle);
+    return content;
+}
+
+std::optional<SPortLock> Read(const QString& sFile)
+{
+    const std::optional<QByteArray> content = LockContent(sFile);
+    if (!content)
+    {
+        SPortLock lock{sFile};
+        lock.bFile = false;
+        lock.sOwner = QFileInfo(sFile).owner();
+        return lock;
+    }
+    return Read(sFile, *content);
 }
 
 } // namespace
@@ -110,7 +143,7 @@ std::optional<SPortLock> PortLock(const QString& sPort)
     const QString sFile = sSerialLockFile(sPort);
     if (sFile.isEmpty() || !QFileInfo::exists(sFile))
         return std::nullopt;
-    std::optional<SPortLock> lock = Read(sFile, LockContent(sFile));
+    std::optional<SPortLock> lock = Read(sFile);
     if (lock && lock->iPid == QCoreApplication::applicationPid() && lock->sHost.isEmpty())
         return std::nullopt;
     return lock;
@@ -119,6 +152,6 @@ std::optional<SPortLock> PortLock(const QString& sPort)
 // Read again just before, so that a lock that another program has taken meanwhile stays.
 bool bTakeOverStaleLock(const SPortLock& lock)
 {
-    const std::optional<SPortLock> now = Read(lock.sFile, LockContent(lock.sFile));
+    const std::optional<SPortLock> now = Read(lock.sFile);
     return lock.bIsStale() && now && now->iPid == lock.iPid && now->bIsStale() && QFile::remove(lock.sFile);
 }

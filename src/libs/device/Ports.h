@@ -28,7 +28,8 @@ struct SPortLock
     QString sProgram; ///< Of the running process, or as the lock names it; may be empty.
     QString sHost;    ///< The computer that it names, when that is another one.
     bool bRunning = false;
-    QString sOwner; ///< The user whose file it is.
+    QString sOwner;    ///< The user whose file it is.
+    bool bFile = true; ///< False when what stands in the lock's place is no plain file, which nobody may take over.
 
     /// A lock of a process of this computer that has ended.
     bool bIsStale() const { return iPid != 0 && !bRunning && sHost.isEmpty(); }

@@ -15,10 +15,12 @@ class CComPort : public CTransport
 {
 public:
     // A lock that a live program holds is never taken over, whatever its form; one that an ended process left is.
+    // What is no plain file in a lock's place is left to the analyst.
     bool bOpen(const QString& sPort, int iBaudRate)
     {
         if (const std::optional<SPortLock> lock = PortLock(sPort);
-            lock && (lock->bRunning || !lock->sHost.isEmpty() || (lock->bIsStale() && !bTakeOverStaleLock(*lock))))
+            lock && (!lock->bFile || lock->bRunning || !lock->sHost.isEmpty() ||
+                     (lock->bIsStale() && !bTakeOverStaleLock(*lock))))
             return false;
         m_port.setPortName(sPort);
         m_iBytesPerSecond = std::max(iBaudRate / 10, 1);
