@@ -225,8 +225,10 @@ bool CVantrel::bOpenKeptRun(const SKeptRun& run)
     CDocument* pWindow = bCalcMode ? pOpenFileAs(*run.mode, run.sPath) : OpenDocumentFile(run.sPath);
     if (!pWindow)
         return false;
-    // Held again, the run stays noted, now as one that a window holds, until the window saves it or gives it up.
-    const bool bHeld = m_hooks.holdKeptRun && m_hooks.holdKeptRun(*pWindow);
+    // Held again, the run stays noted, now as one that a window holds, until the window saves it or gives it up. A
+    // run cut while it was measured into a folder of the analyst's was filed there as it went, and stays filed.
+    const bool bFiled = run.bWasMeasured && sFolderOf(run.sPath) != sFolder(Folder::Data);
+    const bool bHeld = !bFiled && m_hooks.holdKeptRun && m_hooks.holdKeptRun(*pWindow);
     vNoteRun(kUnfinishedRunsSetting, run.sPath, false);
     if (!bHeld)
         vNoteRun(kUnsavedRunsSetting, run.sPath, false);
