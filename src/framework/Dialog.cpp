@@ -73,7 +73,7 @@ bool CDialog::DoModal()
     const bool bOverridden = QGuiApplication::overrideCursor();
     if (bOverridden)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool bOk = exec() == Accepted;
+    const bool bOk = iExecModal(*this) == Accepted;
     if (bOverridden)
         QGuiApplication::restoreOverrideCursor();
     return bOk;

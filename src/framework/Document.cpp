@@ -51,6 +51,12 @@ void CDocument::UpdateAllViews(CView* pSender, int iHint)
             pView->OnUpdate(pSender, iHint);
 }
 
+void CDocument::vChanged(CView* pSender, int iHint)
+{
+    SetModifiedFlag();
+    UpdateAllViews(pSender, iHint);
+}
+
 void CDocument::Serialize(CArchive&)
 {
     throw CArchiveException();

@@ -50,6 +50,9 @@ public:
     bool bHasOtherFrame(const CFrameWnd& frame) const;
     /// Calls OnUpdate of every view but the sender.
     void UpdateAllViews(CView* pSender = nullptr, int iHint = 0);
+    /// After the analyst has changed the data, the results or the settings: marks the document modified, so that
+    /// closing it asks, and shows the change in the views as UpdateAllViews does.
+    void vChanged(CView* pSender = nullptr, int iHint = 0);
 
     /// Reads or writes the content; throws CException. A document without a file of its own refuses both.
     virtual void Serialize(CArchive& archive);

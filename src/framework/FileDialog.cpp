@@ -130,7 +130,7 @@ std::optional<SFileChoice> AskFile(const SFileDialog& options, QFileDialog::Acce
         dialog.selectFile(sName);
 
     vGiveRoom(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (iExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SFileChoice{dialog.selectedFiles().front(), dialog.selectedFiles(), iSelected()};
 }
@@ -157,7 +157,7 @@ std::optional<QString> AskFolder(const QString& sInitialFolder, const QString& s
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(sInitialFolder.isEmpty() ? sFolder(Folder::Data) : sInitialFolder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (iExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();
 }

@@ -243,7 +243,7 @@ Answer ShowMessage(const QString& sText, MessageIcon icon, Buttons buttons, cons
     vSetWaitedFor(*pBox);
     const QPointer<QDialog> pShown = pBox.get();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    pBox->exec();
+    iExecModal(*pBox);
     QApplication::restoreOverrideCursor();
     // The program may have done away with it meanwhile.
     if (!pShown)
@@ -350,6 +350,15 @@ QPixmap MessagePicture(MessageIcon icon)
     if (icon == MessageIcon::None)
         return {};
     return Icon(kNames[static_cast<int>(icon)]).pixmap(40);
+}
+
+int iExecModal(QDialog& dialog)
+{
+    const QPointer<QWidget> pActive = QApplication::activeWindow();
+    const int iResult = dialog.exec();
+    if (pActive && pActive != &dialog && pActive->isVisible() && !QApplication::activeModalWidget())
+        pActive->activateWindow();
+    return iResult;
 }
 
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,

@@ -114,6 +114,10 @@ private:
 QPixmap MessagePicture(MessageIcon icon);
 
 /// The box of ShowMessage, not yet shown, and what was answered in it.
+/// Runs a modal dialog or message box. The window that was active before is active again afterwards, also where no
+/// window manager hands the activation back: until then none of its widgets has the focus, and a field that the
+/// analyst types into and leaves would never learn that it was left.
+int iExecModal(QDialog& dialog);
 std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon icon, Buttons buttons,
                                            const QString& sTitle);
 Answer AnswerOf(const QDialog& box);

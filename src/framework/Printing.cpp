@@ -187,7 +187,7 @@ public:
             });
         }
         const QPageSize paper = printer()->pageLayout().pageSize();
-        if (exec() != QDialog::Accepted)
+        if (iExecModal(*this) != QDialog::Accepted)
             return false;
         if (!m_bPaperOffered && !printer()->pageLayout().pageSize().isEquivalentTo(paper))
             printer()->setPageSize(paper);

@@ -79,7 +79,8 @@ CPhotDataOptProp::CPhotDataOptProp(const CPhotometryRun& run) : CPropertyPage("O
 
 namespace
 {
-/// A sheet whose Apply shows its effect at once, as OK does afterwards.
+/// A sheet whose Apply shows its effect at once, as OK does afterwards. Only what the analyst has edited since the
+/// last Apply counts as applied.
 class CShowingSheet : public CPropertySheet
 {
 public:
@@ -87,18 +88,21 @@ public:
         : CPropertySheet(sTitle), m_vApplied(vApplied)
     {
         vOfferApply();
+        connect(this, &CPropertySheet::changed, this, [this] { m_bEdited = true; });
     }
 
     bool bApply() override
     {
         if (!CPropertySheet::bApply())
             return false;
-        m_vApplied();
+        if (std::exchange(m_bEdited, false))
+            m_vApplied();
         return true;
     }
 
 private:
     const std::function<void()>& m_vApplied;
+    bool m_bEdited = false;
 };
 } // namespace
 

@@ -50,7 +50,8 @@ public:
     explicit CPhotDataOptProp(const CPhotometryRun& run);
 };
 
-// Both sheets have Apply, after which vApplied shows what was applied; it stays after Cancel.
+// Both sheets have Apply. After an Apply or OK that takes an edit, vApplied shows what was applied; it stays after
+// Cancel.
 
 /// "Photometry Properties": the three pages, the last only if it has anything to show, and the report's.
 void vEditPhotProperties(CPhotometryRun& run, PhotSubject subject, bool bGLP, const std::function<void()>& vApplied);

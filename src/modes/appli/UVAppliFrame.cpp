@@ -66,5 +66,5 @@ void CUVAppliFrame::vApply(const CUVAppliCalcParam& param)
 {
     if (!AppliDoc().bSetCalcParam(param))
         vWarn("The correction of these spectra cannot be changed. They stay as they were.");
-    Document().UpdateAllViews(nullptr, CScanDoc::kHintProcessed);
+    Document().vChanged(nullptr, CScanDoc::kHintProcessed);
 }

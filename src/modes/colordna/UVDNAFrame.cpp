@@ -43,6 +43,7 @@ void CUVDNAFrame::OnDataNucleicAcidParam()
     sheet.vOfferApply();
     connect(&sheet, &CPropertySheet::applied, this, [&] {
         *document.pGetCalcParam() = sheet.m_param;
+        document.SetModifiedFlag();
         if (auto* pResults = document.pFindView<CUVDNAView>())
             pResults->vRefill();
     });

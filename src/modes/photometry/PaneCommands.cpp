@@ -44,12 +44,12 @@ void vMapPaneCommands(CView& pane, PhotSubject properties, PhotSubject sampleCom
     });
     pane.On(Command::Properties, [&pane, properties] {
         CUVPhotometryDoc& document = PhotometryDocOf(pane);
-        vEditPhotProperties(document.Run(), properties, document.bIsGLP(), [&document] { document.UpdateAllViews(); });
+        vEditPhotProperties(document.Run(), properties, document.bIsGLP(), [&document] { document.vChanged(); });
     });
     pane.On(Command::EditSampleComment,
             [&pane, sampleComment] {
                 CUVPhotometryDoc& document = PhotometryDocOf(pane);
-                vEditPhotSampleComment(document.Run(), sampleComment, [&document] { document.UpdateAllViews(); });
+                vEditPhotSampleComment(document.Run(), sampleComment, [&document] { document.vChanged(); });
             })
         .Enabled([&pane] { return !PhotometryDocOf(pane).bIsGLP(); });
 }

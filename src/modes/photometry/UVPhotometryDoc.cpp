@@ -80,7 +80,7 @@ void CUVPhotometryDoc::vRecalculate(CView* pSender)
     m_graph.vShowRun(*m_pRun);
     if (m_pRun->bHasManualCalib())
         m_graph.vRescaleAxes();
-    UpdateAllViews(pSender);
+    vChanged(pSender);
 }
 
 void CUVPhotometryDoc::DeleteContents()
@@ -265,9 +265,24 @@ bool CUVPhotometryDoc::SaveModified()
         return CDocument::SaveModified();
 
     const Answer answer = Ask(IDS_ASK_SAVE_DATA.Format(GetTitle()), Buttons::YesNoCancel);
-    if (answer != Answer::Yes)
-        return answer == Answer::No;
-    const auto choice = AskDataFile({NativeFilter(DataType::Photometry)}, GetTitle() + kExtension);
+    return answer == Answer::No || (answer == Answer::Yes && bSaveUnderChosenName());
+}
+
+bool CUVPhotometryDoc::DoSave(const QString& sPath, bool bReplace)
+{
+    if (!bReplace)
+        return CDocument::DoSave(sPath, false);
+    if (!m_bUnsaved && bHasExtension(sPath, kExtension))
+        return bReportingErrors([&] { vSaveNativeAs(sPath); }, MessageIcon::None);
+    return bSaveUnderChosenName();
+}
+
+bool CUVPhotometryDoc::bSaveUnderChosenName()
+{
+    const QString sProposal = bHasExtension(GetPathName(), kExtension) ? GetPathName()
+                              : m_bUnsaved                             ? GetTitle() + kExtension
+                                                                       : sWithoutExtension(GetPathName()) + kExtension;
+    const auto choice = AskDataFile({NativeFilter(DataType::Photometry)}, sProposal);
     return choice && bHasExtension(choice->sPath, kExtension) && bSaveChosenFile(choice->sPath);
 }
 

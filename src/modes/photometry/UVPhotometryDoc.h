@@ -47,6 +47,8 @@ public:
     void DeleteContents() override;
     bool SaveModified() override;
     void vKeepForNextStart(bool bLetGo) override;
+    /// Writes a native file in place; any other, such as an older instrument's, stays as it is and a name is asked.
+    bool DoSave(const QString& sPath, bool bReplace = true) override;
     bool bIsComplete() const override { return m_pRun->m_settings.m_bComplete; }
     /// Says so when the run was cut short.
     void SetTitle(const QString& sTitle) override;
@@ -98,6 +100,7 @@ private:
     void vLoad(CArchive& archive);
     void vSaveNativeAs(const QString& sPath);
     bool bSaveChosenFile(const QString& sPath);
+    bool bSaveUnderChosenName();
     bool bExport(const QString& sPath);
 
     std::unique_ptr<CPhotometryRun> m_pRun;

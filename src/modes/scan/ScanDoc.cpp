@@ -261,8 +261,11 @@ bool CScanDoc::bApplyProcessSteps(const CProcessList& steps)
         if (const auto pFilter = std::dynamic_pointer_cast<const CFilterStep>(pStep))
             bDone &= bApplyStep(pFilter) || std::dynamic_pointer_cast<const CDerivativeStep>(pFilter);
 
+    // The method's steps make the run what it is; they are no change of the analyst's.
+    const bool bWasModified = IsModified();
     if (CScanView* pView = pGetScanView())
         pView->vShowProcessed();
+    SetModifiedFlag(bWasModified);
     if (!bDone)
         vTellPlain(IDS_SMOOTHING_SKIPPED);
     return bDone;

@@ -98,7 +98,7 @@ void CScanView::vShowProcessed()
 {
     Document().vClearSelPeaks();
     vHidePanesForDerivative();
-    Document().UpdateAllViews(nullptr, CScanDoc::kHintProcessed);
+    Document().vChanged(nullptr, CScanDoc::kHintProcessed);
 }
 
 void CScanView::OnContextMenu(const QPoint& screenPoint)

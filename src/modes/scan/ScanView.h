@@ -18,7 +18,8 @@ public:
 
     /// True while the spectra are derivatives that have not been saved.
     bool bIsDerivativeData() const;
-    /// Shows spectra that were processed, and takes away the panes that do not suit a derivative.
+    /// Shows spectra that were processed, marks the document changed, and takes away the panes that do not suit a
+    /// derivative.
     void vShowProcessed();
 
     /// Keeps a window that has received spectra from being saved over the file it came from.

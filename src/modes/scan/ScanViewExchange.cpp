@@ -97,6 +97,5 @@ void CScanView::vRenameAsOverlay()
 
 void CScanView::vSetModifiedAndUpdate()
 {
-    Document().SetModifiedFlag();
-    Document().UpdateAllViews(nullptr, CScanDoc::kHintProcessed);
+    Document().vChanged(nullptr, CScanDoc::kHintProcessed);
 }

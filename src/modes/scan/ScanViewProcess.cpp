@@ -108,7 +108,7 @@ void CScanView::OnDataFindPeaks()
         return;
     const CWaitCursor wait;
     Document().vIntegrateAll(dialog.m_settings);
-    Document().UpdateAllViews();
+    Document().vChanged();
 }
 
 void CScanView::OnHighAbsCorrection()

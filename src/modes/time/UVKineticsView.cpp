@@ -159,7 +159,7 @@ void CUVKineticsView::vShowSelectedSettings()
 void CUVKineticsView::vApplySettings()
 {
     if (iSelectedRow() >= 0 && bCheckAndApply())
-        Document().UpdateAllViews();
+        Document().vChanged();
     vSetEdited(false);
 }
 

@@ -313,3 +313,146 @@ TEST_F(PhotometryWindow, ManualCoefficientsAreThoseOfTheMethodAndShowWhole)
     pEdit->end(false);
     EXPECT_EQ(pEdit->cursorPositionAt({1, pEdit->height() / 2}), 0) << "cut: " << pEdit->text().toStdString();
 }
+
+// A field that has refused a value takes the next one that it is given, and the first leave of the field applies it,
+// whether by Tab or by a click elsewhere.
+TEST_F(PhotometryWindow, TheValueTypedAfterARefusalIsUsedAtOnce)
+{
+    enum class Kind
+    {
+        Standards,
+        Manual,
+        Ratio
+    };
+    const struct
+    {
+        Kind pane;
+        const char* pField;
+        const char* pRefused;
+        const char* pGood;
+        const char* pMessage;
+        std::function<bool(const CMethodQuantParam&)> applied;
+    } cases[] = {
+        {Kind::Manual, "A1", "200000", "2", "between -100000 and 100000",
+         [](auto& quant) { return quant.m_coefficients[1] == 2; }},
+        {Kind::Ratio, "K-Factor 1", "0", "2", "or from 0.0001 to 9999",
+         [](auto& quant) { return quant.m_kFactors[1] == 2; }},
+        {Kind::Standards, "Conc Digits", "5", "1", "between 0 and 4",
+         [](auto& quant) { return quant.m_iConcPrecision == 1; }},
+        {Kind::Manual, "Conc Digits", "-1", "1", "between 0 and 4",
+         [](auto& quant) { return quant.m_iConcPrecision == 1; }},
+        {Kind::Standards, "Statistics Number", "1", "3", "and 100",
+         [](auto& quant) { return quant.m_iStatisticsNum == 3; }},
+        {Kind::Manual, "Statistics Number", "101", "3", "and 100",
+         [](auto& quant) { return quant.m_iStatisticsNum == 3; }},
+        {Kind::Ratio, "Statistics Number", "0", "3", "and 100",
+         [](auto& quant) { return quant.m_iStatisticsNum == 3; }},
+    };
+    for (const auto& [pane, pField, pRefused, pGood, pMessage, applied] : cases)
+        for (const bool bByClick : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << pField << " in pane " << int(pane) << (bByClick ? ", click" : ", Tab"));
+            STestRun run;
+            if (pane == Kind::Ratio)
+                run = RatioRun();
+            else if (pane == Kind::Manual)
+            {
+                run.WithoutStandards(CalibType::First).Samples({0.03, 0.05});
+                run.Quant().m_coefficients = {0, 1, 0, 0};
+            }
+            run.Statistics(2);
+            vOpen(run);
+            QWidget& view = pane == Kind::Standards ? static_cast<QWidget&>(Pane<CUVCalibListView>())
+                            : pane == Kind::Manual  ? static_cast<QWidget&>(Pane<CUVManualCalibView>())
+                                                    : static_cast<QWidget&>(Pane<CUVRatioCalibView>());
+            view.window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+            const auto vLeave = [&] {
+                if (bByClick)
+                    QTest::mouseClick(pDoc->pGetSampleList()->TableView().viewport(), Qt::LeftButton);
+                else
+                    Leave(pField).act(view);
+                QCoreApplication::processEvents();
+            };
+
+            analyst.Do(
+                [&] {
+                    Type(pField, pRefused).act(view);
+                    vLeave();
+                },
+                ExpectMessage(pMessage));
+            // The analyst reads the message, closes it and turns back to the field.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+            analyst.Do([&] {
+                Type(pField, pGood).act(view);
+                vLeave();
+            });
+            EXPECT_EQ(sFieldText(view, pField), pGood);
+            EXPECT_TRUE(applied(pDoc->Run().m_settings.m_quant));
+            const QString sText = pDoc->sGetText(ResultForm::Export);
+            if (pane == Kind::Manual && QString(pField) == "A1")
+            {
+                EXPECT_EQ(sFirstResult(), "0.015");
+                EXPECT_TRUE(sText.contains("A1:\t2\n")) << sText.toStdString();
+            }
+            if (QString(pField) == "Conc Digits")
+            {
+                EXPECT_EQ(sFirstResult().section('.', 1).size(), 1) << sFirstResult().toStdString();
+            }
+        }
+}
+
+// Whatever changes a run's results or settings is asked about by every way of closing its window, and Yes keeps it.
+TEST_F(PhotometryWindow, EveryChangeIsAskedAboutAndKept)
+{
+    const auto vCalibrate = [this](const char* pType) { vEdit(Pane<CUVCalibListView>(), "Calibration type", pType); };
+    const struct
+    {
+        const char* pChange;
+        bool bManual;
+        std::function<void()> change;
+        std::function<bool(const CPhotometryRun&)> kept;
+    } changes[] = {
+        {"standards' concentrations", false,
+         [&] { analyst.Run(Command::EditStandardsConc, EnterCell(0, 1, "10"), EnterCell(1, 1, "20"), Press("OK")); },
+         [](auto& run) {
+             const auto& standards = run.MethodParameters().m_standards;
+             return standards.at(0).m_dConc == 10 && standards.at(1).m_dConc == 20;
+         }},
+        {"calibration type", false, [&] { vCalibrate("2nd order"); },
+         [](auto& run) { return run.m_settings.m_quant.m_iCalibType == CalibType::Second; }},
+        {"concentration unit", false, [&] { vEdit(Pane<CUVCalibListView>(), "Conc Unit", "ppm"); },
+         [](auto& run) { return run.m_settings.m_quant.m_sConcUnit == "ppm"; }},
+        {"manual coefficient", true, [&] { vEdit(Pane<CUVManualCalibView>(), "A1", "2"); },
+         [](auto& run) { return run.m_settings.m_quant.m_coefficients[1] == 2; }},
+        {"report properties", false,
+         [&] { analyst.Run(Command::Properties, Tab("Report"), Tick("Graph", false), Press("OK")); },
+         [](auto& run) { return !run.m_settings.m_report.m_bGraph; }},
+        {"sample name", false, [&] { analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK")); },
+         [](auto& run) { return run.m_settings.m_sName == "Coffee"; }},
+    };
+    for (const auto& [pChange, bManual, change, kept] : changes)
+        for (const Closing closing : kEveryClosing)
+        {
+            SCOPED_TRACE(testing::Message() << pChange << ", closing " << int(closing));
+            STestRun run;
+            if (bManual)
+                run.WithoutStandards(CalibType::First).Samples({0.03});
+            else
+                run.Standards({{1, 0.1}, {2, 0.2}, {3, 0.3}, {4, 0.4}});
+            const QString sPath = run.sSave("kept.UDQ");
+            vOpen(sPath);
+            change();
+            const SStep yes = ExpectMessage("Save changes to kept.UDQ?", "Yes");
+            vClose(closing, yes);
+            EXPECT_TRUE(theApp().pGetPhotometryTemplate()->Documents().empty());
+
+            CUVPhotometryDoc reopened;
+            reopened.vLoadFile(sPath);
+            EXPECT_TRUE(kept(reopened.Run()));
+        }
+
+    // Looking at a run and closing it asks nothing.
+    vOpen(STestRun());
+    analyst.Run(Command::Close);
+}

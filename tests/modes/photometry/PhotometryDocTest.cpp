@@ -266,3 +266,23 @@ TEST_F(PhotometryDoc, ASignalKeepsAnUnsavedRunAsItsWindowHadIt)
     ASSERT_TRUE(kept.OnOpenDocument(sRun));
     EXPECT_EQ(kept.Run().m_unknowns.ShownReadings(0, 0), shown);
 }
+
+// Keeping a change of an older instrument's run writes a file of this program's own, and leaves the older one whole.
+TEST_F(PhotometryDoc, AChangedOlderRunIsKeptInAFileOfItsOwn)
+{
+    const QString sOlder = sWrite(
+        "b.uv3",
+        OlderFile(LegacyLine::Q6900,
+                  {.iReplicates = 2, .concentrations = {0, 5}, .standards = {0, 0, 0.4, 0.6}, .sampleNumbers = {7}}));
+    const QByteArray before = Bytes(sOlder);
+    vOpen(sOlder);
+    auto& pane = Pane<CUVCalibListView>();
+    Fill("Conc Unit", "mg").act(pane);
+    QTest::keyClick(pFindControl(pane, "Conc Unit"), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    analyst.Run(Command::Close, ExpectMessage("Save changes to b.uv3?", "Yes"), ChooseFile(TempPath("b.UDQ")));
+    EXPECT_EQ(Bytes(sOlder), before);
+    CUVPhotometryDoc kept;
+    kept.vLoadFile(TempPath("b.UDQ"));
+    EXPECT_EQ(kept.Run().m_settings.m_quant.m_sConcUnit, "mg");
+}

@@ -410,3 +410,18 @@ TEST_F(TimeWindow, AnEmbeddedTimeGraphKeepsOnlyTimeData)
     EXPECT_NE(client.Error(sVector, "LoadFromFile", {TempPath("none")}), "");
     EXPECT_EQ(client.Call<int>(sVector, "GetNumData"), 2);
 }
+
+// The kinetics and the processing of a curve are changes like any other: every way of closing asks, and Yes keeps them.
+TEST_F(TimeWindow, EveryChangeOfTheCurvesIsAskedAboutAndKept)
+{
+    vExpectEveryChangeKept(
+        "rate.UDT", *pLine(),
+        {{"kinetics",
+          [&] {
+              Pane().vSelectRow(0);
+              vEnter("100", "300", "2.5");
+          },
+          [](auto& data) { return static_cast<const CUVTimeData&>(data).KineticData().dKFactor == 2.5; }},
+         {"smoothing", [&] { analyst.Run(Command::Smooth, Press("Calculate")); },
+          [](auto& data) { return !StepTexts(data).isEmpty(); }}});
+}

@@ -22,7 +22,7 @@ TEST_F(WaveWindow, SavedSmoothingIsRecordedAndNotRepeated)
                 Fill("Number of times", "2"), Press("Calculate"));
     const std::vector<double> smoothed = Copied(Doc().DataAt(0).YValues());
     EXPECT_NE(smoothed, raw);
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
 
     analyst.Run(Command::SaveAs, ChooseFile(TempPath("smooth.uds")));
     EXPECT_THAT(WindowTitles(), ElementsAre("smooth.uds"));
@@ -358,4 +358,21 @@ TEST_F(WaveWindow, ANameOfAMillionCharactersIsDrawnExportedAndListed)
     EXPECT_LT(sPicture.size(), 100'000);
     EXPECT_TRUE(QString::fromLatin1(Bytes(TempPath("b.dx"))).remove(QRegularExpression("\\s")).contains(sName));
     EXPECT_TRUE(Bytes(TempPath("c.txt")).contains(sName.toLatin1()));
+}
+
+// Processing is a change of the spectra like any other: every way of closing the window asks, and Yes keeps it.
+TEST_F(WaveWindow, EveryProcessingIsAskedAboutAndKept)
+{
+    vExpectEveryChangeKept(
+        "tea.UDS", *pTea(),
+        {{"smoothing",
+          [&] {
+              analyst.Run(Command::Smooth, Fill("Function type", "Mean"), Fill("Number of points", "7"),
+                          Press("Calculate"));
+          },
+          [](auto& data) { return StepTexts(data) == QStringList{"Mean Smoothed, 7, 1"}; }},
+         {"derivative", [&] { analyst.Run(Command::Derivative, Press("Calculate")); },
+          [](auto& data) { return StepTexts(data).join(' ').contains("Derivative"); }},
+         {"peak finding", [&] { analyst.Run(Command::FindPeaks, Fill("Sensitivity", "8"), Press("Calculate")); },
+          [](auto& data) { return data.PeakSettings().iSensitivity == 3; }}});
 }

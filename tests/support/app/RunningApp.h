@@ -28,6 +28,28 @@ protected:
     void vRestart(SCommandLine commandLine = {});
     /// Closes the main window as the user would, long enough after the start. False if it stays open.
     bool bCloseMainWindow();
+    /// The ways in which the analyst closes a window: by itself, with all the others, or by ending the program.
+    enum class Closing
+    {
+        Window,
+        AllWindows,
+        Program
+    };
+    static constexpr Closing kEveryClosing[] = {Closing::Window, Closing::AllWindows, Closing::Program};
+    /// Closes the active window in that way, taking the steps in the questions that it asks. A program that has
+    /// ended starts again.
+    void vClose(Closing closing, std::convertible_to<SStep> auto... steps)
+    {
+        if (closing == Closing::Window)
+            analyst.Run(Command::Close, std::move(steps)...);
+        else if (closing == Closing::AllWindows)
+            analyst.Run(Command::CloseAll, std::move(steps)...);
+        else
+        {
+            analyst.Do([this] { EXPECT_TRUE(bCloseMainWindow()); }, std::move(steps)...);
+            vRestart();
+        }
+    }
 
     CMainFrame& MainFrame() const { return *theApp().pGetMainFrame(); }
     /// The titles of the documents' windows, in the order they were opened.

@@ -74,6 +74,23 @@ CScanDoc& CScanWindowTest::Open(const QString& sPath)
     return *pDocument;
 }
 
+void CScanWindowTest::vExpectEveryChangeKept(const QString& sName, const CUVScanData& data,
+                                             const std::vector<SChange>& changes)
+{
+    for (const auto& [pName, change, kept] : changes)
+        for (const Closing closing : kEveryClosing)
+        {
+            SCOPED_TRACE(testing::Message() << pName << ", closing " << int(closing));
+            const QString sPath = Write(sName, data);
+            Open(sPath);
+            change();
+            vClose(closing, ExpectMessage("Save changes to " + sName + "?", "Yes"));
+            EXPECT_TRUE(WindowTitles().isEmpty());
+            EXPECT_TRUE(kept(Open(sPath).DataAt(0)));
+            analyst.Run(Command::Close);
+        }
+}
+
 CScanFrame& CScanWindowTest::Frame() const
 {
     return dynamic_cast<CScanFrame&>(*MainFrame().GetActiveFrame());

@@ -38,6 +38,17 @@ protected:
     CScanDoc& Doc() const;
     CScanView& View() const { return *Doc().pGetScanView(); }
 
+    /// One change of a table test: what the analyst does to the window, and what the file then holds.
+    struct SChange
+    {
+        const char* pName;
+        std::function<void()> change;
+        std::function<bool(const CUVScanData&)> kept;
+    };
+    /// For each change and each way of closing: the data are written under that name and opened, the change is made,
+    /// the window closes with the question about the change answered Yes, and the file opened again holds the change.
+    void vExpectEveryChangeKept(const QString& sName, const CUVScanData& data, const std::vector<SChange>& changes);
+
     static QStringList Names(const CScanDoc& document);
     static QStringList StepTexts(const CUVScanData& data);
     /// Drags the data over the active graph and lets go. True when they were taken.
