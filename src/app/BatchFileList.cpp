@@ -1,4 +1,5 @@
 #include "app/BatchFileList.h"
+#include "framework/TextFit.h"
 
 #include "app/DataFiles.h"
 #include "framework/File.h"
@@ -35,7 +36,7 @@ void CBatchFileList::vSetFiles(const QStringList& paths, const std::function<voi
 
     clear();
     for (const QString& sPath : taken)
-        (new QListWidgetItem(sFileName(sPath), this))->setToolTip(sPath);
+        (new QListWidgetItem(sShortened(sFileName(sPath)), this))->setToolTip(sShortened(sPath, kMostInTip));
     if (!taken.isEmpty())
         CFileDialogPath::vRemember(DialogKind::Data, taken.front());
 }

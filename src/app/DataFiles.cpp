@@ -209,7 +209,7 @@ bool bCheckNotEmpty(const QString& sPath)
 {
     if (QFileInfo(sPath).size() > 0)
         return true;
-    vWarn(IDS_UNEXPECTED_FILE_FORMAT);
+    vTellPlain(IDS_UNEXPECTED_FILE_FORMAT);
     return false;
 }
 

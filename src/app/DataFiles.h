@@ -41,7 +41,7 @@ bool bCheckDataFile(const QString& sPath, bool bShowMessage = true);
 /// Whether it is a native wavelength file with a scan of the Q-2600, whose data suit no colour or applied calculation.
 bool bIsModelScanFile(const QString& sPath);
 
-/// False, with a message, for a file that is missing or empty.
+/// False, with a plain message, for a file that is missing or empty.
 bool bCheckNotEmpty(const QString& sPath);
 
 /// The path as it stands if there is such a file; otherwise without its double quotes.

@@ -70,6 +70,11 @@ CDocument* CVantrel::pOpenChosenFile(const QString& sPath)
     const TemplateId id = TemplateOf(m_iWaveFileOpenType);
     if (id == TemplateId::Wave || !bIsWavelengthPath(sPath) || (id != TemplateId::DNA && bIsModelScanFile(sPath)))
         return OpenDocumentFile(sPath);
+    return pOpenFileAs(id, sPath);
+}
+
+CDocument* CVantrel::pOpenFileAs(TemplateId id, const QString& sPath)
+{
     if (bActivateOpenDocument(sPath))
         return pFindOpenDocument(sPath);
     return bHasRoomForWindow() ? pOpenDocument(id, sPath) : nullptr;

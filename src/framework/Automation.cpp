@@ -276,7 +276,8 @@ private:
         }
         catch (const std::exception& error)
         {
-            return call.createErrorReply(QString(Automation::kService) + ".Error", QString::fromUtf8(error.what()));
+            return call.createErrorReply(QString(Automation::kService) + ".Error",
+                                         sShortened(QString::fromUtf8(error.what()), kMostInMessage));
         }
     }
 

@@ -38,6 +38,27 @@ bool bRunOpener(const QString& sPath)
     return true;
 }
 
+/// The opener asks the desktop's type query, which each desktop answers with its own detection, and which without
+/// a desktop goes by the content alone.
+QString sQueryFileType(const QString& sPath)
+{
+    const QString sQuery = QStandardPaths::findExecutable("xdg-mime");
+    if (sQuery.isEmpty())
+        return {};
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(sQuery, {"query", "filetype", sPath});
+    constexpr int kPatienceMs = 5000;
+    if (!query.waitForFinished(kPatienceMs) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+    {
+        query.kill();
+        query.waitForFinished();
+        return {};
+    }
+    // A parameter such as "; charset=us-ascii" may follow the type.
+    return QString::fromUtf8(query.readAllStandardOutput()).section(';', 0, 0).trimmed();
+}
+
 DesktopOpener& Opener()
 {
     static DesktopOpener opener = bRunOpener;
@@ -48,6 +69,12 @@ DesktopOpener& Opener()
 bool bOpenOnDesktop(const QString& sPath)
 {
     return Opener()(sPath);
+}
+
+QString sDesktopFileType(const QString& sPath)
+{
+    // The query refuses what looks like an option.
+    return sPath.startsWith('-') ? QString() : sQueryFileType(sPath);
 }
 
 DesktopOpener ReplaceDesktopOpener(DesktopOpener opener)

@@ -10,6 +10,10 @@
 /// on until the program ends, which counts as started once two seconds have passed.
 bool bOpenOnDesktop(const QString& sPath);
 
+/// The type that the desktop's opener finds for the file, by which it chooses the program: its content, its name or
+/// both, as the desktop goes. Empty when the desktop cannot tell.
+QString sDesktopFileType(const QString& sPath);
+
 /// What hands a file to the desktop and answers whether a program took it. Tests replace it; the previous one is
 /// answered.
 using DesktopOpener = std::function<bool(const QString& sPath)>;

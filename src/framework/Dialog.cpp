@@ -1,4 +1,5 @@
 #include "framework/Dialog.h"
+#include "framework/TextFit.h"
 
 #include "framework/WinApp.h"
 
@@ -45,7 +46,7 @@ CDialog::CDialog(const QString& sTitle, QWidget* pParent, int iID)
     : QDialog(pParent ? pParent : pDialogParent()), m_pForm(new CForm), m_pButtonRow(new QHBoxLayout),
       m_pOk(new QPushButton("OK")), m_pCancel(new QPushButton("Cancel")), m_iID(iID)
 {
-    setWindowTitle(sTitle);
+    setWindowTitle(sShortened(sTitle, kMostInTitle));
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(12);
     pLayout->addWidget(m_pForm, 1);

@@ -1,4 +1,5 @@
 #include "framework/Document.h"
+#include "framework/TextFit.h"
 
 #include "framework/DocTemplate.h"
 #include "framework/FrameWnd.h"
@@ -23,7 +24,7 @@ void CDocument::SetTitle(const QString& sTitle)
     m_strTitle = sTitle;
     for (const CView* pView : m_views)
         if (const CFrameWnd* pFrame = pView->GetParentFrame())
-            pFrame->Window().setWindowTitle(sTitle);
+            pFrame->Window().setWindowTitle(sShortened(sTitle, kMostInTitle));
 }
 
 void CDocument::SetPathName(const QString& sPath, bool bAddToRecentFiles)

@@ -1,4 +1,5 @@
 #include "framework/FileDialog.h"
+#include "framework/TextFit.h"
 
 #include "framework/File.h"
 #include "framework/MessageBox.h"
@@ -180,7 +181,7 @@ void vFitPathField(QLineEdit& field)
 {
     constexpr int kUsualPathChars = 56;
     field.setMinimumWidth(field.fontMetrics().averageCharWidth() * kUsualPathChars);
-    field.setToolTip(field.text());
+    field.setToolTip(sShortened(field.text(), kMostInTip));
     QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [&field](const QString& sPath) { field.setToolTip(sPath); });
+                     [&field](const QString& sPath) { field.setToolTip(sShortened(sPath, kMostInTip)); });
 }

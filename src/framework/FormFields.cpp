@@ -392,7 +392,7 @@ private:
     void vRefreshWidget() override
     {
         constexpr int kLongestLine = 80;
-        const QString sText = m_text();
+        const QString sText = sShortened(m_text(), kMostInMessage);
         pWidget<QLabel>()->setText(sText);
         pWidget<QLabel>()->setWordWrap(
             std::ranges::any_of(sText.split('\n'), [](const QString& sLine) { return sLine.size() > kLongestLine; }));

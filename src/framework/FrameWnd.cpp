@@ -1,4 +1,5 @@
 #include "framework/FrameWnd.h"
+#include "framework/TextFit.h"
 
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -15,7 +16,7 @@ CFrameWnd::~CFrameWnd()
 void CFrameWnd::vLoadFrame(CDocument& document)
 {
     m_pDocument = &document;
-    m_window.setWindowTitle(document.GetTitle());
+    m_window.setWindowTitle(sShortened(document.GetTitle(), kMostInTitle));
     m_pContent = new QStackedWidget;
     vSetContent(m_pContent);
     OnCreateClient();

@@ -1,4 +1,5 @@
 #include "framework/MessageBox.h"
+#include "framework/TextFit.h"
 
 #include "framework/Command.h"
 #include "framework/MDIFrameWnd.h"
@@ -188,9 +189,9 @@ std::unique_ptr<QDialog> pCreateMessageBox(const QString& sText, MessageIcon ico
     using Box = QMessageBox;
     static constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
                                                         Box::Yes | Box::No | Box::Cancel, Box::Retry | Box::Cancel};
-    auto pBox =
-        std::make_unique<CMessageBoxWindow>(Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sTitle,
-                                            sWrappable(sText), kButtons[static_cast<int>(buttons)], pDialogParent());
+    auto pBox = std::make_unique<CMessageBoxWindow>(
+        Box::NoIcon, sTitle.isEmpty() ? IDS_APP_TITLE.sText() : sShortened(sTitle, kMostInTitle),
+        sWrappable(sShortened(sText, kMostInMessage)), kButtons[static_cast<int>(buttons)], pDialogParent());
     if (icon != MessageIcon::None)
         pBox->setIconPixmap(MessagePicture(icon));
     pBox->setTextFormat(Qt::PlainText);
@@ -232,8 +233,8 @@ CWaitCursor::~CWaitCursor()
 }
 
 CProgress::CProgress(const QString& sText, int iSteps, bool bCancellable)
-    : m_pDialog(
-          std::make_unique<QProgressDialog>(sText, bCancellable ? "Cancel" : QString(), 0, iSteps, pDialogParent()))
+    : m_pDialog(std::make_unique<QProgressDialog>(sShortened(sText, kMostInMessage),
+                                                  bCancellable ? "Cancel" : QString(), 0, iSteps, pDialogParent()))
 {
     m_pDialog->setWindowTitle(IDS_APP_TITLE);
     m_pDialog->setWindowModality(Qt::ApplicationModal);
@@ -259,5 +260,5 @@ bool CProgress::bStep()
 
 void CProgress::vSetText(const QString& sText)
 {
-    m_pDialog->setLabelText(sText);
+    m_pDialog->setLabelText(sShortened(sText, kMostInMessage));
 }

@@ -1,4 +1,5 @@
 #include "framework/PropertySheet.h"
+#include "framework/TextFit.h"
 
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
@@ -53,7 +54,7 @@ private:
 
 CPropertyPage::CPropertyPage(const QString& sTitle, int iID) : m_pForm(new CForm), m_iID(iID)
 {
-    setWindowTitle(sTitle);
+    setWindowTitle(sShortened(sTitle, kMostInTitle));
     (new QVBoxLayout(this))->addWidget(m_pForm);
     connect(m_pForm, &CForm::changed, this, &CPropertyPage::SetModified);
 }
@@ -86,7 +87,7 @@ bool CPropertyPage::OnKillActive()
 
 CPropertySheet::CPropertySheet(const QString& sTitle, QWidget* pParent) : QTabWidget(pParent)
 {
-    setWindowTitle(sTitle);
+    setWindowTitle(sShortened(sTitle, kMostInTitle));
     setUsesScrollButtons(false);
     connect(this, &QTabWidget::currentChanged, this, [this](int iIndex) {
         if (m_bSelecting || !m_pActivePage || iIndex < 0)

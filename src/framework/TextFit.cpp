@@ -32,6 +32,14 @@ QChar Printable(QChar c)
     return c.category() != QChar::Other_Control || c == '\n' || c == '\t' ? c : QChar(' ');
 }
 
+/// The marks, embeddings, overrides and isolates that change the direction of what follows them. A name that holds
+/// one could turn the rest of a message around, or show a name backwards, so they are left out.
+bool bTurnsDirection(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 /// Some whole clusters of a text, each cut to kMostInCluster.
 struct SClusters
 {
@@ -45,7 +53,8 @@ void vAppendCluster(SClusters& clusters, QStringView cluster)
     if (n < cluster.size() && cluster[n - 1].isHighSurrogate())
         --n;
     for (const QChar c : cluster.first(n))
-        clusters.sText += Printable(c);
+        if (!bTurnsDirection(c))
+            clusters.sText += Printable(c);
 }
 
 /// The boundaries of the clusters in that part of a text, from its start.

@@ -1,4 +1,5 @@
 #include "framework/TopFrameWnd.h"
+#include "framework/TextFit.h"
 
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -73,7 +74,7 @@ bool CTopFrameWnd::bRemoveMenuItem(Command id, bool bWithSeparator)
 
 void CTopFrameWnd::SetMessageText(const QString& sText)
 {
-    statusBar()->showMessage(sText.isEmpty() ? IDS_IDLE_MESSAGE.sText() : sText);
+    statusBar()->showMessage(sText.isEmpty() ? IDS_IDLE_MESSAGE.sText() : sShortened(sText, kMostInStatus));
 }
 
 void CTopFrameWnd::vPostCommand(Command id)
@@ -207,7 +208,8 @@ void CTopFrameWnd::vListRecentFiles(QMenu& menu)
         menu.addAction(CommandInfo(Command::RecentFiles).pText)->setEnabled(false);
     for (int i = 0; i < files.size(); ++i)
     {
-        QAction* pAction = menu.addAction(sFormat("&%d %s", i + 1, sFileName(files[i]).replace("&", "&&")));
+        QAction* pAction =
+            menu.addAction(sFormat("&%d %s", i + 1, sShortened(sFileName(files[i]), kMostInTitle).replace("&", "&&")));
         pAction->setStatusTip(files[i]);
         pAction->setEnabled(CommandState(Command::Open).bEnabled);
         connect(

@@ -1,4 +1,5 @@
 #include "instrument/InstrumentStatusBar.h"
+#include "framework/TextFit.h"
 
 #include "app/Monitor.h"
 #include "framework/Clock.h"
@@ -241,7 +242,8 @@ void CInstrumentStatusBar::vShowZoomWindow()
     // It is kept when it is closed, and so comes back in the same place.
     if (!m_pZoomWindow)
         m_pZoomWindow = new CMiniStatusFrame(m_value.pCaption->text(), bShowsTemperature(m_iModel, m_status), this);
-    m_pZoomWindow->setWindowTitle(IDS_STATUS_WINDOW_TITLE.Format(m_pDocument ? m_pDocument->GetTitle() : QString()));
+    m_pZoomWindow->setWindowTitle(
+        sShortened(IDS_STATUS_WINDOW_TITLE.Format(m_pDocument ? m_pDocument->GetTitle() : QString()), kMostInTitle));
     vRefresh();
     m_pZoomWindow->show();
     m_pZoomWindow->raise();

@@ -3,6 +3,7 @@
 #include "framework/Command.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
+#include "framework/TextFit.h"
 #include "instrument/OperationDialogs.h"
 #include "instrument/Strings.h"
 #include "libs/files/UVSampleTable.h"
@@ -30,7 +31,7 @@ QRect OwnerGeometry(const QWidget& prompt)
 
 QString sQuotedName(const QString& sName)
 {
-    return sName.isEmpty() ? QString() : ": \"" + sName + '"';
+    return sName.isEmpty() ? QString() : ": \"" + sShortened(sName, kMostInTitle) + '"';
 }
 
 /// 3: "Tea", replicate 2

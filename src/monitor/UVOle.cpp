@@ -146,8 +146,8 @@ void StopSeries()
 void LetSmooth(int iFunction, int iOrder, int iPoints, int iTimes)
 {
     vRequireRange("The function", iFunction, 0, static_cast<int>(SMethodStep::Kind::Gaussian));
-    vRequireRange("The number of times", iTimes, 1, SMethodStep::kMaxTimes);
     SMethodStep step{.m_iKind = static_cast<SMethodStep::Kind>(iFunction), .m_iPoints = iPoints, .m_iTimes = iTimes};
+    vRequireRange("The number of times", iTimes, 1, step.iGetMaxTimes());
     if (step.m_iKind == SMethodStep::Kind::SavitzkyGolay)
         step.m_iSmoothOrder = iOrder;
     vApply(step);

@@ -21,8 +21,9 @@ QString sMacroDocumentPath(const QString& sName);
 extern const QStringList kTemplateSuffixes;
 
 /// Opens a document with the desktop's application for it, or starts a program, never through a shell. Outside the
-/// macro folder only a document given by its path is opened, and only when its ending is one of kTemplateSuffixes and
-/// its content is a document of that kind; a bare name that leads out of the folder is refused. A refusal says why.
+/// macro folder only a document given by its path is opened, and only when its ending is one of kTemplateSuffixes, its
+/// whole content is a document of that kind, and the desktop's opener, which chooses the program by the type that it
+/// finds, takes it for one; a bare name that leads out of the folder is refused. A refusal says why.
 LaunchResult LaunchDDEDocument(const QString& sName, QString* pWhyRefused = nullptr);
 
 /// Appends a line to ddetrace.log in the program's folder, if that can be done.

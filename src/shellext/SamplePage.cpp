@@ -9,7 +9,7 @@
 CSamplePage::CSamplePage(const QString& sTitle, std::vector<SFileSample> samples)
     : m_samples(std::move(samples)), m_pForm(new CForm)
 {
-    setWindowTitle(sTitle);
+    setWindowTitle(sShortened(sTitle, kMostInTitle));
     (new QVBoxLayout(this))->addWidget(m_pForm);
 
     auto* pChooser = new QComboBox;

@@ -177,7 +177,7 @@ TEST_F(Opening, AnEmptyFileDoesNotStopTheOthers)
 {
     vWriteFile(TempPath("a.uds"), QByteArray());
     analyst.Run(Command::Open, ChooseFiles({TempPath("a.uds"), Scan("b.uds")}),
-                ExpectMessage("Unexpected file format"));
+                ExpectPlainMessage("Unexpected file format"));
     EXPECT_THAT(WindowTitles(), ElementsAre("b.uds"));
 }
 
@@ -190,7 +190,7 @@ TEST_F(Opening, EveryChosenFileIsOpenedOrRefused)
     };
     const QStringList files{Bytes("empty.UDS", {}), Bytes("garbage.UDS", "garbage"), Write("dichc.UDC", ScanFile()),
                             Write("decay.UDT", ScanFile(FileType::TimeScan)), Bytes("notes.TXT", "notes")};
-    analyst.Run(Command::Open, ExpectFilter("*.uds"), ChooseFiles(files), ExpectMessage("Unexpected file format"),
+    analyst.Run(Command::Open, ExpectFilter("*.uds"), ChooseFiles(files), ExpectPlainMessage("Unexpected file format"),
                 ExpectRefusal(files[1]), ExpectRefusal(files[4]));
     EXPECT_THAT(WindowTitles(), ElementsAre("dichc.UDC", "decay.UDT"));
 }

@@ -1,4 +1,5 @@
 #include "framework/Automation.h"
+#include "framework/TextFit.h"
 
 #include "support/PrivateBus.h"
 
@@ -63,6 +64,13 @@ TEST_F(AutomationOnBus, FailuresBecomeErrors)
     EXPECT_EQ(client.Error(sSeries, "Mean"), "There is no method Mean.");
     EXPECT_EQ(client.Error("/", "CreateObject", {"Other"}), "There is no class \"Other\".");
     EXPECT_EQ(CBusClient().Error(sSeries, "Release"), "The object belongs to another client.");
+
+    // What the caller sent comes back cut, and turns no text around.
+    const QString sOverride(QChar(0x202E));
+    EXPECT_EQ(client.Error("/", "CreateObject", {sOverride + "Other" + QChar(0x2069)}), "There is no class \"Other\".");
+    const QString sLong = client.Error(sSeries, "Fail", {sOverride + "Lamp" + QString(1'000'000, 'x')});
+    EXPECT_TRUE(sLong.startsWith("Lampxx"));
+    EXPECT_LE(sLong.size(), kMostInMessage);
 }
 
 TEST_F(AutomationOnBus, AClientThatLeavesLosesOnlyItsOwnObjects)

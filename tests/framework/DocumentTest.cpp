@@ -1,6 +1,10 @@
 #include "framework/Document.h"
+#include "framework/Dialog.h"
+#include "framework/Form.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/MessageBox.h"
 #include "framework/Splitter.h"
+#include "framework/TextFit.h"
 #include "framework/ToolBar.h"
 #include "framework/WinApp.h"
 #include "support/Analyst.h"
@@ -12,7 +16,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
 
@@ -342,4 +349,74 @@ TEST_F(Documents, APreviewSuspendsCommandsAndIsWhatClosingEnds)
     EXPECT_FALSE(analyst.Enabled(Command::Exit));
     EXPECT_FALSE(Main().GetActiveFrame()->close());
     EXPECT_TRUE(analyst.Enabled(Command::Paste));
+}
+
+TEST_F(Documents, ANameFromAFileReachesEveryPlaceCutAndWithItsDirectionNeutralised)
+{
+    // A pile of marks that takes minutes to lay out, and an override that would show "exe.pdf" for "fdp.exe".
+    const QString sMarks = QString(QChar(0x301)).repeated(400'000);
+    const QString sName = QChar(0x202E) + QString("Report e") + sMarks + " fdp.exe" + QChar(0x2066) + QChar(0x200F);
+    const QSet<char16_t> turning{0x61C,  0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                                 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+
+    CDocument* pDocument = analyst.Open(Note("n.not"));
+    ASSERT_TRUE(pDocument);
+    CDialog dialog(sName);
+    dialog.Form().Note("Please insert sample 1: \"" + sName + "\".");
+    dialog.show();
+    const struct
+    {
+        const char* pPlace;
+        std::function<QString()> shown;
+        QString sStart;
+        QString sEnd;
+        qsizetype nMost;
+    } cases[] = {
+        {"message box",
+         [&] {
+             return sPlainMessageText(*pCreateMessageBox("Unable to execute DDE Program. Document: " + sName,
+                                                         MessageIcon::Warning, Buttons::Ok, {}));
+         },
+         "Unable to execute DDE Program. Document: Report e", " fdp.exe", kMostInMessage},
+        {"title of a message box",
+         [&] { return pCreateMessageBox("Saved.", MessageIcon::None, Buttons::Ok, sName)->windowTitle(); }, "Report e",
+         " fdp.exe", kMostInTitle},
+        {"status bar",
+         [&] {
+             Main().SetMessageText("Executing DDE document: " + sName + "...");
+             return Main().statusBar()->currentMessage();
+         },
+         "Executing DDE document: Report e", "fdp.exe...", kMostInStatus},
+        {"window of a document",
+         [&] {
+             pDocument->SetTitle(sName);
+             return Main().GetActiveFrame()->windowTitle();
+         },
+         "Report e", " fdp.exe", kMostInTitle},
+        {"title of a dialog", [&] { return dialog.windowTitle(); }, "Report e", " fdp.exe", kMostInTitle},
+        {"note of a dialog",
+         [&] {
+             QString sNote;
+             for (const QLabel* pLabel : dialog.findChildren<QLabel*>())
+                 if (pLabel->text().startsWith("Please"))
+                     sNote = pLabel->text();
+             return sNote;
+         },
+         "Please insert sample 1: \"Report e", " fdp.exe\".", kMostInMessage},
+    };
+    for (const auto& [pPlace, shown, sStart, sEnd, nMost] : cases)
+    {
+        SCOPED_TRACE(pPlace);
+        const QString sShown = shown();
+        EXPECT_TRUE(sShown.startsWith(sStart + QChar(0x301))) << qPrintable(sShown.left(60));
+        EXPECT_TRUE(sShown.endsWith(sEnd)) << qPrintable(sShown.right(20));
+        EXPECT_TRUE(std::ranges::none_of(sShown, [&](QChar c) { return turning.contains(c.unicode()); }));
+        // Letter by letter, and no letter with more marks than a script needs.
+        qsizetype nLetters = 0;
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, sShown);
+        for (qsizetype iStart = 0, iEnd = letters.toNextBoundary(); iEnd > 0;
+             iStart = iEnd, iEnd = letters.toNextBoundary(), ++nLetters)
+            EXPECT_LE(iEnd - iStart, 32);
+        EXPECT_LE(nLetters, nMost);
+    }
 }

@@ -69,6 +69,10 @@ TEST(TextFit, ATextIsCutBetweenWholeLettersAndShowsNoBoxes)
         {(QChar(0x4E00) + sEmoji).repeated(500'000), {QString(QChar(0x4E00)), sEmoji}, 9},
         // Control characters are blanks; a tab stays.
         {QString::fromLatin1("a\0b\x1b\t", 5).repeated(100'000), {"a", "b", " ", "\t"}, 9},
+        // Marks, embeddings, overrides and isolates that turn the direction are left out; each counted as a letter.
+        {(QString(QChar(0x202E)) + 'a' + QChar(0x2067) + QChar(0x200F) + 'b' + QChar(0x202C)).repeated(100'000),
+         {"a", "b"},
+         3},
     };
     for (const auto& [sText, letters, nShortened] : cases)
     {

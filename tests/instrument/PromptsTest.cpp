@@ -41,6 +41,9 @@ TEST_F(Prompts, TheMessageNamesWhatComesNext)
     vExpect(CLastStandardDlg("Q", {}, 2, false), "The last standard 3 was skipped.");
     vExpect(CWaitSampleDlg("Q", "50%s <b>", 0), "Please insert sample 1: \"50%s <b>\".");
     vExpect(CWaitStandardDlg("Q", {}, 4), "Please insert standard 5.");
+    // A name from a sample table is cut, and turns nothing around.
+    vExpect(CWaitSampleDlg("Q", QChar(0x202E) + QString("Tea") + QString(QChar(0x301)).repeated(400'000), 0),
+            "Please insert sample 1: \"Tea" + QString(QChar(0x301)));
 }
 
 TEST_F(Prompts, EachAnswerHasItsCode)

@@ -254,6 +254,11 @@ TEST_F(Automating, AClientMeasuresProcessesAndExports)
     client.Call(sOle, "LetSmooth", {0, 3, 5, 1});
     EXPECT_THAT(client.Call<QList<double>>(sOle, "LetPeak", {1, 0.05, 0}),
                 testing::Contains(testing::DoubleNear(536.6, 0.5)));
+    // As many passes as the smoothing dialog offers and a data file holds.
+    client.Call(sOle, "LetSmooth", {1, 0, 5, 100});
+    client.Call(sOle, "LetSmooth", {3, 0, 3, 20});
+    EXPECT_THAT(client.Error(sOle, "LetSmooth", {2, 0, 5, 101}).toStdString(), testing::HasSubstr("between 1 and 100"));
+    EXPECT_THAT(client.Error(sOle, "LetSmooth", {3, 0, 3, 21}).toStdString(), testing::HasSubstr("between 1 and 20"));
     client.Call(sOle, "LetPane", {"none"});
     // A caller's long text comes back short.
     const QString sLong = 'A' + QString(100'000, 'x') + 'Z';

@@ -275,6 +275,35 @@ TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
     EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
 }
 
+// A run that a crash cut while it was filed into the analyst's folder comes back as that file, which stays filed
+// whatever becomes of the window.
+TEST_F(ScanSeries, ARunCutByACrashWhereTheAnalystFilesItStaysFiled)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iMeasMode = MeasMode::TimeScan; });
+    const QString sFile = TempPath("Sample 1.UDT");
+    vStartAndHold();
+    std::optional<SLeftRuns> left;
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return !ScansIn(sFile).empty() && (left = LeftRuns(), true);
+    });
+    CClock::vSetRate(CBench::kClockRate);
+    vCrashLeaving(*left);
+    vAttach();
+    analyst.vFinishSteps();
+
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    CScanDoc& window = *Results<CScanDoc>().front();
+    EXPECT_EQ(window.GetPathName(), sFile);
+    EXPECT_THAT(CVantrel::UnsavedRuns(), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+    window.pGetFrame()->ActivateFrame();
+    analyst.Run(Command::Close);
+    EXPECT_TRUE(QFileInfo::exists(sFile));
+}
+
 // Runs without a name of their own are numbered through the session, and their files and windows take their names.
 TEST_F(ScanSeries, RunsWithoutANameAreToldApartAndTheirFilesAndWindowsFollowTheirCurves)
 {

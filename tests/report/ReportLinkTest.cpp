@@ -80,6 +80,56 @@ QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& members)
     return archive + directory + "PK\x05\x06" + Le(0, 4) + Le(members.size(), 2) + Le(members.size(), 2) +
            Le(directory.size(), 4) + Le(archive.size(), 4) + Le(0, 2);
 }
+/// A compound file of one stream of 4 KB, whose root is of that class.
+QByteArray CompoundFile(const QByteArray& rootClass, const QString& sStream)
+{
+    const auto Le = [](quint64 iValue, int nBytes) {
+        QByteArray bytes;
+        for (int i = 0; i < nBytes; ++i)
+            bytes += char(iValue >> (8 * i));
+        return bytes;
+    };
+    constexpr int kSector = 512;
+    constexpr int kStreamSectors = 8;
+    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+    constexpr quint32 kFree = 0xFFFFFFFF;
+    // The allocation table is sector 0, the directory sector 1, the stream sectors 2 to 9.
+    QByteArray file = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(16, '\0') + Le(0x3E, 2) + Le(3, 2) +
+                      Le(0xFFFE, 2) + Le(9, 2) + Le(6, 2) + QByteArray(6, '\0') + Le(0, 4) + Le(1, 4) + Le(1, 4) +
+                      Le(0, 4) + Le(4096, 4) + Le(kEndOfChain, 4) + Le(0, 4) + Le(kEndOfChain, 4) + Le(0, 4) + Le(0, 4);
+    file += QByteArray(kSector - file.size(), '\xFF');
+    QByteArray table = Le(0xFFFFFFFD, 4) + Le(kEndOfChain, 4);
+    for (int i = 2; i < 2 + kStreamSectors - 1; ++i)
+        table += Le(i + 1, 4);
+    table += Le(kEndOfChain, 4);
+    file += table + QByteArray(kSector - table.size(), '\xFF');
+    const auto Entry = [&](const QString& sName, int iType, quint32 iChild, const QByteArray& type, quint32 iStart,
+                           int iSize) {
+        const QByteArray name = QByteArray(reinterpret_cast<const char*>(sName.utf16()), 2 * sName.size() + 2);
+        return name + QByteArray(64 - name.size(), '\0') + Le(name.size(), 2) + char(iType) + char(1) + Le(kFree, 4) +
+               Le(kFree, 4) + Le(iChild, 4) + type + QByteArray(20, '\0') + Le(iStart, 4) + Le(iSize, 8);
+    };
+    file += Entry("Root Entry", 5, 1, rootClass, kEndOfChain, 0) +
+            Entry(sStream, 2, kFree, QByteArray(16, '\0'), 2, kStreamSectors * kSector);
+    for (int i = 0; i < 2; ++i)
+        file += QByteArray(68, '\0') + Le(kFree, 4) + Le(kFree, 4) + Le(kFree, 4) + QByteArray(48, '\0');
+    return file + "\x09\x08" + QByteArray(kStreamSectors * kSector - 2, '\0');
+}
+
+/// The class of an Office program's documents, or of an installer's, from its first 32 bits.
+QByteArray OfficeClass(quint32 iFirst)
+{
+    return QByteArray(reinterpret_cast<const char*>(&iFirst), 4) + QByteArray(4, '\0') +
+           QByteArray("\xC0\0\0\0\0\0\0\x46", 8);
+}
+
+/// The content types of a package whose main part is that part of that type.
+QByteArray ContentTypes(const QByteArray& part, const QByteArray& type)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/)"
+           R"(content-types"><Default Extension="xml" ContentType="application/xml"/><Override PartName="/)" +
+           part + R"(" ContentType="application/vnd.openxmlformats-officedocument.)" + type + R"("/></Types>)";
+}
 } // namespace
 
 TEST_F(ReportLink, TheMacroDocumentPullsTheWholeReport)
@@ -216,6 +266,13 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
     CClock::vAdvance(5s);
     vAwaitEnd();
 
+    // A name from a data file may be of any length; the status bar and the message show it cut.
+    const QString sMarks = QString(QChar(0x301)).repeated(400'000);
+    analyst.Do([&] { vStart('e' + sMarks); },
+               ExpectMessage("Unable to execute DDE Program. Document: " + sFolder(Folder::Macros) + "/e\u0301"));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+
     vWriteFile(TempPath("setup.deb"), "!<arch>\n");
     analyst.Do([this] { vStart(TempPath("setup.deb")); },
                ExpectMessage("setup.deb is of no kind that a report template can be: csv, doc"));
@@ -230,7 +287,8 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
     CClock::vAdvance(5s);
     vAwaitEnd();
     EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"),
-              "Shell Execute Error, code = 2\nShell Execute Error, code = 5\nShell Execute Error, code = 5\n");
+              "Shell Execute Error, code = 2\nShell Execute Error, code = 2\nShell Execute Error, code = 5\nShell "
+              "Execute Error, code = 5\n");
 }
 
 TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)
@@ -279,11 +337,18 @@ TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives
 {
     CDesktop desktop;
     const QByteArray types = "[Content_Types].xml";
-    const QByteArray word = Zip({{types, "<Types/>"}, {"word/document.xml", "<w:document/>"}});
-    const QByteArray book = Zip({{types, "<Types/>"}, {"xl/workbook.xml", "<workbook/>"}});
+    const std::pair<QByteArray, QByteArray> relations{"_rels/.rels", "<Relationships/>"};
+    const auto Package = [&](const QByteArray& part, const QByteArray& type) {
+        return Zip({{types, ContentTypes(part, type)}, relations, {part, "<document/>"}});
+    };
+    const QByteArray word = Package("word/document.xml", "wordprocessingml.document.main+xml");
+    const QByteArray form = Package("word/document.xml", "wordprocessingml.template.main+xml");
+    const QByteArray book = Package("xl/workbook.xml", "spreadsheetml.sheet.main+xml");
+    const QByteArray bookForm = Package("xl/workbook.xml", "spreadsheetml.template.main+xml");
     const QByteArray text = Zip({{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<c/>"}});
     const QByteArray sheet = Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}});
-    const QByteArray compound = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0');
+    const QByteArray excel = OfficeClass(0x00020820);
+    const QByteArray lines = QByteArray("Sample\tAbs\n").repeated(500);
     const struct
     {
         const char* pName;
@@ -293,27 +358,57 @@ TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives
         {"report.pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", nullptr},
         {"letter.rtf", "{\\rtf1\\ansi Report}", nullptr},
         {"letter.docx", word, nullptr},
-        {"form.dotx", word, nullptr},
+        {"form.dotx", form, nullptr},
         {"book.XLSX", book, nullptr},
-        {"book.xltx", book, nullptr},
+        {"book.xltx", bookForm, nullptr},
         {"notes.odt", text, nullptr},
         {"book.ods", sheet, nullptr},
-        {"old.xls", compound, nullptr},
-        {"old.doc", compound, nullptr},
-        {"list.txt", "Sample\tAbs\r\ntea\t0.5\r\n", nullptr},
+        {"old.xls", CompoundFile(excel, "Workbook"), nullptr},
+        {"old.doc", CompoundFile(OfficeClass(0x00020906), "WordDocument"), nullptr},
+        {"list.txt", "Sample\tAbs\r\ntea\t0.5\r\n" + lines, nullptr},
         {"list.csv", "Sample,Abs\ntea,0.5\n", nullptr},
         {"empty.tsv", "", nullptr},
         // A desktop opener goes by the content.
         {"deb-as.pdf", "!<arch>\ndebian-binary   1342943816  0     0     100644  4         `\n2.0\n",
          "a PDF document begins"},
-        {"rpm.xls", "\xED\xAB\xEE\xDB\x03\x00\x00\x00", "Excel 97 document is a compound file"},
+        {"rpm.xls", "\xED\xAB\xEE\xDB\x03\x00\x00\x00", "Excel 97 workbook is a compound file"},
         {"url.rtf", "[InternetShortcut]\nURL=file:///usr/bin/xterm\n", "an RTF document begins"},
         {"flat.odt", "[Flatpak Ref]\nName=org.example.App\nUrl=https://example.org/repo\n", "OpenDocument text"},
         {"script.txt", "#!/bin/sh\nxterm\n", "a text holds no control characters, and is no script"},
         {"link.txt", "[Desktop Entry]\nType=Application\nExec=xterm\n", "a text holds"},
         {"nul.csv", QByteArray("a,b\n\0\x01\x02", 7), "a text holds"},
-        {"jar.docx", Zip({{"META-INF/MANIFEST.MF", "Main-Class: A\n"}}), "a Word document is a ZIP archive"},
+        {"late.txt",
+         lines +
+             "\x7F"
+             "ELF\x02\x01\x01" +
+             QByteArray(64, '\0'),
+         "a text holds"},
+        // A Java archive with the parts of a document, which the desktop runs.
+        {"jar.docx",
+         Zip({{"META-INF/MANIFEST.MF", "Main-Class: A\n"},
+              {types, ContentTypes("word/document.xml", "wordprocessingml.document.main+xml")},
+              relations,
+              {"word/document.xml", "<document/>"}}),
+         "a Word document is a ZIP archive"},
+        {"macros.docx",
+         Zip({{types, ContentTypes("word/document.xml", "wordprocessingml.document.main+xml")
+                          .replace("application/xml", "application/vnd.ms-word.document.macroEnabled.main+xml")},
+              relations,
+              {"word/document.xml", "<document/>"}}),
+         "a Word document"},
+        {"untyped.docx", Zip({{types, "<Types/>"}, relations, {"word/document.xml", "<document/>"}}),
+         "a Word document"},
+        {"form.docx", form, "a Word document"},
         {"sheet.docx", book, "a Word document"},
+        // A sound package in an order that the desktop takes for a plain archive, to open with an archive program.
+        {"shuffled.docx",
+         Zip({relations,
+              {types, ContentTypes("word/document.xml", "wordprocessingml.document.main+xml")},
+              {"word/document.xml", "<document/>"}}),
+         "the desktop takes it for application/zip"},
+        {"installer.xls", CompoundFile(OfficeClass(0x000C1084), "Workbook"), "a compound file of Excel's class"},
+        {"letter.xls", CompoundFile(excel, "WordDocument"), "that holds its workbook"},
+        {"head.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0'), "a compound file"},
         {"text.ods", text, "OpenDocument spreadsheet"},
         {"cut.xlsx", book.first(40), "an Excel workbook"},
         {"report.xlsm", book, "of no kind that a report template can be: csv, doc, docx"},
@@ -327,7 +422,8 @@ TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives
         // Executable, as every file on some network shares.
         QFile::setPermissions(sPath, QFile::permissions(sPath) | QFile::ExeOwner);
         QString sWhy;
-        EXPECT_EQ(LaunchDDEDocument(sPath, &sWhy), pWhy ? LaunchResult::Refused : LaunchResult::Started);
+        EXPECT_EQ(LaunchDDEDocument(sPath, &sWhy), pWhy ? LaunchResult::Refused : LaunchResult::Started)
+            << qPrintable(sWhy);
         if (pWhy)
             EXPECT_TRUE(sWhy.startsWith(QString(pName) + " is ") && sWhy.contains(pWhy)) << qPrintable(sWhy);
         else

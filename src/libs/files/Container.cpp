@@ -33,6 +33,9 @@ constexpr char kByteStringHead = '\x5A';   // followed by a 32-bit length
 constexpr char kChecksumHead = '\x1B';     // followed by a 64-bit number
 constexpr char kEnd = '\xFF';
 constexpr int kLargestOneByteNumber = 23;
+constexpr unsigned char kOneMoreByte = 0x18; // heads of unsigned integers that follow them in that many bytes
+constexpr unsigned char kTwoMoreBytes = 0x19;
+constexpr unsigned char kFourMoreBytes = 0x1A;
 
 class CChecksum
 {
@@ -113,12 +116,30 @@ public:
 
     std::optional<SHead> Head()
     {
-        unsigned char version[2];
-        if (!m_file.isReadable() || !m_file.seek(0) || !bSkip(kMagic) || !bRead(version, sizeof version) ||
-            version[0] != kMajorVersion || version[1] > kLargestOneByteNumber)
+        const char major[] = {kMajorVersion};
+        if (!m_file.isReadable() || !m_file.seek(0) || !bSkip(kMagic) || !bSkip({major, sizeof major}))
             return std::nullopt;
-        const auto header = Parse(Section());
-        return header ? std::optional(SHead{version[1], *header}) : std::nullopt;
+        const auto iMinor = Number();
+        const auto header = iMinor ? Parse(Section()) : std::nullopt;
+        return header ? std::optional(SHead{*iMinor, *header}) : std::nullopt;
+    }
+
+    /// An unsigned integer of CBOR, up to the largest int: one byte up to 23, then a head byte and 1, 2 or 4 more.
+    std::optional<int> Number()
+    {
+        unsigned char head = 0;
+        if (!bRead(&head, 1))
+            return std::nullopt;
+        if (head <= kLargestOneByteNumber)
+            return head;
+        const int nBytes = head == kOneMoreByte ? 1 : head == kTwoMoreBytes ? 2 : head == kFourMoreBytes ? 4 : 0;
+        unsigned char bytes[4] = {};
+        if (nBytes == 0 || !bRead(bytes, nBytes))
+            return std::nullopt;
+        quint64 iValue = 0;
+        for (int i = 0; i < nBytes; ++i)
+            iValue = iValue << 8 | bytes[i];
+        return std::in_range<int>(iValue) ? std::optional(int(iValue)) : std::nullopt;
     }
 
     /// Empty if there is none.
@@ -249,11 +270,21 @@ std::optional<SContents> Read(QIODevice& file)
 
 bool bWrite(QIODevice& file, const SHead& head, const QCborMap& fields, std::span<const std::span<const double>> blocks)
 {
-    const char version[] = {kMajorVersion, static_cast<char>(head.iMinorVersion)};
+    QByteArray version(1, char(kMajorVersion));
+    const auto iMinor = static_cast<quint32>(std::max(head.iMinorVersion, 0));
+    if (iMinor <= kLargestOneByteNumber)
+        version += char(iMinor);
+    else
+    {
+        const int nBytes = iMinor <= 0xFF ? 1 : iMinor <= 0xFFFF ? 2 : 4;
+        version += char(nBytes == 1 ? kOneMoreByte : nBytes == 2 ? kTwoMoreBytes : kFourMoreBytes);
+        for (int i = nBytes - 1; i >= 0; --i)
+            version += char(iMinor >> (8 * i));
+    }
 
     CWriter writer(file);
     writer.vWrite(kMagic);
-    writer.vWrite({version, sizeof version});
+    writer.vWrite(version);
     writer.vWriteTagged(kSectionTag, head.header.toCborValue().toCbor());
     writer.vWriteTagged(kSectionTag, fields.toCborValue().toCbor());
     for (const auto block : blocks)

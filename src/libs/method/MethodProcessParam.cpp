@@ -25,7 +25,7 @@ void SMethodStep::vFields(CFields& f)
     f("Kind", m_iKind, Kind::SavitzkyGolay, Kind::Derivative);
     f("Points", m_iPoints, iGetMinPoints(), iGetMaxPoints());
     f("SmoothOrder", m_iSmoothOrder, 2, 4);
-    f("Times", m_iTimes, 1, kMaxTimes);
+    f("Times", m_iTimes, 1, iGetMaxTimes());
     f("DerivOrder", m_iDerivOrder, 1, 4);
 }
 

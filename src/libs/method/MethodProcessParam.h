@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/method/MethodFault.h"
+#include "libs/processing/FilterSteps.h"
 #include "libs/processing/PeakFinder.h"
 #include "libs/processing/ProcessStep.h"
 
@@ -21,11 +22,16 @@ struct SMethodStep
         Derivative = 4,
     };
 
-    static constexpr int kMaxPoints = 101;
-    static constexpr int kMaxTimes = 10;
-
+    // As much as the smoothing dialog offers, and a data file's history holds.
     int iGetMinPoints() const { return m_iKind == Kind::Gaussian ? 3 : 5; }
-    int iGetMaxPoints() const { return m_iKind == Kind::Gaussian ? 15 : kMaxPoints; }
+    int iGetMaxPoints() const
+    {
+        return m_iKind == Kind::Gaussian ? SFilterLimits::kMostGaussianPoints : SFilterLimits::kMostPoints;
+    }
+    int iGetMaxTimes() const
+    {
+        return m_iKind == Kind::Gaussian ? SFilterLimits::kMostGaussianTimes : SFilterLimits::kMostTimes;
+    }
     CStepPtr pMakeStep() const;
     /// Why the step cannot be applied to a curve of that many points; empty if it can.
     QString sCheck(int iCurvePoints) const;

@@ -157,7 +157,7 @@ void CMethodQuantParam::vFields(CFields& f)
     f("DerivWL", m_dDerivWL);
     f("DerivOrder", m_iDerivOrder, 1, 4);
     f("DerivSmoothOrder", m_iDerivSmoothOrder, 2, 4);
-    f("DerivWindow", m_iDerivWindow, 5, SMethodStep::kMaxPoints);
+    f("DerivWindow", m_iDerivWindow, 5, SFilterLimits::kMostPoints);
     f("CalibType", m_iCalibType, CalibType::None, CalibType::Segmented);
     f("ForceZero", m_bForceZero);
     f("ManualCalib", m_bManualCalib);

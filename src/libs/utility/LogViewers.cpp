@@ -1,4 +1,5 @@
 #include "libs/utility/LogViewers.h"
+#include "framework/TextFit.h"
 
 #include "framework/Command.h"
 #include "framework/MessageBox.h"
@@ -50,7 +51,8 @@ void CLogPropertyPage::OnSetActive()
         QList<QStandardItem*> cells;
         for (const QString& sText : *it)
             cells << new QStandardItem(sText.simplified());
-        cells.back()->setToolTip("<p style='white-space: pre-wrap'>" + it->back().toHtmlEscaped() + "</p>");
+        cells.back()->setToolTip("<p style='white-space: pre-wrap'>" +
+                                 sShortened(it->back(), kMostInTip).toHtmlEscaped() + "</p>");
         m_pModel->appendRow(cells);
     }
     int iFirstColumns = 0;

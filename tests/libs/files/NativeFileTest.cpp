@@ -7,7 +7,9 @@
 #include "support/files/NativeBytes.h"
 
 #include <QCborArray>
+#include <QCborValue>
 #include <bit>
+#include <cstring>
 #include <gmock/gmock.h>
 
 namespace
@@ -213,11 +215,22 @@ TEST(NativeFile, ALaterMinorVersionOpensWithoutItsNews)
 
     const std::vector<double> extra{1, 2};
     const CScanDataObj &first = known.m_scans[0].m_data, &second = known.m_scans[1].m_data;
-    QByteArray bytes = Forged(fields, {first.m_x, first.m_y, second.m_x, second.m_y, extra}, 7);
-    const CUVProcScanFile read(*CMemoryFile(bytes));
-    EXPECT_EQ(read.m_scans, known.m_scans);
-    EXPECT_TRUE(read.GetVersion().endsWith(" 1.7"));
+    // The minor version is a CBOR number like any other, of one byte up to 23 and longer beyond (RFC 8949).
+    for (const auto& [iMinor, encoded] :
+         {std::pair(7, "07"), {23, "17"}, {24, "1818"}, {300, "19012c"}, {70'000, "1a00011170"}})
+    {
+        SCOPED_TRACE(iMinor);
+        const QByteArray bytes = Forged(fields, {first.m_x, first.m_y, second.m_x, second.m_y, extra}, iMinor);
+        EXPECT_EQ(bytes.mid(12, std::strlen(encoded) / 2 + 1).toHex(), "01" + QByteArray(encoded));
+        QCborParserError error;
+        QCborValue::fromCbor(bytes, &error);
+        EXPECT_EQ(error.error, QCborError::NoError);
+        const CUVProcScanFile read(*CMemoryFile(bytes));
+        EXPECT_EQ(read.m_scans, known.m_scans);
+        EXPECT_TRUE(read.GetVersion().endsWith(QString(" 1.%1").arg(iMinor))) << qPrintable(read.GetVersion());
+    }
 
+    QByteArray bytes = Forged(fields, {first.m_x, first.m_y, second.m_x, second.m_y, extra}, 7);
     bytes[12] = 2;
     EXPECT_FALSE(bReadsAs<CUVProcScanFile>(Resealed(bytes))) << "another major version";
 }

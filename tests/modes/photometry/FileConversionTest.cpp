@@ -157,7 +157,7 @@ TEST_F(FileConversion, NothingIsWrittenUntilAllIsInOrder)
     const QString sLong(256 - TempPath("out/(uds).TXT").size(), 'x');
     analyst.Run(Command::FilesConversion, convert, ExpectMessage("File is not chosen."),
                 // Every chosen file is refused.
-                select, ChooseFiles({Write("empty.udq", QByteArray())}), ExpectMessage("Unexpected file format"),
+                select, ChooseFiles({Write("empty.udq", QByteArray())}), ExpectPlainMessage("Unexpected file format"),
                 ExpectEnabled("JCAMP-DX file", true), convert, ExpectMessage("File is not chosen."),
                 // The second name is too long by one.
                 select, ChooseFiles({Tea("a.uds"), Tea(sLong + ".uds")}), convert,

@@ -46,12 +46,14 @@ void CMethodProcessProp::vAddStep(CForm& form, int iStep)
                 {"Savitsky-Golay", "Mean", "Median", "Gaussian", "Derivative"})
         .OnChange([=, this, &step] {
             step.m_iPoints = std::clamp(step.m_iPoints, fewest(), most());
+            step.m_iTimes = std::min(step.m_iTimes, step.iGetMaxTimes());
             UpdateData(false);
         });
     form.Ranged("Points:", step.m_iPoints, fewest, most).Step(2);
     form.Ranged("Smoothing order:", step.m_iSmoothOrder, 2, 4).EnabledIf([=, &step] {
         return bDerivative() || step.m_iKind == Kind::SavitzkyGolay;
     });
-    form.Ranged("Times:", step.m_iTimes, 1, SMethodStep::kMaxTimes).VisibleIf(std::not_fn(bDerivative));
+    form.Ranged("Times:", step.m_iTimes, 1, [&step] { return step.iGetMaxTimes(); })
+        .VisibleIf(std::not_fn(bDerivative));
     form.Ranged("Derivative order:", step.m_iDerivOrder, 1, 4).VisibleIf(bDerivative);
 }

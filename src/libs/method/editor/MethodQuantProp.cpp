@@ -1,6 +1,7 @@
 #include "libs/method/editor/GridField.h"
 #include "libs/method/editor/MethodPages.h"
 #include "libs/method/editor/RangedField.h"
+#include "libs/processing/FilterSteps.h"
 
 CMethodQuantProp::CMethodQuantProp(CUVMethod& method)
     : CMethodPage("Quantitation", HelpTopic::MethodQuantitation, method)
@@ -60,7 +61,7 @@ void CMethodQuantProp::vAddReading(CForm& form)
     derivative.Ranged("Derivative order:", m_quant.m_iDerivOrder, 1, 4);
     derivative.Ranged("Smoothing order:", m_quant.m_iDerivSmoothOrder, 2, 4);
     Blame(MethodField::DerivativePoints,
-          derivative.Ranged("Number of points:", m_quant.m_iDerivWindow, 5, SMethodStep::kMaxPoints).Step(2));
+          derivative.Ranged("Number of points:", m_quant.m_iDerivWindow, 5, SFilterLimits::kMostPoints).Step(2));
 
     form.Ranged("Sample &replicates:", m_quant.m_iSampleReplicates, 1, Quant::kMaxReplicates)
         .ToolTip("How often each sample of the sample table is measured")
