@@ -1,6 +1,7 @@
 #include "app/KeptRuns.h"
 
 #include "framework/File.h"
+#include "framework/MessageBox.h"
 #include "framework/Strings.h"
 #include "framework/TextFit.h"
 #include "libs/files/UVPhotFile.h"
@@ -190,11 +191,24 @@ void CKeptRunsDlg::OnCancel()
 
 void CKeptRunsDlg::vOpen(const std::function<bool(int)>& bChosen)
 {
-    // A run that opens leaves the list; one that does not stays, with its note, and its window has said why.
-    std::vector<int> opened;
+    // A run that opens leaves the list; one that does not stays, with its note, and its window has said why. So do
+    // those that a Cancel leaves unread.
+    std::vector<int> chosen;
+    QStringList paths;
     for (int i = 0; i < std::ssize(m_runs); ++i)
-        if (bChosen(i) && m_open(m_runs[i]))
+        if (bChosen(i))
+        {
+            chosen.push_back(i);
+            paths << m_runs[i].sPath;
+        }
+    std::vector<int> opened;
+    auto itNext = chosen.begin();
+    bForEachFile(paths, [&](const QString&) {
+        const int i = *itNext++;
+        if (m_open(m_runs[i]))
             opened.push_back(i);
+        return true;
+    });
     for (const int i : opened | std::views::reverse)
     {
         m_runs.erase(m_runs.begin() + i);

@@ -6,8 +6,6 @@
 #include "modes/scan/RunFile.h"
 #include "monitor/RunSaver.h"
 
-#include <QFile>
-
 using namespace std::chrono_literals;
 
 CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table, int iUnnamedBefore)
@@ -138,11 +136,7 @@ void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bComplet
     const QString sUnfinished = std::exchange(m_sUnfinished, {});
     if (scans.empty())
     {
-        if (!sUnfinished.isEmpty())
-        {
-            QFile::remove(sUnfinished);
-            CVantrel::vNoteUnfinishedRun(sUnfinished, false);
-        }
+        vDiscardKeptRun(sUnfinished);
         return;
     }
     const CUVProcScanFile file = RunFileOf(m_method, {&scans}, bCompleted);

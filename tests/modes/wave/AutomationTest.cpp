@@ -210,7 +210,7 @@ TEST_F(WaveAutomation, ClientsThatLeaveGiveBackTheMemoryOfTheirObjects)
     qint64 iHeld = 0;
     {
         std::vector<std::unique_ptr<CBusClient>> clients;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < Automation::kMostConnectionsPerPeer; ++c)
         {
             clients.push_back(std::make_unique<CBusClient>());
             for (int i = 0; i < Automation::kMaxObjectsPerClient; ++i)
