@@ -232,7 +232,7 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
         QString sModel; ///< On the Info page.
         QString sRow;   ///< One of the Scan page's.
     } cases[] = {
-        {"a.uds", OlderFile(Q4700, Wavelength), "Q-4700/Q-7600", "Start Wavelength=402.00 nm"},
+        {"a.uds", OlderFile(Q4700, Wavelength), "Q-4700/Q-7600", "Start Wavelength=400.00 nm"},
         {"a.udq", OlderFile(Q4700, SOlderQuant{}), "Q-4700/Q-7600", "Wavelength 1=540.00 nm"},
         {"a.uv2", OlderFile(Q4700, Wavelength), "", ""},
         {"a.uv2", OlderFile(Q6900, Time), "Q-6900/Q-2300", "Measurement Type=Time Scan"},
@@ -241,7 +241,7 @@ TEST_F(Pages, OlderFilesAreKnownByContentAndName)
         {"a.uts", OlderFile(Q86X, Wavelength), "Q-8500", "Slit Width=2.00 nm"},
         {"a.utt", OlderFile(Q86X, Wavelength), "", ""},
         {"a.uts", OlderFile(Q86X, SOlderQuant{}), "", ""},
-        {"a.WDT", OlderFile(Q91, Wavelength), "", "End Wavelength=400.0 nm"},
+        {"a.WDT", OlderFile(Q91, Wavelength), "", "End Wavelength=402.0 nm"},
         {"a.tdt", OlderFile(Q91, Time), "", "Wavelength=500.0 nm"},
     };
     for (const auto& [sName, bytes, sModel, sRow] : cases)

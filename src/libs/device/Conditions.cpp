@@ -124,11 +124,17 @@ private:
         vRow(sKey, "Scan Speed", sSpeed, sSpeed.toDouble() > 0 ? kSpeedUnit : QString());
     }
 
+    /// As the file records it; a file saved by an earlier version of this program did not keep it.
+    QString sOlderSpeed() const
+    {
+        return p.m_dOlderScanSpeed > 0 ? QString::number(p.m_dOlderScanSpeed) : IDS_NOT_RECORDED.sText();
+    }
+
     void vScanRange()
     {
         vRow("StartWavelength", Setting::StartWL, sWavelength(p.m_dStartWL), kNm);
         vRow("EndWavelength", Setting::EndWL, sWavelength(p.m_dEndWL), kNm);
-        vSpeed("ScanSpeed", p.GetScanSpeedTxt());
+        vSpeed("ScanSpeed", p.m_bOlderFile ? sOlderSpeed() : p.GetScanSpeedTxt());
         vRow("WaveScanSamplingIntervals", Setting::SampleInt,
              m_bRecord ? sWavelength(p.m_dSampleInt) : sFixed(p.m_dSampleInt, 4), kNm);
     }

@@ -149,6 +149,7 @@ void CUVInstrParameters::vFields(CFields& f)
     f("RT900", m_rt900);
     f("MultiCell", m_multiCell);
     f("AbsUnit", m_sAbsUnit);
+    f("OlderScanSpeed", m_dOlderScanSpeed);
 }
 
 int CUVInstrParameters::iGetMeasurementSystem() const

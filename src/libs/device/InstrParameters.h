@@ -210,6 +210,7 @@ public:
     /// speed or the wavelength, but no other setting: the others hold the defaults of this model, which did not
     /// measure it. Files do not store the switch; they keep the name of the older line, which sets it again.
     bool m_bOlderFile = false;
+    double m_dOlderScanSpeed = 0; ///< In nm/min: the speed that such a file records, which no list need offer.
 
     /// Reads, writes or compares every field. What was read from outside may hold anything: see Check().
     void vFields(CFields& f);

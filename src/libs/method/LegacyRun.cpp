@@ -3,6 +3,7 @@
 #include "framework/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -30,23 +31,26 @@ CRunConditions CommonConditions(const CLegacyFile& file, MeasMode iMeasMode)
 CRunConditions ToConditions(const CLegacyScanFile& file)
 {
     const bool bTime = file.m_kind == LegacyKind::Time;
-    const auto range = CDoubleRange::Ordered(file.m_x.front(), file.m_x.back());
-    const double dInterval = range.dSpan() / static_cast<double>(file.m_x.size() - 1);
+    const double dSpan = std::abs(file.m_x.back() - file.m_x.front());
+    const double dInterval = dSpan / static_cast<double>(file.m_x.size() - 1);
 
     CRunConditions run = CommonConditions(file, bTime ? MeasMode::TimeScan : MeasMode::WavelengthScan);
     CUVInstrParameters& instr = run.m_instr;
     if (bTime)
     {
+        // How long it ran, also when its clock did not start at 0.
         instr.m_dTimeWL = file.m_dWavelength;
-        instr.m_iScanTime = iRoundHalfAway(range.dHigh);
+        instr.m_iScanTime = iRoundHalfAway(dSpan);
         instr.m_dTimeInterval = dInterval;
     }
     else
     {
-        instr.m_dStartWL = range.dHigh;
-        instr.m_dEndWL = range.dLow;
+        // As the data run, which may be upwards. The list of the successor keeps the speed nearest to the recorded one.
+        instr.m_dStartWL = file.m_x.front();
+        instr.m_dEndWL = file.m_x.back();
         instr.m_dSampleInt = dInterval;
         instr.m_iScanSpeed = iNearestChoice(instr.Info().aScanSpeeds, file.m_dScanSpeed);
+        instr.m_dOlderScanSpeed = file.m_dScanSpeed;
     }
     return run;
 }

@@ -167,13 +167,24 @@ double CCalibCurve::dGetConc(double dValue) const
     if (m_segments.size() == 1)
         return m_segments.front().dEvaluateX(dValue);
 
+    // A reading that several segments reach, where the standards' readings fall and rise again, is taken from the
+    // first of them.
     for (const CCalibSegment& segment : m_segments)
         if (segment.m_valueRange.dSpan() > 0 && segment.m_valueRange.bContains(dValue))
             return segment.dEvaluateX(dValue);
 
-    // An end segment only counts in the direction in which it leads away from the standards.
-    if (const double dConc = m_segments.front().dEvaluateX(dValue); dConc < m_segments.front().m_concRange.dLow)
-        return dConc;
-    const double dConc = m_segments.back().dEvaluateX(dValue);
-    return dConc > m_segments.back().m_concRange.dHigh ? dConc : kNoValue;
+    // Beyond every standard's reading the curve goes on at one of its ends: past the top standard where the readings
+    // run that way from the lowest standard's to the top one's, at the lowest standard otherwise. Their order between
+    // the two does not matter. When the two ends read the same, the last segment tells the way.
+    const CCalibSegment& first = m_segments.front();
+    const CCalibSegment& last = m_segments.back();
+    const double dTopValue = last.dEvaluateY(last.m_concRange.dHigh);
+    double dTrend = dTopValue - first.dEvaluateY(first.m_concRange.dLow);
+    if (dTrend == 0)
+        dTrend = dTopValue - last.dEvaluateY(last.m_concRange.dLow);
+    const bool bPastTop = (dValue - dTopValue) * dTrend > 0;
+
+    // An end segment that would lead back among the standards gives nothing.
+    const double dConc = (bPastTop ? last : first).dEvaluateX(dValue);
+    return (bPastTop ? dConc > last.m_concRange.dHigh : dConc < first.m_concRange.dLow) ? dConc : kNoValue;
 }

@@ -41,7 +41,7 @@ CPhotDataInfoProp::CPhotDataInfoProp(CPhotometryRun& run, PhotSubject subject)
 
 QString CPhotDataInfoProp::sDateOfShown() const
 {
-    return m_bWholeRun ? m_run.GetDateTime() : m_series.Measurement(m_iShown, 0).m_sDateTime;
+    return m_run.sShownDate(m_bWholeRun ? m_run.GetDateTime() : m_series.Measurement(m_iShown, 0).m_sDateTime);
 }
 
 void CPhotDataInfoProp::vShowChosen()

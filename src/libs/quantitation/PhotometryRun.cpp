@@ -1,6 +1,7 @@
 #include "libs/quantitation/PhotometryRun.h"
 
 #include "framework/Fields.h"
+#include "libs/device/Strings.h"
 #include "libs/files/UVPhotFile.h"
 #include "libs/method/UVMethod.h"
 
@@ -157,6 +158,11 @@ QString CPhotometryRun::GetDateTime() const
 {
     const QString sOfStandards = m_standards.GetDateTime();
     return sOfStandards.isEmpty() ? m_unknowns.GetDateTime() : sOfStandards;
+}
+
+QString CPhotometryRun::sShownDate(const QString& sDateTime) const
+{
+    return sDateTime.isEmpty() && m_settings.m_instr.m_bOlderFile ? IDS_NOT_RECORDED.sText() : sDateTime;
 }
 
 CMethodQuantParam CPhotometryRun::MethodParameters() const

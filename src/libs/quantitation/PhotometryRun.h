@@ -53,6 +53,9 @@ public:
     CCalibCurve Curve() const;
     /// Of the first standard, or else of the first sample.
     QString GetDateTime() const;
+    /// A date as reports and pages show it: an older instrument's file that holds none says so.
+    QString sShownDate(const QString& sDateTime) const;
+    QString sShownDate() const { return sShownDate(GetDateTime()); }
 
     /// For a method that measures the same again: the parameters, with the standards as they have been edited.
     CMethodQuantParam MethodParameters() const;

@@ -15,7 +15,7 @@ ConditionRowList RunInfoRows(const CPhotometryRun& run, const QString& sFileName
         rows.push_back({"SampleName", IDS_SAMPLE_LABEL, settings.m_sName});
     rows.push_back({"FileName", IDS_FILE_NAME, sMarkedIfIncomplete(sFileName, settings.m_bComplete)});
     if (settings.m_report.m_bRunDate)
-        rows.push_back({"RunDateTime", IDS_RUN_DATE, run.GetDateTime()});
+        rows.push_back({"RunDateTime", IDS_RUN_DATE, run.sShownDate()});
     rows.push_back({"Operator", IDS_OPERATOR, settings.m_sOperator});
     if (!settings.bUsesSampleTable())
         rows.push_back({"Comment", IDS_COMMENT, settings.m_sComment});

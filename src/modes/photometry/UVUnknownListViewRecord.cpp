@@ -26,7 +26,7 @@ void vSetHeader(CDDEReport& record, const CPhotometryRun& run)
         record["SampleName"] = '\'' + settings.m_sName;
         record["Comment"] = '\'' + settings.m_sComment;
     }
-    record["RunDateTime"] = '\'' + run.GetDateTime();
+    record["RunDateTime"] = '\'' + run.sShownDate();
     record["MeasurementMode"] =
         settings.m_instr.m_iMeasMode == MeasMode::XYPhotometry ? "Measure on In-plane Distribution" : "Photometry";
 

@@ -436,6 +436,62 @@ TEST(Method, AnOlderRunStatesOnlyWhatItsFileRecords)
     }
 }
 
+// The successors offer other speeds (no 400 on the Q-6901, no 500 on the Q-8500), and data may run either way and
+// start at any time.
+TEST(Method, AnOlderRunReportsItsFiguresAsItsFileRecordsThem)
+{
+    using enum LegacyKind;
+    const struct
+    {
+        LegacyLine line;
+        double dSpeed;
+    } lines[] = {{LegacyLine::Q4700, 475}, {LegacyLine::Q6900, 400}, {LegacyLine::Q86X, 500}, {LegacyLine::Q91, 475}};
+    const struct
+    {
+        LegacyKind kind;
+        std::vector<double> pairs;
+        std::vector<std::pair<QString, double>> figures; // by key
+    } scans[] = {
+        {Wavelength,
+         {400, 0.1, 450, 0.2, 500, 0.3},
+         {{"StartWavelength", 400}, {"EndWavelength", 500}, {"WaveScanSamplingIntervals", 50}}},
+        {Wavelength,
+         {500, 0.3, 450, 0.2, 400, 0.1},
+         {{"StartWavelength", 500}, {"EndWavelength", 400}, {"WaveScanSamplingIntervals", 50}}},
+        {Time, {30, 0.1, 60, 0.2, 90, 0.3}, {{"MeasurementTime", 60}, {"TimeScanSamplingIntervals", 30}}},
+        {Time, {90, 0.3, 60, 0.2, 30, 0.1}, {{"MeasurementTime", 60}, {"TimeScanSamplingIntervals", 30}}},
+    };
+    const auto Figure = [](const ConditionRowList& rows, const QString& sKey) {
+        const auto row = std::ranges::find(rows, sKey, &SConditionRow::sKey);
+        return row == rows.end() ? QString("missing") : row->sValue;
+    };
+
+    for (const auto& [line, dSpeed] : lines)
+        for (const auto& [kind, pairs, figures] : scans)
+        {
+            SCOPED_TRACE(QString("%1 %2 from %3").arg(int(line)).arg(int(kind)).arg(pairs[0]).toStdString());
+            CMemoryFile file(OlderFile(line, kind, {.dSpeedOrWavelength = dSpeed, .pairs = pairs}));
+            // As a native file keeps it.
+            const CRunConditions run(ToScanObj({*file, line, kind}).m_run);
+            for (const ConditionsFor iReader : {ConditionsFor::Report, ConditionsFor::FilePage, ConditionsFor::Record})
+            {
+                const ConditionRowList rows = ConditionRows(run.m_instr, iReader);
+                for (const auto& [sKey, dFigure] : figures)
+                    EXPECT_EQ(Figure(rows, sKey).section(' ', 0, 0).toDouble(), dFigure) << sKey.toStdString();
+                const QString sSpeed = QString::number(dSpeed);
+                if (kind == Wavelength)
+                {
+                    EXPECT_EQ(Figure(rows, "ScanSpeed"),
+                              iReader == ConditionsFor::Record ? sSpeed : sSpeed + " nm/min");
+                }
+                else
+                {
+                    EXPECT_EQ(Figure(rows, "Wavelength").section(' ', 0, 0).toDouble(), dSpeed);
+                }
+            }
+        }
+}
+
 TEST(ReportParam, ListsTheChosenPointsInTheScansDirection)
 {
     const std::vector<double> falling{500.3, 500.2, 500.1, 500}, rising{0, 10, 20, 30};

@@ -116,6 +116,46 @@ TEST(Calibration, SegmentsJoinTheMeansAndExtendAtTheEnds)
     EXPECT_NEAR(Fit(kThree, Segmented, true).dGetConc(0.055), 0.5, 1e-14) << "the origin replaces the zero standard";
 }
 
+// Standards whose readings do not run one way: a mis-filled blank or a swapped pair. Beyond every standard's
+// reading, the curve goes on at the end towards which the readings run from the lowest standard to the top one.
+TEST(Calibration, SegmentsBeyondTheStandardsFollowTheWayTheReadingsRun)
+{
+    const double kNone = kNoValue;
+    const std::vector<CDoublePt> twoEndsAlike{{0, 0.5}, {10, 0.48}, {20, 0.2}, {30, 0.3}, {40, 0.4}, {50, 0.5}};
+    const std::vector<CDoublePt> dirtyBlank{{0, 0.12}, {10, 0.1}, {20, 0.2}, {30, 0.3}, {40, 0.4}, {50, 0.5}};
+    const std::vector<CDoublePt> swapped{{0, 0}, {10, 0.1}, {20, 0.3}, {30, 0.2}, {40, 0.4}, {50, 0.5}};
+    const std::vector<CDoublePt> falling{{0, 90}, {10, 100}, {20, 60}, {30, 40}, {40, 20}, {50, 10}};
+    const std::vector<CDoublePt> lastRises{{0, 100}, {10, 80}, {20, 60}, {30, 40}, {40, 20}, {50, 25}};
+    const struct
+    {
+        const std::vector<CDoublePt>& standards;
+        double dValue;
+        double dConc; // by hand, on the segment named
+    } cases[] = {
+        {twoEndsAlike, 0.50001, 50.001}, // 40 + 0.10001 / 0.01, not 0 + 0.00001 / -0.002 = -0.005
+        {twoEndsAlike, 0.19, kNone},     // the first segment would lead back to 155
+        {dirtyBlank, 0.6, 60},           // not 0 + 0.48 / -0.002 = -240
+        {dirtyBlank, 0.11, 5},           // the first of the two segments that reach it
+        {dirtyBlank, 0.05, kNone},       // 35 on the first segment, 5 on the last
+        {swapped, 0.25, 17.5},
+        {swapped, 0.6, 60},
+        {swapped, -0.01, -1},
+        {falling, 5, 55},       // not 0 + -85 / 1 = -85
+        {falling, 105, kNone},  // 15 on the first segment
+        {lastRises, 110, -5},   // 0 + 10 / -2
+        {lastRises, 15, kNone}, // 30 on the last segment
+    };
+    for (const CalibDirection iDirection : {ValueOfConc, ConcOfValue})
+        for (const auto& [standards, dValue, dConc] : cases)
+        {
+            const double dGot = Fit(standards, Segmented, false, iDirection).dGetConc(dValue);
+            if (std::isnan(dConc))
+                EXPECT_TRUE(std::isnan(dGot)) << dValue << " gave " << dGot;
+            else
+                EXPECT_NEAR(dGot, dConc, 1e-9) << dValue;
+        }
+}
+
 TEST(Calibration, GivesNoCurveWhenTheStandardsDoNotDetermineOne)
 {
     EXPECT_TRUE(Fit(kThree, Third).bIsEmpty());

@@ -5,6 +5,7 @@
 #include "modes/photometry/CalibViews.h"
 #include "support/legacy/OlderFiles.h"
 #include "support/photometry/PhotometryWindow.h"
+#include "support/report/DataSystem.h"
 
 #include <QFileDialog>
 #include <QTest>
@@ -51,6 +52,32 @@ TEST_F(PhotometryDoc, OpensTheBinaryFilesOfOlderInstruments)
     EXPECT_THAT(Results(), ElementsAre(ElementsAre("7", "1", "0.250", "2.50"), ElementsAre("", "2", "0.750", "7.50")));
     EXPECT_EQ(pDoc->Run().m_settings.GetInstModelForSelectType(), "Q-6900/Q-2300");
     EXPECT_TRUE(pDoc->pGetStandardData()->Measurement(1, 0).m_bManual);
+}
+
+// The binary lines' quantitation files hold a date that their runs do not take over; the Q-8500's runs take it.
+TEST_F(PhotometryDoc, AnOlderRunWithoutADateSaysThatItIsNotRecorded)
+{
+    const struct
+    {
+        LegacyLine line;
+        const char* pName;
+        QString sDate;
+    } cases[] = {{LegacyLine::Q4700, "d.UDQ", "Not recorded"},
+                 {LegacyLine::Q6900, "d.UV3", "Not recorded"},
+                 {LegacyLine::Q86X, "d.utq", "09:30:00, 03/14/1998"}};
+    for (const auto& [line, pName, sDate] : cases)
+    {
+        SCOPED_TRACE(pName);
+        vOpen(sWrite(pName, OlderFile(line, SOlderQuant{})));
+        for (int iPass = 0; iPass < 2; ++iPass)
+        {
+            EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).contains("\nRun Date:\t'" + sDate + '\n'));
+            EXPECT_EQ(FirstRecordOf(*pDoc->pGetSampleList()).value("RunDateTime"), '\'' + sDate);
+            // A native file keeps no date that the run did not have.
+            ASSERT_TRUE(pDoc->bSaveFileAs(TempPath("d2.UDQ")));
+            vOpen(TempPath("d2.UDQ"));
+        }
+    }
 }
 
 // Statistics over one measurement are taken only of a sample's own replicates: the file's loader and the pane agree.
