@@ -4,6 +4,7 @@
 #include "glp/GLPFrames.h"
 #include "glp/UVGLPReportView.h"
 #include "support/glp/ValidationWindow.h"
+#include "support/spectrum/TestScans.h"
 
 #include <gmock/gmock.h>
 
@@ -306,4 +307,17 @@ TEST_F(ResultWindows, TheEditorSetsTheChecksTheirLimitsAndTheCertificates)
 
     Doc().OnInstTypeChanged();
     EXPECT_EQ(param.dGetLimit(D2At656), 0.3);
+}
+
+TEST(GLPDocuments, AScanScaleWidensToHoldEveryPoint)
+{
+    // A stray-light trace of 89.9554 %T on the check's -0.02 .. 0.1 %T scale, and one within it.
+    for (const auto& [dReading, range] : {std::pair(89.9554, CDoubleRange{-0.02, 89.9554}), {0.05, {-0.02, 0.1}}})
+    {
+        auto pScan = pTestScan("kcl", STestCurve{{198, 197}, {dReading, 0.01}}, YMode::Transmittance);
+        pScan->vSetScale({197, 198}, {-0.02, 0.1});
+        vTakeDataIntoYScale(*pScan);
+        EXPECT_EQ(pScan->GetYScale(), range) << dReading;
+        EXPECT_EQ(pScan->GetXScale(), (CDoubleRange{197, 198}));
+    }
 }
