@@ -96,8 +96,9 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
         EXPECT_THAT(sPrinted, HasSubstr(pCaption));
     }
     // The lines of a summary stand apart by two dots for each inch of the page, which gives it a third page.
-    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/3"),
-                                Not(HasSubstr(".GDQ"))));
+    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Operator: Ada"),
+                                HasSubstr("Test Date: " + report.Data().m_sTestDate.toStdString()),
+                                HasSubstr("Micro cell holder"), HasSubstr("1/3"), Not(HasSubstr(".GDQ"))));
 
     // The preview's Print comes well within the two seconds that follow the preview, but not on a clock that runs
     // three thousand times as fast.
