@@ -1,6 +1,7 @@
 #include "glp/Evaluation.h"
 #include "framework/Numbers.h"
 #include "glp/Figures.h"
+#include "glp/ResultTables.h"
 #include "libs/processing/FilterSteps.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "support/Analyst.h"
@@ -149,6 +150,14 @@ TEST(Evaluation, OneBadReadingFailsItsFilterAndTheCheck)
     EXPECT_THAT(differences, ElementsAre("+0.004", "-0.004", "0.000", "0.000", "-0.002"));
     EXPECT_EQ(result.m_sets[0].iJudgement(), GLPJudgement::Ok);
     EXPECT_EQ(result.sGetResultText(), "NG");
+    // The window, its printout and the summary's details mark the reading that failed, where it was judged.
+    for (const bool bScanLayout : {false, true})
+    {
+        QStringList marked;
+        for (const QStringList& row : ResultTable(result, bScanLayout).rows)
+            marked << row.filter(" NG");
+        EXPECT_THAT(marked, ElementsAre("+0.005 NG")) << bScanLayout;
+    }
 
     // The first repetition is within the certificate's tolerance, but the third is 0.004 from the mean.
     const CGLPEvaluation jp(JPPhotAccuracy, method);
