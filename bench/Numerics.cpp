@@ -85,27 +85,69 @@ bool bRegister(const std::string& sName, auto work, auto... arguments)
     return true;
 }
 
-/// The most that a file may ask to be done again when it is read, in the filter that takes longest for its work:
-/// medians of 101 points in 100 passes, on a spectrum of 1485 points. Opening such a file must leave the program free
-/// within a few tenths of a second.
-void replay_longest_history(benchmark::State& state)
+/// The most that a file may ask to be done again when it is read, each in one kind of step at the widest window that
+/// its dialog allows, on a spectrum of the points that the bound leaves it. Every kind should take about as long, and
+/// opening such a file must leave the program free within a few tenths of a second.
+void ReplayLongestHistory(benchmark::State& state, const std::shared_ptr<const CFilterStep>& pStep, bool bEvenX)
 {
-    constexpr int kReplayedPoints = 1485;
-    const auto pStep = std::make_shared<CMedianSmoothStep>(SFilterLimits::kMostTimes, SFilterLimits::kMostPoints);
+    constexpr int kReplayedPoints = 1001;
     SDocument document(kReplayedPoints);
     CUVWaveData& spectrum = document.spectra.front();
-    const qsizetype iSteps = kMostReplayWork / pStep->iWork(spectrum.Curve());
+    if (!bEvenX)
+    {
+        const SCurve curve = spectrum.Curve();
+        std::vector<double> x(curve.x.begin(), curve.x.end());
+        for (std::size_t i = 1; i < x.size(); i += 2)
+            x[i] += 0.25;
+        spectrum.vSetPoints(std::move(x), {curve.y.begin(), curve.y.end()}, YMode::Absorbance);
+    }
+    const qint64 iSteps = std::max<qint64>(1, kMostReplayWork / pStep->iWork(spectrum.Curve()));
+    const bool bIsDerivative = dynamic_cast<const CDerivativeStep*>(pStep.get()) != nullptr;
     for ([[maybe_unused]] auto pass : state)
     {
-        for (qsizetype i = 0; i < iSteps; ++i)
+        for (qint64 i = 0; i < iSteps; ++i)
+        {
             if (!spectrum.bApplyStep(pStep))
-                state.SkipWithError("the step failed");
+                return state.SkipWithError("the step failed");
+            // A derivative is taken once; the rest of the history would be other steps on it.
+            if (bIsDerivative)
+                spectrum.vResetData();
+        }
         state.PauseTiming();
         spectrum.vResetData();
         state.ResumeTiming();
     }
+    state.counters["steps"] = static_cast<double>(iSteps);
 }
-BENCHMARK(replay_longest_history)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool bRegisterReplays()
+{
+    using enum SmoothFunction;
+    const int iTimes = SFilterLimits::kMostTimes;
+    const int iPoints = SFilterLimits::kMostPoints;
+    const struct
+    {
+        const char* pszName;
+        std::shared_ptr<const CFilterStep> pStep;
+        bool bEvenX = true;
+    } replays[] = {
+        {"savitzky_golay", pMakeSmoothStep(SavitzkyGolay, iTimes, iPoints, SFilterLimits::kMostOrder)},
+        {"mean", pMakeSmoothStep(Mean, iTimes, iPoints, 0)},
+        {"median", pMakeSmoothStep(Median, iTimes, iPoints, 0)},
+        {"gaussian",
+         pMakeSmoothStep(Gaussian, SFilterLimits::kMostGaussianTimes, SFilterLimits::kMostGaussianPoints, 0)},
+        {"derivative", std::make_shared<CDerivativeStep>(iPoints, 1, SFilterLimits::kMostOrder)},
+        {"derivative_uneven_x", std::make_shared<CDerivativeStep>(iPoints, 1, SFilterLimits::kMostOrder), false},
+        {"derivative_uneven_x_5", std::make_shared<CDerivativeStep>(5, 1, 2), false},
+    };
+    for (const auto& replay : replays)
+        benchmark::RegisterBenchmark((std::string("replay_longest_history/") + replay.pszName).c_str(),
+                                     ReplayLongestHistory, replay.pStep, replay.bEvenX)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return true;
+}
+const bool bReplaysRegistered = bRegisterReplays();
 
 const bool bRegistered = bRegister("smooth_sg_25", Filter, std::make_shared<CSGSmoothStep>(1, 25, 3)) &&
                          bRegister("smooth_median_25", Filter, std::make_shared<CMedianSmoothStep>(1, 25)) &&

@@ -52,8 +52,8 @@ void CAllPrintDlg::OnOK()
     if (!bHasPrinter())
         return vWarn(IDS_NO_PRINTER);
 
-    CProgress progress("Printing...", m_pList->count());
-    for (int iRow = 0; iRow < m_pList->count(); progress.bStep())
+    CProgress progress("Printing...", m_pList->count(), true);
+    for (int iRow = 0; iRow < m_pList->count();)
     {
         switch (PrintFile(m_pList->sPathAt(iRow)))
         {
@@ -61,6 +61,9 @@ void CAllPrintDlg::OnOK()
         case Outcome::NotForPrinter: ++iRow; break;
         case Outcome::Aborted: return vWarn(IDS_PLOT_ABORTED);
         }
+        // What is left stays in the list.
+        if (!progress.bStep())
+            return;
     }
     if (m_pList->count() == 0)
         return EndDialog(true);

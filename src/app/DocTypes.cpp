@@ -1,5 +1,6 @@
 #include "app/DocTypes.h"
 
+#include "framework/Fields.h"
 #include "framework/File.h"
 #include "libs/method/UVMethod.h"
 
@@ -179,6 +180,38 @@ TemplateId ResultTemplateOf(const CUVMethod& method)
     case OptionMode::DNA: return TemplateId::DNA;
     case OptionMode::GLP: return TemplateId::GLPWave;
     default: return TemplateId::Wave;
+    }
+}
+
+QString sModeRecordKey(DataType type)
+{
+    switch (type)
+    {
+    case DataType::Color: return "Color";
+    case DataType::Appli: return "Applied";
+    case DataType::DNA: return "DNA";
+    default: return {};
+    }
+}
+
+std::optional<TemplateId> CalcTemplateOf(const QCborMap& modeRecords)
+{
+    for (const DataType type : {DataType::Color, DataType::Appli, DataType::DNA})
+        if (modeRecords.contains(sModeRecordKey(type)))
+            return TemplateOf(type);
+    return std::nullopt;
+}
+
+QCborMap RunModeRecords(const CUVMethod& method)
+{
+    if (method.bIsPhotometry() || method.iGetMeasMode() != MeasMode::WavelengthScan)
+        return {};
+    switch (method.m_iOptionMode)
+    {
+    case OptionMode::Color: return {{sModeRecordKey(DataType::Color), ToCbor(method.m_color)}};
+    case OptionMode::Appli: return {{sModeRecordKey(DataType::Appli), ToCbor(method.m_appli)}};
+    case OptionMode::DNA: return {{sModeRecordKey(DataType::DNA), ToCbor(method.m_dna)}};
+    default: return {};
     }
 }
 

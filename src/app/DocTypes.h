@@ -4,6 +4,8 @@
 
 #include "framework/DocTemplate.h"
 
+#include <QCborMap>
+#include <optional>
 #include <span>
 
 class CAutomationObject;
@@ -184,6 +186,14 @@ TemplateId TemplateOf(DataType type);
 TemplateId TemplateOf(WaveOpenType type);
 /// The kind of document that a run with this method gives.
 TemplateId ResultTemplateOf(const CUVMethod& method);
+/// The key under which a calculation mode keeps its parameters among the mode records of each scan of its files;
+/// empty for a type that has none.
+QString sModeRecordKey(DataType type);
+/// The calculation mode whose parameters the mode records hold, if any.
+std::optional<TemplateId> CalcTemplateOf(const QCborMap& modeRecords);
+/// What the files of a run with this method carry in each scan's mode records, so that the run comes back in its own
+/// mode from any of them, the one that kept it while it was measured or held it in a window included.
+QCborMap RunModeRecords(const CUVMethod& method);
 TemplateId IdOf(const CDocTemplate& docTemplate);
 
 /// The file types that a dialog offers. The chosen filter's position is the position of its template.

@@ -106,7 +106,10 @@ void CFileConvertDlg::OnConvertFiles()
     if (ShowMessage(IDS_ASK_CONVERT, MessageIcon::Information, Buttons::YesNo) != Answer::Yes)
         return;
 
-    const std::optional<QStringList> passedOver = PassedOver();
+    bool bCancelled = false;
+    const std::optional<QStringList> passedOver = PassedOver(bCancelled);
+    if (bCancelled)
+        return;
     if (!passedOver)
         vWarn(IDS_CONVERSION_ABORTED);
     else if (!passedOver->isEmpty())
@@ -149,13 +152,14 @@ QString CFileConvertDlg::sRefusal() const
     return {};
 }
 
-std::optional<QStringList> CFileConvertDlg::PassedOver() const
+std::optional<QStringList> CFileConvertDlg::PassedOver(bool& bCancelled) const
 {
-    CProgress progress("Converting...", m_pList->count() * static_cast<int>(ChosenFormats().size()));
+    CProgress progress("Converting...", m_pList->count() * static_cast<int>(ChosenFormats().size()), true);
     QStringList passedOver;
     for (const QString& sSource : m_pList->Paths())
     {
-        const std::optional<QString> why = bCheckDataFile(sSource) ? WhyPassedOver(sSource, progress) : std::nullopt;
+        const std::optional<QString> why =
+            bCheckDataFile(sSource) ? WhyPassedOver(sSource, progress, bCancelled) : std::nullopt;
         if (!why)
             return std::nullopt;
         if (!why->isEmpty())
@@ -164,7 +168,8 @@ std::optional<QStringList> CFileConvertDlg::PassedOver() const
     return passedOver;
 }
 
-std::optional<QString> CFileConvertDlg::WhyPassedOver(const QString& sSource, CProgress& progress) const
+std::optional<QString> CFileConvertDlg::WhyPassedOver(const QString& sSource, CProgress& progress,
+                                                      bool& bCancelled) const
 {
     CDocTemplate* pTemplate = ConvertibleTypes().pFindFor(sSource);
     if (!pTemplate)
@@ -182,10 +187,11 @@ std::optional<QString> CFileConvertDlg::WhyPassedOver(const QString& sSource, CP
         for (const ExchangeFormat format : ChosenFormats())
         {
             bWritten |= pConvertible->bConvert(format, sOutputPath(sSource, sExtension(sSource).toUpper(), format));
-            progress.bStep();
+            if (!progress.bStep())
+                return void(bCancelled = true);
         }
     });
-    if (!bDone)
+    if (!bDone || bCancelled)
         return std::nullopt;
     return bWritten ? QString() : IDS_NO_CHOSEN_FORM.sText();
 }

@@ -30,10 +30,11 @@ private:
     QString sOutputPath(const QString& sSource, const QString& sKind, ExchangeFormat format) const;
     /// Why the conversion cannot begin, or an empty text.
     QString sRefusal() const;
-    /// A line for each file that was passed over, with the reason; none when an error ended the conversion.
-    std::optional<QStringList> PassedOver() const;
-    /// Why the file was passed over: empty when it was converted, none when an error ends the conversion.
-    std::optional<QString> WhyPassedOver(const QString& sSource, CProgress& progress) const;
+    /// A line for each file that was passed over, with the reason; none when an error or the analyst's Cancel ended
+    /// the conversion.
+    std::optional<QStringList> PassedOver(bool& bCancelled) const;
+    /// Why the file was passed over: empty when it was converted, none when an error or Cancel ends the conversion.
+    std::optional<QString> WhyPassedOver(const QString& sSource, CProgress& progress, bool& bCancelled) const;
 
     CBatchFileList* m_pList;
     QString m_sDestination;

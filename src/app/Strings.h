@@ -89,7 +89,3 @@ inline constexpr CResourceString IDS_OPEN_AS_COLOR{349, "Color Calculation"};
 inline constexpr CResourceString IDS_OPEN_AS_APPLIED{350, "Applied Measurement"};
 inline constexpr CResourceString IDS_OPEN_AS_DNA{400, "Nucleic Acid Measurement"};
 inline constexpr CResourceString IDS_NO_STARTUP_FILE{1769, "Method file is not specified."};
-inline constexpr CResourceString IDS_UNFINISHED_RUN{
-    4951, "The program ended while a run was being measured. What it had measured is in\n%s\n\nOpen it?"};
-inline constexpr CResourceString IDS_UNSAVED_RUN{
-    4952, "The program ended before a run that a window held was saved. The run is in\n%s\n\nOpen it?"};

@@ -1,5 +1,6 @@
 #include "app/Vantrel.h"
 
+#include "app/KeptRuns.h"
 #include "app/MainFrame.h"
 #include "app/Menus.h"
 #include "app/OptionPages.h"
@@ -198,14 +199,40 @@ QStringList CVantrel::UnsavedRuns()
 
 void CVantrel::vOfferUnfinishedRuns()
 {
-    for (const auto& [sSetting, question] :
-         {std::pair(kUnfinishedRunsSetting, IDS_UNFINISHED_RUN), {kUnsavedRunsSetting, IDS_UNSAVED_RUN}})
+    std::vector<SKeptRun> runs;
+    for (const auto& [sSetting, bMeasured] : {std::pair(kUnfinishedRunsSetting, true), {kUnsavedRunsSetting, false}})
         for (const QString& sPath : NotedRuns(sSetting))
         {
-            vNoteRun(sSetting, sPath, false);
-            if (QFileInfo::exists(sPath) && Ask(question.Format(sPath), Buttons::YesNo) == Answer::Yes)
-                OpenDocumentFile(sPath);
+            // A file that is gone leaves nothing to decide.
+            if (!QFileInfo::exists(sPath))
+                vNoteRun(sSetting, sPath, false);
+            else if (std::ranges::find(runs, sPath, &SKeptRun::sPath) == runs.end())
+                runs.push_back(KeptRunOf(sPath, bMeasured));
         }
+    if (runs.empty())
+        return;
+    // Not modal, so that the station is not busy for the bus while the analyst decides.
+    auto* pOffer = new CKeptRunsDlg(
+        std::move(runs), [this](const SKeptRun& run) { return bOpenKeptRun(run); }, pGetMainFrame());
+    pOffer->show();
+}
+
+bool CVantrel::bOpenKeptRun(const SKeptRun& run)
+{
+    // A wavelength file of a calculation mode opens in its mode, which its records say.
+    const bool bCalcMode =
+        run.mode == TemplateId::Color || run.mode == TemplateId::Appli || run.mode == TemplateId::DNA;
+    CDocument* pWindow = bCalcMode ? pOpenFileAs(*run.mode, run.sPath) : OpenDocumentFile(run.sPath);
+    if (!pWindow)
+        return false;
+    // Held again, the run stays noted, now as one that a window holds, until the window saves it or gives it up. A
+    // run cut while it was measured into a folder of the analyst's was filed there as it went, and stays filed.
+    const bool bFiled = run.bWasMeasured && sFolderOf(run.sPath) != sFolder(Folder::Data);
+    const bool bHeld = !bFiled && m_hooks.holdKeptRun && m_hooks.holdKeptRun(*pWindow);
+    vNoteRun(kUnfinishedRunsSetting, run.sPath, false);
+    if (!bHeld)
+        vNoteRun(kUnsavedRunsSetting, run.sPath, false);
+    return true;
 }
 
 void CVantrel::vLoadSettings()

@@ -20,6 +20,7 @@ class CMonitorViewBase;
 class CPropertyPage;
 class CUVInstrument;
 class CXYStageInstrument;
+struct SKeptRun;
 
 struct SCommandLine
 {
@@ -81,6 +82,10 @@ public:
         std::function<bool(CDocument& report, const QString& sTextPath)> fillReport;
         /// Makes the validation panel of a monitor's view, for its frame to own.
         std::function<QWidget*(CMonitorViewBase& view)> makeCheckPanel;
+        /// Has the window of a run that an earlier start left behind hold it again as it held it then: unsaved, in
+        /// its file, which stays noted for the next start until the window saves the run or gives it up. False for a
+        /// window that does not hold runs so, whose file is its own.
+        std::function<bool(CDocument& window)> holdKeptRun;
     };
 
     explicit CVantrel(SCommandLine commandLine = {});
@@ -138,6 +143,8 @@ public:
     /// Opens a file that the user has chosen, or activates its window. A wavelength file becomes the kind of document
     /// that the options ask for.
     CDocument* pOpenChosenFile(const QString& sPath);
+    /// Opens a wavelength file as this kind of document, or activates its window, within the window limit.
+    CDocument* pOpenFileAs(TemplateId id, const QString& sPath);
     void OnOpenRecentFile(int iIndex) override;
     bool bActivateOpenDocument(const QString& sPath);
     bool bIsWindowLimitReached() const;
@@ -230,8 +237,10 @@ private:
     void vLoadSettings();
     void vCreateTemplates();
     void vStartServices();
-    /// Tells of the runs that an earlier start has left unfinished or unsaved, and opens those that the user asks for.
+    /// Lists the runs that an earlier start has left unfinished or unsaved, and opens those that the user asks for.
     void vOfferUnfinishedRuns();
+    /// Opens a run of that list in its own mode, held by its window as before; false if it cannot be opened.
+    bool bOpenKeptRun(const SKeptRun& run);
 
     std::optional<TemplateId> PreferredFileType() const;
 

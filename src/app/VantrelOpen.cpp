@@ -70,6 +70,11 @@ CDocument* CVantrel::pOpenChosenFile(const QString& sPath)
     const TemplateId id = TemplateOf(m_iWaveFileOpenType);
     if (id == TemplateId::Wave || !bIsWavelengthPath(sPath) || (id != TemplateId::DNA && bIsModelScanFile(sPath)))
         return OpenDocumentFile(sPath);
+    return pOpenFileAs(id, sPath);
+}
+
+CDocument* CVantrel::pOpenFileAs(TemplateId id, const QString& sPath)
+{
     if (bActivateOpenDocument(sPath))
         return pFindOpenDocument(sPath);
     return bHasRoomForWindow() ? pOpenDocument(id, sPath) : nullptr;
@@ -102,17 +107,17 @@ void CVantrel::OnFileOpen()
     dialog.sInitialPath = CFileDialogPath().sGetPath(kind);
 
     const std::optional<SFileChoice> choice = AskOpenFile(dialog);
-    for (const QString& sPath : choice ? choice->paths : QStringList())
-    {
+    bForEachFile(choice ? choice->paths : QStringList(), [&](const QString& sPath) {
         if (!bCheckNotEmpty(sPath))
-            continue;
+            return true;
         const bool bWasOpen = pFindOpenDocument(sPath) != nullptr;
         if (const CDocument* pDocument = pOpenChosenFile(sPath); pDocument && !bWasOpen)
         {
             settings.vSet(IDS_KEY_LAST_FILE_TYPE, choice->iFilter + 1);
             CFileDialogPath::vRemember(DialogKindOf(*pDocument->GetDocTemplate()), sPath);
         }
-    }
+        return true;
+    });
 }
 
 std::optional<TemplateId> CVantrel::PreferredFileType() const
@@ -171,9 +176,13 @@ bool CVantrel::bOpenReportFile(const QString& sDataPath, const QString& sTextPat
                           });
     const QString sName = (bHasType ? sWithoutExtension(sDataPath) : sDataPath) + pTemplate->Type().sExtension;
     // A sheet that is there already may hold the analyst's changes.
-    const QString sPath =
-        sFreePath(QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName);
-    if (!pReport->OnSaveDocument(sPath))
+    QString sPath = QFileInfo(sName).isRelative() ? sJoinPath(sFolder(Folder::Data), sSafeFileName(sName)) : sName;
+    // Taken at once, so that no other report, of this program or another, is saved under it too. Where the folder
+    // takes no file, the save says so.
+    bSucceeds([&] { sPath = sReserveFreePath(sPath); });
+    const bool bSaved = pReport->OnSaveDocument(sPath);
+    vReleaseName(sPath);
+    if (!bSaved)
     {
         // The window stays, and asks to be saved when it is closed.
         pReport->SetModifiedFlag();

@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
 #include <QLocale>
@@ -122,33 +123,56 @@ public:
     }
 
     /// Each object that a client holds costs the program memory; a client that forgets to release them is told so
-    /// before it has exhausted it.
-    void vRequireRoomForCaller() const
+    /// before it has exhausted it. A program that opens one connection after another would get round that, so the
+    /// connections over which one program holds objects are bounded too. Gives the caller's program.
+    QString sRequireRoomForCaller() const
     {
         const auto iHeld =
             std::ranges::count(m_owned, m_sCaller, [](const auto& owned) { return owned.second.sClient; });
         if (iHeld >= Automation::kMaxObjectsPerClient)
             throw CAutomationError(IDS_CLIENT_OBJECT_LIMIT.Format(Automation::kMaxObjectsPerClient));
+        const QString sPeer = sPeerOf(m_sCaller);
+        if (iHeld > 0)
+            return sPeer;
+        std::set<QString> others;
+        for (const auto& [pObject, owned] : m_owned)
+            if (owned.sPeer == sPeer)
+                others.insert(owned.sClient);
+        if (std::ssize(others) >= Automation::kMostConnectionsPerPeer)
+            throw CAutomationError(IDS_PEER_CONNECTION_LIMIT.Format(Automation::kMostConnectionsPerPeer));
+        return sPeer;
     }
 
-    bool bMayHold(const CAutomationObject& object, qint64 iPoints) const
+    QString sWhyNotHeld(const CAutomationObject& object, qint64 iPoints) const
     {
         const auto itObject = m_owned.find(&object);
         if (itObject == m_owned.end() || itObject->second.sClient != m_sCaller)
-            return true;
-        qint64 iHeld = iPoints;
+            return {};
+        qint64 iCallers = iPoints;
+        qint64 iAll = iPoints;
         for (const auto& [pObject, owned] : m_owned)
-            if (owned.sClient == m_sCaller && pObject != &object)
-                iHeld += pObject->iHeldPoints();
-        return iHeld <= Automation::kMostPointsPerClient;
+        {
+            if (pObject == &object)
+                continue;
+            const qint64 iHeld = pObject->iHeldPoints();
+            iAll += iHeld;
+            if (owned.sClient == m_sCaller)
+                iCallers += iHeld;
+        }
+        const QLocale english(QLocale::English);
+        if (iCallers > Automation::kMostPointsPerClient)
+            return IDS_CLIENT_POINT_LIMIT.Format(english.toString(Automation::kMostPointsPerClient));
+        if (iAll > Automation::kMostPointsInAll)
+            return IDS_ALL_CLIENTS_POINT_LIMIT.Format(english.toString(Automation::kMostPointsInAll));
+        return {};
     }
 
     CAutomationObject* pGiveToCaller(std::shared_ptr<CAutomationObject> pObject)
     {
-        vRequireRoomForCaller();
+        QString sPeer = sRequireRoomForCaller();
         CAutomationObject* pGiven = pObject.get();
         pGiven->vMethod("Release", [pGiven] { Automation::vRelease(*pGiven); });
-        m_owned[pGiven] = {m_sCaller, std::move(pObject)};
+        m_owned[pGiven] = {m_sCaller, std::move(sPeer), std::move(pObject)};
 
         // A client that left while its call was queued would never be reported.
         m_watcher.addWatchedService(m_sCaller);
@@ -187,8 +211,19 @@ private:
     struct SOwned
     {
         QString sClient;
+        QString sPeer; ///< the program that the connection belongs to
         std::shared_ptr<CAutomationObject> pObject;
     };
+
+    /// The program behind a connection: its process, as the bus knows it, or else the connection alone.
+    QString sPeerOf(const QString& sClient) const
+    {
+        const auto itHeld = std::ranges::find(m_owned, sClient, [](const auto& owned) { return owned.second.sClient; });
+        if (itHeld != m_owned.end())
+            return itHeld->second.sPeer;
+        const QDBusReply<uint> pid = m_bus.interface()->servicePid(sClient);
+        return pid.isValid() ? "process " + QString::number(pid.value()) : sClient;
+    }
 
     static CAutomationObject* pCreateObject(const QString& sName)
     {
@@ -197,7 +232,7 @@ private:
             if (QStringList{pFactory->m_sProgId, pFactory->m_sClassId}.contains(sName, Qt::CaseInsensitive))
             {
                 // Before the object is made, for what its making may do.
-                Registry().pServer->vRequireRoomForCaller();
+                Registry().pServer->sRequireRoomForCaller();
                 return Automation::pGiveToCaller(pFactory->m_create());
             }
         }
@@ -397,19 +432,14 @@ void Automation::vRelease(CAutomationObject& object)
         pServer->vRelease(&object);
 }
 
-bool Automation::bMayHold(const CAutomationObject& object, qint64 iPoints)
+QString Automation::sWhyNotHeld(const CAutomationObject& object, qint64 iPoints)
 {
     const auto pServer = Registry().pServer;
-    return !pServer || pServer->bMayHold(object, iPoints);
-}
-
-QString Automation::sHoldingLimit()
-{
-    return IDS_CLIENT_POINT_LIMIT.Format(QLocale(QLocale::English).toString(kMostPointsPerClient));
+    return pServer ? pServer->sWhyNotHeld(object, iPoints) : QString();
 }
 
 void Automation::vRequireRoom(const CAutomationObject& object, qint64 iPoints)
 {
-    if (!bMayHold(object, iPoints))
-        throw CAutomationError(sHoldingLimit());
+    if (const QString sWhy = sWhyNotHeld(object, iPoints); !sWhy.isEmpty())
+        throw CAutomationError(sWhy);
 }

@@ -153,6 +153,10 @@ inline constexpr int kMaxObjectsPerClient = 256;
 /// How many points of data the objects of one connection can hold together: more than two graphs of 99 spectra of
 /// 44,000 points each, and some 200 MB.
 inline constexpr qint64 kMostPointsPerClient = 10'000'000;
+/// How many the objects of all clients can hold together, some 400 MB: however many connections they open.
+inline constexpr qint64 kMostPointsInAll = 2 * kMostPointsPerClient;
+/// Over how many connections one program (one process on the bus) can hold objects at a time.
+inline constexpr int kMostConnectionsPerPeer = 4;
 
 /// Joins the session bus under the service name. False, with the links off, if there is no bus or another instance
 /// of the program holds the name.
@@ -163,16 +167,15 @@ bool bIsRunning();
 
 /// During a call: hands an object to the calling client, which alone can use it. It gains the method Release, and
 /// lives until the client calls that or leaves the bus, or the program calls vRelease; when the client leaves, what
-/// its objects took is given back to the system. A client that already holds kMaxObjectsPerClient gets an error
-/// instead, and the object dies.
+/// its objects took is given back to the system. A client that already holds kMaxObjectsPerClient, or whose program
+/// holds objects over kMostConnectionsPerPeer other connections, gets an error instead, and the object dies.
 CAutomationObject* pGiveToCaller(std::unique_ptr<CAutomationObject> pObject);
 /// Destroys an object that a client owns; if one of its methods is running, when that returns.
 void vRelease(CAutomationObject& object);
-/// During a call: whether the caller may have the object hold that many points, beside those that the caller's other
-/// objects hold. An object that the caller does not own holds nothing of its.
-bool bMayHold(const CAutomationObject& object, qint64 iPoints);
-/// What a client is told when it may not.
-QString sHoldingLimit();
-/// Fails the call unless bMayHold.
+/// During a call: why the caller may not have the object hold that many points, beside those that the caller's other
+/// objects hold (kMostPointsPerClient) and those of all clients' objects (kMostPointsInAll); empty if it may. An
+/// object that the caller does not own holds nothing of its.
+QString sWhyNotHeld(const CAutomationObject& object, qint64 iPoints);
+/// Fails the call with that reason.
 void vRequireRoom(const CAutomationObject& object, qint64 iPoints);
 } // namespace Automation

@@ -1,6 +1,10 @@
 #include "framework/Command.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -190,7 +194,30 @@ const SCommandInfo& CommandInfo(Command id)
     return pFound != std::end(kCommands) ? *pFound : kCommands[0];
 }
 
+namespace
+{
+/// The icons made so far, for as long as the application lives.
+class CIcons : public QObject
+{
+public:
+    using QObject::QObject;
+    std::map<QString, QIcon> icons;
+};
+} // namespace
+
 QIcon Icon(const QString& sName)
 {
-    return sName.isEmpty() ? QIcon() : QIcon(":/framework/icons/" + sName + ".svg");
+    if (sName.isEmpty())
+        return {};
+    // Each icon keeps the pictures that it has painted in a cache that all share, under its own key; one made anew for
+    // each menu, tool bar or state would add its pictures again each time, until the cache had grown to its limit.
+    static QPointer<CIcons> pMade;
+    if (!pMade && QCoreApplication::instance())
+        pMade = new CIcons(QCoreApplication::instance());
+    if (!pMade)
+        return QIcon(":/framework/icons/" + sName + ".svg");
+    const auto [it, bNew] = pMade->icons.try_emplace(sName);
+    if (bNew)
+        it->second = QIcon(":/framework/icons/" + sName + ".svg");
+    return it->second;
 }

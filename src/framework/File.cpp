@@ -5,12 +5,18 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,10 +42,11 @@ QString sWriteCause(int iError, const QString& sSystem)
 }
 
 /// Qt takes a write that the disk cut short for a success.
-class CStrictSaveFile : public QSaveFile
+class CStrictFile : public QFile
 {
 public:
-    using QSaveFile::QSaveFile;
+    explicit CStrictFile(QString sPath) : m_sPath(std::move(sPath)) {}
+    const QString& sPath() const { return m_sPath; }
     bool bIsWhole() const { return m_bWhole && error() == NoError; }
     /// Why the file is not whole; Qt's own error string may speak of nothing but an unknown error.
     QString sWhy() const
@@ -51,42 +58,345 @@ private:
     qint64 writeData(const char* pData, qint64 iSize) override
     {
         errno = 0;
-        qint64 iWritten = QSaveFile::writeData(pData, iSize);
+        qint64 iWritten = QFile::writeData(pData, iSize);
         // A disk that fills up takes what it can, and says why only when it is asked for the rest.
         if (iWritten >= 0 && iWritten < iSize && errno == 0)
-            if (const qint64 iMore = QSaveFile::writeData(pData + iWritten, iSize - iWritten); iMore > 0)
+            if (const qint64 iMore = QFile::writeData(pData + iWritten, iSize - iWritten); iMore > 0)
                 iWritten += iMore;
         if (iWritten != iSize && std::exchange(m_bWhole, false))
             m_sWhy = sWriteCause(errno, errno != 0 ? qt_error_string(errno) : QString("The disk took only part."));
         return iWritten;
     }
 
+    QString m_sPath;
     bool m_bWhole = true;
     QString m_sWhy;
 };
 
-/// What lies at the path, when that is something other than a file; empty for a file or nothing.
-QString sNotAFile(const QString& sPath)
+/// A descriptor that closes itself.
+class CDescriptor
 {
+public:
+    explicit CDescriptor(int iFd = -1) : m_iFd(iFd) {}
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    CDescriptor& operator=(CDescriptor&& other) noexcept
+    {
+        std::swap(m_iFd, other.m_iFd);
+        return *this;
+    }
+    ~CDescriptor()
+    {
+        if (m_iFd >= 0)
+            close(m_iFd);
+    }
+    int iGet() const { return m_iFd; }
+    int iRelease() { return std::exchange(m_iFd, -1); }
+    explicit operator bool() const { return m_iFd >= 0; }
+
+private:
+    int m_iFd;
+};
+
+QByteArray Encoded(const QString& sPath)
+{
+    return QFile::encodeName(sPath);
+}
+
+const char* pKindOf(mode_t mode)
+{
+    return S_ISDIR(mode)                    ? "a folder"
+           : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+           : S_ISFIFO(mode)                 ? "a pipe"
+           : S_ISLNK(mode)                  ? "a link"
+                                            : "a socket";
+}
+
+[[noreturn]] void vRefuse(const QString& sPath, const QString& sWhy)
+{
+    throw CFileException(CFileException::Cause::NotAFile, sPath, sWhy);
+}
+
+[[noreturn]] void vFail(CFileException::Cause cause, const QString& sPath, int iError)
+{
+    throw CFileException(cause, sPath, sWriteCause(iError, qt_error_string(iError)));
+}
+
+[[noreturn]] void vTaken(const QString& sPath)
+{
+    throw CFileException(CFileException::Cause::Taken, sPath,
+                         "Another program has put something of its own under this name. The file there is left as "
+                         "it is.");
+}
+
+/// The kernel's rule for sticky folders, for every folder that others can write: a link that someone else made there
+/// may lead anywhere that the user can write.
+void vCheckLinkMaker(const QString& sShown, const QString& sLink, const struct stat& link)
+{
+    if (link.st_uid == geteuid())
+        return;
+    struct stat folder = {};
+    const QString sFolderPath = sFolderOf(sLink);
+    if (stat(Encoded(sFolderPath.isEmpty() ? "." : sFolderPath).constData(), &folder) != 0)
+        return;
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && link.st_uid != folder.st_uid)
+        vRefuse(sShown, sFormat("It is a link that another user made in a folder that others can write, and is not "
+                                "followed."));
+}
+
+/// Where a write to the path lands: the path, or the file that its links lead to now. Throws when the write would put
+/// a file in the place of something else, or where a link is not to lead it.
+QString sResolvedTarget(const QString& sPath)
+{
+    constexpr int kMostLinks = 40; // as the kernel follows
+    QString sAt = sPath;
+    for (int iLinks = 0;; ++iLinks)
+    {
+        struct stat status = {};
+        if (lstat(Encoded(sAt).constData(), &status) != 0)
+        {
+            // A link to nothing would make its target: wherever the link's maker chose.
+            if (iLinks > 0 && errno == ENOENT)
+                vRefuse(sPath, sFormat("It is a link to %s, which is not there.", sAt));
+            return sAt;
+        }
+        if (!S_ISLNK(status.st_mode))
+        {
+            if (!S_ISREG(status.st_mode))
+                vRefuse(sPath, iLinks == 0 ? sFormat("It is %s, not a file.", pKindOf(status.st_mode))
+                                           : sFormat("It is a link to %s, which is %s, not a file.", sAt,
+                                                     pKindOf(status.st_mode)));
+            return sAt;
+        }
+        if (iLinks == kMostLinks)
+            vRefuse(sPath, "It is a link that leads round in a circle.");
+        vCheckLinkMaker(sPath, sAt, status);
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t iLength = readlink(Encoded(sAt).constData(), target.data(), target.size());
+        if (iLength < 0)
+            return sAt;
+        const QString sTo = QFile::decodeName(target.left(iLength));
+        sAt = sTo.startsWith('/') || sFolderOf(sAt).isEmpty() ? sTo : sJoinPath(sFolderOf(sAt), sTo);
+    }
+}
+
+/// A file's identity on the disk. The system gives the number of a removed file to the next one made, a link too, so
+/// the time of its last change of state counts: another program that so much as touched the file has made it its own.
+struct SFileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t type = 0;
+    time_t changed = 0;
+    long iChangedNs = 0;
+    bool operator==(const SFileId&) const = default;
+    /// The same file, though a rename may have changed its state.
+    bool bIsSameFile(const SFileId& other) const
+    {
+        return device == other.device && inode == other.inode && type == other.type;
+    }
+};
+
+SFileId IdOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_mode & S_IFMT, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+/// The names that this program took, and the file that it put under each last.
+struct SReserved
+{
+    SFileId id;
+    bool bWritten = false;
+};
+
+std::mutex g_reservedMutex;
+std::map<QString, SReserved> g_reserved;
+
+QString sKeyOf(const QString& sPath)
+{
+    return QDir::cleanPath(QFileInfo(sPath).absoluteFilePath());
+}
+
+std::optional<SReserved> ReservationOf(const QString& sPath)
+{
+    const std::scoped_lock lock(g_reservedMutex);
+    const auto found = g_reserved.find(sKeyOf(sPath));
+    return found == g_reserved.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Refuses a file under a CFileHold. Opened without following a link, and without waiting.
+void vCheckNotHeld(int iFolder, const QByteArray& name, const QString& sShown)
+{
+    const CDescriptor file(openat(iFolder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status = {};
-    if (stat(QFile::encodeName(sPath).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    const char* pKind = S_ISDIR(status.st_mode)                              ? "a folder"
-                        : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
-                        : S_ISFIFO(status.st_mode)                           ? "a pipe"
-                                                                             : "a socket";
-    const QFileInfo link(sPath);
-    return link.isSymLink() ? sFormat("It is a link to %s, which is %s, not a file.", link.symLinkTarget(), pKind)
-                            : sFormat("It is %s, not a file.", pKind);
+    if (file && fstat(file.iGet(), &status) == 0 && S_ISREG(status.st_mode) &&
+        flock(file.iGet(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw CFileException(CFileException::Cause::Held, sShown);
 }
 
-bool bIsHeld(const QString& sPath)
+/// A new file of a name no other has, beside the target, that goes when it is not put in place.
+class CSideFile
 {
-    QFile file(sPath);
-    return QFileInfo(sPath).isFile() && file.open(QIODevice::ReadOnly) &&
-           flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+public:
+    CSideFile(int iFolder, const QByteArray& target, mode_t mode, const QString& sShown) : m_iFolder(iFolder)
+    {
+        constexpr int kMostTries = 100;
+        constexpr qsizetype kMostNameBytes = 240;
+        for (int i = 0; i < kMostTries && !m_file; ++i)
+        {
+            m_name = '.' + target.left(kMostNameBytes) + '.' +
+                     QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".new";
+            m_file = CDescriptor(
+                openat(iFolder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (!m_file && errno != EEXIST)
+                vFail(CFileException::Cause::CannotCreate, sShown, errno);
+        }
+        if (!m_file)
+            vFail(CFileException::Cause::CannotCreate, sShown, EEXIST);
+    }
+    CSideFile(const CSideFile&) = delete;
+    CSideFile& operator=(const CSideFile&) = delete;
+    ~CSideFile()
+    {
+        if (!m_bPlaced)
+            unlinkat(m_iFolder, m_name.constData(), 0);
+    }
+
+    int iFd() const { return m_file.iGet(); }
+    const QByteArray& Name() const { return m_name; }
+    void vPlaced() { m_bPlaced = true; }
+
+private:
+    int m_iFolder;
+    QByteArray m_name;
+    CDescriptor m_file;
+    bool m_bPlaced = false;
+};
+
+bool bCannotExchange(int iError)
+{
+    return iError == EINVAL || iError == ENOSYS || iError == ENOTSUP || iError == EPERM;
 }
 
+/// Puts the side file where nothing is. False when something is there.
+bool bPlaceNew(int iFolder, CSideFile& side, const QByteArray& name, const QString& sShown)
+{
+    int iResult = renameat2(iFolder, side.Name().constData(), iFolder, name.constData(), RENAME_NOREPLACE);
+    if (iResult != 0 && bCannotExchange(errno))
+    {
+        // A file system that cannot rename without replacing may still make a second name for the file.
+        iResult = linkat(iFolder, side.Name().constData(), iFolder, name.constData(), 0);
+        if (iResult == 0)
+            unlinkat(iFolder, side.Name().constData(), 0);
+        else if (bCannotExchange(errno))
+        {
+            struct stat status = {};
+            if (fstatat(iFolder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                return false;
+            iResult = renameat(iFolder, side.Name().constData(), iFolder, name.constData());
+        }
+    }
+    if (iResult == 0)
+        return side.vPlaced(), true;
+    if (errno == EEXIST)
+        return false;
+    vFail(CFileException::Cause::WriteFailed, sShown, errno);
+}
+
+/// Puts the side file in the place of what is there, when accept takes what that is; otherwise leaves it there and
+/// throws. Decided on what the name held at the moment of the exchange, not before.
+void vPlaceOver(int iFolder, CSideFile& side, const QByteArray& name, const QString& sShown,
+                const std::function<void(const struct stat&)>& accept)
+{
+    const char* pSide = side.Name().constData();
+    if (renameat2(iFolder, pSide, iFolder, name.constData(), RENAME_EXCHANGE) == 0)
+    {
+        // The side file's name holds what was there now.
+        struct stat was = {};
+        const bool bSeen = fstatat(iFolder, pSide, &was, AT_SYMLINK_NOFOLLOW) == 0;
+        try
+        {
+            if (!bSeen)
+                vFail(CFileException::Cause::WriteFailed, sShown, errno);
+            accept(was);
+        }
+        catch (const CFileException&)
+        {
+            if (renameat2(iFolder, pSide, iFolder, name.constData(), RENAME_EXCHANGE) != 0)
+                side.vPlaced(); // what was there keeps the side file's name rather than be lost
+            throw;
+        }
+        unlinkat(iFolder, pSide, S_ISDIR(was.st_mode) ? AT_REMOVEDIR : 0);
+        side.vPlaced();
+        return;
+    }
+    if (errno == ENOENT)
+    {
+        if (bPlaceNew(iFolder, side, name, sShown))
+            return;
+        return vPlaceOver(iFolder, side, name, sShown, accept);
+    }
+    if (!bCannotExchange(errno))
+        vFail(CFileException::Cause::WriteFailed, sShown, errno);
+    // A file system that cannot exchange: checked, then replaced.
+    struct stat was = {};
+    if (fstatat(iFolder, name.constData(), &was, AT_SYMLINK_NOFOLLOW) == 0)
+        accept(was);
+    if (renameat(iFolder, pSide, iFolder, name.constData()) != 0)
+        vFail(CFileException::Cause::WriteFailed, sShown, errno);
+    side.vPlaced();
+}
+
+/// Writes the file at sTarget, which no link leads away from, and gives the identity of what it wrote. With an own
+/// identity, the name is replaced only while it holds that file.
+SFileId WrittenFile(const QString& sTarget, const QString& sShown, const std::function<void(QIODevice&)>& write,
+                    const std::optional<SFileId>& own)
+{
+    using enum CFileException::Cause;
+    const QString sFolderPath = sFolderOf(sTarget);
+    const QByteArray name = Encoded(sFileName(sTarget));
+    const CDescriptor folder(
+        open(Encoded(sFolderPath.isEmpty() ? "." : sFolderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        vFail(CannotCreate, sShown, errno);
+
+    struct stat before = {};
+    const bool bThere = fstatat(folder.iGet(), name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    if (bThere && own && IdOf(before) != *own)
+        vTaken(sShown);
+    if (bThere && !S_ISREG(before.st_mode))
+        vRefuse(sShown, sFormat("It is %s, not a file.", pKindOf(before.st_mode)));
+    if (bThere)
+        vCheckNotHeld(folder.iGet(), name, sShown);
+
+    CSideFile side(folder.iGet(), name, bThere ? before.st_mode & 07777 : 0666, sShown);
+    if (bThere)
+        fchmod(side.iFd(), before.st_mode & 07777);
+    CStrictFile file(sShown);
+    if (!file.open(side.iFd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        throw CFileException(CannotCreate, sShown, file.errorString());
+    write(file);
+    // Closing would overlook a failure of the last buffer, or of the disk.
+    if (!file.bIsWhole() || !file.flush())
+        throw CFileException(WriteFailed, sShown, file.sWhy());
+    if (fsync(side.iFd()) != 0 && errno != EINVAL)
+        vFail(WriteFailed, sShown, errno);
+    if (own)
+        vPlaceOver(folder.iGet(), side, name, sShown, [&](const struct stat& was) {
+            if (!IdOf(was).bIsSameFile(*own))
+                vTaken(sShown);
+        });
+    else
+        vPlaceOver(folder.iGet(), side, name, sShown, [&](const struct stat& was) {
+            if (!S_ISREG(was.st_mode))
+                vRefuse(sShown, sFormat("It became %s while it was written, and is left so.", pKindOf(was.st_mode)));
+        });
+    fsync(folder.iGet());
+    // As it is in its place: putting it there changed its state.
+    struct stat written = {};
+    fstat(side.iFd(), &written);
+    return IdOf(written);
+}
 /// The position of the dot that begins the extension, or the path's length.
 qsizetype iExtensionDot(const QString& sPath)
 {
@@ -137,23 +447,23 @@ QByteArray ReadFile(const QString& sPath)
 
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write)
 {
-    using enum CFileException::Cause;
-    vCheckWriteTarget(sPath);
-    if (bIsHeld(sPath))
-        throw CFileException(Held, sPath);
-    CStrictSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CFileException(CannotCreate, sPath, sWriteCause(errno, file.errorString()));
-    write(file);
-    // commit() itself would overlook a failure of the last buffer, or of the disk.
-    if (!file.bIsWhole())
-        throw CFileException(WriteFailed, sPath, file.sWhy());
-    if (!file.flush())
-        throw CFileException(WriteFailed, sPath, file.sWhy());
-    if (fsync(file.handle()) != 0 && errno != EINVAL)
-        throw CFileException(WriteFailed, sPath, sWriteCause(errno, qt_error_string()));
-    if (!file.commit())
-        throw CFileException(WriteFailed, sPath, sWriteCause(errno, file.errorString()));
+    const std::optional<SReserved> reserved = ReservationOf(sPath);
+    // A name that the program took is its own, and is never a link.
+    const SFileId written = WrittenFile(reserved ? sPath : sResolvedTarget(sPath), sPath, write,
+                                        reserved ? std::optional(reserved->id) : std::nullopt);
+    if (reserved)
+    {
+        const std::scoped_lock lock(g_reservedMutex);
+        g_reserved.insert_or_assign(sKeyOf(sPath), SReserved{written, true});
+    }
+}
+
+QString sWrittenPath(const QIODevice& device)
+{
+    if (const auto* pFile = dynamic_cast<const CStrictFile*>(&device))
+        return pFile->sPath();
+    const auto* pFile = qobject_cast<const QFileDevice*>(&device);
+    return pFile ? pFile->fileName() : QString();
 }
 
 bool bCanWriteInto(const QString& sFolder)
@@ -164,8 +474,67 @@ bool bCanWriteInto(const QString& sFolder)
 void vCheckWriteTarget(const QString& sPath)
 {
     // Renaming a new file over it would put a file in place of the device, the pipe or the folder.
-    if (const QString sWhat = sNotAFile(sPath); !sWhat.isEmpty())
-        throw CFileException(CFileException::Cause::NotAFile, sPath, sWhat);
+    sResolvedTarget(sPath);
+}
+
+std::unique_ptr<QFile> pOpenOwnFile(const QString& sPath, QIODevice::OpenMode mode)
+{
+    using enum CFileException::Cause;
+    const QByteArray path = Encoded(sPath);
+    // Looked at first, since opening a device may set it going, even when it is closed at once.
+    if (struct stat status = {}; lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        vRefuse(sPath, sFormat("It is %s, not a file.", pKindOf(status.st_mode)));
+    const int iAccess = mode.testFlag(QIODevice::Append) ? O_WRONLY | O_APPEND : O_RDWR;
+    CDescriptor file(open(path.constData(), iAccess | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file)
+        errno == ELOOP ? vRefuse(sPath, "It is a link, not a file.") : vFail(CannotCreate, sPath, errno);
+    // What took its place meanwhile.
+    if (struct stat status = {}; fstat(file.iGet(), &status) != 0 || !S_ISREG(status.st_mode))
+        vRefuse(sPath, sFormat("It is %s, not a file.", pKindOf(status.st_mode)));
+    fcntl(file.iGet(), F_SETFL, fcntl(file.iGet(), F_GETFL) & ~O_NONBLOCK);
+    auto pFile = std::make_unique<QFile>(sPath);
+    if (!pFile->open(file.iGet(), mode, QFileDevice::AutoCloseHandle))
+        throw CFileException(CannotCreate, sPath, pFile->errorString());
+    file.iRelease();
+    return pFile;
+}
+
+bool bReserveName(const QString& sPath)
+{
+    const CDescriptor file(
+        open(Encoded(sPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!file && errno == EEXIST)
+        return false;
+    if (!file)
+        vFail(CFileException::Cause::CannotCreate, sPath, errno);
+    struct stat status = {};
+    fstat(file.iGet(), &status);
+    const std::scoped_lock lock(g_reservedMutex);
+    g_reserved.insert_or_assign(sKeyOf(sPath), SReserved{IdOf(status)});
+    return true;
+}
+
+void vReleaseName(const QString& sPath)
+{
+    const std::scoped_lock lock(g_reservedMutex);
+    const auto found = g_reserved.find(sKeyOf(sPath));
+    if (found == g_reserved.end())
+        return;
+    struct stat status = {};
+    if (!found->second.bWritten && lstat(Encoded(sPath).constData(), &status) == 0 &&
+        IdOf(status) == found->second.id && status.st_size == 0)
+        unlink(Encoded(sPath).constData());
+    g_reserved.erase(found);
+}
+
+void vRemoveOwnFile(const QString& sPath)
+{
+    const std::optional<SReserved> reserved = ReservationOf(sPath);
+    struct stat status = {};
+    if (!reserved || (lstat(Encoded(sPath).constData(), &status) == 0 && IdOf(status) == reserved->id))
+        QFile::remove(sPath);
+    const std::scoped_lock lock(g_reservedMutex);
+    g_reserved.erase(sKeyOf(sPath));
 }
 
 void vWriteFile(const QString& sPath, const QByteArray& bytes)
@@ -275,12 +644,12 @@ QByteArray CrLfText(const QString& sText)
     return sText.toUtf8().replace("\r\n", "\n").replace("\n", "\r\n");
 }
 
-QString sFreePath(const QString& sPath)
+QString sReserveFreePath(const QString& sPath)
 {
     const QString sStem = sWithoutExtension(sPath);
     const QString sTail = sPath.mid(sStem.size());
     QString sFree = sPath;
-    for (int i = 2; QFileInfo::exists(sFree); ++i)
+    for (int i = 2; !bReserveName(sFree); ++i)
         sFree = QString("%1 (%2)%3").arg(sStem).arg(i).arg(sTail);
     return sFree;
 }

@@ -30,8 +30,10 @@ public:
         Unreadable,
         CannotCreate,
         Held,
-        NotAFile, ///< The target is a folder, a device, a pipe or a socket, or a link to one.
-        WriteFailed
+        NotAFile, ///< The target is a folder, a device, a pipe or a socket, a link to one, or a link not to be
+                  ///< followed.
+        WriteFailed,
+        Taken ///< A name that this program had taken holds another's file now.
     };
     CFileException(Cause cause, const QString& sPath, const QString& sDetail = {});
     Cause GetCause() const { return m_cause; }
@@ -54,19 +56,41 @@ public:
 std::unique_ptr<QFile> pOpenFile(const QString& sPath);
 QByteArray ReadFile(const QString& sPath);
 
-/// The one way to write a file: beside the target, flushed to the disk, then renamed. Whatever fails or throws, the
-/// old file stays whole. A file under a CFileHold is refused, and so is a target that is not a file (see
-/// vCheckWriteTarget). A link to a file is followed. Throws CFileException, whose message says why.
+/// The one way to write a file: beside the target, flushed to the disk, then put in its place. Whatever fails or
+/// throws, the old file stays whole. A file under a CFileHold is refused, and so is a target that is not a file (see
+/// vCheckWriteTarget). The user's own links to files are followed, once: the file that the link led to when the write
+/// began is the one replaced, and only if it is still a file then. A name taken with bReserveName is replaced only
+/// while it holds the file that this program put there last (Cause::Taken otherwise). Throws CFileException, whose
+/// message says why.
 void vWriteFile(const QString& sPath, const std::function<void(QIODevice&)>& write);
 void vWriteFile(const QString& sPath, const QByteArray& bytes);
+/// The path that a device of vWriteFile writes to; empty for a device that is no file.
+QString sWrittenPath(const QIODevice& device);
 /// What write gives, in memory: for content that no file could take.
 QByteArray WrittenBytes(const std::function<void(QIODevice&)>& write);
 /// Whether files can be made in the folder. Tried, since the permissions do not tell of a full or read-only disk, nor
 /// of root.
 bool bCanWriteInto(const QString& sFolder);
-/// Throws CFileException when something other than a file, or a link to one, lies at the path: a file written there
-/// would take the place of the folder, device, pipe or socket. For writers that cannot go through vWriteFile.
+/// Throws CFileException when vWriteFile would refuse the target: something other than a file lies at the path, or a
+/// link leads to such a thing, to nothing, or round in a circle, or was made by another user in a folder that others
+/// can write. Opens nothing, so that a pipe or a device is never woken.
 void vCheckWriteTarget(const QString& sPath);
+/// Opens one of the program's own files (a log, a lock), and makes it if need be. No link is followed, and what is not
+/// a file is refused without being opened for good: neither a pipe nor a device can stop the program. mode is
+/// ReadWrite or Append. Throws CFileException.
+std::unique_ptr<QFile> pOpenOwnFile(const QString& sPath, QIODevice::OpenMode mode);
+
+// Names chosen because they are free.
+
+/// Takes the name if nothing has it: an empty file is made there, in the one step that finds the name free, so that
+/// no other program or thread can take it too. Until vReleaseName, vWriteFile replaces it only while it is the file
+/// that this program put there last. False when something is there already; throws CFileException when the folder
+/// refuses.
+bool bReserveName(const QString& sPath);
+/// The name is the program's no longer; the empty file that held it goes, unless something was written there.
+void vReleaseName(const QString& sPath);
+/// Removes a file that this program wrote; of a name it took, only the file that it put there itself.
+void vRemoveOwnFile(const QString& sPath);
 /// The text that leads a message, and why the operation failed on a line of its own.
 QString sWithCause(const QString& sLead, const CException& error);
 /// The text in UTF-8, each of its lines ended by CR LF, as in the text files that other programs read.
@@ -113,8 +137,9 @@ QString sWithoutExtension(const QString& sPath);
 QString sWithExtension(const QString& sPath, const QString& sNew);
 QString sJoinPath(const QString& sFolder, const QString& sName);
 bool bIsSameFile(const QString& sPath, const QString& sOther);
-/// The path itself when nothing is there, else the first of "name (2).ext", "name (3).ext" and so on that is free.
-QString sFreePath(const QString& sPath);
+/// The path itself when nothing is there, else the first of "name (2).ext", "name (3).ext" and so on that is free,
+/// taken with bReserveName. Throws CFileException when the folder refuses.
+QString sReserveFreePath(const QString& sPath);
 /// Text made fit to be one file's name: it cannot name a folder, lead out of one or hide the file.
 QString sSafeFileName(const QString& sText);
 

@@ -40,6 +40,7 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::InstrumentName,
         HelpTopic::IntegrationTime,
         HelpTopic::InterruptSample,
+        HelpTopic::KeptRuns,
         HelpTopic::LampUsage,
         HelpTopic::LastStandard,
         HelpTopic::LoadSpectrum,

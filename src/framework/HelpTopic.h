@@ -42,6 +42,7 @@ enum class HelpTopic
     InstrumentName = 20038,
     IntegrationTime = 20055,
     InterruptSample = 20036,
+    KeptRuns = 205,
     LampUsage = 199,
     LastStandard = 203,
     LoadSpectrum = 20053,

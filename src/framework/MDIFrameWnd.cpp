@@ -2,6 +2,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/Document.h"
+#include "framework/MessageBox.h"
 #include "framework/ResourceString.h"
 #include "framework/Strings.h"
 #include "framework/WinApp.h"
@@ -163,10 +164,15 @@ void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 void CMDIFrameWnd::dropEvent(QDropEvent* pEvent)
 {
     // Later, so that a message about a file does not keep the other program's drag waiting.
-    QTimer::singleShot(0, this, [urls = pEvent->mimeData()->urls()] {
-        for (const QUrl& url : urls)
-            if (url.isLocalFile())
-                CWinApp::pGet()->OpenDocumentFile(url.toLocalFile());
+    QStringList paths;
+    for (const QUrl& url : pEvent->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    QTimer::singleShot(0, this, [paths] {
+        bForEachFile(paths, [](const QString& sPath) {
+            CWinApp::pGet()->OpenDocumentFile(sPath);
+            return true;
+        });
     });
     pEvent->acceptProposedAction();
 }

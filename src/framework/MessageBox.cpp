@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -261,4 +262,18 @@ bool CProgress::bStep()
 void CProgress::vSetText(const QString& sText)
 {
     m_pDialog->setLabelText(sShortened(sText, kMostInMessage));
+}
+
+bool bForEachFile(const QStringList& paths, const std::function<bool(const QString& sPath)>& work)
+{
+    CProgress progress({}, static_cast<int>(paths.size()), true);
+    for (const QString& sPath : paths)
+    {
+        progress.vSetText(IDS_READING_FILE.Format(QFileInfo(sPath).fileName()));
+        if (!work(sPath))
+            return true;
+        if (!progress.bStep())
+            return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -125,3 +126,8 @@ private:
     QElapsedTimer m_age;
     int m_iDone = 0;
 };
+
+/// For a command that takes many files at once: does the work for each in turn, with progress and Cancel. Between two
+/// files the windows paint and the clients on the bus are answered, so that no choice of files keeps the program for
+/// longer than the longest of them. The work answers false to end there. False if the analyst cancelled.
+bool bForEachFile(const QStringList& paths, const std::function<bool(const QString& sPath)>& work);

@@ -9,6 +9,7 @@
 #include "framework/Strings.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <dlfcn.h>
 
@@ -101,13 +103,40 @@ bool bJobRefused(const QPrinter& printer)
     return lastError && lastError() >= kFirstError;
 }
 
-/// Nobody is asked before a direct job, so it must not replace the PDF of an earlier one.
-QString sUnusedName(const QString& sPath)
+/// The printer writes a PDF by its name, and would follow a link there, or wait on a pipe for good: it writes into a
+/// file of the program's own private folder, and the PDF is then put in its place as every file is. Nobody is asked
+/// before a direct job, so it must not replace the PDF of an earlier one, or of another program: it takes a free name.
+/// A failure is told.
+PrintResult PrintToFile(CPrintable& pages, const CPrintInfo& info, QPrinter& printer, bool bDirect)
 {
-    QString sUnused = sPath;
-    for (int i = 2; QFileInfo::exists(sUnused); ++i)
-        sUnused = sFormat("%s (%d).%s", sWithoutExtension(sPath), i, sExtension(sPath));
-    return sUnused;
+    const QString sFile = printer.outputFileName();
+    QTemporaryFile draft(sJoinPath(sFolder(Folder::Temp), "print-XXXXXX.pdf"));
+    if (!draft.open())
+    {
+        vWarn(IDS_FILE_UNWRITABLE.Format(draft.fileTemplate(), draft.errorString()));
+        return PrintResult::Failed;
+    }
+    printer.setOutputFileName(draft.fileName());
+    const bool bPrinted = (CWaitCursor(), bRunPages(pages, info, printer));
+    printer.setOutputFileName(sFile);
+    if (!bPrinted)
+    {
+        vWarn(IDS_FAILED_TO_START_PRINT);
+        return PrintResult::Failed;
+    }
+    try
+    {
+        const QByteArray pdf = draft.readAll();
+        const QString sTarget = bDirect ? sReserveFreePath(sFile) : sFile;
+        const auto release = qScopeGuard([&] { vReleaseName(sTarget); });
+        vWriteFile(sTarget, pdf);
+        return PrintResult::Printed;
+    }
+    catch (const CException& error)
+    {
+        vWarn(IDS_FAILED_TO_START_PRINT.sText() + '\n' + error.sMessage());
+        return PrintResult::Failed;
+    }
 }
 
 QString sPdfName(const QString& sDocName)
@@ -144,6 +173,19 @@ public:
 
     bool bAsk()
     {
+        // Qt looks at a file chosen to print into by opening it, and would wait on a pipe for good: it is looked at
+        // here first, without being opened.
+        if (auto* pButtons = findChild<QDialogButtonBox*>())
+        {
+            disconnect(pButtons, SIGNAL(accepted()), this, nullptr);
+            connect(pButtons, &QDialogButtonBox::accepted, this, [this] {
+                const auto* pFile = findChild<QLineEdit*>("filename");
+                if (pFile && pFile->isEnabled() && !pFile->text().isEmpty() &&
+                    !bReportingErrors([&] { vCheckWriteTarget(pFile->text()); }))
+                    return;
+                QMetaObject::invokeMethod(this, "_q_checkFields");
+            });
+        }
         const QPageSize paper = printer()->pageLayout().pageSize();
         if (exec() != QDialog::Accepted)
             return false;
@@ -256,15 +298,12 @@ PrintResult Print(CPrintable& pages, bool bDirect, QWidget* pParent)
     }
 
     const QString sChosenFile = printer.outputFileName();
-    // The printer writes a PDF itself, in place.
+    // Refused before the pages are drawn.
     if (!sChosenFile.isEmpty() && !bReportingErrors([&] { vCheckWriteTarget(sChosenFile); }))
         return PrintResult::Failed;
-    const bool bRenamed = info.m_bDirect && !sChosenFile.isEmpty();
-    if (bRenamed)
-        printer.setOutputFileName(sUnusedName(sChosenFile));
+    if (!sChosenFile.isEmpty())
+        return PrintToFile(pages, info, printer, info.m_bDirect);
     const bool bPrinted = (CWaitCursor(), bRunPages(pages, info, printer));
-    if (bRenamed)
-        printer.setOutputFileName(sChosenFile);
     if (!bPrinted)
         vWarn(IDS_FAILED_TO_START_PRINT);
     return bPrinted ? PrintResult::Printed : PrintResult::Failed;

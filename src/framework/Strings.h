@@ -31,6 +31,12 @@ inline constexpr CResourceString IDS_CLIENT_OBJECT_LIMIT{
     61740, "A client can hold at most %1 objects. Release some of them first."};
 inline constexpr CResourceString IDS_CLIENT_POINT_LIMIT{
     61741, "A client can hold at most %1 points of data in its objects. Release some of them first."};
+inline constexpr CResourceString IDS_READING_FILE{61793, "Reading %1..."};
+inline constexpr CResourceString IDS_ALL_CLIENTS_POINT_LIMIT{
+    61791, "The clients together can hold at most %1 points of data in their objects. Release some of them first."};
+inline constexpr CResourceString IDS_PEER_CONNECTION_LIMIT{
+    61792,
+    "A program can hold objects over at most %1 connections at a time. Release those of another connection first."};
 inline constexpr CResourceString IDS_FILE_NOT_FOUND{
     61729, "%1\nCannot find this file.\nVerify that the correct path and file name are given."};
 inline constexpr CResourceString IDS_FILE_UNREADABLE{61731, "Unable to read from %1.\n%2"};

@@ -193,8 +193,10 @@ void CWinApp::OnFileOpen()
             options.filters.push_back(pTemplate->Filter());
     options.filters.push_back(AllFilesFilter());
     if (const auto choice = AskOpenFile(options))
-        for (const QString& sPath : choice->paths)
+        bForEachFile(choice->paths, [this](const QString& sPath) {
             OpenDocumentFile(sPath);
+            return true;
+        });
 }
 
 void CWinApp::vSaveRecentFiles() const

@@ -5,8 +5,7 @@
 #include "framework/ResourceString.h"
 #include "glp/GLPSaving.h"
 #include "libs/method/validation/GLPMethods.h"
-
-#include <QFile>
+#include "monitor/RunSaver.h"
 
 using namespace std::chrono_literals;
 
@@ -491,9 +490,5 @@ void CGLPCheckRun::vSaveCut()
         return;
     }
     // The graph was cleared after the scan that was kept.
-    if (!kept.sPath.isEmpty())
-    {
-        QFile::remove(kept.sPath);
-        CVantrel::vNoteUnfinishedRun(kept.sPath, false);
-    }
+    vDiscardKeptRun(kept.sPath);
 }

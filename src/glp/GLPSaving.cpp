@@ -19,8 +19,8 @@ std::function<void(QIODevice&)> WriterOf(auto make)
 {
     return [make](QIODevice& out) {
         // Data kept only in a window name no file.
-        const auto* pFile = qobject_cast<QFileDevice*>(&out);
-        if (!make(pFile ? sFileName(pFile->fileName()) : QString()).bWrite(out))
+        const QString sPath = sWrittenPath(out);
+        if (!make(sPath.isEmpty() ? QString() : sFileName(sPath)).bWrite(out))
             throw CException(out.errorString());
     };
 }

@@ -216,3 +216,17 @@ void OnOpenRunFile(int iOptions, COpenDocParams& run)
         pMonitor && (iOptions & (BackToMonitor | Minimize)))
         pMonitor->pGetMonitorFrame()->ActivateFrame();
 }
+
+bool bHoldKeptRun(CDocument& window)
+{
+    const TemplateId id = IdOf(*window.GetDocTemplate());
+    if (id == TemplateId::GLPWave || id == TemplateId::GLPTime || id == TemplateId::GLPPhotometry)
+        return false;
+    if (auto* pScan = dynamic_cast<CScanDoc*>(&window))
+        pScan->vDetachFromFile();
+    else if (auto* pPhotometry = dynamic_cast<CUVPhotometryDoc*>(&window))
+        pPhotometry->vDetachFromFile();
+    else
+        return false;
+    return true;
+}

@@ -35,6 +35,7 @@ void vInstallMonitor(CVantrel& app)
 {
     app.vRegisterTemplate<CUVMonitorDoc, CUVMonitorFrame, CUVMonitorView>(TemplateId::Monitor, MonitorMenuBar());
     app.m_hooks.openRun = OnOpenRunFile;
+    app.m_hooks.holdKeptRun = bHoldKeptRun;
     app.vRegisterService([] {
         auto pServer = std::make_shared<CUVOle>();
         pServer->vPublish("/UVOle");

@@ -72,16 +72,35 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
 {
     const QString sDataFolder = sFolder(Folder::Data);
     QString sPath = sReplacing;
-    for (;;)
+    const auto giveUp = [&] {
+        if (sPath != sReplacing)
+            vReleaseName(sPath);
+    };
+    for (int iTakenOver = 0;;)
     {
         QString sWhy;
-        if (sPath.isEmpty() || (sPath != sReplacing && QFileInfo::exists(sPath)))
+        if (sPath.isEmpty())
             sPath =
                 doc.sMakeUniqueFileName(sName, sTarget, endings, theApp().m_bFileNameSuffixSeqNum) + endings.front();
         try
         {
             vWriteFile(sPath, write);
+            vReleaseName(sPath);
             return sPath;
+        }
+        catch (const CFileException& error)
+        {
+            doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sPath + ". " + error.sMessage());
+            // Another's file under the name stays, and the run takes a name of its own.
+            constexpr int kMostTakeOvers = 3;
+            if (error.GetCause() == CFileException::Cause::Taken && ++iTakenOver <= kMostTakeOvers)
+            {
+                vReleaseName(sPath);
+                sPath.clear();
+                continue;
+            }
+            sWhy = bCanWriteInto(sTarget) ? error.sMessage()
+                                          : IDS_FOLDER_UNWRITABLE.Format(QDir::toNativeSeparators(sTarget));
         }
         catch (const CException& error)
         {
@@ -99,9 +118,12 @@ std::optional<QString> SaveUnderUniqueName(CUVMonitorDoc& doc, CUiGate& gate, co
                          answer = bAccepted ? dialog.m_nResult : SaveQuery::DontSave;
                      });
         if (answer == SaveQuery::DontSave)
-            return std::nullopt;
+            return giveUp(), std::nullopt;
         if (answer == SaveQuery::ApplicationFolder && std::exchange(sTarget, sDataFolder) != sDataFolder)
+        {
+            giveUp();
             sPath.clear();
+        }
     }
 }
 
@@ -114,7 +136,7 @@ std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const 
     if (!sUnfinished.isEmpty())
     {
         if (path && *path != sUnfinished)
-            QFile::remove(sUnfinished);
+            vRemoveOwnFile(sUnfinished);
         CVantrel::vNoteUnfinishedRun(sUnfinished, false);
     }
     return path;
@@ -145,21 +167,46 @@ QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const QStri
 QString sKeepUnfinishedRun(CUVMonitorDoc& doc, const QString& sPath, const SRunPlace& place,
                            const std::function<void(QIODevice&)>& write)
 {
-    QString sTarget = sPath;
-    if (sTarget.isEmpty())
-        sTarget = doc.sMakeUniqueFileName(place.sName, place.sFolder, place.endings, theApp().m_bFileNameSuffixSeqNum) +
-                  place.endings.front();
+    const auto newName = [&] {
+        return doc.sMakeUniqueFileName(place.sName, place.sFolder, place.endings, theApp().m_bFileNameSuffixSeqNum) +
+               place.endings.front();
+    };
+    QString sTarget = sPath.isEmpty() ? newName() : sPath;
     try
     {
-        vWriteFile(sTarget, write);
+        try
+        {
+            vWriteFile(sTarget, write);
+        }
+        catch (const CFileException& error)
+        {
+            // Whatever another put in the place of the kept file, a link above all, is left alone.
+            if (error.GetCause() != CFileException::Cause::Taken)
+                throw;
+            doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
+            vReleaseName(sTarget);
+            sTarget = newName();
+            vWriteFile(sTarget, write);
+            CVantrel::vNoteUnfinishedRun(sPath, false);
+        }
     }
     catch (const CException& error)
     {
         doc.vLogEvent(IDS_COULD_NOT_SAVE.sText() + sTarget + ". " + error.sMessage());
+        if (sTarget != sPath)
+            vReleaseName(sTarget);
         return sPath;
     }
     CVantrel::vNoteUnfinishedRun(sTarget, true);
     return sTarget;
+}
+
+void vDiscardKeptRun(const QString& sPath)
+{
+    if (sPath.isEmpty())
+        return;
+    vRemoveOwnFile(sPath);
+    CVantrel::vNoteUnfinishedRun(sPath, false);
 }
 
 void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
@@ -179,11 +226,7 @@ void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate)
 
 void vDiscardPhotometryData(CUVMonitorDoc& doc)
 {
-    if (const QString sPath = std::exchange(doc.m_sPhotometryFile, {}); !sPath.isEmpty())
-    {
-        QFile::remove(sPath);
-        CVantrel::vNoteUnfinishedRun(sPath, false);
-    }
+    vDiscardKeptRun(std::exchange(doc.m_sPhotometryFile, {}));
 }
 
 bool bSavePhotometryData(CUVMonitorDoc& doc, CUiGate& gate)

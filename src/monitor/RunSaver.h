@@ -48,6 +48,10 @@ std::optional<QString> SaveFinishedRun(CUVMonitorDoc& doc, CUiGate& gate, const 
                                        const std::function<void(QIODevice&)>& write, const QString& sUnfinished,
                                        bool bIntoKept = true);
 
+/// Removes the file that kept a run which is given up, if it is still the one that the program wrote, and notes it no
+/// more. An empty path is nothing.
+void vDiscardKeptRun(const QString& sPath);
+
 /// The document's photometry run as far as it is measured, marked unfinished, into the file of its series.
 void vKeepPhotometryData(CUVMonitorDoc& doc, CUiGate& gate);
 /// Removes the file that has kept the document's photometry run, which the analyst has given up. On the user-interface

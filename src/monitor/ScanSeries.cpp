@@ -6,8 +6,6 @@
 #include "modes/scan/RunFile.h"
 #include "monitor/RunSaver.h"
 
-#include <QFile>
-
 using namespace std::chrono_literals;
 
 CScanSeries::CScanSeries(const CUVMethod& method, const CUVSampleTable& table, int iUnnamedBefore)
@@ -118,14 +116,14 @@ std::function<void(QIODevice&)> WriterOf(const CUVProcScanFile& file)
 }
 
 /// Each scan of a run that has not reached its end is marked so, whole as it may be itself.
-CUVProcScanFile RunFileOf(std::initializer_list<const CScans*> parts, bool bRunComplete)
+CUVProcScanFile RunFileOf(const CUVMethod& method, std::initializer_list<const CScans*> parts, bool bRunComplete)
 {
     CScanDataList list;
     for (const CScans* pScans : parts)
         for (const auto& pScan : *pScans)
             if (pScan->iGetNumPts() > 0)
                 list.push_back(pScan.get());
-    CUVProcScanFile file = MakeRunFile(list);
+    CUVProcScanFile file = MakeRunFile(list, RunModeRecords(method));
     for (SStoredScan& scan : file.m_scans)
         scan.m_data.m_bRunComplete = bRunComplete;
     return file;
@@ -138,20 +136,16 @@ void CScanSeries::vSave(CMonitorJob& job, const SSeriesItem& item, bool bComplet
     const QString sUnfinished = std::exchange(m_sUnfinished, {});
     if (scans.empty())
     {
-        if (!sUnfinished.isEmpty())
-        {
-            QFile::remove(sUnfinished);
-            CVantrel::vNoteUnfinishedRun(sUnfinished, false);
-        }
+        vDiscardKeptRun(sUnfinished);
         return;
     }
-    const CUVProcScanFile file = RunFileOf({&scans}, bCompleted);
+    const CUVProcScanFile file = RunFileOf(m_method, {&scans}, bCompleted);
     bSaveRun(job.Doc(), job.Gate(), {sNameOf(item), WriterOf(file), bSeriesGoesOn, sUnfinished});
 }
 
 void CScanSeries::vKeep(CMonitorJob& job, const SSeriesItem& item, const CScans& growing)
 {
-    const CUVProcScanFile file = RunFileOf({&m_measured, &growing}, false);
+    const CUVProcScanFile file = RunFileOf(m_method, {&m_measured, &growing}, false);
     if (file.m_scans.empty())
         return;
     m_sUnfinished = sKeepUnfinishedRun(job.Doc(), m_sUnfinished, sNameOf(item), WriterOf(file));

@@ -115,12 +115,25 @@ QString CUVMonitorDoc::sMakeUniqueFileName(const QString& sName, const QString& 
         });
     };
 
+    // Taken in the step that finds it free: another station filing into the folder passes it over.
+    const auto bTaken = [&](const QString& sCandidate) {
+        try
+        {
+            return bIsFree(sCandidate) && bReserveName(sJoinPath(sFolder, sCandidate + endings.front()));
+        }
+        catch (const CFileException&)
+        {
+            // The write that follows says why the folder takes no file.
+            return true;
+        }
+    };
     QString sCandidate = sName;
-    for (int i = 1; bAllowSeqNum && i <= kLastNumber && !bIsFree(sCandidate); ++i)
-        sCandidate = sFormat("%s_%03d", sName, i);
+    bool bHeld = bTaken(sCandidate);
+    for (int i = 1; bAllowSeqNum && i <= kLastNumber && !bHeld; ++i)
+        bHeld = bTaken(sCandidate = sFormat("%s_%03d", sName, i));
     const QString sStamped = sName + CClock::LocalTime().toString("_yyyyMMdd_HHmmss");
-    for (int i = 1; !bIsFree(sCandidate); ++i)
-        sCandidate = i == 1 ? sStamped : sFormat("%s_%d", sStamped, i);
+    for (int i = 1; !bHeld; ++i)
+        bHeld = bTaken(sCandidate = i == 1 ? sStamped : sFormat("%s_%d", sStamped, i));
     return sJoinPath(sFolder, sCandidate);
 }
 

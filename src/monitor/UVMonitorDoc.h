@@ -60,7 +60,9 @@ public:
     std::map<GLPType, CGLPResult> m_glpResults;
 
     /// The path, without extension, of an automatic file. No file has it, with any of the endings; a name that is taken
-    /// gets a number or the date and time. For the job that is running.
+    /// gets a number or the date and time. The name with the first ending is taken (bReserveName) in the same step, so
+    /// that another station filing into the folder cannot choose it too; vReleaseName gives it up. For the job that is
+    /// running.
     QString sMakeUniqueFileName(const QString& sName, const QString& sFolder, const QStringList& endings,
                                 bool bAllowSeqNum);
 

@@ -103,7 +103,7 @@ QString CDDEReportArray::sWriteGraph(const QString& sPrefix, const QByteArray& m
 
 QString CDDEReportArray::sWrite(const QString& sPrefix, const QString& sExtension, const QByteArray& bytes) const
 {
-    const QString sPath = sWithExtension(sGetDefName(sPrefix, m_sFolder), sExtension);
+    const QString sPath = sGetDefName(sPrefix, m_sFolder, sExtension);
     try
     {
         vWriteFile(sPath, bytes);

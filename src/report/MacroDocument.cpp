@@ -457,7 +457,9 @@ LaunchResult LaunchDDEDocument(const QString& sName, QString* pWhyRefused)
 
 void vDDETrace(const QString& sLine)
 {
-    QFile log(sJoinPath(sFolder(Folder::Program), "ddetrace.log"));
-    if (log.open(QIODevice::Append))
-        log.write(sLine.toUtf8() + '\n');
+    // A trace that cannot be written is none: the report goes on.
+    bSucceeds([&] {
+        pOpenOwnFile(sJoinPath(sFolder(Folder::Program), "ddetrace.log"), QIODevice::Append)
+            ->write(sLine.toUtf8() + '\n');
+    });
 }

@@ -60,8 +60,10 @@ struct SRun
     QPointer<CDocument> pDocument;
     CClock::Duration timeOut = ReadTimeOut();
     CClock::TimePoint deadline = CClock::Now() + timeOut; ///< Of the wait for the lock, or of the pause.
-    QFile lock;                                           ///< Closing it releases it.
-    std::shared_ptr<SPendingReport> pPending;             ///< Null until the lock is held.
+    QString sLockPath;
+    std::unique_ptr<QFile> pLock;             ///< Closing it releases it.
+    QString sWhyNoLock;                       ///< Why the lock could not even be opened.
+    std::shared_ptr<SPendingReport> pPending; ///< Null until the lock is held.
     bool bLaunchFailed = false;
     bool bCloseWindow = false;
 };
@@ -92,7 +94,7 @@ public:
         m_pRun = std::make_unique<SRun>(std::move(report));
         const QString sLockFolder = sJoinPath(sFolder(Folder::Program), "RPT");
         QDir().mkpath(sLockFolder);
-        m_pRun->lock.setFileName(sJoinPath(sLockFolder, "MUTEXT"));
+        m_pRun->sLockPath = sJoinPath(sLockFolder, "MUTEXT");
         m_timer.start();
     }
 
@@ -101,14 +103,25 @@ private:
 
     void vAwaitLock()
     {
-        QFile& lock = m_pRun->lock;
-        const bool bMayTry = m_pRun->timeOut > 0s && (lock.isOpen() || lock.open(QIODevice::ReadWrite));
-        if (!m_pRun->report.pView)
+        SRun& run = *m_pRun;
+        if (!run.pLock && run.timeOut > 0s && run.sWhyNoLock.isEmpty())
+        {
+            try
+            {
+                run.pLock = pOpenOwnFile(run.sLockPath, QIODevice::ReadWrite);
+            }
+            catch (const CFileException& error)
+            {
+                run.sWhyNoLock = error.sMessage();
+            }
+        }
+        const bool bMayTry = run.timeOut > 0s && run.pLock;
+        if (!run.report.pView)
             vEnd();
-        else if (bMayTry && flock(lock.handle(), LOCK_EX | LOCK_NB) == 0)
+        else if (bMayTry && flock(run.pLock->handle(), LOCK_EX | LOCK_NB) == 0)
             vLaunch();
-        else if (!bMayTry || CClock::Now() >= m_pRun->deadline)
-            vEnd("Error getting exclusive access to third party software.");
+        else if (!bMayTry || CClock::Now() >= run.deadline)
+            vEnd(sWithCause("Error getting exclusive access to third party software.", CException(run.sWhyNoLock)));
     }
 
     void vLaunch()

@@ -49,8 +49,7 @@ void CUVReportDoc::vMapCommands()
 
 void CUVReportDoc::OnObjectOpen()
 {
-    const QString sName = sGetDefName(sSafeFileName(sBaseName(GetTitle())) + '-', sFolder(Folder::Temp));
-    const QString sCopy = sWithExtension(sName, ".fods");
+    const QString sCopy = sGetDefName(sSafeFileName(sBaseName(GetTitle())) + '-', sFolder(Folder::Temp), ".fods");
     if (bReportingErrors([&] { vWriteFile(sCopy, m_sheet.ToOpenDocument()); }) && !bOpenOnDesktop(sCopy))
         vWarn("No spreadsheet program could be started for " + sCopy + '.');
 }

@@ -75,17 +75,14 @@ void COverlayDlg::OnFromFiles()
         return;
     CFileDialogPath::vRemember(DialogKind::Data, choice->sPath);
 
-    const CWaitCursor wait;
-    for (const QString& sPath : choice->paths)
-    {
+    bForEachFile(choice->paths, [this](const QString& sPath) {
         if (!bReportingErrors([&] { pOpenFile(sPath); }))
-            continue;
+            return true;
         if (!bCheckDataFile(sPath))
-            break;
+            return false;
         bReportingErrors([&] { vAppendFile(sPath); });
-        if (m_spectra.GetSize() >= CUVSpectrumVector::kMaxSpectra)
-            break;
-    }
+        return m_spectra.GetSize() < CUVSpectrumVector::kMaxSpectra;
+    });
     m_spectra.UpdateAllViews();
     vRefillList();
 }

@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/KeptRuns.h"
 #include "app/StartupOptionsProp.h"
 #include "app/UVMethodDoc.h"
 #include "app/Vantrel.h"
@@ -66,18 +67,93 @@ TEST_F(MainWindow, ADamagedLayoutIsReportedAndIgnored)
     EXPECT_THAT(ShownBars(), ElementsAre(Bar::Standard));
 }
 
-// A client of the bus must not wait for the analyst's answer at the start.
-TEST_F(MainWindow, ARunThatACrashLeftIsOfferedOnceTheBusHasItsName)
+// The runs that a crash left wait in one list that holds nothing up: the bus is served and nothing is modal. What the
+// analyst does not open stays kept, noted, for the next start.
+TEST_F(MainWindow, TheRunsThatACrashLeftWaitInOneListUntilTheAnalystDecides)
 {
     const CPrivateBus bus;
-    const QString sLeft = Scan("left.UDS");
-    CVantrel::vNoteUnfinishedRun(sLeft, true);
-    std::optional<bool> serving;
-    const SStep look{.sDescription = "whether the bus is served",
-                     .act = [&](QWidget&) { serving = Automation::bIsRunning(); },
-                     .bForMessageBox = true};
-    analyst.Do([this] { vRestart(); }, look, ExpectMessage("The program ended while a run was being measured", "No"));
-    EXPECT_EQ(serving, true);
+    const QString sMeasured = Scan("measured.UDS");
+    const QString sHeld = Scan("held.UDS");
+    const QString sGone = TempPath("gone.UDS");
+    CVantrel::vNoteUnfinishedRun(sMeasured, true);
+    CVantrel::vNoteUnsavedRun(sHeld, true);
+    CVantrel::vNoteUnsavedRun(sGone, true);
+    const auto Offer = [this] {
+        auto* pOffer = MainFrame().findChild<CKeptRunsDlg*>();
+        return pOffer && pOffer->isVisible() ? pOffer : nullptr;
+    };
+
+    vRestart();
+    ASSERT_TRUE(Offer());
+    EXPECT_TRUE(Automation::bIsRunning());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THAT(Offer()->Runs(),
+                ElementsAre(testing::Field(&SKeptRun::sPath, sMeasured), testing::Field(&SKeptRun::sPath, sHeld)));
+    Offer()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Offer(), nullptr);
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), ElementsAre(sMeasured));
+    EXPECT_THAT(CVantrel::UnsavedRuns(), ElementsAre(sHeld));
+
+    vRestart();
+    ASSERT_TRUE(Offer());
+    Offer()->vChoose(1, true);
+    Offer()->vOpenChosen();
+    ASSERT_TRUE(Offer());
+    EXPECT_THAT(Offer()->Runs(), ElementsAre(testing::Field(&SKeptRun::sPath, sMeasured)));
+    EXPECT_EQ(MainFrame().GetActiveDocument()->GetPathName(), sHeld);
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), ElementsAre(sMeasured));
+    EXPECT_THAT(CVantrel::UnsavedRuns(), testing::IsEmpty());
+    Offer()->vOpenAll();
+    EXPECT_EQ(Offer(), nullptr);
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+}
+
+// The list names each run's mode by what its file holds, so that a run comes back in its own.
+TEST_F(MainWindow, AKeptRunIsListedWithItsSampleModeAndWhetherItWasCut)
+{
+    const auto With = [](CUVProcScanFile file, const QString& sKey, bool bComplete) {
+        file.m_scans.front().m_data.m_sName = "tea";
+        file.m_scans.front().m_data.m_bComplete = bComplete;
+        if (!sKey.isEmpty())
+            file.m_scans.front().m_modeRecords = {{sKey, QCborMap()}};
+        return file;
+    };
+    const struct
+    {
+        QString sFile;
+        CUVProcScanFile file;
+        std::optional<TemplateId> mode;
+        bool bCut;
+    } cases[] = {
+        {"a.UDS", With(ScanFile(), {}, true), TemplateId::Wave, false},
+        {"b.UDS", With(ScanFile(), "DNA", true), TemplateId::DNA, false},
+        {"c.UDS", With(ScanFile(), "Color", false), TemplateId::Color, true},
+        {"d.UDS", With(ScanFile(), "Applied", true), TemplateId::Appli, false},
+        {"e.UDT", With(ScanFile(FileType::TimeScan), {}, false), TemplateId::Time, true},
+        {"f.GDS", With(ScanFile(FileType::GLPWavelength), {}, true), TemplateId::GLPWave, false},
+    };
+    for (const auto& [sFile, file, mode, bCut] : cases)
+    {
+        const SKeptRun run = KeptRunOf(Write(sFile, file), false);
+        EXPECT_EQ(run.mode, mode) << sFile.toStdString();
+        EXPECT_EQ(run.sSample, "tea") << sFile.toStdString();
+        EXPECT_EQ(run.bCut, bCut) << sFile.toStdString();
+    }
+    vWriteFile(TempPath("damaged.UDS"), QByteArray("not a run"));
+    const SKeptRun damaged = KeptRunOf(TempPath("damaged.UDS"), true);
+    EXPECT_EQ(damaged.mode, std::nullopt);
+    EXPECT_EQ(damaged.sSample, "damaged");
+    EXPECT_TRUE(damaged.bCut);
+
+    // A sample's name is a file's text, of any length.
+    std::vector<SKeptRun> hostile;
+    for (const QString& sText : HostileTexts())
+        hostile.push_back({.sPath = TempPath(sText.left(50) + ".UDS"), .sSample = sText, .sTime = sText});
+    CKeptRunsDlg offer(
+        hostile, [](const SKeptRun&) { return false; }, &MainFrame());
+    offer.show();
+    vExpectTextsFit(offer);
 }
 
 TEST_F(MainWindow, TheDataProcessBarHoldsTheCommandsOfTheMode)

@@ -30,10 +30,28 @@ private:
     CAutomationObject m_part{"org.orvane.Part"};
 };
 
+/// Holds as many points as it is told to, if it may.
+class CStore : public CAutomationObject
+{
+public:
+    CStore() : CAutomationObject("org.orvane.Store")
+    {
+        vMethod("Hold", [this](double dPoints) {
+            Automation::vRequireRoom(*this, qint64(dPoints));
+            m_iPoints = qint64(dPoints);
+        });
+    }
+    qint64 iHeldPoints() const override { return m_iPoints; }
+
+private:
+    qint64 m_iPoints = 0;
+};
+
 struct AutomationOnBus : testing::Test
 {
     int iAlive = 0;
     CClassFactory factory{"Test Series", "{00AB}", [this] { return std::make_unique<CSeries>(iAlive); }};
+    CClassFactory stores{"Test Store", "{00AC}", [] { return std::make_unique<CStore>(); }};
     CPrivateBus bus;
     CBusClient client;
 };
@@ -95,6 +113,71 @@ TEST_F(AutomationOnBus, EachClientHoldsALimitedNumberOfObjects)
     client.Call(sLast, "Release");
     client.Handle("/", "CreateObject", {"Test Series"});
     EXPECT_EQ(iAlive, Automation::kMaxObjectsPerClient + 1);
+}
+
+TEST_F(AutomationOnBus, OneProgramHoldsObjectsOverAFewConnectionsOnly)
+{
+    // Every client of this test is a connection of its one process.
+    std::vector<std::unique_ptr<CBusClient>> connections(Automation::kMostConnectionsPerPeer);
+    QString sFirst;
+    for (auto& pConnection : connections)
+    {
+        pConnection = std::make_unique<CBusClient>();
+        sFirst = pConnection->Handle("/", "CreateObject", {"Test Series"});
+        pConnection->Handle("/", "CreateObject", {"Test Series"});
+    }
+    const QString sRefusal =
+        "A program can hold objects over at most 4 connections at a time. Release those of another connection first.";
+    EXPECT_EQ(client.Error("/", "CreateObject", {"Test Series"}), sRefusal);
+    EXPECT_EQ(iAlive, 2 * Automation::kMostConnectionsPerPeer);
+
+    // A connection that holds nothing no longer counts, whether it released its objects or left.
+    connections.back()->Call(sFirst, "Release");
+    EXPECT_EQ(client.Error("/", "CreateObject", {"Test Series"}), sRefusal);
+    connections.pop_back();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return iAlive == 2 * Automation::kMostConnectionsPerPeer - 2; }));
+    client.Handle("/", "CreateObject", {"Test Series"});
+    client.Handle("/", "CreateObject", {"Test Series"});
+}
+
+TEST_F(AutomationOnBus, ThePointsHeldAreBoundedForEachClientAndForAllTogether)
+{
+    constexpr qint64 kEach = Automation::kMostPointsPerClient;
+    const QString sEach =
+        "A client can hold at most 10,000,000 points of data in its objects. Release some of them first.";
+    const QString sAll = "The clients together can hold at most 20,000,000 points of data in their objects. Release "
+                         "some of them first.";
+    CBusClient second;
+    CBusClient third;
+    const QString sA1 = client.Handle("/", "CreateObject", {"Test Store"});
+    const QString sA2 = client.Handle("/", "CreateObject", {"Test Store"});
+    const QString sB = second.Handle("/", "CreateObject", {"Test Store"});
+    const QString sC = third.Handle("/", "CreateObject", {"Test Store"});
+    const struct
+    {
+        CBusClient& caller;
+        QString sStore;
+        qint64 iPoints;
+        QString sError;
+    } steps[] = {
+        {client, sA1, kEach + 1, sEach},
+        {client, sA1, kEach / 2, ""},
+        {client, sA2, kEach / 2 + 1, sEach}, // with the other object of the same client
+        {client, sA2, kEach / 2, ""},
+        {client, sA1, kEach / 2, ""}, // in place of what it holds, it takes no more
+        {second, sB, kEach, ""},      // a client of its own has its own allowance...
+        {third, sC, 1, sAll},         // ...but not beyond what all may hold
+        {second, sB, kEach - 10, ""},
+        {third, sC, 10, ""},
+        {third, sC, 11, sAll},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(step.caller.Error(step.sStore, "Hold", {double(step.iPoints)}), step.sError)
+            << step.sStore.toStdString() << " " << step.iPoints;
+
+    // What a client held is free again once it has gone.
+    client.Call(sA1, "Release");
+    EXPECT_EQ(third.Error(sC, "Hold", {double(kEach / 2)}), "");
 }
 
 TEST_F(AutomationOnBus, AShellToolLearnsTheTypesByIntrospection)

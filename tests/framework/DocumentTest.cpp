@@ -9,7 +9,9 @@
 #include "framework/WinApp.h"
 #include "support/Analyst.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -22,6 +24,7 @@
 #include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -261,6 +264,34 @@ TEST_F(Documents, EveryPrintedPageKnowsTheTotal)
 
     EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Printed);
     EXPECT_EQ(PdfPages(TempPath("a (2).pdf")), pages);
+}
+
+TEST_F(Documents, APdfGoesOnlyWhereAFileCanBeAndThePrintDialogNeverWaitsOnAPipe)
+{
+    analyst.Open(Note("a.not"));
+    const QString sPipe = TempPath("pipe.pdf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(sPipe).constData(), 0600), 0);
+    QFile::link(TempPath("nowhere.pdf"), TempPath("dangling.pdf"));
+    const auto typeIn = [](const QString& sPath) {
+        return Inspect([=](QWidget& dialog) {
+            auto* pFile = dialog.findChild<QLineEdit*>("filename");
+            ASSERT_TRUE(pFile && pFile->isEnabled()) << "the dialog offers no file";
+            pFile->setText(sPath);
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    };
+    for (const auto& [sPath, pSaid] :
+         {std::pair(sPipe, "It is a pipe, not a file."), std::pair(TempPath("dangling.pdf"), "which is not there.")})
+    {
+        // Typed into the dialog, and chosen for direct jobs.
+        analyst.Run(Command::Print, typeIn(sPath), ExpectMessage(pSaid), Escape());
+        Printer().setOutputFileName(sPath);
+        analyst.Do([&] { EXPECT_EQ(Print(*Main().GetActiveView(), true), PrintResult::Failed); }, ExpectMessage(pSaid));
+        Printer().setOutputFileName({});
+    }
+    struct stat status = {};
+    EXPECT_TRUE(lstat(QFile::encodeName(sPipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(TempPath("nowhere.pdf")));
 }
 
 TEST_F(Documents, ThePrintDialogNamesThePdfAfterTheDocumentInFront)

@@ -9,10 +9,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMimeDatabase>
+#include <QSet>
+
+#include <atomic>
+#include <thread>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
 {
@@ -100,6 +106,224 @@ TEST(SafeWrite, WhatIsNotAFileIsRefusedByNameAndLeftAsItIs)
     vWriteFile(TempPath("to-file"), "new");
     EXPECT_EQ(type(TempPath("to-file")), S_IFLNK);
     EXPECT_EQ(Bytes(TempPath("file")), "new");
+}
+
+namespace
+{
+mode_t TypeOf(const QString& sPath)
+{
+    struct stat status = {};
+    return lstat(QFile::encodeName(sPath).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// A device of its own, where the test may make one; /dev is never put at risk.
+bool bMakeDevice(const QString& sPath)
+{
+    return mknod(QFile::encodeName(sPath).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+QStringList SideFiles(const QString& sFolder)
+{
+    return QDir(sFolder).entryList({"*.new"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+} // namespace
+
+TEST(SafeWrite, EveryWriterAndOpenerRefusesWhatALinkOrANodeWouldMakeOfIt)
+{
+    const QString sFolder = TempPath("hostile");
+    QDir().mkpath(sFolder);
+    const auto at = [&](const QString& sName) { return sJoinPath(sFolder, sName); };
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("pipe")).constData(), 0600), 0);
+    const bool bDevice = bMakeDevice(at("node"));
+    vWriteFile(at("file"), "old");
+    QFile::link(at("pipe"), at("to-pipe"));
+    QFile::link(at("nowhere"), at("dangling"));
+    QFile::link(at("loop-b"), at("loop-a"));
+    QFile::link(at("loop-a"), at("loop-b"));
+    QFile::link(at("file"), at("to-file"));
+    // A folder that anyone may write, as /tmp, where another user has left a link to the analyst's file.
+    const QString sShared = TempPath("shared");
+    QDir().mkpath(sShared);
+    chmod(QFile::encodeName(sShared).constData(), 01777);
+    const QString sForeign = sJoinPath(sShared, "foreign");
+    QFile::link(at("file"), sForeign);
+    const bool bForeign = lchown(QFile::encodeName(sForeign).constData(), 65534, 65534) == 0;
+
+    using Open = std::function<void(const QString&)>;
+    const std::pair<const char*, Open> openers[] = {
+        {"vWriteFile", [](const QString& sPath) { vWriteFile(sPath, "new"); }},
+        {"vCheckWriteTarget", [](const QString& sPath) { vCheckWriteTarget(sPath); }},
+        {"append", [](const QString& sPath) { pOpenOwnFile(sPath, QIODevice::Append)->write("new"); }},
+        {"read and write", [](const QString& sPath) { pOpenOwnFile(sPath, QIODevice::ReadWrite)->write("new"); }},
+        {"reserve", [](const QString& sPath) {
+             if (!bReserveName(sPath))
+                 throw CFileException(CFileException::Cause::NotAFile, sPath);
+         }}};
+    const struct
+    {
+        QString sPath;
+        const char* pSaid;
+        bool bOwnFilesOnly; ///< Refused only by the openers of the program's own files, which follow no link.
+    } targets[] = {{at("pipe"), "It is a pipe", false},
+                   {at("to-pipe"), "which is a pipe", false},
+                   {at("dangling"), "which is not there", false},
+                   {at("loop-a"), "circle", false},
+                   {at("to-file"), "a link", true},
+                   {bDevice ? at("node") : QString(), "It is a device", false},
+                   {bForeign ? sForeign : QString(), "another user", false}};
+    for (const auto& [pOpener, open] : openers)
+        for (const auto& target : targets)
+        {
+            if (target.sPath.isEmpty())
+                continue;
+            const bool bOwnOpener = QString(pOpener) == "append" || QString(pOpener) == "read and write";
+            if (target.bOwnFilesOnly && !bOwnOpener && QString(pOpener) != "reserve")
+                continue;
+            const mode_t before = TypeOf(target.sPath);
+            try
+            {
+                open(target.sPath);
+                ADD_FAILURE() << pOpener << " took " << target.sPath.toStdString();
+            }
+            catch (const CFileException& error)
+            {
+                EXPECT_EQ(error.GetCause(), CFileException::Cause::NotAFile)
+                    << pOpener << ' ' << target.sPath.toStdString();
+                // The program's own files are never links, whatever they lead to.
+                const char* pSaid = bOwnOpener && before == S_IFLNK ? "a link" : target.pSaid;
+                if (QString(pOpener) != "reserve")
+                {
+                    EXPECT_TRUE(error.sCause().contains(pSaid)) << pOpener << ": " << error.what();
+                }
+            }
+            EXPECT_EQ(TypeOf(target.sPath), before) << pOpener << ' ' << target.sPath.toStdString();
+        }
+    EXPECT_EQ(TypeOf(at("nowhere")), 0u) << "a dangling link made its target";
+    EXPECT_EQ(Bytes(at("file")), "old");
+    EXPECT_EQ(SideFiles(sFolder), QStringList());
+
+    // The program's own file is made, and taken again.
+    pOpenOwnFile(at("trace.log"), QIODevice::Append)->write("one\n");
+    pOpenOwnFile(at("trace.log"), QIODevice::Append)->write("two\n");
+    EXPECT_EQ(Bytes(at("trace.log")), "one\ntwo\n");
+}
+
+TEST(SafeWrite, ALinkSwappedWhileItIsWrittenThroughNeverLeadsOntoANodeOrAPipe)
+{
+    const QString sFolder = TempPath("swapped");
+    QDir().mkpath(sFolder);
+    const auto at = [&](const QString& sName) { return sJoinPath(sFolder, sName); };
+    vWriteFile(at("file"), "first");
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("pipe")).constData(), 0600), 0);
+    QStringList targets{at("file"), at("pipe")};
+    if (bMakeDevice(at("node")))
+        targets << at("node");
+    QFile::link(at("file"), at("link"));
+
+    // Another process puts the link to each in turn, each time in one step.
+    std::atomic_bool bStop = false;
+    std::thread swapper([&] {
+        for (int i = 0; !bStop; ++i)
+        {
+            const QByteArray next = QFile::encodeName(at("next"));
+            unlink(next.constData());
+            if (symlink(QFile::encodeName(targets[i % targets.size()]).constData(), next.constData()) == 0)
+                rename(next.constData(), QFile::encodeName(at("link")).constData());
+        }
+    });
+    int iWritten = 0;
+    for (int i = 0; i < 300; ++i)
+        try
+        {
+            vWriteFile(at("link"), QByteArray::number(i));
+            ++iWritten;
+        }
+        catch (const CFileException& error)
+        {
+            EXPECT_EQ(error.GetCause(), CFileException::Cause::NotAFile) << error.what();
+        }
+    bStop = true;
+    swapper.join();
+
+    EXPECT_EQ(TypeOf(at("pipe")), S_IFIFO);
+    if (targets.size() == 3)
+    {
+        EXPECT_EQ(TypeOf(at("node")), S_IFCHR);
+    }
+    EXPECT_EQ(TypeOf(at("file")), S_IFREG);
+    EXPECT_GT(iWritten, 0);
+    EXPECT_EQ(SideFiles(sFolder), QStringList());
+}
+
+TEST(ReservedNames, ANameIsTakenOnceAndItsFileIsReplacedOnlyWhileItIsOurs)
+{
+    // Eight writers choose among the same names at once: each gets one of its own.
+    const QString sWanted = TempPath("run.dat");
+    std::mutex mutex;
+    QStringList chosen;
+    std::vector<std::thread> writers;
+    for (int iWriter = 0; iWriter < 8; ++iWriter)
+        writers.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+            {
+                const QString sPath = sReserveFreePath(sWanted);
+                vWriteFile(sPath, QFile::encodeName(sPath));
+                const std::scoped_lock lock(mutex);
+                chosen << sPath;
+            }
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(QSet<QString>(chosen.begin(), chosen.end()).size(), 80);
+    for (const QString& sPath : chosen)
+        EXPECT_EQ(Bytes(sPath), QFile::encodeName(sPath));
+
+    // Another program puts a file of its own, or a link, under a name that this one has taken.
+    const QString sVictim = TempPath("victim");
+    vWriteFile(sVictim, "victim");
+    const std::pair<const char*, std::function<void(const QString&)>> takeovers[] = {
+        {"file",
+         [](const QString& sPath) {
+             QFile::remove(sPath);
+             QFile other(sPath);
+             other.open(QIODevice::WriteOnly);
+             other.write("theirs");
+         }},
+        {"link", [&](const QString& sPath) {
+             QFile::remove(sPath);
+             QFile::link(sVictim, sPath);
+         }}};
+    for (const auto& [pKind, takeOver] : takeovers)
+    {
+        const QString sPath = sReserveFreePath(TempPath("kept.dat"));
+        vWriteFile(sPath, "first keep");
+        vWriteFile(sPath, "second keep");
+        takeOver(sPath);
+        try
+        {
+            vWriteFile(sPath, "ours");
+            ADD_FAILURE() << "the " << pKind << " was replaced";
+        }
+        catch (const CFileException& error)
+        {
+            EXPECT_EQ(error.GetCause(), CFileException::Cause::Taken) << pKind << error.what();
+        }
+        vRemoveOwnFile(sPath);
+        EXPECT_TRUE(QFileInfo::exists(sPath)) << "the " << pKind << " was removed";
+        EXPECT_EQ(Bytes(sPath), QString(pKind) == "file" ? "theirs" : "victim");
+        QFile::remove(sPath);
+    }
+    EXPECT_EQ(Bytes(sVictim), "victim");
+
+    // Given up before anything was written, the name is free again; once written, the file stays.
+    const QString sUnwritten = sReserveFreePath(TempPath("unwritten.dat"));
+    const QString sWritten = sReserveFreePath(TempPath("written.dat"));
+    vWriteFile(sWritten, "run");
+    vReleaseName(sUnwritten);
+    vReleaseName(sWritten);
+    EXPECT_FALSE(QFileInfo::exists(sUnwritten));
+    EXPECT_EQ(Bytes(sWritten), "run");
+    EXPECT_EQ(SideFiles(TempPath({})), QStringList());
 }
 
 TEST(FileDialogs, ListFilesWithoutReadingThem)

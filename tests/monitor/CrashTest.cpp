@@ -1,6 +1,8 @@
 // The real program is killed in the middle of a photometry series, as a crash or a power cut would end it.
 
+#include "app/KeptRuns.h"
 #include "app/StartupOptionsProp.h"
+#include "app/Vantrel.h"
 #include "framework/Automation.h"
 #include "framework/Profile.h"
 #include "framework/Strings.h"
@@ -134,19 +136,25 @@ TEST_F(Crash, APhotometryRunKilledAtItsSeventhSampleIsOnTheDiskAndComesBackOnThe
 
     // What this process knows of the settings is older than what the program wrote.
     QSettings(IDS_MAKER.sText(), IDS_APP_TITLE.sText()).sync();
-    const SStep photo{.sDescription = "a picture",
-                      .act = [](QWidget& box) { Picture(box, "unfinished-run"); },
-                      .bForMessageBox = true};
-    analyst.Expect(photo, ExpectMessage("The program ended while a run was being measured", "Yes"));
+    const SStep photo{.sDescription = "a picture", .ready = [] {
+                          if (CKeptRunsDlg* pOffer = pKeptRunsOffer())
+                              Picture(*pOffer, "unfinished-run");
+                          return pKeptRunsOffer() != nullptr;
+                      }};
+    analyst.Expect(photo, OpenKeptRuns());
     vAttach({.iModel = kModel, .bAutoSampler = true});
     analyst.vFinishSteps();
     ASSERT_EQ(Results<CUVPhotometryDoc>().size(), 1);
     const CUVPhotometryDoc& recovered = *Results<CUVPhotometryDoc>().front();
-    EXPECT_EQ(recovered.GetTitle(), "Sample.UDQ (incomplete)");
+    // Held by its window until the analyst saves it or gives it up.
+    EXPECT_EQ(recovered.GetTitle(), "Sample (incomplete)");
+    EXPECT_THAT(CVantrel::UnsavedRuns(), testing::ElementsAre(sFile));
     Picture(MainFrame(), "unfinished-run-opened");
     EXPECT_EQ(recovered.Run().m_unknowns.iGetNumSamp(), iSamples);
 
-    // It is offered once.
-    vEnd();
+    // It is offered again only while it is not decided: a crash with its window open offers it once more.
+    vCrashLeaving(LeftRuns());
     vAttach({.iModel = kModel, .bAutoSampler = true});
+    analyst.vFinishSteps();
+    ASSERT_EQ(Results<CUVPhotometryDoc>().size(), 1);
 }

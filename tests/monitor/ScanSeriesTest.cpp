@@ -14,8 +14,12 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <thread>
+
 #include <QDir>
 #include <QMessageBox>
+#include <QSet>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -52,7 +56,8 @@ protected:
 /// The scans of a native file.
 std::vector<SStoredScan> ScansIn(const QString& sPath)
 {
-    if (!QFileInfo::exists(sPath))
+    // A name just taken holds an empty file until the run is first written into it.
+    if (QFileInfo(sPath).size() == 0)
         return {};
     CUVProcScanFile file(*pOpenFile(sPath));
     EXPECT_TRUE(file.bIsGood()) << sPath.toStdString();
@@ -273,6 +278,94 @@ TEST_F(ScanSeries, ATimeScanIsOnTheDiskWhileItRuns)
     EXPECT_TRUE(ScansIn(sFile).at(0).m_data.m_bComplete);
     EXPECT_EQ(dKeptUpTo(), 60);
     EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+}
+
+TEST_F(ScanSeries, ALinkPutInPlaceOfTheKeptFileLeadsNeitherTheKeepsNorTheRunAway)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iMeasMode = MeasMode::TimeScan; });
+    const QString sKept = TempPath("Sample 1.UDT");
+    const QString sElsewhere = TempPath("elsewhere.txt");
+    vWriteFile(sElsewhere, "not a run");
+    vStartAndHold();
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return QFileInfo(sKept).size() > 0;
+    });
+    QFile::remove(sKept);
+    QFile::link(sElsewhere, sKept);
+
+    CClock::vSetRate(CBench::kClockRate);
+    vAwaitRest();
+    EXPECT_EQ(Bytes(sElsewhere), "not a run");
+    EXPECT_TRUE(QFileInfo(sKept).isSymLink());
+    // The run went on under a name of its own, and was filed there whole.
+    const QString sFiled = TempPath("Sample 1_001.UDT");
+    ASSERT_EQ(ScansIn(sFiled).size(), 1u);
+    EXPECT_TRUE(ScansIn(sFiled).at(0).m_data.m_bComplete);
+    EXPECT_EQ(Results<CScanDoc>().back()->GetPathName(), sFiled);
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+}
+
+TEST_F(ScanSeries, StationsFilingIntoOneFolderAtOnceNeverShareAName)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    CClock::vSetRate(0); // every name is chosen within the same second
+    for (const bool bNumbered : {true, false})
+    {
+        std::mutex mutex;
+        QStringList chosen;
+        std::vector<std::thread> stations;
+        for (int iStation = 0; iStation < 2; ++iStation)
+            stations.emplace_back([&] {
+                for (int i = 0; i < 10; ++i)
+                {
+                    const QString sPath =
+                        Doc().sMakeUniqueFileName("Shared", TempPath({}), {".UDS", ".TXT"}, bNumbered) + ".UDS";
+                    const std::scoped_lock lock(mutex);
+                    chosen << sPath;
+                }
+            });
+        for (std::thread& station : stations)
+            station.join();
+        EXPECT_EQ(QSet<QString>(chosen.begin(), chosen.end()).size(), 20) << bNumbered;
+        for (const QString& sPath : chosen)
+            EXPECT_TRUE(QFileInfo::exists(sPath)) << sPath.toStdString();
+        for (const QString& sPath : chosen)
+            vReleaseName(sPath);
+        EXPECT_TRUE(Files(TempPath({})).filter("Shared").isEmpty()) << "a name given up stays taken";
+    }
+}
+
+// A run that a crash cut while it was filed into the analyst's folder comes back as that file, which stays filed
+// whatever becomes of the window.
+TEST_F(ScanSeries, ARunCutByACrashWhereTheAnalystFilesItStaysFiled)
+{
+    vAttach();
+    vSaveUnderSampleNames();
+    vSetUp([](CUVMethod& method) { method.m_instr.m_iMeasMode = MeasMode::TimeScan; });
+    const QString sFile = TempPath("Sample 1.UDT");
+    vStartAndHold();
+    std::optional<SLeftRuns> left;
+    analyst.WaitUntil([&] {
+        CClock::vAdvance(20ms);
+        return !ScansIn(sFile).empty() && (left = LeftRuns(), true);
+    });
+    CClock::vSetRate(CBench::kClockRate);
+    vCrashLeaving(*left);
+    vAttach();
+    analyst.vFinishSteps();
+
+    ASSERT_EQ(Results<CScanDoc>().size(), 1);
+    CScanDoc& window = *Results<CScanDoc>().front();
+    EXPECT_EQ(window.GetPathName(), sFile);
+    EXPECT_THAT(CVantrel::UnsavedRuns(), testing::IsEmpty());
+    EXPECT_THAT(CVantrel::UnfinishedRuns(), testing::IsEmpty());
+    window.pGetFrame()->ActivateFrame();
+    analyst.Run(Command::Close);
+    EXPECT_TRUE(QFileInfo::exists(sFile));
 }
 
 // Runs without a name of their own are numbered through the session, and their files and windows take their names.

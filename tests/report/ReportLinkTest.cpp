@@ -10,8 +10,10 @@
 #include "support/PrivateBus.h"
 #include "support/report/DataSystem.h"
 
+#include <QDir>
 #include <QTest>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -289,6 +291,29 @@ TEST_F(ReportLink, AMissingOrRefusedMacroDocumentIsToldAndTraced)
     EXPECT_EQ(Bytes(sFolder(Folder::Program) + "/ddetrace.log"),
               "Shell Execute Error, code = 2\nShell Execute Error, code = 2\nShell Execute Error, code = 5\nShell "
               "Execute Error, code = 5\n");
+}
+
+TEST_F(ReportLink, APipeInPlaceOfTheLockOrTheTraceStopsNothing)
+{
+    const QString sProgram = sFolder(Folder::Program);
+    QDir().mkpath(sProgram + "/RPT");
+    const auto pipe = [](const QString& sPath) {
+        EXPECT_EQ(mkfifo(QFile::encodeName(sPath).constData(), 0600), 0);
+        return sPath;
+    };
+    const QString sLock = pipe(sProgram + "/RPT/MUTEXT");
+    analyst.Do([this] { vStart(); },
+               ExpectMessage("Error getting exclusive access to third party software.\nUnable to write to " + sLock +
+                             ".\nIt is a pipe, not a file."));
+    vAwaitEnd();
+    QFile::remove(sLock);
+
+    const QString sTrace = pipe(sProgram + "/ddetrace.log");
+    analyst.Do([this] { vStart("gone.xls"); }, ExpectMessage("Unable to execute DDE Program."));
+    CClock::vAdvance(5s);
+    vAwaitEnd();
+    struct stat status = {};
+    EXPECT_TRUE(lstat(QFile::encodeName(sTrace).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 TEST_F(ReportLink, WithoutABusTheUserIsToldAtOnce)

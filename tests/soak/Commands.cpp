@@ -5,21 +5,11 @@
 #include <QPixmapCache>
 
 #include <iostream>
-#include <malloc.h>
 
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" [[gnu::weak]] void __sanitizer_print_memory_profile(std::size_t iPercent, std::size_t iMostStacks);
 
 namespace
 {
-std::size_t iAllocatedBytes()
-{
-    if (__sanitizer_get_current_allocated_bytes)
-        return __sanitizer_get_current_allocated_bytes();
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
 class SoakCommands : public Soak
 {
 protected:

@@ -136,6 +136,9 @@ QString MetafileAsSvg(const QByteArray& metafile, const QString& sName);
 /// Sends direct print jobs into this file for the rest of the test.
 void UsePdfPrinter(const QString& sPdfPath);
 
+/// The bytes that the program has allocated and not yet freed, as the allocator counts them.
+qint64 iAllocatedBytes();
+
 /// A path in a folder of this test's own. The settings and the program's folders are fresh for each test too.
 QString TempPath(const QString& sName);
 QByteArray Bytes(const QString& sPath);

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <malloc.h>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace
@@ -90,3 +92,13 @@ void PrintTo(const QByteArray& bytes, std::ostream* pStream)
     *pStream << bytes.size() << " bytes \"" << bytes.left(200).toPercentEncoding(" ,:;()=/").toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+qint64 iAllocatedBytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<qint64>(heap.uordblks + heap.hblkhd);
+}

@@ -35,7 +35,11 @@ CValuesResult CSmoothStep::Apply(SCurve curve) const
 
 qint64 CSmoothStep::iWork(SCurve curve) const
 {
-    return std::ssize(curve.y) * std::max(m_iTimes, 0) * std::max(m_iPoints, 0);
+    // Measured on the widest windows: a mean, a Gaussian and a Savitzky-Golay window cost about the same for each
+    // place, while a median keeps its window sorted as it slides, some six times as much.
+    constexpr qint64 kMedianPlace = 6;
+    const qint64 iPlace = eGetFunction() == SmoothFunction::Median ? kMedianPlace : 1;
+    return std::ssize(curve.y) * std::max(m_iTimes, 0) * std::max(m_iPoints, 0) * iPlace;
 }
 
 bool CSmoothStep::bWithinLimits() const
@@ -124,9 +128,10 @@ bool CDerivativeStep::bWithinLimits() const
 
 qint64 CDerivativeStep::iWork(SCurve curve) const
 {
-    // Measured: a fit costs about 50 places of its window, and a window of a few points about ten places more.
-    constexpr qint64 kFitCost = 50;
-    constexpr qint64 kFitSetUp = 10;
+    // Measured: on uneven X each place of the window costs some 330 places of a smoothing, as a polynomial is fitted
+    // at each point, and the fit itself about two places more.
+    constexpr qint64 kFitCost = 330;
+    constexpr qint64 kFitSetUp = 2;
     const qint64 iPoints = std::max(m_iPoints, 0);
     const qint64 iPerPoint = UniformStep(curve.x) ? iPoints : kFitCost * (iPoints + kFitSetUp);
     return std::ssize(curve.y) * iPerPoint;

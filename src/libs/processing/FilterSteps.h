@@ -93,7 +93,7 @@ public:
     QString GetProcName() const override;
     std::vector<SStepParam> Params() const override;
     CValuesResult Apply(SCurve curve) const override;
-    /// On uneven X a polynomial is fitted at each point, which costs some fifty times as much as a window's place.
+    /// On uneven X a polynomial is fitted at each point, which costs some 330 times as much as a window's place.
     qint64 iWork(SCurve curve) const override;
     /// Whether it asks for no more points or orders than the derivative dialog allows.
     bool bWithinLimits() const;

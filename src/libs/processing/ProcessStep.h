@@ -41,8 +41,9 @@ class CFilterStep : public CSpectrumProcessStep
 {
 public:
     virtual CValuesResult Apply(SCurve curve) const = 0;
-    /// What Apply costs on the curve, in one unit for each point and place of a window in each pass: a smoothing of
-    /// 7 points in 2 passes costs 14 for each point of the curve.
+    /// What Apply costs on the curve, in units of the time that one place of a Savitzky-Golay window takes for one
+    /// point: a mean smoothing of 7 points in 2 passes costs 14 for each point of the curve, a median six times that.
+    /// Steps of different kinds at the same work take about the same time.
     virtual qint64 iWork(SCurve curve) const = 0;
 };
 

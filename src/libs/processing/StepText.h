@@ -9,10 +9,10 @@ inline constexpr int kMaxStepTextLength = 255;
 /// The most steps that a spectrum keeps; a processing command that would add one more is refused.
 inline constexpr int kMostSteps = 1000;
 /// The most work, in the units of CFilterStep::iWork, that the histories of one file may ask for when they are done
-/// again on reading: a few tenths of a second. The program never writes such a file itself (it stores processed values
-/// beside their steps), so a file that asks for more is damaged. Ten smoothings of 101 points in 100 passes come to
-/// a spectrum of 1485 points.
-inline constexpr qint64 kMostReplayWork = 150'000'000;
+/// again on reading: about a tenth of a second, whatever the steps. The program never writes such a file itself (it
+/// stores processed values beside their steps), so a file that asks for more is damaged. Ten smoothings of 101 points
+/// in 100 passes come to a spectrum of 2970 points, ten medians to one of 495.
+inline constexpr qint64 kMostReplayWork = 300'000'000;
 
 /// A list of steps as files hold it.
 struct SStoredSteps

@@ -208,6 +208,5 @@ void CPhotometryRun::vWrite(QIODevice& file) const
 {
     if (CUVPhotFile(CMasterDirObj(FileType::Photometry), ToRecord()).bWrite(file))
         return;
-    const auto* pFile = qobject_cast<QFileDevice*>(&file);
-    throw CFileException(CFileException::Cause::WriteFailed, pFile ? pFile->fileName() : QString(), file.errorString());
+    throw CFileException(CFileException::Cause::WriteFailed, sWrittenPath(file), file.errorString());
 }

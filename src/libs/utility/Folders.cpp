@@ -6,9 +6,25 @@
 
 #include <QRandomGenerator>
 
-QString sGetDefName(const QString& sPrefix, const QString& sFolder)
+QString sGetDefName(const QString& sPrefix, const QString& sFolder, const QString& sExtension)
 {
-    return sJoinPath(sFolder, sPrefix + QString::number(QRandomGenerator::system()->generate64(), 36) + ".tmp");
+    for (;;)
+    {
+        // Added, not replaced: a prefix may have a dot of its own.
+        const QString sPath =
+            sJoinPath(sFolder, sPrefix + QString::number(QRandomGenerator::system()->generate64(), 36) +
+                                   (sExtension.startsWith('.') ? "" : ".") + sExtension);
+        try
+        {
+            if (bReserveName(sPath))
+                return sPath;
+        }
+        catch (const CFileException&)
+        {
+            // The write says why the folder takes no file.
+            return sPath;
+        }
+    }
 }
 
 bool bBrowseFolder(QWidget* pParent, QString& sFolder)

@@ -61,6 +61,19 @@ QString CLogDatabase::sGetPath() const
 
 bool CLogDatabase::bInit()
 {
+    // The database opens its file by name, and would follow a link or wait on a pipe for good; the file is looked at,
+    // and made, the program's way first.
+    if (!QSqlDatabase::database(m_sConnection, false).isOpen())
+        try
+        {
+            pOpenOwnFile(sGetPath(), QIODevice::ReadWrite);
+        }
+        catch (const CFileException& error)
+        {
+            // A folder that takes no file, the database tells in its own words.
+            if (error.GetCause() == CFileException::Cause::NotAFile)
+                return bSucceeded(false, error.sCause());
+        }
     const QSqlDatabase database = QSqlDatabase::database(m_sConnection);
     if (!database.isOpen())
         return bSucceeded(false, database.lastError());
@@ -108,10 +121,14 @@ QList<QVariantList> CLogDatabase::Rows()
 
 bool CLogDatabase::bSucceeded(bool bSuccess, const QSqlError& error) const
 {
+    return bSucceeded(bSuccess, bSuccess ? QString() : sWhyUnusable(sGetPath(), error));
+}
+
+bool CLogDatabase::bSucceeded(bool bSuccess, const QString& sWhy) const
+{
     // Only news: an instrument's events come while a series runs, which must not wait for the analyst to read it.
     if (!bSuccess && FailingLogs().insert(sGetPath()).second)
-        vNotify("The log " + sGetPath() + " cannot be used.\n" + sWhyUnusable(sGetPath(), error) +
-                "\nUntil it can, its entries are lost.");
+        vNotify("The log " + sGetPath() + " cannot be used.\n" + sWhy + "\nUntil it can, its entries are lost.");
     return bSuccess;
 }
 

@@ -34,6 +34,8 @@ protected:
 
 private:
     bool bSucceeded(bool bSuccess, const QSqlError& error) const;
+    /// The same, with why in words.
+    bool bSucceeded(bool bSuccess, const QString& sWhy) const;
 
     QString m_sFileName;
     QStringList m_columns;

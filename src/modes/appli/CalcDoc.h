@@ -55,10 +55,10 @@ public:
     }
 
 protected:
-    /// `sKey` names the parameters among the mode records of a file; `pMethodParam` is their place in a method.
-    CCalcDoc(DataType type, QString sKey, TParam CUVMethod::*pMethodParam, std::optional<LegacyKind> olderKind = {},
+    /// `pMethodParam` is the place of the parameters in a method; the type names them among a file's mode records.
+    CCalcDoc(DataType type, TParam CUVMethod::*pMethodParam, std::optional<LegacyKind> olderKind = {},
              const QString& sQ6900Extension = {})
-        : m_sKey(std::move(sKey)), m_pMethodParam(pMethodParam)
+        : m_sKey(sModeRecordKey(type)), m_pMethodParam(pMethodParam)
     {
         m_mode = CalcMode(m_mode, type, olderKind, sQ6900Extension);
     }

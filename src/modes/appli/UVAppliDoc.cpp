@@ -5,10 +5,7 @@
 #include "framework/MessageBox.h"
 #include "modes/appli/AppliResults.h"
 
-CUVAppliDoc::CUVAppliDoc()
-    : CCorrectingDoc(DataType::Appli, "Applied", &CUVMethod::m_appli, LegacyKind::AppliProcessed, "UV5")
-{
-}
+CUVAppliDoc::CUVAppliDoc() : CCorrectingDoc(DataType::Appli, &CUVMethod::m_appli, LegacyKind::AppliProcessed, "UV5") {}
 
 CUVAppliData CUVAppliDoc::AppliData(const CUVScanData& data) const
 {

@@ -7,10 +7,7 @@
 #include "modes/colordna/ColorRows.h"
 #include "modes/scan/SaveData.h"
 
-CUVColorDoc::CUVColorDoc()
-    : CCorrectingDoc(DataType::Color, "Color", &CUVMethod::m_color, LegacyKind::ColorProcessed, "UV4")
-{
-}
+CUVColorDoc::CUVColorDoc() : CCorrectingDoc(DataType::Color, &CUVMethod::m_color, LegacyKind::ColorProcessed, "UV4") {}
 
 CUVColorData CUVColorDoc::ColorData(const CUVScanData& data) const
 {

@@ -7,7 +7,7 @@
 class CUVDNADoc : public CCalcDoc<CUVDNACalcParam>
 {
 public:
-    CUVDNADoc() : CCalcDoc(DataType::DNA, "DNA", &CUVMethod::m_dna) {}
+    CUVDNADoc() : CCalcDoc(DataType::DNA, &CUVMethod::m_dna) {}
 
     /// The results of one of its spectra, by the present parameters.
     CUVDNAData DNAData(const CUVScanData& data) const { return {data, m_param}; }

@@ -1,6 +1,6 @@
 #include "modes/scan/RunFile.h"
 
-CUVProcScanFile MakeRunFile(const CScanDataList& scans)
+CUVProcScanFile MakeRunFile(const CScanDataList& scans, const QCborMap& modeRecords)
 {
     CUVProcScanFile file(CMasterDirObj(scans.at(0)->bIsTimeScan() ? FileType::TimeScan : FileType::Wavelength));
 
@@ -16,7 +16,7 @@ CUVProcScanFile MakeRunFile(const CScanDataList& scans)
         // Without a scale of the method's, the window chooses one that leaves room for the labels.
         if (pData->GetYScale() != pData->GetYRangeFromData())
             display.m_yRange = pData->GetYScale();
-        file.m_scans.push_back({pData->CreateScanObj(false), display, {}});
+        file.m_scans.push_back({pData->CreateScanObj(false), display, modeRecords});
     }
     return file;
 }

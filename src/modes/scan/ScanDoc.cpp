@@ -200,9 +200,10 @@ void CScanDoc::vHitTest(CGraph2DView& /*view*/, int iGraph, CDoublePt /*point*/)
 
 bool CScanDoc::bClientMayHold(const CUVSpectrumVector& other) const
 {
-    if (!m_pHolder || Automation::bMayHold(*m_pHolder, iPointsOf(other.AllData())))
+    const QString sWhy = m_pHolder ? Automation::sWhyNotHeld(*m_pHolder, iPointsOf(other.AllData())) : QString();
+    if (sWhy.isEmpty())
         return true;
-    vWarn(Automation::sHoldingLimit());
+    vWarn(sWhy);
     return false;
 }
 

@@ -51,7 +51,7 @@ void CScanView::vWriteSheetReport()
         sText = IDS_REPORT_DATE.sText() + ":\t'" + GetCurrentDateTimeString() + "\n\n";
     sText += document.sGetReportText(document.ReportedData());
 
-    const QString sTextPath = sWithExtension(sGetDefName("Rpt", sFolder(Folder::Temp)), "XLS");
+    const QString sTextPath = sGetDefName("Rpt", sFolder(Folder::Temp), "XLS");
     try
     {
         vWriteFile(sTextPath, sText.toUtf8());
@@ -61,7 +61,7 @@ void CScanView::vWriteSheetReport()
         return vTellPlain(sWithCause(sTextPath + " : " + IDS_PROBLEM_SAVING, error));
     }
     theApp().bOpenReportFile(document.GetPathName(), sTextPath);
-    QFile::remove(sTextPath);
+    vRemoveOwnFile(sTextPath);
 }
 
 bool CScanView::bPrintsLandscape() const

@@ -1,7 +1,10 @@
 #include "modes/wave/UVWaveDoc.h"
 
 #include "app/Vantrel.h"
+#include "framework/Automation.h"
 #include "framework/MessageBox.h"
+#include "framework/Strings.h"
+#include "framework/TextFit.h"
 #include "modes/scan/SaveData.h"
 #include "modes/wave/Strings.h"
 #include "modes/wave/UVWaveView.h"
@@ -89,6 +92,11 @@ bool CUVWaveDoc::bAddDerivative(const std::shared_ptr<const CFilterStep>& pStep)
 
 short CUVWaveDoc::LoadDataFile(const QString& sPath)
 {
+    // Only the analyst may give up a run or a change that is not saved: a run's file would take the loaded data.
+    if (m_bUnsaved || IsModified())
+        throw CAutomationError(sFormat("The window \"%s\" holds data that are not saved, which loading a file would "
+                                       "replace. Save the window or close it first.",
+                                       sShortened(GetTitle())));
     theApp().OpenDocumentFile(sPath);
 
     // The spectra stay if the file cannot be read, while a dialog may be working on them, and where the client that

@@ -3,6 +3,8 @@
 #include "libs/utility/LogViewers.h"
 #include "support/Analyst.h"
 
+#include <sys/stat.h>
+
 TEST(Logs, TheViewerListsEventsAndNotesLatestFirst)
 {
     CClock::vSetRate(0);
@@ -55,4 +57,33 @@ TEST(Logs, ADamagedLogIsReportedOnceAndLeftAlone)
     analyst.Do(log);
     vWriteFile(sPath, damaged);
     analyst.Do(log, ExpectMessage(sPath));
+}
+
+TEST(Logs, ALogThatIsNoFileOfItsOwnIsReportedAndLeftAsItIs)
+{
+    const QString sPath = CUVEventDatabase().sGetPath();
+    const auto log = [] { CUVEventDatabase().vAddTableRecord(CUVEventRecord("event")); };
+    CAnalyst analyst;
+    const QString sElsewhere = TempPath("elsewhere");
+    vWriteFile(sElsewhere, "");
+    const struct
+    {
+        std::function<void()> put;
+        const char* pSaid;
+    } cases[] = {{[&] { mkfifo(QFile::encodeName(sPath).constData(), 0600); }, "It is a pipe, not a file."},
+                 {[&] { QFile::link(sElsewhere, sPath); }, "It is a link, not a file."},
+                 {[&] { QFile::link(TempPath("nowhere"), sPath); }, "It is a link, not a file."}};
+    for (const auto& [put, pSaid] : cases)
+    {
+        // A log that works again is reported again when it fails.
+        QFile::remove(sPath);
+        analyst.Do(log);
+        QFile::remove(sPath);
+        put();
+        const QFileInfo before(sPath);
+        analyst.Do(log, ExpectWarning(sPath + " cannot be used.\n" + pSaid));
+        EXPECT_EQ(QFileInfo(sPath).isSymLink(), before.isSymLink()) << pSaid;
+    }
+    EXPECT_EQ(Bytes(sElsewhere), "");
+    EXPECT_FALSE(QFileInfo::exists(TempPath("nowhere")));
 }

@@ -80,6 +80,33 @@ TEST_F(WaveAutomation, LoadDataFileAnswersZeroWhateverHappens)
     EXPECT_EQ(doc.GetSize(), 2);
 }
 
+// The window of a run that is not saved, or of changes, keeps them: the file would take their place, and closing then
+// would save it over the run's kept file.
+TEST_F(WaveAutomation, LoadDataFileLeavesWhatIsNotSavedToTheAnalyst)
+{
+    const QString sOther = Write("other.UDS", *pFlat("other", 1));
+    const struct
+    {
+        const char* pName;
+        std::function<void(CScanDoc&)> leave;
+    } cases[] = {
+        {"a run that its window holds", [](CScanDoc& doc) { doc.vDetachFromFile(); }},
+        {"a change", [](CScanDoc& doc) { doc.SetModifiedFlag(); }},
+    };
+    for (const auto& [pName, leave] : cases)
+    {
+        CScanDoc& doc = Open(Write("run.UDS", *pTea()));
+        leave(doc);
+        const QString sError = client.Error(doc.DataVector().sHandle(), "LoadDataFile", {sOther});
+        EXPECT_THAT(sError.toStdString(), testing::HasSubstr("not saved")) << pName;
+        EXPECT_THAT(Names(doc), ElementsAre("tea")) << pName;
+        EXPECT_EQ(WindowTitles().size(), 1) << pName;
+        doc.SetModifiedFlag(false);
+        doc.m_bUnsaved = false;
+        doc.OnCloseDocument();
+    }
+}
+
 TEST_F(WaveAutomation, EveryWayOfReadingANativeFileTakesTheSameFiles)
 {
     auto& doc = static_cast<CUVWaveDoc&>(Open(Write("base.UDS", *pFlat("base", 1))));
@@ -183,7 +210,7 @@ TEST_F(WaveAutomation, ClientsThatLeaveGiveBackTheMemoryOfTheirObjects)
     qint64 iHeld = 0;
     {
         std::vector<std::unique_ptr<CBusClient>> clients;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < Automation::kMostConnectionsPerPeer; ++c)
         {
             clients.push_back(std::make_unique<CBusClient>());
             for (int i = 0; i < Automation::kMaxObjectsPerClient; ++i)

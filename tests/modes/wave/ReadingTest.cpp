@@ -1,4 +1,3 @@
-#include "framework/LongWork.h"
 #include "libs/processing/FilterSteps.h"
 #include "libs/processing/ResultSteps.h"
 #include "libs/processing/StepText.h"
@@ -189,7 +188,7 @@ TEST_F(WaveWindow, ADamagedScanKeepsTheWholeFileOut)
     EXPECT_EQ(doc.GetSize(), 1);
 }
 
-TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsItsProgress)
+TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedWhateverItsSteps)
 {
     CScanDoc& doc = Open(Write("tea.UDS", *pTea()));
     const auto pPoints = [](int iPoints) {
@@ -201,8 +200,9 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     const auto pSpikes = pSpike();
     // A file that is replayed must not keep the program for long, though each of its steps is one that the dialogs
     // allow: 1000 smoothings of 1001 points (10^10 units of work), 10 of 44,000 (4.4 * 10^9), and a history that is
-    // within the bound alone but not twice over.
-    const QStringList atTheBound(24, "Median Smoothed, 101, 100"); // 601 * 101 * 100 * 24 = 1.46 * 10^8
+    // within the bound alone but not twice over. A median takes six times as long as a mean of as many points.
+    const QStringList atTheBound(8, "Median Smoothed, 101, 100");     // 601 * 101 * 100 * 8 * 6 = 2.9 * 10^8
+    const QStringList meansAtTheBound(49, "Mean Smoothed, 101, 100"); // 601 * 101 * 100 * 49 = 2.97 * 10^8
     const struct
     {
         CScanDataList scans;
@@ -213,6 +213,8 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
         {{pFew.get()}, QStringList(kMostSteps, "Savitsky-Golay Smoothed, 4, 101, 100")},
         {{pMany.get()}, QStringList(10, "Median Smoothed, 101, 100")},
         {{pLong.get(), pLong.get()}, atTheBound},
+        {{pLong.get()}, QStringList(9, "Median Smoothed, 101, 100")},
+        {{pLong.get()}, QStringList(50, "Mean Smoothed, 101, 100")},
     };
     for (const auto& [scans, steps] : refused)
         EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", ToProcess(scans, steps))), CArchiveException)
@@ -223,10 +225,12 @@ TEST_F(WaveWindow, AHistoryBeyondWhatTheProgramWritesIsRefusedAndALongOneShowsIt
     EXPECT_THROW(doc.bAppendFile(Write("bad.UDP", laterDamaged)), CArchiveException);
     EXPECT_EQ(doc.GetSize(), 1);
 
-    const int iBefore = iProgressFrames();
-    CScanDoc& replayed = Open(Write("honest.UDP", ToProcess({pLong.get()}, atTheBound)));
-    EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), atTheBound.size());
-    EXPECT_GT(iProgressFrames(), iBefore + 2);
+    for (const QStringList& steps : {atTheBound, meansAtTheBound})
+    {
+        CScanDoc& replayed =
+            Open(Write("honest" + QString::number(steps.size()) + ".UDP", ToProcess({pLong.get()}, steps)));
+        EXPECT_EQ(StepTexts(replayed.DataAt(0)).size(), steps.size());
+    }
 }
 
 TEST_F(WaveWindow, AFullHistoryTakesNoFurtherStepSoThatItsFileOpensAgain)

@@ -1,5 +1,7 @@
 #include "support/monitor/MonitorWindow.h"
 
+#include "app/KeptRuns.h"
+
 #include "framework/Printing.h"
 #include "framework/Profile.h"
 #include "framework/ResourceString.h"
@@ -90,8 +92,24 @@ void CMonitorWindow::vCrashLeaving(const SLeftRuns& left)
         CVantrel::vNoteUnfinishedRun(sPath, true);
     for (const QString& sPath : left.unsaved)
         CVantrel::vNoteUnsavedRun(sPath, true);
-    for (std::size_t i = 0; i < left.files.size(); ++i)
-        analyst.Expect(ExpectMessage("The program ended", "Yes"));
+    analyst.Expect(OpenKeptRuns());
+}
+
+CKeptRunsDlg* CMonitorWindow::pKeptRunsOffer()
+{
+    const CMainFrame* pFrame = theApp().pGetMainFrame();
+    auto* pOffer = pFrame ? pFrame->findChild<CKeptRunsDlg*>() : nullptr;
+    return pOffer && pOffer->isVisible() ? pOffer : nullptr;
+}
+
+SStep CMonitorWindow::OpenKeptRuns()
+{
+    return {.sDescription = "Open All in the list of kept runs", .ready = [] {
+                CKeptRunsDlg* pOffer = pKeptRunsOffer();
+                if (pOffer)
+                    pOffer->vOpenAll();
+                return pOffer != nullptr;
+            }};
 }
 
 QStringList CMonitorWindow::OutputsWithout(CExporter& document, const std::vector<CView*>& views, const QString& sText)

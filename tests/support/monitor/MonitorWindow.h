@@ -7,6 +7,8 @@
 #include "support/app/RunningApp.h"
 #include "support/device/Bench.h"
 
+class CKeptRunsDlg;
+
 /// The program with a simulated bench attached. A test begins with vAttach.
 class CMonitorWindow : public CRunningApp
 {
@@ -62,8 +64,12 @@ protected:
     };
     static SLeftRuns LeftRuns();
     /// Ends the program and leaves on the disk and in the settings what it would have left then. The next vAttach
-    /// starts as after that crash, and the analyst answers Yes to each run that it offers.
+    /// starts as after that crash, and the analyst opens all the runs that it offers.
     void vCrashLeaving(const SLeftRuns& left);
+    /// The list of kept runs that a start shows, while it is shown.
+    static CKeptRunsDlg* pKeptRunsOffer();
+    /// Waits for the list of kept runs, and opens all of them.
+    static SStep OpenKeptRuns();
 
     std::optional<CBench> bench;
 };
