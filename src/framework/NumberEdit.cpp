@@ -102,5 +102,5 @@ QAbstractSpinBox::StepEnabled CNumberEdit::stepEnabled() const
 
 QString CNumberEdit::sText(double dValue) const
 {
-    return m_iDecimals == kFreeDecimals ? QString::number(dValue, 'g', 15) : sFixed(dValue, m_iDecimals);
+    return m_iDecimals == kFreeDecimals ? sTypedText(dValue) : sFixed(dValue, m_iDecimals);
 }

@@ -78,6 +78,11 @@ double dTruncateDecimals(double x, int nDecimals)
     return bIsValidDouble(x) ? dScaleDown(std::trunc(dScaleUp(x, nDecimals)) + 0.0, nDecimals) : x;
 }
 
+QString sTypedText(double x)
+{
+    return QString::number(x, 'g', 15);
+}
+
 QString sFixed(double x, int nDecimals)
 {
     return QString::number(dRoundDecimals(x, nDecimals) + 0.0, 'f', std::max(nDecimals, 0));

@@ -30,5 +30,8 @@ double dTruncateDecimals(double x, int nDecimals);
 /// x rounded by dRoundDecimals and written with that many decimals and a point; never "-0.00".
 QString sFixed(double x, int nDecimals);
 
+/// A typed number as a field shows it back: every digit it was typed with, up to fifteen significant ones.
+QString sTypedText(double x);
+
 /// A finite number written with a decimal point, blanks around it allowed; nothing for any other text.
 std::optional<double> ParseNumber(QStringView sText);

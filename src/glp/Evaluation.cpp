@@ -29,6 +29,14 @@ QString sPeakText(const CUVScanData& scan, CDoublePt peak)
     return sFormat("%1 nm, %2 %3", scan.sFormatX(peak.x), scan.sFormatY(peak.y), scan.GetYUnits());
 }
 
+/// The highest and lowest as they are printed, so that the figure taken from them is that of the printed ones.
+std::optional<CDoubleRange> Rounded(std::optional<CDoubleRange> spread, int iDecimals)
+{
+    return spread ? std::optional(
+                        CDoubleRange{dRoundDecimals(spread->dLow, iDecimals), dRoundDecimals(spread->dHigh, iDecimals)})
+                  : std::nullopt;
+}
+
 QString sSpreadText(std::optional<CDoubleRange> spread, int iDecimals)
 {
     return spread ? sFormat("Max. %1, Min. %2", sFixed(spread->dHigh, iDecimals), sFixed(spread->dLow, iDecimals))
@@ -147,6 +155,7 @@ CGLPResult CGLPEvaluation::Single(std::optional<double> figure, int iDecimals, M
 
 SGLPItem CGLPEvaluation::HalfSpread(const QString& sName, std::optional<CDoubleRange> spread, const SLimit& limit) const
 {
+    spread = Rounded(spread, kBaselineDecimals);
     return Judged(sName, HalfSpan(spread), kBaselineDecimals, Mark::PlusMinus, limit,
                   sSpreadText(spread, kBaselineDecimals));
 }
@@ -235,7 +244,9 @@ CGLPResult CGLPEvaluation::Flatness(const CUVScanData& scan) const
 CGLPResult CGLPEvaluation::Stability(const CUVScanData& scan) const
 {
     const int iSeconds = iStabilityStretch(m_instr);
-    const auto spread = iSeconds > 0 ? Spread(Stretches(scan.Curve(), 0, iSeconds), dMean) : ValueRange(scan.YValues());
+    const auto spread =
+        Rounded(iSeconds > 0 ? Spread(Stretches(scan.Curve(), 0, iSeconds), dMean) : ValueRange(scan.YValues()),
+                kBaselineDecimals);
     return Single(spread ? std::optional(spread->dSpan()) : std::nullopt, kBaselineDecimals, Mark::None,
                   sSpreadText(spread, kBaselineDecimals));
 }

@@ -3,6 +3,15 @@
 #include "glp/Strings.h"
 #include "libs/files/UVPhotFile.h"
 
+void vTakeDataIntoYScale(CData2D& data)
+{
+    const CDoubleRange scale = data.GetYScale();
+    const CDoubleRange points = data.GetYRangeFromData();
+    // Without a scale of its own the data's is that of its points.
+    if (scale != points && !(scale.bContains(points.dLow) && scale.bContains(points.dHigh)))
+        data.vSetScale(data.GetXScale(), scale.Union(points));
+}
+
 const CGLPResult* CUVGLPPhotometryDoc::pGetGLPResult() const
 {
     return Run().m_pCheck ? &static_cast<const CGLPPhotTables&>(*Run().m_pCheck).m_result : nullptr;

@@ -16,6 +16,10 @@ public:
     virtual const CGLPResult* pGetGLPResult() const = 0;
 };
 
+/// Widens a scan's Y scale, where it has one, to hold every point: a record shows what was measured, also where it lies
+/// outside the range that the check expected.
+void vTakeDataIntoYScale(CData2D& data);
+
 /// The scans of a check, with its result.
 template <class ScanDoc>
 class CGLPScanDoc : public ScanDoc, public CGLPResultSource
@@ -40,6 +44,9 @@ protected:
     void vOnSpectraRead() override
     {
         ScanDoc::vOnSpectraRead();
+        // A failed check's trace may lie far outside the scale it was measured on, and is what the record is for.
+        for (CUVScanData* pData : this->DataSets())
+            vTakeDataIntoYScale(*pData);
         if (!m_result || this->bIsOverlay())
             return;
         STextTable table = ResultTable(*m_result, true);

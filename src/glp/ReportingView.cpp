@@ -40,8 +40,9 @@ void vPrintGLPReportHead(CStrip& strip, const CUVGLPReportDoc& document)
     if (!bHardware)
         strip.vHeading(data.m_sTitle);
     vField(IDS_REPORT_DATE, GetCurrentDateTimeString());
-    if (bHardware)
-        vField(IDS_OPERATOR, data.m_sOperator);
+    // Who measured, and when the results were gathered, belong to the record as much as the results.
+    vField(IDS_OPERATOR, data.m_sOperator);
+    vField("Test Date", data.m_sTestDate);
     vField(IDS_FILE_NAME, data.m_sFileName);
     strip.vSkip();
 

@@ -88,11 +88,18 @@ STextTable WavelengthColumns(const CGLPResult& result)
     return table;
 }
 
+/// A difference beside its own judgement, where it failed: the one reading that fails a filter is then seen at once.
+QString sJudgedDiff(const SGLPReading& reading)
+{
+    return reading.m_iJudgement == GLPJudgement::Ng ? reading.m_sDiff + ' ' + sGetGLPResultText(reading.m_iJudgement)
+                                                    : reading.m_sDiff;
+}
+
 void vAddSetRow(STextTable& table, const QString& sLabel, const SGLPDataSet& set, QString SGLPReading::*pText)
 {
     QStringList& row = table.rows.emplace_back(QStringList{sLabel});
     for (const SGLPReading& reading : set.m_readings)
-        row << reading.*pText;
+        row << (pText == &SGLPReading::m_sDiff ? sJudgedDiff(reading) : reading.*pText);
     row.resize(table.headings.size() - 1);
     row << (pText == &SGLPReading::m_sValue ? sGetGLPResultText(set.iJudgement()) : QString());
 }
@@ -131,7 +138,7 @@ STextTable ScannedAccuracyTable(const CGLPResult& result)
                 break;
             const SGLPReading& reading = set.m_readings[i];
             table.rows.push_back(
-                {{}, std::exchange(sWavelength, {}), reading.m_sRated, reading.m_sDiff, reading.m_sScope});
+                {{}, std::exchange(sWavelength, {}), reading.m_sRated, sJudgedDiff(reading), reading.m_sScope});
         }
     table.rows.emplace_back();
     table.rows.push_back({result.m_sName, result.sGetResultText()});

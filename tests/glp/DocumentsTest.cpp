@@ -4,6 +4,7 @@
 #include "glp/GLPFrames.h"
 #include "glp/UVGLPReportView.h"
 #include "support/glp/ValidationWindow.h"
+#include "support/spectrum/TestScans.h"
 
 #include <gmock/gmock.h>
 
@@ -95,8 +96,9 @@ TEST_F(ResultWindows, TheSummaryShowsAndPrintsItsFootnotedTables)
         EXPECT_THAT(sPrinted, HasSubstr(pCaption));
     }
     // The lines of a summary stand apart by two dots for each inch of the page, which gives it a third page.
-    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Micro cell holder"), HasSubstr("1/3"),
-                                Not(HasSubstr(".GDQ"))));
+    EXPECT_THAT(sPrinted, AllOf(HasSubstr("File Name: Report.GDR"), HasSubstr("Operator: Ada"),
+                                HasSubstr("Test Date: " + report.Data().m_sTestDate.toStdString()),
+                                HasSubstr("Micro cell holder"), HasSubstr("1/3"), Not(HasSubstr(".GDQ"))));
 
     // The preview's Print comes well within the two seconds that follow the preview, but not on a clock that runs
     // three thousand times as fast.
@@ -306,4 +308,17 @@ TEST_F(ResultWindows, TheEditorSetsTheChecksTheirLimitsAndTheCertificates)
 
     Doc().OnInstTypeChanged();
     EXPECT_EQ(param.dGetLimit(D2At656), 0.3);
+}
+
+TEST(GLPDocuments, AScanScaleWidensToHoldEveryPoint)
+{
+    // A stray-light trace of 89.9554 %T on the check's -0.02 .. 0.1 %T scale, and one within it.
+    for (const auto& [dReading, range] : {std::pair(89.9554, CDoubleRange{-0.02, 89.9554}), {0.05, {-0.02, 0.1}}})
+    {
+        auto pScan = pTestScan("kcl", STestCurve{{198, 197}, {dReading, 0.01}}, YMode::Transmittance);
+        pScan->vSetScale({197, 198}, {-0.02, 0.1});
+        vTakeDataIntoYScale(*pScan);
+        EXPECT_EQ(pScan->GetYScale(), range) << dReading;
+        EXPECT_EQ(pScan->GetXScale(), (CDoubleRange{197, 198}));
+    }
 }

@@ -1,9 +1,13 @@
 #include "glp/Evaluation.h"
+#include "framework/Numbers.h"
 #include "glp/Figures.h"
+#include "glp/ResultTables.h"
 #include "libs/processing/FilterSteps.h"
 #include "libs/spectrum/UVTimeData.h"
 #include "support/Analyst.h"
 #include "support/spectrum/TestScans.h"
+
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -103,6 +107,29 @@ TEST(Evaluation, StabilityAveragesOverTheModelsStretch)
     }
 }
 
+// A spread is printed beside the highest and the lowest reading that it is taken from, and is theirs as printed:
+// 0.000125 and -0.000025 print as 0.00013 and -0.00003, so the spread is 0.00016, and half of it 0.00008.
+TEST(Evaluation, ASpreadIsThatOfThePrintedHighestAndLowest)
+{
+    const STestCurve readings{{0, 1, 2, 3}, {0.000125, 0.00001, -0.000025, 0}};
+    const auto pTime = pTestScan<CUVTimeData>("baseline", readings);
+    const CUVMethod method(Model::Q6300);
+    const std::pair<CGLPResult, bool> cases[] = {
+        {CGLPEvaluation(Stability, method).Stability(*pTime), false},
+        {CGLPEvaluation(Noise, method).Noise(*pTime), true},
+    };
+    for (const auto& [result, bHalf] : cases)
+    {
+        const SGLPItem& item = result.m_items.front();
+        const QRegularExpressionMatch match = QRegularExpression(R"(Max\. (\S+), Min\. (\S+))").match(item.m_sDetail);
+        ASSERT_TRUE(match.hasMatch()) << item.m_sDetail.toStdString();
+        EXPECT_EQ(match.captured(1), "0.00013");
+        EXPECT_EQ(match.captured(2), "-0.00003");
+        const double dSpan = match.captured(1).toDouble() - match.captured(2).toDouble();
+        EXPECT_EQ(item.m_sData, bHalf ? "+/-" + sFixed(dSpan / 2, 5) : sFixed(dSpan, 5)) << item.m_sName.toStdString();
+    }
+}
+
 TEST(Evaluation, StrayLightBelowTheShuttersLevelPassesWhereItKeepsItsSign)
 {
     const CUVMethod withSign(Model::QH3550AD);
@@ -123,6 +150,14 @@ TEST(Evaluation, OneBadReadingFailsItsFilterAndTheCheck)
     EXPECT_THAT(differences, ElementsAre("+0.004", "-0.004", "0.000", "0.000", "-0.002"));
     EXPECT_EQ(result.m_sets[0].iJudgement(), GLPJudgement::Ok);
     EXPECT_EQ(result.sGetResultText(), "NG");
+    // The window, its printout and the summary's details mark the reading that failed, where it was judged.
+    for (const bool bScanLayout : {false, true})
+    {
+        QStringList marked;
+        for (const QStringList& row : ResultTable(result, bScanLayout).rows)
+            marked << row.filter(" NG");
+        EXPECT_THAT(marked, ElementsAre("+0.005 NG")) << bScanLayout;
+    }
 
     // The first repetition is within the certificate's tolerance, but the third is 0.004 from the mean.
     const CGLPEvaluation jp(JPPhotAccuracy, method);

@@ -16,14 +16,6 @@ constexpr int kLeastCoeffDigits = 6;
 constexpr int kMostCoeffDigits = 15;
 constexpr int kLeverageSteps = 64;
 
-/// A coefficient that is not zero never reads as zero: where its decimals would show none of its digits, it shows
-/// them all.
-QString sTypedCoeffText(double dCoeff, int iDecimals)
-{
-    const QString sText = UVDATASTREX(dCoeff, iDecimals);
-    return dCoeff != 0 && sText.toDouble() == 0 ? sValueText(dCoeff) : sText;
-}
-
 class CFigureWriter
 {
 public:
@@ -47,12 +39,9 @@ public:
     {
         vAddType();
         vAdd(IDS_MANUAL_CALIBRATION, IDS_YES);
+        // As typed, on paper as in the field: the concentrations beside them are worked out from every digit.
         for (int iPower = 0; iPower <= polynomial.m_iOrder; ++iPower)
-        {
-            const double dCoeff = polynomial.m_adCoeff[iPower];
-            vAdd(sCoeffLabel(iPower),
-                 m_iReader == FiguresFor::Text ? sValueText(dCoeff) : sTypedCoeffText(dCoeff, bForPane() ? 5 : 4));
-        }
+            vAdd(sCoeffLabel(iPower), sTypedText(polynomial.m_adCoeff[iPower]));
         vAddLimits();
     }
 

@@ -118,7 +118,9 @@ CResultTable::SStatisticsTexts CResultTable::ConcStatistics(SStatistics statisti
     if (!(form == ResultForm::Record ? bIsValidDouble(dSD) : bIsPrintableValue(dSD)))
         return {sMean, IDS_NO_VALUE, IDS_NO_VALUE, sJudgement(dMean)};
 
-    const double dCV = CUVUnknownData::dCalcCV(dShownMean, dRoundDigits(dSD, kStatisticsDecimals));
+    // The SD goes into the CV to five decimals, unless they would show a spread that there is as none.
+    const double dRoundedSD = dRoundDigits(dSD, kStatisticsDecimals);
+    const double dCV = CUVUnknownData::dCalcCV(dShownMean, dRoundedSD == 0 ? dSD : dRoundedSD);
     return {sMean, sValueText(dSD), sValueText(dCV), sJudgement(dShownMean)};
 }
 

@@ -200,6 +200,11 @@ STextTable AccessoryFields(const CUVScanData& data)
     return FieldsOf(AccessoryRows(data.InstParam()));
 }
 
+bool bReportsProcessing(const CUVScanData& data)
+{
+    return data.ReportParam().m_bProcessing || (data.m_glpResult && !data.ProcessList().empty());
+}
+
 STextTable ProcessFields(const CUVScanData& data)
 {
     STextTable table = Fields({});

@@ -44,6 +44,9 @@ STextTable FieldsOf(const ConditionRowList& rows);
 STextTable AccessoryFields(const CUVScanData& data);
 /// Each step's name as a heading with its parameters, and last the peak settings.
 STextTable ProcessFields(const CUVScanData& data);
+/// Whether a report names the processing: as its settings ask, and always for a check's record whose trace has been
+/// processed, since the judged or shown trace is then not the measured one.
+bool bReportsProcessing(const CUVScanData& data);
 
 /// When the first curve is of a time scan that ran cell by cell through a positioner, the curves that its report has a
 /// row for: all of them, but at most six behind a 6-cell positioner. Otherwise none.

@@ -28,7 +28,7 @@ CScanReport Preamble(const CUVScanData& data, const QString& sMeasurementType = 
     }
     if (items.m_bAccessory && data.bHasOptionParam())
         report.push_back(Block(Kind::Fields, "Option Parameters", AccessoryFields(data)));
-    if (items.m_bProcessing)
+    if (bReportsProcessing(data))
         report.push_back(Block(Kind::Fields, "Processing Performed", ProcessFields(data)));
     return report;
 }

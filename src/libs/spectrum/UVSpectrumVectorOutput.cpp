@@ -29,7 +29,7 @@ std::vector<QStringList> LandscapeFields(const CUVScanData& data, const QString&
     for (const STextTable& table : tables)
         std::ranges::copy_if(table.rows, std::back_inserter(fields),
                              [](const QStringList& row) { return !row.value(1).isEmpty(); });
-    if (items.m_bProcessing)
+    if (bReportsProcessing(data))
         for (const CStepPtr& pStep : data.ProcessList())
             fields.push_back({"Processing", pStep->GetSaveText()});
     return fields;

@@ -5,6 +5,8 @@
 #include "support/Analyst.h"
 #include "support/quantitation/TestRuns.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 using enum ResultForm;
@@ -112,6 +114,33 @@ TEST(ResultTable, ShowsAMeanAsOneFigureInEveryForm)
                 << sPattern << ' ' << int(form);
 }
 
+// A printed CV is 100 SD / mean of the figures printed beside it, to the SD's rounding, and a spread too small for five
+// decimals still shows as one.
+TEST(ResultTable, PrintsACVThatThePrintedMeanAndSDGiveBack)
+{
+    const STestRun runs[] = {Direct().Statistics(1).TableSamples({{1.1, 1.2, 1.3}, {0.4, 0.6, 0.7}}),
+                             Direct().Statistics(2).Samples({329.968641, 69.990351}),
+                             Direct().Statistics(2).Samples({1.000002, 1.000008})};
+    for (const STestRun& run : runs)
+    {
+        int iChecked = 0;
+        for (const QString& sLine : Lines(run, Page).mid(1))
+        {
+            const QRegularExpressionMatch match =
+                QRegularExpression(R"((\S+) \[(\S+)\]\[(\S+)\])").match(sLine.section('|', -1));
+            if (!match.hasMatch())
+                continue;
+            const double dMean = match.captured(1).toDouble();
+            const double dSD = match.captured(2).toDouble();
+            const double dCV = match.captured(3).toDouble();
+            ASSERT_GT(dSD, 0) << sLine.toStdString();
+            EXPECT_NEAR(dCV, 100 * dSD / dMean, 1e-4 * dCV) << sLine.toStdString();
+            ++iChecked;
+        }
+        EXPECT_GT(iChecked, 0);
+    }
+}
+
 TEST(ResultTable, MarksStatisticsThatCannotBeComputed)
 {
     const STestRun run = Direct().Statistics(1).TableSamples({{2e9, 4e9}, {2, {}}, {-1, 1}});
@@ -216,8 +245,8 @@ TEST(CalibFigures, DescribeEachKindOfCalibration)
 }
 
 // A reader who recomputes a printed concentration from the printed coefficients gets the printed figure: within half
-// its last decimal, by its own rounding, and a fifth more, by the coefficients' rounding. So in every type, in both
-// directions, and on the screen, the page and in the text alike.
+// its last decimal, by its own rounding, and a fifth more, by the coefficients' rounding. So in every type, fitted or
+// typed in, in both directions, and on the screen, the page and in the text alike.
 TEST(CalibFigures, GiveBackEveryPrintedConcentration)
 {
     // A line of 0.000468493 + 0.0107038 c, bent a little for the higher orders, read to three decimals.
@@ -226,45 +255,54 @@ TEST(CalibFigures, GiveBackEveryPrintedConcentration)
         standards.push_back(
             {c, std::round(1000 * (0.000468493 + c * (0.0107038 + c * (-4.12345e-7 + c * 3e-9)))) / 1000});
     const std::vector<double> readings{0.107, 0.2, 0.429, 0.52};
+    // Typed in with more digits than four decimals hold.
+    const std::array<double, 4> typed{0.0012345, 0.0104321, -4.12345e-7, 3.1e-9};
 
     for (const CalibDirection iDirection : {CalibDirection::ValueOfConc, CalibDirection::ConcOfValue})
-        for (const CalibType iType : {CalibType::First, CalibType::Second, CalibType::Third, CalibType::Segmented})
-        {
-            CCalibOptions options;
-            options.m_iDirection = iDirection;
-            options.vSave();
-            STestRun run;
-            run.Standards(standards).Samples(readings).Quant().m_iCalibType = iType;
-            const auto pRun = run.pRun();
-            const bool bInverse = iDirection == CalibDirection::ConcOfValue;
-            const STextTable results = CResultTable(pRun->m_unknowns).Page();
-            for (const FiguresFor iReader : {FiguresFor::Text, FiguresFor::Report, FiguresFor::Pane})
+        for (const bool bManual : {false, true})
+            for (const CalibType iType : {CalibType::First, CalibType::Second, CalibType::Third, CalibType::Segmented})
             {
-                const SCalibFigures figures = SCalibFigures::Of(*pRun, iReader);
-                // Each row: its lowest concentration and its coefficients.
-                std::vector<std::pair<double, std::array<double, 4>>> printed;
-                if (iType == CalibType::Segmented)
-                    for (const QStringList& row : figures.segments.rows)
-                        printed.push_back({row[1].toDouble(), {row[3].toDouble(), row[4].toDouble()}});
+                if (bManual && iType == CalibType::Segmented)
+                    continue;
+                CCalibOptions options;
+                options.m_iDirection = iDirection;
+                options.vSave();
+                STestRun run;
+                if (bManual)
+                    run.WithoutStandards(iType).Samples(readings).Quant().m_coefficients = typed;
                 else
+                    run.Standards(standards).Samples(readings).Quant().m_iCalibType = iType;
+                const auto pRun = run.pRun();
+                const bool bInverse = iDirection == CalibDirection::ConcOfValue;
+                const STextTable results = CResultTable(pRun->m_unknowns).Page();
+                for (const FiguresFor iReader : {FiguresFor::Text, FiguresFor::Report, FiguresFor::Pane})
                 {
-                    std::array<double, 4> a{};
-                    for (const auto& [sLabel, sValue] : figures.head)
-                        if (sLabel.size() == 3 && sLabel.startsWith('A'))
-                            a.at(sLabel.mid(1, 1).toInt()) = sValue.toDouble();
-                    printed.push_back({0, a});
-                }
-                ASSERT_FALSE(printed.empty());
-                for (int i = 0; i < std::ssize(readings); ++i)
-                {
-                    const double dShown = results.rows.at(i).at(2).toDouble();
-                    const auto segment = std::ranges::find_if(printed.rbegin(), printed.rend() - 1,
-                                                              [&](auto& row) { return row.first <= dShown; });
-                    EXPECT_NEAR(dConcOf(segment->second, bInverse, readings[i], dShown), dShown, 0.7e-3)
-                        << int(iType) << (bInverse ? " inverse " : " ") << int(iReader) << ' ' << readings[i];
+                    const SCalibFigures figures = SCalibFigures::Of(*pRun, iReader);
+                    // Each row: its lowest concentration and its coefficients.
+                    std::vector<std::pair<double, std::array<double, 4>>> printed;
+                    if (iType == CalibType::Segmented)
+                        for (const QStringList& row : figures.segments.rows)
+                            printed.push_back({row[1].toDouble(), {row[3].toDouble(), row[4].toDouble()}});
+                    else
+                    {
+                        std::array<double, 4> a{};
+                        for (const auto& [sLabel, sValue] : figures.head)
+                            if (sLabel.size() == 3 && sLabel.startsWith('A'))
+                                a.at(sLabel.mid(1, 1).toInt()) = sValue.toDouble();
+                        printed.push_back({0, a});
+                    }
+                    ASSERT_FALSE(printed.empty());
+                    for (int i = 0; i < std::ssize(readings); ++i)
+                    {
+                        const double dShown = results.rows.at(i).at(2).toDouble();
+                        const auto segment = std::ranges::find_if(printed.rbegin(), printed.rend() - 1,
+                                                                  [&](auto& row) { return row.first <= dShown; });
+                        EXPECT_NEAR(dConcOf(segment->second, bInverse, readings[i], dShown), dShown, 0.7e-3)
+                            << int(iType) << (bManual ? " typed" : " fitted") << (bInverse ? " inverse " : " ")
+                            << int(iReader) << ' ' << readings[i];
+                    }
                 }
             }
-        }
 }
 
 // A typed-in coefficient too small for the decimals of the page still shows its digits.

@@ -4,6 +4,7 @@
 #include "libs/files/ScanDataObj.h"
 #include "libs/processing/FilterSteps.h"
 #include "libs/spectrum/ScanTables.h"
+#include "libs/spectrum/UVTimeData.h"
 #include "support/Analyst.h"
 #include "support/PrivateBus.h"
 #include "support/spectrum/TestScans.h"
@@ -178,3 +179,32 @@ TEST(ScanTables, ListedWavelengthsAreReadInWhateverModeTheDataAreShown)
 }
 
 } // namespace
+
+// A check's record whose trace has been smoothed names the smoothing, though the check's method asked for no processing
+// block; an ordinary report keeps to its settings.
+TEST(ScanTables, ACheckRecordNamesEveryProcessingOfItsTrace)
+{
+    const auto titles = [](const CUVScanData& data) {
+        QStringList found;
+        for (const SReportBlock& block : data.Report({}, false))
+            found << block.sTitle;
+        return found;
+    };
+    const STestCurve curve = STestCurve::Of([](double t) { return 1e-4 * t; }, 0, 60);
+    const std::unique_ptr<CUVScanData> scans[] = {pTestScan<CUVTimeData>("noise", curve), pTestScan("flat", curve)};
+    for (const auto& pScan : scans)
+        for (const bool bCheck : {false, true})
+            for (const bool bSmoothed : {false, true})
+            {
+                const auto pData = pScan->pClone();
+                pData->ReportParam().m_bProcessing = false;
+                if (bCheck)
+                    pData->m_glpResult.emplace(SReportBlock::Kind::Table, STextTable{.sTitle = "GLP/GMP Result"});
+                if (bSmoothed)
+                {
+                    ASSERT_TRUE(pData->bApplyStep(std::make_shared<CSGSmoothStep>(1, 7, 3)));
+                }
+                EXPECT_EQ(titles(*pData).contains("Processing Performed"), bCheck && bSmoothed)
+                    << pData->bIsTimeScan() << bCheck << bSmoothed;
+            }
+}

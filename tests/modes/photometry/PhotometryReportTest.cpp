@@ -220,7 +220,7 @@ TEST_F(PhotometryReport, HasTheBlocksOfEachKindOfResult)
     manual.method.m_instr.m_iSamplingDevice = SamplingDevice::AutoSampler;
     vOpen(manual);
     QString sText = Pages("peak-height").join(' ');
-    for (const char* pText : {"Manual Calibration", "A2: -0.0020", "RT-900", "Conc correction factor", "] HIGH"})
+    for (const char* pText : {"Manual Calibration", "A2: -0.002 ", "RT-900", "Conc correction factor", "] HIGH"})
         EXPECT_THAT(sText, Says(pText));
 
     STestRun ratio;
