@@ -65,12 +65,29 @@ private:
                 iWritten += iMore;
         if (iWritten != iSize && std::exchange(m_bWhole, false))
             m_sWhy = sWriteCause(errno, errno != 0 ? qt_error_string(errno) : QString("The disk took only part."));
+        if (iWritten > 0)
+            vStartWriteback(iWritten);
         return iWritten;
+    }
+
+    /// The file is made durable when it is whole. Handing the disk each large piece as it comes lets the disk write
+    /// while the rest is made, so that making it durable waits for the last piece alone, not for the whole file.
+    void vStartWriteback(qint64 iWritten)
+    {
+        constexpr qint64 kPiece = 8 << 20;
+        m_iWritten += iWritten;
+        if (m_iWritten - m_iHanded < kPiece)
+            return;
+        // Only a request: where the system cannot take it, the file is made durable all at once, as before.
+        sync_file_range(handle(), m_iHanded, m_iWritten - m_iHanded, SYNC_FILE_RANGE_WRITE);
+        m_iHanded = m_iWritten;
     }
 
     QString m_sPath;
     bool m_bWhole = true;
     QString m_sWhy;
+    qint64 m_iWritten = 0;
+    qint64 m_iHanded = 0;
 };
 
 /// A descriptor that closes itself.

@@ -28,6 +28,14 @@ public:
             return;
         text.vPutFixed(m_curve.y[m_iNext], m_iDecimals);
         m_iNext += m_iStep;
+        // A table of many spectra reads from more places at once than the processor follows by itself, and would
+        // wait for memory at each of them.
+        constexpr int kAhead = 16;
+        if (const int iAhead = m_iNext + m_iStep * kAhead; iAhead >= 0 && iAhead < m_curve.iSize())
+        {
+            __builtin_prefetch(&m_curve.x[iAhead]);
+            __builtin_prefetch(&m_curve.y[iAhead]);
+        }
     }
 
 private:

@@ -5,10 +5,61 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+
+namespace
+{
+
+/// "00" to "99", so that each division by 100 gives two digits at once.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i)
+    {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+/// Writes the digits of iValue backwards, ending just before pEnd, and gives where they begin.
+char* pDigitsBefore(char* pEnd, unsigned iValue)
+{
+    for (; iValue >= 100; iValue /= 100)
+    {
+        pEnd -= 2;
+        std::memcpy(pEnd, &kDigitPairs[2 * (iValue % 100)], 2);
+    }
+    if (iValue >= 10)
+    {
+        pEnd -= 2;
+        std::memcpy(pEnd, &kDigitPairs[2 * iValue], 2);
+    }
+    else
+        *--pEnd = static_cast<char>('0' + iValue);
+    return pEnd;
+}
+
+} // namespace
+
+void CTextWriter::vPut(std::string_view text)
+{
+    if (text.size() > kPieceSize - m_iUsed)
+    {
+        vFlush();
+        if (text.size() > kPieceSize)
+        {
+            m_out.write(text.data(), std::ssize(text));
+            return;
+        }
+    }
+    std::memcpy(m_pPiece.get() + m_iUsed, text.data(), text.size());
+    m_iUsed += text.size();
+}
 
 void CTextWriter::vPutFixed(double dValue, int iDecimals)
 {
-    static constexpr std::array kScales{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static constexpr std::array kScales{1,       10,        100,        1000,        10'000,
+                                        100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
     constexpr double kLargestScaled = 1e9;
     if (iDecimals < 0 || iDecimals >= std::ssize(kScales) || !(std::abs(dValue) * kScales[iDecimals] < kLargestScaled))
     {
@@ -17,29 +68,31 @@ void CTextWriter::vPutFixed(double dValue, int iDecimals)
     }
 
     const int iScaled = iRoundHalfAway(dValue * kScales[iDecimals]);
-    std::array<char, 16> digits;
-    auto first = digits.end();
-    for (int iRest = std::abs(iScaled), iPlace = 0; iRest > 0 || iPlace <= iDecimals; iRest /= 10, ++iPlace)
-    {
-        if (iPlace == iDecimals && iPlace > 0)
-            *--first = '.';
-        *--first = static_cast<char>('0' + iRest % 10);
-    }
-    if (iScaled < 0)
-        *--first = '-';
-    m_text.append(first, static_cast<std::size_t>(digits.end() - first));
-}
+    const auto iMagnitude = static_cast<unsigned>(std::abs(iScaled));
+    const auto iScale = static_cast<unsigned>(kScales[iDecimals]);
 
-void CTextWriter::vEndLine()
-{
-    constexpr std::size_t kPieceSize = 1 << 16;
-    vPut('\n');
-    if (m_text.size() >= kPieceSize)
-        vFlush();
+    // A sign, nine digits and a point at most, built backwards from the end.
+    std::array<char, 16> text;
+    char* const pEnd = text.end();
+    char* pFirst = pEnd;
+    if (iDecimals > 0)
+    {
+        // The fraction keeps its leading zeros.
+        char* const pPoint = pEnd - iDecimals;
+        std::memset(pPoint, '0', static_cast<std::size_t>(iDecimals));
+        if (const unsigned iFraction = iMagnitude % iScale; iFraction > 0)
+            pDigitsBefore(pEnd, iFraction);
+        pFirst = pPoint;
+        *--pFirst = '.';
+    }
+    pFirst = pDigitsBefore(pFirst, iMagnitude / iScale);
+    if (iScaled < 0)
+        *--pFirst = '-';
+    vPut(std::string_view(pFirst, pEnd));
 }
 
 void CTextWriter::vFlush()
 {
-    m_out.write(m_text.data(), std::ssize(m_text));
-    m_text.clear();
+    m_out.write(m_pPiece.get(), static_cast<qint64>(m_iUsed));
+    m_iUsed = 0;
 }

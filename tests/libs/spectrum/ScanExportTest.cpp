@@ -170,11 +170,41 @@ TEST(Ascii, Type1ListsSpectraInTurnAndType2MergesTheirX)
 TEST(Ascii, NumbersAreTheOnesThatTheScreenShows)
 {
     std::vector<double> values = STestCurve::Of([](double x) { return x; }, -2, 2, 0.0005).y;
-    values.insert(values.end(), {1.005, 999999.9995, -3e9, 1e40, 1e-300, INFINITY});
-    for (const int iDecimals : {0, 2, 3, 7, 12})
+    // Ties and near ties, values that round to a negative zero or carry into another digit, both sides of the
+    // largest value that is scaled, and no value at all.
+    values.insert(values.end(), {1.005,       999999.9995, -3e9,        1e40,     1e-300,    INFINITY,  -INFINITY,
+                                 NAN,         0.00005,     -0.00005,    0.000049, -0.00004,  -0.0,      1.00005,
+                                 0.12345,     -0.12345,    9.99995,     -9.99995, 99999.5,   999.99995, 1000.00005,
+                                 0.999999995, 1234567.25,  -1234567.25, 5e-7,     0.1 + 0.2, 2147.48364});
+    for (const int iDecimals : {0, 2, 3, 4, 6, 7, 9, 12})
         for (const double dValue : values)
             ASSERT_EQ(sWritten([&](QIODevice& out) { CTextWriter(out).vPutFixed(dValue, iDecimals); }),
-                      UVDATASTREX(dValue, iDecimals));
+                      UVDATASTREX(dValue, iDecimals))
+                << dValue << " at " << iDecimals << " decimals";
+}
+
+TEST(Ascii, TextLongerThanOnePieceArrivesWhole)
+{
+    // Many short values, then texts that fill a piece exactly, overflow it, and are larger than a piece on their own.
+    QByteArray expected;
+    const QString written = sWritten([&](QIODevice& out) {
+        CTextWriter text(out);
+        for (int i = 0; i < 100'000; ++i)
+        {
+            const double dValue = (i - 50'000) / 7.0;
+            text.vPutFixed(dValue, 4);
+            text.vPut('\t');
+            expected += UVDATASTREX(dValue, 4).toUtf8() + '\t';
+        }
+        for (const qsizetype iLength : {1, 1 << 18, (1 << 18) - 3, 3 << 18, 17})
+        {
+            const QString sText(iLength, QChar(u'\u00e9'));
+            text.vPut(sText);
+            text.vEndLine();
+            expected += sText.toUtf8() + '\n';
+        }
+    });
+    EXPECT_TRUE(written == QString::fromUtf8(expected));
 }
 
 TEST(Ascii, AFullDiskIsReportedAndKeepsTheOldFile)
