@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 namespace
 {
@@ -158,6 +159,7 @@ void vFindInPiece(SCurve piece, int iOffset, const SPeakSettings& settings, CPea
         vLocate(points, piece.y, iPoints);
     const double dNoise = 3 * dNoiseOf(piece.y);
 
+    const std::size_t nFirst = peaks.size();
     for (std::size_t k = 1; k < points.size(); k += 2)
     {
         // A flat top has its apex in the middle.
@@ -166,14 +168,28 @@ void vFindInPiece(SCurve piece, int iOffset, const SPeakSettings& settings, CPea
         const int iAfterPrevious = k >= 3 ? points[k - 2] + 1 : 0;
         const int iBeforeNext = k + 2 < points.size() ? points[k + 2] - 1 : piece.iSize() - 1;
         const auto [iStart, iEnd] = Footing(piece, iAfterPrevious, iApex, iBeforeNext, dNoise);
+        peaks.push_back({.iStart = iStart, .iEnd = iEnd, .iApex = iApex, .iValley = iValley});
+    }
+    // Each band's baseline is found between its neighbours' apexes, so the feet of two touching bands can pass each
+    // other around the valley between them. A stretch of curve belongs to one band at most: each baseline is then drawn
+    // again beneath its band on its own side of that valley, so that the two share the valley at most.
+    for (std::size_t k = nFirst + 1; k < peaks.size(); ++k)
+    {
+        CPeak& before = peaks[k - 1];
+        CPeak& after = peaks[k];
+        if (before.iEnd <= after.iStart)
+            continue;
+        std::tie(before.iStart, before.iEnd) = HullUnder(piece, before.iStart, before.iApex, before.iValley);
+        std::tie(after.iStart, after.iEnd) = HullUnder(piece, before.iValley, after.iApex, after.iEnd);
+    }
+    for (std::size_t k = nFirst; k < peaks.size(); ++k)
+    {
+        CPeak& peak = peaks[k];
         // Every height above the chord is positive or zero; rounding must not make their sum negative.
-        const double dArea = std::max(0.0, dAreaAboveChord(piece.Slice(iStart, iEnd), settings.eMethod));
-        peaks.push_back({.iStart = iOffset + iStart,
-                         .iEnd = iOffset + iEnd,
-                         .iApex = iOffset + iApex,
-                         .iValley = iOffset + iValley,
-                         .dArea = dArea,
-                         .dHeight = piece.y[iApex]});
+        peak.dArea = std::max(0.0, dAreaAboveChord(piece.Slice(peak.iStart, peak.iEnd), settings.eMethod));
+        peak.dHeight = piece.y[peak.iApex];
+        for (int* pIndex : {&peak.iStart, &peak.iEnd, &peak.iApex, &peak.iValley})
+            *pIndex += iOffset;
     }
 }
 

@@ -169,3 +169,44 @@ TEST(PeakFinder, NoiseOnASteepEdgeMakesNoNegativeArea)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(PeakFinder, TouchingBandsShareAtMostOnePointOfCurve)
+{
+    // Two bands on either side of a valley that stands high above the tails: the baseline beneath each reaches from
+    // its outer tail towards the other band's flank, past the valley.
+    const STestCurve touching[] = {
+        STestCurve::Of([](double x) { return dBand(x, 400, 10) + dBand(x, 440, 10); }, 300, 540),
+        STestCurve::Of([](double x) { return dBand(x, 400, 10, 0.6) + dBand(x, 435, 12, 0.58); }, 300, 540, 0.5),
+        STestCurve::Of([](double x) { return dBand(x, 257, 25, 0.45) + dBand(x, 350, 18, 0.3); }, 700, 200),
+        STestCurve::Of([](double x) { return dBand(x, 300, 8) + dBand(x, 325, 8, 0.8) + dBand(x, 350, 8); }, 200, 450),
+    };
+    for (const STestCurve& fixture : touching)
+        for (const STestCurve& curve : {fixture, fixture.Reversed(), fixture.WithNoise(2e-4, 3)})
+            for (const IntegMethod eMethod : {IntegMethod::Rectangular, IntegMethod::Trapezoid, IntegMethod::Romberg})
+            {
+                const CPeakList peaks = CPeakFinder::Find(curve, {eMethod, 0, 0.01});
+                ASSERT_GE(peaks.size(), 2U) << curve.x.front();
+                for (std::size_t k = 0; k < peaks.size(); ++k)
+                {
+                    const CPeak& peak = peaks[k];
+                    EXPECT_TRUE(peak.iStart < peak.iApex && peak.iApex < peak.iEnd);
+                    if (k > 0)
+                    {
+                        EXPECT_LE(peaks[k - 1].iEnd, peak.iStart)
+                            << "the bands at " << curve.x[peaks[k - 1].iApex] << " and " << curve.x[peak.iApex]
+                            << " both hold " << curve.x[peak.iStart] << " to " << curve.x[peaks[k - 1].iEnd];
+                    }
+                    const CDoublePt start = SCurve(curve).At(peak.iStart), end = SCurve(curve).At(peak.iEnd);
+                    for (int i = peak.iStart; i <= peak.iEnd; ++i)
+                        EXPECT_GE(curve.y[i],
+                                  start.y + (end.y - start.y) * (curve.x[i] - start.x) / (end.x - start.x) - 1e-12)
+                            << "the baseline of the band at " << curve.x[peak.iApex] << " cuts the curve at "
+                            << curve.x[i];
+                }
+            }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "framework/Clock.h"
+#include "libs/processing/PeakFinder.h"
 #include "libs/processing/Smoothing.h"
 #include "libs/quantitation/Reading.h"
 #include "libs/spectrum/ScanTables.h"
@@ -10,10 +11,11 @@
 namespace
 {
 
-/// Scans of one sample on the simulated bench, from 700 to 200 nm every 0.5 nm, each with noise of its own.
-std::vector<STestCurve> Scans(const SSample& sample, int iScans)
+/// Scans of one sample on the simulated bench, over the model's default range every 0.5 nm (from 700 to 200 nm on
+/// most), each with noise of its own.
+std::vector<STestCurve> Scans(const SSample& sample, int iScans, const SBenchSetup& setup = {})
 {
-    CBench bench;
+    CBench bench(setup);
     CClock::vSetRate(1e4);
     bench.vInsert(sample);
     const auto pInstrument = bench.pConnect();
@@ -132,6 +134,80 @@ TEST(PeakBounds, NeitherNoiseNorSmoothingMovesTheBoundsOrTheFiguresOfABand)
                         << path.pName << ", " << pWhat;
                 }
         }
+}
+
+/// How far a band's figures move on every model, as the guide states them: over five scans, and when the first scan is
+/// smoothed by Savitzky-Golay 15/3.
+TEST(PeakBounds, EveryModelsBandsMoveNoMoreThanTheGuideSays)
+{
+    struct SLimits
+    {
+        double dRepeated; ///< the most by which the areas of the scans may differ, as a share of the smallest
+        /// The most by which smoothing may move the area, as a share; none where the guide names the band apart.
+        std::optional<double> dSmoothed;
+    };
+    const auto limits = [](Model iModel, SampleKind iSample, double dBand) -> SLimits {
+        if (iSample == SampleKind::Dichromate)
+            return {0.004, 0.003};
+        // Where these models' narrower bands stand on the overlapping tails of their neighbours, the smoothed curve
+        // has no noise left that stops the bounds on those tails.
+        if ((iModel == Model::Q2600 && (dBand == 278.1 || dBand == 333.4)) ||
+            (bIsOneOf(iModel, {Model::Q8500, Model::Q9100}) && dBand == 333.4))
+            return {0.007, std::nullopt};
+        if (dBand == 640.5)
+            return {0.007, iModel == Model::Q2600 ? 0.015 : 0.007};
+        return {0.007, 0.10};
+    };
+    const auto peakAt = [](const CPeakList& peaks, const STestCurve& curve, double dBand) {
+        const CPeak peak =
+            std::ranges::min(peaks, {}, [&](const CPeak& found) { return std::abs(curve.x[found.iApex] - dBand); });
+        EXPECT_NEAR(curve.x[peak.iApex], dBand, 2);
+        return peak;
+    };
+    for (const SModel& model : Spectrophotometers())
+        for (const unsigned uSeed : {1U, 5U})
+            for (const SSample& sample : {SSample{SampleKind::Holmium}, SSample{SampleKind::Dichromate, 30}})
+            {
+                const std::vector<STestCurve> scans = Scans(sample, 5, {.iModel = model.iModel, .iSeed = uSeed});
+                std::vector<CPeakList> found;
+                for (const STestCurve& scan : scans)
+                    found.push_back(CPeakFinder::Find(scan, kSettings));
+                const STestCurve smoothed = Smoothed(scans.front());
+                const CPeakList foundSmoothed = CPeakFinder::Find(smoothed, kSettings);
+                for (const CPeakList& peaks : {found.front(), foundSmoothed})
+                    for (std::size_t k = 1; k < peaks.size(); ++k)
+                        EXPECT_LE(peaks[k - 1].iEnd, peaks[k].iStart) << "two bands share a stretch of curve";
+
+                const std::vector<double> bands = sample.iKind == SampleKind::Holmium
+                                                      ? std::vector(kHolmiumBands.begin(), kHolmiumBands.end())
+                                                      : std::vector{257.0, 350.0};
+                const auto [dLowest, dHighest] = std::ranges::minmax(scans.front().x);
+                for (const double dBand : bands)
+                {
+                    if (dBand > dHighest || dBand < dLowest)
+                        continue;
+                    const SLimits bandLimits = limits(model.iModel, sample.iKind, dBand);
+                    const std::string sWhat =
+                        QString("%1, seed %2, band at %3").arg(model.sName).arg(uSeed).arg(dBand).toStdString();
+                    const CPeak first = peakAt(found.front(), scans.front(), dBand);
+                    std::vector<double> areas;
+                    for (std::size_t k = 0; k < scans.size(); ++k)
+                    {
+                        const CPeak peak = peakAt(found[k], scans[k], dBand);
+                        areas.push_back(peak.dArea);
+                        EXPECT_NEAR(peak.iStart, first.iStart, 1) << sWhat << ", scan " << k;
+                        EXPECT_NEAR(peak.iEnd, first.iEnd, 1) << sWhat << ", scan " << k;
+                    }
+                    const auto [dSmallest, dLargest] = std::ranges::minmax(areas);
+                    EXPECT_LE(dLargest - dSmallest, bandLimits.dRepeated * dSmallest) << sWhat;
+                    if (!bandLimits.dSmoothed)
+                        continue;
+                    const CPeak peak = peakAt(foundSmoothed, smoothed, dBand);
+                    EXPECT_NEAR(peak.dArea, first.dArea, *bandLimits.dSmoothed * first.dArea) << sWhat << ", smoothed";
+                    EXPECT_NEAR(peak.iStart, first.iStart, 1) << sWhat << ", smoothed";
+                    EXPECT_NEAR(peak.iEnd, first.iEnd, 1) << sWhat << ", smoothed";
+                }
+            }
 }
 
 } // namespace
