@@ -1,5 +1,8 @@
 #include "framework/HelpTopic.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include <array>
 
 std::span<const HelpTopic> AllHelpTopics()
@@ -32,6 +35,7 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::FileNew,
         HelpTopic::FilesConversion,
         HelpTopic::FontOptions,
+        HelpTopic::GLPMeasurement,
         HelpTopic::GotoSample,
         HelpTopic::HighAbsCorrection,
         HelpTopic::InsertSample,
@@ -93,4 +97,22 @@ std::span<const HelpTopic> AllHelpTopics()
         HelpTopic::ZeroSample,
     };
     return kTopics;
+}
+
+namespace
+{
+constexpr const char* kTopicProperty = "helpTopic";
+}
+
+void vSetHelpTopic(QWidget& part, HelpTopic topic)
+{
+    part.setProperty(kTopicProperty, static_cast<int>(topic));
+}
+
+HelpTopic HelpTopicAt(const QWidget* pFocus)
+{
+    for (const QWidget* pPart = pFocus; pPart; pPart = pPart->parentWidget())
+        if (const QVariant topic = pPart->property(kTopicProperty); topic.isValid())
+            return static_cast<HelpTopic>(topic.toInt());
+    return HelpTopic::None;
 }

@@ -34,6 +34,7 @@ enum class HelpTopic
     FileNew = 20008,
     FilesConversion = 20052,
     FontOptions = 106,
+    GLPMeasurement = 232,
     GotoSample = 20042,
     HighAbsCorrection = 20065,
     InsertSample = 20026,
@@ -97,6 +98,13 @@ enum class HelpTopic
 
 /// Every named topic.
 std::span<const HelpTopic> AllHelpTopics();
+
+class QWidget;
+/// Gives a part of a window, such as a panel beside its view, a topic of its own: F1 opens that while the focus is
+/// inside it.
+void vSetHelpTopic(QWidget& part, HelpTopic topic);
+/// The topic of the innermost part that holds pFocus and has one, else None.
+HelpTopic HelpTopicAt(const QWidget* pFocus);
 
 enum class Command;
 /// The topic of a dialog or page without a number of its own: that of the command that opens it.

@@ -3,6 +3,7 @@
 
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
+#include "framework/HelpTopic.h"
 #include "framework/Strings.h"
 #include "framework/ToolBar.h"
 #include "framework/WinApp.h"
@@ -117,6 +118,8 @@ void CTopFrameWnd::vSetContent(QWidget* pContent)
 
 int CTopFrameWnd::iHelpContext() const
 {
+    if (const HelpTopic topic = HelpTopicAt(focusWidget()); topic != HelpTopic::None)
+        return kHelpBaseResource + static_cast<int>(topic);
     const CDocument* pDocument = GetActiveDocument();
     return pDocument && pDocument->GetDocTemplate() ? kHelpBaseResource + pDocument->GetDocTemplate()->Type().iID : 0;
 }

@@ -1,6 +1,7 @@
 #include "glp/GLPMeasurementBar.h"
 
 #include "framework/FrameWnd.h"
+#include "framework/HelpTopic.h"
 #include "glp/GLPCheckRun.h"
 #include "glp/GLPSaving.h"
 #include "monitor/UVMonitorView.h"
@@ -35,6 +36,7 @@ CGLPMeasurementBar::CGLPMeasurementBar(CUVMonitorView& view)
     : m_view(view), m_pStandard(new QRadioButton("Standard")), m_pJP(new QRadioButton("Japanese Pharmacopoeia")),
       m_pList(new QWidget), m_pSummary(new QPushButton("Summary Report"))
 {
+    vSetHelpTopic(*this, HelpTopic::GLPMeasurement);
     auto* pGrid = new QGridLayout(m_pList);
     pGrid->setContentsMargins({});
     pGrid->setVerticalSpacing(1);

@@ -29,7 +29,11 @@ QString sExecWord(QString sPath)
     return '"' + sPath.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)") + '"';
 }
 
-QString sDesktopEntry(const QString& sHostPath)
+const QString kAddedKey = "X-Vantrel-Added=";
+
+/// The types whose line got Vantrel's entry from a registration: taking the registration out removes it from these
+/// lines only, so that a user who had chosen Vantrel for a type keeps that choice.
+QString sDesktopEntry(const QString& sHostPath, const QStringList& addedFor)
 {
     return "[Desktop Entry]\n"
            "Type=Application\n"
@@ -39,11 +43,20 @@ QString sDesktopEntry(const QString& sHostPath)
            "NoDisplay=true\n"
            "InitialPreference=0\n"
            "Exec=" +
-           sExecWord(sHostPath) + " %F\nMimeType=" + DataMimeTypes().join(';') + ";\n";
+           sExecWord(sHostPath) + " %F\nMimeType=" + DataMimeTypes().join(';') + ";\n" + kAddedKey +
+           addedFor.join(';') + (addedFor.isEmpty() ? "" : ";") + "\n";
+}
+
+QStringList AddedFor(const QString& sEntry)
+{
+    for (const QString& sLine : sEntry.split('\n'))
+        if (sLine.startsWith(kAddedKey))
+            return sLine.mid(kAddedKey.size()).split(';', Qt::SkipEmptyParts);
+    return {};
 }
 
 /// Changes only the lines of the program's own types in the one section; the rest is the user's.
-QString sWithAssociations(const QString& sList)
+QString sWithAssociations(const QString& sList, QStringList& addedFor)
 {
     const QString kSection = "[Added Associations]";
     QStringList lines = sList.split('\n');
@@ -62,6 +75,8 @@ QString sWithAssociations(const QString& sList)
             line = lines.insert(lines.cbegin() + iFirst, QString());
 
         QStringList entries = line->section('=', 1).trimmed().split(';', Qt::SkipEmptyParts);
+        if (!entries.contains(kProgramEntry) && !addedFor.contains(sType))
+            addedFor << sType;
         entries << kProgramEntry << kHostEntry;
         entries.removeDuplicates();
         *line = sType + '=' + entries.join(';') + ';';
@@ -82,6 +97,10 @@ void vRegisterHost(const QString& sHostPath)
     // The order first: without it, a user's own entry would outrank Vantrel's, which is the system's.
     const QString sListPath = sUserFile(QStandardPaths::GenericConfigLocation, "mimeapps.list");
     const QString sList = QFile::exists(sListPath) ? QString::fromUtf8(ReadFile(sListPath)) : QString();
-    vWriteFile(sListPath, sWithAssociations(sList).toUtf8());
-    vWriteFile(sUserFile(QStandardPaths::ApplicationsLocation, kHostEntry), sDesktopEntry(sHostPath).toUtf8());
+    const QString sEntryPath = sUserFile(QStandardPaths::ApplicationsLocation, kHostEntry);
+    // A renewal keeps what an earlier registration added, now that it stands in the list like the user's own.
+    QStringList addedFor =
+        QFile::exists(sEntryPath) ? AddedFor(QString::fromUtf8(ReadFile(sEntryPath))) : QStringList();
+    vWriteFile(sListPath, sWithAssociations(sList, addedFor).toUtf8());
+    vWriteFile(sEntryPath, sDesktopEntry(sHostPath, addedFor).toUtf8());
 }

@@ -1,3 +1,5 @@
+#include "app/HelpViewer.h"
+#include "app/Vantrel.h"
 #include "glp/GLPCheckRun.h"
 #include "glp/GLPDocuments.h"
 #include "instrument/InstrumentStatusBar.h"
@@ -417,6 +419,22 @@ TEST_F(Checks, ADoubleClickStartsOneRun)
     EXPECT_FALSE(pFindControl(Panel(), "Standard")) << "This model has one set of checks.";
     vAwaitRest();
     EXPECT_EQ(CheckFiles().size(), 1);
+}
+
+TEST_F(Checks, HelpInThePanelOpensTheValidationPageAndInTheViewTheMonitorsPage)
+{
+    vAttachFor(Model::Q9100);
+    View().GetParentFrame()->ActivateFrame();
+    const auto Opened = [&](QWidget& focus) {
+        focus.setFocus();
+        analyst.Run(Command::Help);
+        const CHelpViewer* pViewer = theApp().GetMainWnd()->findChild<CHelpViewer*>();
+        return pViewer && pViewer->pGetTopic() ? pViewer->pGetTopic()->sPage : QString();
+    };
+    QWidget& check = *pFindControl(Panel(), "Noise Level");
+    ASSERT_TRUE(check.isEnabled());
+    EXPECT_EQ(Opened(check), "validation.md");
+    EXPECT_EQ(Opened(View()), "measuring.md");
 }
 
 TEST_F(Checks, ThePanelListsTheOfferedChecksInItsOrderAndTheSummaryOneRowBelowThem)

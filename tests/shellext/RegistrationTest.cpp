@@ -93,12 +93,13 @@ TEST(Registration, AFailureIsReported)
     EXPECT_TRUE(output.sText.contains("org.orvane.Kirrel.desktop"));
 }
 
-// The guide's commands take out what the registration added, whatever the user's list held before.
+// The guide's commands take out what the registration added, whatever the user's list held before, a choice of
+// Vantrel among it, and after a renewal too.
 TEST(Registration, TheGuidesCommandsTakeOutAllThatItAdded)
 {
     const QString sGuide = Bytes(SOURCE_FOLDER "/docs/guide/file-manager.md");
     const QString sBlock = sGuide.section("These commands take all of it", 1).section("\n\n", 1, 1);
-    ASSERT_TRUE(sBlock.startsWith("    rm ")) << sBlock.toStdString();
+    ASSERT_TRUE(sBlock.startsWith("    f=")) << sBlock.toStdString();
     const QString sCommands = QString(sBlock).replace("\n    ", "\n").trimmed();
 
     const QByteArray kOthers = "[Default Applications]\napplication/x-vantrel-time-scan=plotter.desktop\n";
@@ -106,7 +107,10 @@ TEST(Registration, TheGuidesCommandsTakeOutAllThatItAdded)
         std::nullopt, kOthers,
         "[Added Associations]\napplication/x-vantrel-time-scan=plotter.desktop;\ntext/plain=editor.desktop;\n\n" +
             kOthers,
-        "[Added Associations]\napplication/x-vantrel-photometry=org.orvane.Vantrel.desktop;plotter.desktop;\n"};
+        "[Added Associations]\napplication/x-vantrel-photometry=org.orvane.Vantrel.desktop;plotter.desktop;\n",
+        "[Added Associations]\napplication/x-vantrel-photometry=org.orvane.Vantrel.desktop;\n"
+        "application/x-vantrel-time-scan=plotter.desktop;org.orvane.Vantrel.desktop;\n\n" +
+            kOthers};
     for (const std::optional<QByteArray>& before : lists)
     {
         QFile::remove(sListPath());
@@ -114,6 +118,7 @@ TEST(Registration, TheGuidesCommandsTakeOutAllThatItAdded)
             vPut(sListPath(), *before);
         ASSERT_EQ(RunProgram(KIRREL_HOST, {"--register"}).iExitCode, 0);
         ASSERT_NE(Bytes(sListPath()), before.value_or(""));
+        ASSERT_EQ(RunProgram(KIRREL_HOST, {"--register"}).iExitCode, 0);
         ASSERT_EQ(RunProgram("sh", {"-c", sCommands}).iExitCode, 0);
         EXPECT_FALSE(QFile::exists(sEntryPath()));
         EXPECT_EQ(Bytes(sListPath()), before.value_or("")) << before.value_or("(none)").toStdString();

@@ -171,6 +171,9 @@ public:
     void vResetYAxis();
     /// To ScaleRanges.
     void vScaleResetAxes();
+    /// Widens the Y axis, where it cuts a visible trace, until it holds every point with some room; a range that
+    /// holds them all stays. The earlier ranges are kept for vUndoAxes.
+    void vWidenYAxisToData();
 
     /// Ranges that stand in for the first trace's measurement scale while its modes are the default ones.
     void vSetResetAxesRange(CDoubleRange x, CDoubleRange y);

@@ -161,6 +161,15 @@ void CGraph2DVector::vResetYAxis()
     vRestartAxes({GetXRange(), AutoRanges().y});
 }
 
+void CGraph2DVector::vWidenYAxisToData()
+{
+    const CDoubleRange shown = Ordered(GetYRange());
+    const CDoubleRange data = DataRanges().y;
+    if (shown.bContains(data.dLow) && shown.bContains(data.dHigh))
+        return;
+    bPushAxes(GetXRange(), Like(shown.Union(RoomyRange(data)), GetYRange()));
+}
+
 void CGraph2DVector::vScaleResetAxes()
 {
     m_bRangesChosen = false;

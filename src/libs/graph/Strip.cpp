@@ -226,7 +226,10 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostS
 {
     const bool bHeadings = !table.headings.isEmpty();
     const int iRows = int(table.rows.size());
-    vKeepTogether(!table.sTitle.isEmpty() + bHeadings + (iRows > 0));
+    int iFirstRows = std::min(iRows, 1);
+    while (iFirstRows < iRows && table.joined.contains(iFirstRows))
+        ++iFirstRows;
+    vKeepTogether(!table.sTitle.isEmpty() + bHeadings + iFirstRows);
     if (!table.sTitle.isEmpty())
         vHeading(table.sTitle);
 
@@ -263,21 +266,48 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostS
         m_painter.restore();
     };
 
-    int iDone = 0;
-    do
-    {
-        if (const auto line = bHeadings ? Take() : std::nullopt)
+    const auto drawRows = [&](int iFirst, int iCount) {
+        if (const auto line = bHeadings && (iFirst == 0 || bRepeatHeadings) ? Take() : std::nullopt)
             drawRow(*line, table.headings, true);
-        const int iNow = bRepeatHeadings ? std::min(iRows - iDone, iLinesLeft()) : iRows;
-        vTakeEach(iNow, [&](int iIndex, const QRect& line) {
-            if (const auto note = table.notes.find(iDone + iIndex); note != table.notes.end())
+        vTakeEach(iCount, [&](int iIndex, const QRect& line) {
+            const int iRow = iFirst + iIndex;
+            if (const auto note = table.notes.find(iRow); note != table.notes.end())
                 vDrawNote(line, note->second);
-            else if (const auto span = table.spans.find(iDone + iIndex); span != table.spans.end())
-                drawRow(line, table.rows[iDone + iIndex], false, span->second);
+            else if (const auto span = table.spans.find(iRow); span != table.spans.end())
+                drawRow(line, table.rows[iRow], false, span->second);
             else
-                drawRow(line, table.rows[iDone + iIndex], false, {.iColumns = 1},
-                        table.wordRows.contains(iDone + iIndex));
+                drawRow(line, table.rows[iRow], false, {.iColumns = 1}, table.wordRows.contains(iRow));
         });
-        iDone += iNow;
-    } while (iDone < iRows);
+    };
+    if (iRows == 0)
+        return drawRows(0, 0);
+    const auto groupStart = [&](int iRow) {
+        while (iRow > 0 && table.joined.contains(iRow))
+            --iRow;
+        return iRow;
+    };
+    const auto groupEnd = [&](int iRow) {
+        while (iRow + 1 < iRows && table.joined.contains(iRow + 1))
+            ++iRow;
+        return iRow + 1;
+    };
+    for (int iDone = 0; iDone < iRows;)
+    {
+        const int iHeadingLine = bHeadings && (iDone == 0 || bRepeatHeadings);
+        int iCut = std::min(iRows, iDone + std::max(1, iLinesLeft() - iHeadingLine));
+        // Rows that belong together and fit on a page go on together; more of them are cut where the page ends.
+        if (iCut < iRows && table.joined.contains(iCut))
+            if (const int iStart = std::max(iDone, groupStart(iCut));
+                groupEnd(iCut) - iStart <= iLinesPerPage() - iHeadingLine)
+                iCut = iStart;
+        if (iCut == iDone)
+        {
+            vNewPage();
+            continue;
+        }
+        drawRows(iDone, iCut - iDone);
+        iDone = iCut;
+        if (iDone < iRows)
+            vNewPage();
+    }
 }

@@ -72,7 +72,8 @@ public:
         m_iLabelsWidth = iLabelsWidth;
     }
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
-    /// dMostScale: tables printed together can share the size of the widest.
+    /// dMostScale: tables printed together can share the size of the widest. A page breaks the rows only before one
+    /// that is not joined to the row above it, where it can.
     void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
     /// The size at which vTable prints the table, as a part of the strip's font.
     double dTableScale(const STextTable& table) const;

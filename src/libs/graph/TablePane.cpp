@@ -151,6 +151,7 @@ CTablePane::CTablePane(QWidget* pParent)
     vSetTableFont(CDefaultLogFont());
     vPadCells(*m_pTable);
     setFocusProxy(m_pTable);
+    m_pTable->viewport()->installEventFilter(this);
 
     m_pForm->setContentsMargins(4, 3, 4, 3);
     auto* pLayout = new QVBoxLayout(this);
@@ -203,10 +204,13 @@ void CTablePane::vFitColumns()
     m_pTable->resizeColumnsToContents();
 }
 
-void CTablePane::resizeEvent(QResizeEvent* pEvent)
+bool CTablePane::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    CPaneView::resizeEvent(pEvent);
-    vFitColumns();
+    // The viewport learns its width only when the table is laid out, after the pane's own resize and after a fit
+    // that was made while the window was still hidden.
+    if (pWatched == m_pTable->viewport() && pEvent->type() == QEvent::Resize)
+        vFitColumns();
+    return CPaneView::eventFilter(pWatched, pEvent);
 }
 
 void CTablePane::vSetTableFont(const CLogFont& font)

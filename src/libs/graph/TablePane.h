@@ -64,7 +64,8 @@ protected:
     /// Each column as wide as its cells and its heading. Where that is wider than the pane, headings that are wider
     /// than their cells take their unit to a second line.
     void vFitColumns();
-    void resizeEvent(QResizeEvent* pEvent) override;
+    /// The columns are fitted again whenever the table's visible width changes, the first showing included.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     /// The font of the table on the screen; the rows follow its height.
     void vSetTableFont(const CLogFont& font);
 

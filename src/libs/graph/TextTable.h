@@ -33,6 +33,9 @@ struct STextTable
     std::map<int, SSpan> spans; ///< By row.
     /// On paper only: rows of words, such as a heading within a block, whose cells all stand at the left.
     std::set<int> wordRows;
+    /// On paper only: rows that go on the page of the row before them, such as a sample's further replicates. A run
+    /// of them longer than a page is still cut.
+    std::set<int> joined;
     bool bBoxed = false; ///< On paper, every cell has a rule around it.
 
     /// What a model shows, with the alignments of its first row.

@@ -59,7 +59,7 @@ void vPrintTable(CStrip& strip, const STextTable& table)
     if (table.rows.empty())
         return;
     vNextPrintLine(strip, !table.sTitle.isEmpty() + 1 + static_cast<int>(table.rows.size()));
-    strip.vTable(table);
+    strip.vTable(table, true);
 }
 
 void vPrintFigures(CStrip& strip, const SCalibFigures& figures)
@@ -74,17 +74,23 @@ void vPrintFigures(CStrip& strip, const SCalibFigures& figures)
     strip.vLabelled(figures.limits, 0, figures.head);
 }
 
-/// Puts the comment of its sample under the row of each measurement.
-STextTable WithComments(const CStrip& strip, STextTable table, const std::vector<SPhotRow>& rows,
-                        const std::function<QString(int iSample)>& comment)
+/// Keeps the lines of a sample on one page: its replicates or points, its statistics and, when `comment` is given,
+/// the comment that goes under the row of each measurement.
+STextTable Paged(const CStrip& strip, STextTable table, const std::vector<SPhotRow>& rows,
+                 const std::function<QString(int iSample)>& comment = {})
 {
     const QString sLabel = IDS_COMMENT.sText() + ':';
     std::vector<QStringList> plain = std::exchange(table.rows, {});
-    for (std::size_t uRow = 0; uRow < rows.size(); ++uRow)
+    for (std::size_t uRow = 0; uRow < rows.size() && uRow < plain.size(); ++uRow)
     {
+        const int iFirst = int(table.rows.size());
         table.rows.push_back(std::move(plain[uRow]));
-        if (rows[uRow].bIsMeasurement())
+        if (uRow > 0 && rows[uRow].iSample != SPhotRow::kNone && rows[uRow].iSample == rows[uRow - 1].iSample)
+            table.joined.insert(iFirst);
+        if (comment && rows[uRow].bIsMeasurement())
             strip.vAddNote(table, sLabel, comment(rows[uRow].iSample));
+        for (int iNote = iFirst + 1; iNote < int(table.rows.size()); ++iNote)
+            table.joined.insert(iNote);
     }
     return table;
 }
@@ -98,11 +104,10 @@ CPhotometryReport::STables CPhotometryReport::MakeTables(const CStrip& strip) co
 
     if (const CStandardTable standards(run.m_standards); report.m_bStandards)
     {
-        tables.standards = standards.Listed();
+        std::function<QString(int)> comment;
         if (report.m_bStandardComment)
-            tables.standards = WithComments(strip, std::move(tables.standards), standards.Rows(), [&](int iStandard) {
-                return run.m_standards.Sample(iStandard).m_sComment;
-            });
+            comment = [&](int iStandard) { return run.m_standards.Sample(iStandard).m_sComment; };
+        tables.standards = Paged(strip, standards.Listed(), standards.Rows(), comment);
     }
     if (report.m_bSampleTable)
         tables.corrections = CorrectionTable(run.m_unknowns);
@@ -110,10 +115,10 @@ CPhotometryReport::STables CPhotometryReport::MakeTables(const CStrip& strip) co
         tables.results = run.m_pCheck->ReportTable(run.m_unknowns);
     else if (const CResultTable results(run.m_unknowns); report.m_bResults)
     {
-        tables.results = results.Page();
+        std::function<QString(int)> comment;
         if (report.m_bSampleComment)
-            tables.results = WithComments(strip, std::move(tables.results), results.Rows(),
-                                          [&](int iSample) { return run.m_unknowns.GetComment(iSample); });
+            comment = [&](int iSample) { return run.m_unknowns.GetComment(iSample); };
+        tables.results = Paged(strip, results.Page(), results.Rows(), comment);
     }
     return tables;
 }

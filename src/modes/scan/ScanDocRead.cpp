@@ -111,6 +111,9 @@ bool CScanDoc::bSerializeFile(CArchive& archive, bool bReplace)
 
     if (bReplace && !archive.sGetPath().isEmpty())
         m_DataFile = CFileHold(archive.sGetPath());
+    // Spectra laid over those shown must not be cut by the range chosen for the first.
+    if (!bReplace)
+        vWidenYAxisToData();
     vOnSpectraRead();
     return true;
 }

@@ -93,6 +93,42 @@ TEST(Strip, BlocksStayTogetherAndHeadingsCanBeRepeated)
     EXPECT_EQ(pages[2].first(), "No Name");
 }
 
+TEST(Strip, APageBreaksTheRowsOnlyBeforeOneThatIsNotJoinedToTheRowAbove)
+{
+    // Two samples: four replicates, then more than a page of them.
+    int iPerPage = 0;
+    const auto Table = [&] {
+        STextTable table = Numbered(4 + iPerPage + 1);
+        for (int i = 1; i < int(table.rows.size()); ++i)
+            if (i != 4)
+                table.joined.insert(i);
+        return table;
+    };
+    const auto pages = PrintedLines([&](CStrip& strip) {
+        iPerPage = strip.iLinesPerPage();
+        strip.vLine("first");
+        strip.vSkip(iPerPage - 5); // room for the headings and three rows
+        strip.vTable(Table(), true);
+    });
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0], QStringList{"first"});
+    EXPECT_EQ(pages[1].first(6), QStringList({"No Name", "1 row", "2 row", "3 row", "4 row", "5 row"}));
+    EXPECT_EQ(pages[1].size(), iPerPage) << "the longer run fills the page";
+    EXPECT_EQ(pages[2].first(), "No Name");
+    EXPECT_EQ(pages[2].last(), QString::number(4 + iPerPage + 1) + " row");
+    EXPECT_EQ(pages[2].size(), 1 + 6);
+
+    const auto apart = PrintedLines([&](CStrip& strip) {
+        strip.vSkip(iPerPage - 7); // room for the headings, the first sample and two rows of the second
+        STextTable table = Table();
+        table.rows.resize(4 + 4);
+        strip.vTable(table, true);
+    });
+    ASSERT_EQ(apart.size(), 2);
+    EXPECT_EQ(apart[0].last(), "4 row");
+    EXPECT_EQ(apart[1], QStringList({"No Name", "5 row", "6 row", "7 row", "8 row"}));
+}
+
 TEST(Strip, NothingIsCutOffAtTheRightEdge)
 {
     QStringList words;

@@ -131,7 +131,9 @@ TEST_F(PhotometryReport, PrintsEveryRowOnceOnNumberedPages)
     const QStringList pages = Pages("three-pages");
     ASSERT_THAT(pages, ElementsAre(Says("1/3"), Says("2/3"), Says("3/3")));
     EXPECT_THAT(pages.filter("Standard Calibration"), ElementsAre(pages[0]));
-    EXPECT_THAT(pages.filter("Samp.No./Name"), ElementsAre(pages[1])) << "a table that does not fit starts a page";
+    EXPECT_THAT(pages.filter("Samp.No./Name"), ElementsAre(pages[1], pages[2]))
+        << "a table that does not fit starts a page, and its next page repeats the headings";
+    EXPECT_THAT(pages[2], Says("Conc(mg/l) 37 <36> 0.160 1.500 Comment: &c")) << "a comment stays with its row";
     for (int iSample = 0; iSample < kSamples; ++iSample)
         EXPECT_EQ(pages.join(' ').count(sFormat("%d <%d> 0.160 1.500", iSample + 1, iSample)), 1) << iSample;
     EXPECT_EQ(pages.join(' ').count("Comment: &c"), kSamples);

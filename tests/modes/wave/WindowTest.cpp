@@ -8,8 +8,10 @@
 #include "support/wave/WaveWindow.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using testing::Contains;
@@ -52,6 +54,22 @@ TEST_F(WaveWindow, TheLowerPaneFollowsTheOptionsAndTheViewMenu)
     MainFrame().showNormal();
     EXPECT_EQ(Frame().geometry(), QRect(200, 200, 840, 600));
     EXPECT_EQ(Frame().ShownPane(), Command::DataTable);
+}
+
+TEST_F(WaveWindow, HeadingsFoldOnlyWhileThePaneIsTooNarrowForThem)
+{
+    Open(Write("tea.UDS", *pTea()));
+    const QHeaderView& header = *Frame().pGetLowerPane()->findChild<QTableView*>()->horizontalHeader();
+    const auto iLines = [&] {
+        QCoreApplication::processEvents();
+        return header.height() / header.fontMetrics().height();
+    };
+    ASSERT_GT(header.length(), 0);
+    EXPECT_EQ(iLines(), 1) << "a new window is wide enough for every heading";
+    Frame().resize(header.length() / 2, Frame().height());
+    EXPECT_EQ(iLines(), 2);
+    Frame().resize(840, Frame().height());
+    EXPECT_EQ(iLines(), 1);
 }
 
 TEST_F(WaveWindow, AnOverlaidDerivativeTakesThePeakTableAwayUntilReset)
@@ -171,6 +189,26 @@ TEST_F(WaveWindow, APasteRenamesTheWindowAndLeavesTheSourceAsItWas)
     analyst.Run(Command::Paste);
     EXPECT_EQ(processed.GetTitle(), "kept.udp");
     EXPECT_TRUE(processed.IsModified());
+}
+
+TEST_F(WaveWindow, SpectraLaidOverTheFirstWidenTheYAxisUntilItHoldsThemAll)
+{
+    CScanDoc& doc = Open(Write("low.UDS", *pFlat("low", 0.5)));
+    const CDoubleRange first = doc.GetYRange();
+    ASSERT_LT(first.dHigh, 3);
+
+    doc.bAppendFile(Write("high.UDS", *pFlat("high", 3)));
+    doc.bAppendFile(Write("below.UDS", *pFlat("below", -1)));
+    const CDoubleRange all = doc.GetYRange();
+    EXPECT_LT(all.dLow, -1);
+    EXPECT_GT(all.dHigh, 3);
+    EXPECT_LE(all.dLow, first.dLow);
+
+    doc.bAppendFile(Write("inside.UDS", *pFlat("inside", 1)));
+    EXPECT_EQ(doc.GetYRange(), all) << "A range that holds every spectrum stays.";
+    analyst.Run(Command::RestoreScale);
+    analyst.Run(Command::RestoreScale);
+    EXPECT_EQ(doc.GetYRange(), first);
 }
 
 TEST_F(WaveWindow, OnlyWhatAPasteAddsChangesTheWindow)
