@@ -404,7 +404,8 @@ TEST_F(ScanSeries, ARunCutByACrashWhereTheAnalystFilesItStaysFiled)
     std::optional<SLeftRuns> left;
     analyst.WaitUntil([&] {
         CClock::vAdvance(20ms);
-        return !ScansIn(sFile).empty() && (left = LeftRuns(), true);
+        // The note follows the keep.
+        return !ScansIn(sFile).empty() && !CVantrel::UnfinishedRuns().isEmpty() && (left = LeftRuns(), true);
     });
     CClock::vSetRate(CBench::kClockRate);
     vCrashLeaving(*left);
