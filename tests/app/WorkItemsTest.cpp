@@ -35,8 +35,12 @@ TEST_F(WorkItems, RunsOpenOneAfterTheOtherEvenUnderADialog)
             steps << "end " + run.m_sPath;
         };
         CWorker worker;
+        // A question holds its run's hand-over; what is only told comes after the run's hand-over, in order, and
+        // holds nothing.
         if (bAsks)
             analyst.Expect(ExpectMessage("first?", "Yes"), ExpectMessage("second?", "Yes"));
+        else
+            analyst.Expect(ExpectMessage("first"), ExpectMessage("second"));
         worker.bStart([](std::stop_token) {
             pHandIn("first");
             pHandIn("second")->bWait();
@@ -45,8 +49,7 @@ TEST_F(WorkItems, RunsOpenOneAfterTheOtherEvenUnderADialog)
 
         EXPECT_THAT(steps, ElementsAre("begin first", "end first", "begin second", "end second"));
         EXPECT_FALSE(theApp().bHasPendingRun());
-        if (!bAsks)
-            analyst.Do([] {}, ExpectMessage("first"), ExpectMessage("second"));
+        analyst.vFinishSteps();
         EXPECT_FALSE(bIsTelling());
     }
 }
