@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <typeinfo>
@@ -16,6 +17,9 @@ namespace
 {
 
 constexpr CDoubleRange kEmptyRange{0, 1};
+
+/// The last revision that any data set took.
+std::atomic<std::uint64_t> g_uLastRevision = 0;
 
 template <class TValue>
 bool bHolds(const std::vector<TValue>& values, TValue value)
@@ -70,7 +74,7 @@ void CData2D::vRefresh()
         for (const double dX : m_storedX)
             m_shownX.push_back(dCalcX(dX, m_eXMode));
     m_shownY = m_eYMode == m_eStoredYMode ? std::vector<double>{} : YValuesIn(m_eYMode);
-    ++m_uRevision;
+    m_uRevision = ++g_uLastRevision;
 }
 
 std::vector<double> CData2D::YValuesIn(YMode eMode) const

@@ -74,7 +74,9 @@ public:
     /// The mean of the Y values from one point to another (-1: the last); nothing when there are none.
     std::optional<double> CalcData(int iFirst = 0, int iLast = -1) const;
 
-    /// Grows whenever a shown value changes other than by appending, so that a drawing knows when it is stale.
+    /// Changes whenever a shown value changes other than by appending, so that a drawing knows when it is stale. No
+    /// two contents of any data sets share a revision, so one that is destroyed leaves no revision for another at its
+    /// place to match; a copy shares that of its original until either changes.
     std::uint64_t uGetRevision() const { return m_uRevision; }
 
     // Ranges, low end first

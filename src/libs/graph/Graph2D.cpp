@@ -52,7 +52,7 @@ void CGraph2D::vDraw(QPainter& painter, const CPlot& plot) const
     painter.restore();
 
     if (m_style.bHasLines())
-        m_style.vDrawLines(painter, plot.Lines(m_pData->XValues(), m_pData->YValues()), plot.dUnit);
+        m_style.vDrawLines(painter, Lines(plot), plot.dUnit);
     if (!m_style.bHasPoints())
         return;
 
@@ -60,6 +60,34 @@ void CGraph2D::vDraw(QPainter& painter, const CPlot& plot) const
     constexpr double kPointSpacing = 6;
     for (const CDoublePt& point : plot.Points(m_pData->XValues(), m_pData->YValues(), kPointSpacing * plot.dUnit))
         m_style.vDrawPoint(painter, plot.Map(point), plot.dUnit);
+}
+
+const std::vector<QPolygonF>& CGraph2D::Lines(const CPlot& plot) const
+{
+    if (!m_pData)
+    {
+        m_linesKey.reset();
+        m_lines.clear();
+        return m_lines;
+    }
+    const CValueSpan xs = m_pData->XValues();
+    const CValueSpan ys = m_pData->YValues();
+    const SLinesKey key{.uRevision = m_pData->uGetRevision(),
+                        .pX = xs.data(),
+                        .pY = ys.data(),
+                        .iXCount = xs.size(),
+                        .iYCount = ys.size(),
+                        .area = {plot.area.x(), plot.area.y(), plot.area.width(), plot.area.height()},
+                        .x = plot.x,
+                        .y = plot.y,
+                        .dUnit = plot.dUnit,
+                        .dResolution = plot.dResolution};
+    if (m_linesKey != key)
+    {
+        m_lines = plot.Lines(xs, ys);
+        m_linesKey = key;
+    }
+    return m_lines;
 }
 
 CLineGraph::CLineGraph(CData2D* pData) : CGraph2D(pData)

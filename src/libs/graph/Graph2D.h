@@ -3,6 +3,9 @@
 #include "libs/graph/GraphStyle.h"
 #include "libs/graph/Plot.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class CData2D;
@@ -48,14 +51,37 @@ public:
     /// Draws the marks and the curve.
     void vDraw(QPainter& painter, const CPlot& plot) const;
 
+    /// The lines that show the curve in the plot, as CPlot::Lines gives them. They are kept until the data, or where
+    /// the plot lies and what it shows, change.
+    const std::vector<QPolygonF>& Lines(const CPlot& plot) const;
+
     /// Has the views draw again; for a subclass whose labels or marks have changed.
     void vRedraw() const;
 
 private:
     friend class CGraph2DVector;
 
+    /// What the kept lines were made of. Doubles are compared exactly.
+    struct SLinesKey
+    {
+        std::uint64_t uRevision;
+        const double* pX;
+        const double* pY;
+        size_t iXCount;
+        size_t iYCount;
+        std::array<double, 4> area;
+        CDoubleRange x;
+        CDoubleRange y;
+        double dUnit;
+        double dResolution;
+
+        bool operator==(const SLinesKey&) const = default;
+    };
+
     CData2D* m_pData;
     CGraph2DVector* m_pOwner = nullptr;
+    mutable std::optional<SLinesKey> m_linesKey;
+    mutable std::vector<QPolygonF> m_lines;
     SGraphStyle m_style;
     bool m_bVisible = true;
     bool m_bRescale = false;

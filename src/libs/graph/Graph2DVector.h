@@ -245,6 +245,9 @@ private:
     void vTakeInScale(int iGraph);
     void vRestartAxes(SAxisRanges ranges);
     void vDrawMarkers(QPainter& painter, const CPlot& plot) const;
+    /// Draws the traces side by side on the processor's cores where that gives the same pixels; false, having drawn
+    /// nothing, where it would not.
+    bool bDrawTracesInBands(QPainter& painter, const CPlot& plot) const;
 
     std::vector<std::unique_ptr<CGraph2D>> m_graphs;
     std::array<CGraph2D, kNumStdLines> m_stdGraphs;

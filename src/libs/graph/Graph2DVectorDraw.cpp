@@ -7,12 +7,14 @@
 #include "framework/TextFit.h"
 #include "libs/data/Data2D.h"
 #include "libs/graph/GraphPainter.h"
+#include "libs/graph/LinesInBands.h"
 #include "libs/graph/Strip.h"
 #include "libs/graph/Ticks.h"
 
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPicture>
 
 namespace
 {
@@ -59,8 +61,42 @@ void CGraph2DVector::vDraw(QPainter& painter, const CPlot& plot) const
     if (m_display.bStdLines)
         for (const CGraph2D& line : m_stdGraphs)
             line.vDraw(painter, plot);
-    vInTurn(plot.graphs, [&](int i) { GetAt(i).vDraw(painter, plot.ForTrace(GetAt(i).bGetRescale())); });
+    if (!bDrawTracesInBands(painter, plot))
+        vInTurn(plot.graphs, [&](int i) { GetAt(i).vDraw(painter, plot.ForTrace(GetAt(i).bGetRescale())); });
     vDrawMarkers(painter, plot);
+}
+
+bool CGraph2DVector::bDrawTracesInBands(QPainter& painter, const CPlot& plot) const
+{
+    // Marks lie beneath their own trace and points above it: a trace with either is drawn whole, in turn.
+    static const qint64 kNothingDrawn = [] {
+        QPicture nothing;
+        QPainter(&nothing).end();
+        return nothing.size();
+    }();
+    std::vector<const CGraph2D*> graphs;
+    for (const int i : plot.graphs)
+    {
+        const CGraph2D& graph = GetAt(i);
+        if (!graph.m_pData)
+            continue;
+        if (!graph.Style().bHasLines() || graph.Style().bHasPoints())
+            return false;
+        QPicture marks;
+        {
+            QPainter recorder(&marks);
+            graph.vDrawMarks(recorder, plot.ForTrace(graph.bGetRescale()));
+        }
+        if (marks.size() != kNothingDrawn)
+            return false;
+        graphs.push_back(&graph);
+    }
+    std::vector<STraceLines> traces(graphs.size());
+    vInParallel(std::ssize(graphs), [&](qsizetype i) {
+        const CGraph2D& graph = *graphs[i];
+        traces[i] = {&graph.Style(), graph.Lines(plot.ForTrace(graph.bGetRescale()))};
+    });
+    return bDrawInBands(painter, traces, plot.dUnit);
 }
 
 void CGraph2DVector::vDrawGrid(QPainter& painter, const CPlot& plot) const

@@ -218,7 +218,8 @@ const std::vector<CPlot>& CGraph2DView::Plots()
     if (m_bDrawing || (!m_bStale && m_picture.size() == pixels))
         return m_plots;
 
-    QPixmap picture(pixels);
+    // An image, which the traces can be drawn on side by side.
+    QImage picture(pixels, QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio());
     std::vector<CPlot> plots;
     m_bStale = false;
@@ -249,7 +250,7 @@ void CGraph2DView::paintEvent(QPaintEvent*)
     Plots();
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawImage(0, 0, m_picture);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_bShowTrace && pGetGraphs())
     {

@@ -3,7 +3,7 @@
 #include "framework/View.h"
 #include "libs/graph/Graph2DVector.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 
 /// Where a graph view sits.
@@ -118,7 +118,7 @@ private:
     QPointer<CGraph2DVector> m_pWatched;
     GraphHost m_host = GraphHost::Frame;
     bool m_bShowTrace;
-    QPixmap m_picture;
+    QImage m_picture;
     bool m_bStale = true;
     bool m_bDrawing = false;
     bool m_bDrawAheadPosted = false;

@@ -483,7 +483,7 @@ void CGraphPainter::vDrawPeakLabels(const CPlot& plot, const QRectF& taken) cons
             if (own.bContains(points[i]))
                 labels.push_back({own.Map(points[i]), sLabelText(display.labelType, *pData, points[i], i),
                                   plot.graphs.size() > 1 ? graph.GetColor().darker(115) : kInk});
-        placer.vAvoid(own.Lines(pData->XValues(), pData->YValues()));
+        placer.vAvoid(graph.Lines(own));
     }
     std::ranges::stable_sort(labels, {}, [](const SLabel& label) { return label.anchor.y(); });
     labels.resize(std::min(labels.size(), kMostLabels));
