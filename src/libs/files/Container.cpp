@@ -1,16 +1,21 @@
 #include "libs/files/Container.h"
 
-#include <QCborStreamReader>
 #include <QCborValue>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <future>
 #include <linux/mman.h>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <sys/mman.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 #include <xxhash.h>
 #if defined(__x86_64__) && __has_include(<xxh_x86dispatch.h>)
 #include <xxh_x86dispatch.h> // The same sums, with the processor's widest vectors.
@@ -55,27 +60,129 @@ private:
     std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> m_pState{XXH3_createState(), &XXH3_freeState};
 };
 
+/// Walks the heads of CBOR items (RFC 8949) without decoding them: what the tree parser would take memory for.
+class CItemWalk
+{
+public:
+    static constexpr int kMaxDepth = 24;
+
+    CItemWalk(QByteArrayView bytes, qsizetype iMaps) : m_bytes(bytes), m_iMapsLeft(iMaps) {}
+
+    /// Whether one item follows, well formed, nested less deeply than kMaxDepth and with no more maps than allowed.
+    bool bItem(int iDepth)
+    {
+        int iMajor = 0;
+        quint64 iArgument = 0;
+        do // tags come before their item
+        {
+            if (!bHead(iMajor, iArgument))
+                return false;
+        } while (iMajor == kTag);
+        switch (iMajor)
+        {
+        case kBytes:
+        case kText:
+            if (iArgument != kIndefinite)
+                return bSkip(iArgument);
+            while (!bBreak())
+                if (int iChunk = 0; !bHead(iChunk, iArgument) || iChunk != iMajor || !bSkip(iArgument))
+                    return false;
+            return true;
+        case kArray:
+        case kMap: {
+            if (iDepth == kMaxDepth || (iMajor == kMap && --m_iMapsLeft < 0))
+                return false;
+            const int iPerEntry = iMajor == kMap ? 2 : 1;
+            if (iArgument == kIndefinite)
+            {
+                while (!bBreak())
+                    for (int k = 0; k < iPerEntry; ++k)
+                        if (!bItem(iDepth + 1))
+                            return false;
+                return true;
+            }
+            // Each item takes a byte at least.
+            if (iArgument > quint64(m_bytes.size() - m_iAt))
+                return false;
+            for (quint64 i = 0; i < iArgument * iPerEntry; ++i)
+                if (!bItem(iDepth + 1))
+                    return false;
+            return true;
+        }
+        default: // numbers and simple values; a break outside a container that it ends is not an item
+            return iArgument != kIndefinite;
+        }
+    }
+
+    bool bAtEnd() const { return m_iAt == m_bytes.size(); }
+
+private:
+    enum : int
+    {
+        kBytes = 2,
+        kText = 3,
+        kArray = 4,
+        kMap = 5,
+        kTag = 6,
+    };
+    static constexpr quint64 kIndefinite = ~quint64(0);
+    static constexpr unsigned char kBreak = 0xFF;
+
+    /// The major type and the argument of the next head: its value, length or count; kIndefinite for none.
+    bool bHead(int& iMajor, quint64& iArgument)
+    {
+        if (bAtEnd())
+            return false;
+        const auto head = static_cast<unsigned char>(m_bytes[m_iAt++]);
+        iMajor = head >> 5;
+        const int iInfo = head & 0x1F;
+        constexpr int kOneByte = 24, kEightBytes = 27, kNone = 31;
+        if (iInfo < kOneByte || iInfo == kNone)
+        {
+            iArgument = iInfo == kNone ? kIndefinite : quint64(iInfo);
+            // Integers, tags and simple values have no indefinite form, except for the break.
+            return iInfo != kNone || (iMajor >= kBytes && iMajor <= kMap) || iMajor == 7;
+        }
+        if (iInfo > kEightBytes)
+            return false;
+        const int nBytes = 1 << (iInfo - kOneByte);
+        if (m_bytes.size() - m_iAt < nBytes)
+            return false;
+        iArgument = 0;
+        for (int i = 0; i < nBytes; ++i)
+            iArgument = iArgument << 8 | static_cast<unsigned char>(m_bytes[m_iAt++]);
+        return true;
+    }
+
+    bool bSkip(quint64 iCount)
+    {
+        if (iCount > quint64(m_bytes.size() - m_iAt))
+            return false;
+        m_iAt += qsizetype(iCount);
+        return true;
+    }
+
+    /// Takes the break that ends an item of indefinite length, if it is next.
+    bool bBreak()
+    {
+        if (bAtEnd() || static_cast<unsigned char>(m_bytes[m_iAt]) != kBreak)
+            return false;
+        ++m_iAt;
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_iAt = 0;
+    qsizetype m_iMapsLeft;
+};
+
 /// Whether a section may be handed to the tree parser, which reserves memory for the counts that it meets. Each
 /// map can become a record of a kilobyte or so, so the bytes present must also account for the number of maps.
 bool bIsModest(const QByteArray& section)
 {
-    constexpr int kMaxDepth = 24;
     constexpr int kMinBytesPerMap = 16;
-    qsizetype iMapsLeft = kMaxDepth + section.size() / kMinBytesPerMap;
-
-    QCborStreamReader reader(section);
-    do
-    {
-        if (!reader.hasNext())
-            reader.leaveContainer();
-        else if (!reader.isContainer())
-            reader.next();
-        else if (reader.containerDepth() == kMaxDepth || (reader.isMap() && --iMapsLeft < 0))
-            return false;
-        else
-            reader.enterContainer();
-    } while (reader.lastError() == QCborError::NoError && reader.containerDepth() > 0);
-    return reader.lastError() == QCborError::NoError && reader.currentOffset() == section.size();
+    CItemWalk walk(section, CItemWalk::kMaxDepth + section.size() / kMinBytesPerMap);
+    return walk.bItem(0) && walk.bAtEnd();
 }
 
 std::optional<QCborMap> Parse(const QByteArray& section)
@@ -154,16 +261,22 @@ public:
         // The lengths are looked up first, so that room can be made for all blocks at once.
         const qint64 iStart = m_file.pos();
         std::vector<std::vector<double>> blocks;
+        std::vector<SPlace> places;
         for (CReader scout(m_file); m_file.peek(kBlockTag.size()) == QByteArrayView(kBlockTag);)
         {
             const auto iLength = scout.Length(kBlockTag);
+            places.push_back({m_file.pos(), iLength.value_or(0)});
             if (!iLength || *iLength % sizeof(double) != 0 || !m_file.seek(m_file.pos() + *iLength))
                 return std::nullopt;
             blocks.emplace_back().reserve(*iLength / sizeof(double));
         }
-        vUseHugePages(blocks);
-
         m_file.seek(iStart);
+
+        const auto* pFile = qobject_cast<QFileDevice*>(&m_file);
+        if (pFile && pFile->handle() >= 0 && std::ssize(blocks) >= kFewestBlocksToShare)
+            return bReadSideBySide(pFile->handle(), blocks, places) ? std::optional(std::move(blocks)) : std::nullopt;
+
+        vUseHugePages(blocks);
         for (std::vector<double>& values : blocks)
         {
             values.resize(Length(kBlockTag).value_or(0) / sizeof(double));
@@ -180,6 +293,90 @@ public:
     }
 
 private:
+    /// Below this many, one thread reads the blocks.
+    static constexpr int kFewestBlocksToShare = 8;
+    static constexpr size_t kMostHelpers = 4;
+
+    /// Where the values of a block lie in the file, in bytes.
+    struct SPlace
+    {
+        qint64 iAt;
+        qint64 iLength;
+    };
+
+    /// Fills the blocks of a file on other threads, each taking a run of them, while this one sums them in order.
+    bool bReadSideBySide(int iHandle, std::vector<std::vector<double>>& blocks, std::span<const SPlace> places)
+    {
+        enum : int
+        {
+            kWaiting,
+            kFilled,
+            kFailed
+        };
+        std::vector<std::atomic<int>> states(blocks.size());
+        std::atomic<bool> bAbandoned = false;
+        // Huge pages are taken at once: the system would make each thread wait for the others' advice.
+        vUseHugePages(blocks);
+        const auto fill = [&](size_t iFirst, size_t iEnd) {
+            for (size_t i = iFirst; i < iEnd; ++i)
+            {
+                std::vector<double>& values = blocks[i];
+                values.resize(places[i].iLength / sizeof(double));
+                const bool bFilled = !bAbandoned && bReadAt(iHandle, values.data(), places[i].iLength, places[i].iAt);
+                states[i] = bFilled ? kFilled : kFailed;
+                states[i].notify_one();
+            }
+        };
+        const size_t iHelpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
+        std::vector<std::future<void>> helpers;
+        for (size_t k = 0; k < iHelpers; ++k)
+        {
+            const size_t iFirst = blocks.size() * k / iHelpers;
+            try
+            {
+                helpers.push_back(std::async(std::launch::async, fill, iFirst, blocks.size() * (k + 1) / iHelpers));
+            }
+            catch (const std::system_error&) // no thread to be had: this one fills the rest
+            {
+                fill(iFirst, blocks.size());
+                break;
+            }
+        }
+
+        bool bGood = true;
+        for (size_t i = 0; i < blocks.size() && bGood; ++i)
+        {
+            // The length must be the one that was found first, should the file have changed since.
+            const auto iLength = Length(kBlockTag);
+            states[i].wait(kWaiting);
+            bGood = iLength == places[i].iLength && states[i] == kFilled && m_file.seek(m_file.pos() + *iLength);
+            if (bGood)
+                m_checksum.vAdd(blocks[i].data(), *iLength);
+        }
+        bAbandoned = !bGood;
+        for (std::future<void>& helper : helpers)
+            helper.wait();
+        return bGood;
+    }
+
+    /// Reads that many bytes from that place of the file, leaving its position.
+    static bool bReadAt(int iHandle, void* pBytes, qint64 iCount, qint64 iAt)
+    {
+        auto* pNext = static_cast<char*>(pBytes);
+        while (iCount > 0)
+        {
+            const ssize_t iRead = pread(iHandle, pNext, size_t(iCount), off_t(iAt));
+            if (iRead < 0 && errno == EINTR)
+                continue;
+            if (iRead <= 0)
+                return false;
+            pNext += iRead;
+            iAt += iRead;
+            iCount -= iRead;
+        }
+        return true;
+    }
+
     bool bRead(void* pBytes, qint64 iCount)
     {
         if (iCount > 0 && m_file.read(static_cast<char*>(pBytes), iCount) != iCount)

@@ -1,4 +1,5 @@
 #include "framework/Fields.h"
+#include "framework/File.h"
 #include "libs/files/UVMethodFile.h"
 #include "libs/files/UVPhotFile.h"
 #include "libs/files/UVProcScanFile.h"
@@ -8,6 +9,7 @@
 
 #include <QCborArray>
 #include <QCborValue>
+#include <QTemporaryDir>
 #include <bit>
 #include <cstring>
 #include <gmock/gmock.h>
@@ -107,10 +109,27 @@ TEST(NativeFile, ALargeFileComesBackWholeOrNotAtAll)
     for (double dValue = 0; SStoredScan & scan : written.m_scans | std::views::drop(2))
         std::generate_n(std::back_inserter(scan.m_data.m_y), 10000, [&] { return ++dValue; });
 
-    QByteArray bytes = NativeBytes(written);
+    const QByteArray bytes = NativeBytes(written);
+    QByteArray changed = bytes;
+    changed[bytes.size() / 2] = char(~bytes.at(bytes.size() / 2));
+    QByteArray changedLength = bytes; // of the last block: the checksum must cover what is read
+    const qsizetype iLastBlock = bytes.lastIndexOf(QByteArray::fromHex("d8565a"));
+    changedLength[iLastBlock + 6] = char(bytes.at(iLastBlock + 6) - 8);
+    // A file on a disk is read by several threads at once.
+    const QTemporaryDir folder;
+    const auto fromDisk = [&](const QByteArray& contents) {
+        QFile file(folder.filePath("large.UDS"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size());
+        file.close();
+        return CUVProcScanFile(*pOpenFile(file.fileName()));
+    };
     EXPECT_TRUE(CUVProcScanFile(*CMemoryFile(bytes)).m_scans == written.m_scans);
-    bytes[bytes.size() / 2] = char(~bytes.at(bytes.size() / 2));
-    EXPECT_FALSE(bReadsAs<CUVProcScanFile>(bytes));
+    EXPECT_TRUE(fromDisk(bytes).m_scans == written.m_scans);
+    for (const QByteArray& spoilt : {changed, changedLength, bytes.chopped(9), Resealed(changedLength)})
+    {
+        EXPECT_FALSE(bReadsAs<CUVProcScanFile>(spoilt));
+        EXPECT_FALSE(fromDisk(spoilt).bIsGood());
+    }
 }
 
 TEST(NativeFile, ValuesComeBackBitForBit)
@@ -282,6 +301,50 @@ TEST(NativeFile, ASmallFileCannotAskForMuchMemoryOrStack)
     EXPECT_TRUE(Container::Read(*CMemoryFile(Forged({{"Scans", QCborArray{QCborMap()}}}))));
     EXPECT_FALSE(Container::Read(*CMemoryFile(Forged({{"Scans", emptyRecords}}))));
     EXPECT_FALSE(Container::Read(*CMemoryFile(Forged({{"Scans", nested}}))));
+}
+
+// Other writers may give lengths at the end (RFC 8949, 3.2), and a reader must still see what they ask of it.
+TEST(NativeFile, FieldsOfAnyWellFormedCborAreTakenWithinTheSameBounds)
+{
+    const QByteArray emptyFields = QByteArray::fromHex("d8185a00000001a0");
+    const QByteArray bytes = Forged({});
+    ASSERT_EQ(bytes.count(emptyFields), 1);
+    const auto bTaken = [&](const QByteArray& fields) {
+        QByteArray forged = bytes;
+        forged.replace(emptyFields,
+                       QByteArray::fromHex("d8185a") +
+                           QByteArray::fromHex(QByteArray::number(fields.size(), 16).rightJustified(8, '0')) + fields);
+        return Container::Read(*CMemoryFile(Resealed(forged))).has_value();
+    };
+    const auto deeply = [](int iDepth) {
+        return QByteArray("\xa1\x61\x61", 3) + QByteArray(iDepth, '\x9f') + QByteArray(iDepth, '\xff');
+    };
+    const struct
+    {
+        const char* pszHex;
+        bool bTaken;
+    } cases[] = {
+        {"bf61619f0102ffff", true},   // {_ "a": [_ 1, 2]}
+        {"bf7f61616162ff01ff", true}, // {_ (_ "a" "b"): 1}
+        {"a16161c11a00000001", true}, // {"a": 1(1)}, a tagged number
+        {"a16161f93c00", true},       // {"a": 1.0} as a half
+        {"a16161ff", false},          // a break that ends nothing
+        {"bf6161ff", false},          // a key without its value
+        {"a0 00", false},             // more than one item
+        {"ba7fffffff", false},        // more entries than bytes
+        {"a1616159ffff", false},      // a string longer than the section
+        {"a161617f6161", false},      // a string that never ends
+        {"a161617f0161ff", false},    // a piece of a string of another kind
+        {"a161611c", false},          // a reserved length
+        {"a16161df", false},          // a tag without a number
+        {"a16161c1", false},          // a tag without its item
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bTaken(QByteArray::fromHex(QByteArray(c.pszHex).replace(' ', ""))), c.bTaken) << c.pszHex;
+    EXPECT_TRUE(bTaken(deeply(23)));
+    EXPECT_FALSE(bTaken(deeply(24))) << "deeper than a reader goes";
+    QByteArray manyMaps = QByteArray::fromHex("a161619f") + QByteArray(10000, '\xa0') + '\xff';
+    EXPECT_FALSE(bTaken(manyMaps)) << "more empty maps than the bytes account for";
 }
 
 TEST(NativeFile, AWriteThatFailsSaysSo)
