@@ -3,6 +3,8 @@
 #include "framework/LongWork.h"
 #include "libs/spectrum/TextWriter.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 
 namespace
@@ -54,19 +56,83 @@ std::optional<double> NextX(const std::vector<CColumn>& columns, bool bFalling)
     return x;
 }
 
+/// Whether every spectrum has its points at the very X values of the first, which are all finite: then each line
+/// holds the next point of every spectrum.
+bool bShareX(const CScanDataList& spectra)
+{
+    const CValueSpan x = spectra.front()->XValues();
+    return bAllFinite(x) && std::ranges::all_of(spectra, [&](const CUVScanData* pData) {
+               return std::ranges::equal(pData->XValues(), x);
+           });
+}
+
+/// The lines of the points from iFirst to iEnd of spectra that share their X values.
+void vPutRows(CTextWriter& text, const CScanDataList& spectra, int iXDecimals, int iFirst, int iEnd)
+{
+    struct SCells
+    {
+        CValueSpan y;
+        int iDecimals;
+    };
+    std::vector<SCells> columns;
+    for (const CUVScanData* pData : spectra)
+        columns.push_back({pData->YValues(), pData->iGetYPrecision() + kExportSpareDecimals});
+    const CValueSpan x = spectra.front()->XValues();
+    for (int i = iFirst; i < iEnd; ++i)
+    {
+        text.vPutFixed(x[i], iXDecimals);
+        for (const SCells& column : columns)
+        {
+            text.vPut('\t');
+            text.vPutFixed(column.y[i], column.iDecimals);
+            // Many spectra are read from more places at once than the processor follows by itself.
+            constexpr int kAhead = 16;
+            if (i + kAhead < iEnd)
+                __builtin_prefetch(&column.y[i + kAhead]);
+        }
+        text.vEndLine();
+    }
+}
+
+/// The lines of spectra that share their X values, made piece by piece on the processor's cores and written in order.
+void vPutSharedXRows(CTextWriter& text, const CScanDataList& spectra, int iXDecimals)
+{
+    constexpr int kLinesPerPiece = 512;
+    constexpr int kPiecesAtOnce = 32;
+    const int iLines = int(spectra.front()->XValues().size());
+    const int iPieces = (iLines + kLinesPerPiece - 1) / kLinesPerPiece;
+    const int iRounds = (iPieces + kPiecesAtOnce - 1) / kPiecesAtOnce;
+    for (int iRound = 0; iRound < iRounds; ++iRound)
+    {
+        const CProgressStep step(iRound, iRounds);
+        const int iFirstPiece = iRound * kPiecesAtOnce;
+        std::vector<QByteArray> pieces(std::min(kPiecesAtOnce, iPieces - iFirstPiece));
+        vInParallel(std::ssize(pieces), [&](qsizetype k) {
+            const int iFirst = (iFirstPiece + int(k)) * kLinesPerPiece;
+            QBuffer piece(&pieces[k]);
+            piece.open(QIODevice::WriteOnly);
+            CTextWriter writer(piece);
+            vPutRows(writer, spectra, iXDecimals, iFirst, std::min(iLines, iFirst + kLinesPerPiece));
+        });
+        for (const QByteArray& piece : pieces)
+            text.vPut(std::string_view(piece.data(), size_t(piece.size())));
+    }
+}
+
 /// One line for each X at which a spectrum has a point. No value is interpolated: the others' cells stay empty.
 void vPutTable(CTextWriter& text, const CScanDataList& spectra, const QStringList& headings)
 {
     text.vPut("Data Points\n" + spectra.front()->GetXUnits() + '\t' + headings.join('\t') + '\n');
+    int iXDecimals = 0;
+    for (const CUVScanData* pData : spectra)
+        iXDecimals = std::max(iXDecimals, pData->iGetXPrecision());
+    if (bShareX(spectra))
+        return vPutSharedXRows(text, spectra, iXDecimals);
 
     const bool bFalling = bFalls(spectra.front()->XValues());
     std::vector<CColumn> columns;
-    int iXDecimals = 0;
     for (const CUVScanData* pData : spectra)
-    {
         columns.emplace_back(*pData, bFalling);
-        iXDecimals = std::max(iXDecimals, pData->iGetXPrecision());
-    }
 
     for (int iRow = 0; const auto x = NextX(columns, bFalling); ++iRow)
     {

@@ -39,6 +39,14 @@ char* pDigitsBefore(char* pEnd, unsigned iValue)
     return pEnd;
 }
 
+std::size_t iDigitCount(unsigned iValue)
+{
+    std::size_t nDigits = 1;
+    for (; iValue >= 100; iValue /= 100)
+        nDigits += 2;
+    return nDigits + (iValue >= 10);
+}
+
 } // namespace
 
 void CTextWriter::vPut(std::string_view text)
@@ -70,10 +78,14 @@ void CTextWriter::vPutFixed(double dValue, int iDecimals)
     const int iScaled = iRoundHalfAway(dValue * kScales[iDecimals]);
     const auto iMagnitude = static_cast<unsigned>(std::abs(iScaled));
     const auto iScale = static_cast<unsigned>(kScales[iDecimals]);
+    const unsigned iWhole = iMagnitude / iScale;
 
-    // A sign, nine digits and a point at most, built backwards from the end.
-    std::array<char, 16> text;
-    char* const pEnd = text.end();
+    // Built backwards from its end, in place: a sign, the whole digits, and the point with the fraction.
+    const std::size_t iLength =
+        std::size_t(iScaled < 0) + iDigitCount(iWhole) + (iDecimals > 0 ? std::size_t(iDecimals) + 1 : 0);
+    if (iLength > kPieceSize - m_iUsed)
+        vFlush();
+    char* const pEnd = m_pPiece.get() + m_iUsed + iLength;
     char* pFirst = pEnd;
     if (iDecimals > 0)
     {
@@ -85,10 +97,10 @@ void CTextWriter::vPutFixed(double dValue, int iDecimals)
         pFirst = pPoint;
         *--pFirst = '.';
     }
-    pFirst = pDigitsBefore(pFirst, iMagnitude / iScale);
+    pFirst = pDigitsBefore(pFirst, iWhole);
     if (iScaled < 0)
         *--pFirst = '-';
-    vPut(std::string_view(pFirst, pEnd));
+    m_iUsed += iLength;
 }
 
 void CTextWriter::vFlush()

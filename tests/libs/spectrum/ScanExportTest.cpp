@@ -207,6 +207,44 @@ TEST(Ascii, TextLongerThanOnePieceArrivesWhole)
     EXPECT_TRUE(written == QString::fromUtf8(expected));
 }
 
+// Spectra at the same X values are written piece by piece side by side; the pieces must join in their order.
+TEST(Ascii, SpectraAtTheSameXGiveALineForEachPointInOrder)
+{
+    const STestCurve falling = STestCurve::Of([](double) { return 0; }, 900, 100, 0.02);
+    std::vector<std::unique_ptr<CUVScanData>> spectra;
+    for (int s = 0; s < 3; ++s)
+    {
+        STestCurve curve = falling.WithNoise(std::pow(10.0, 2 * s), s);
+        curve.y[17] = NAN;
+        curve.y[40'000] = 1e12;
+        spectra.push_back(pTestScan(QString::number(s), curve, s == 1 ? YMode::Transmittance : YMode::Absorbance));
+    }
+    for (const AsciiLayout eLayout : {AsciiLayout::Type1, AsciiLayout::Type2})
+    {
+        const bool bTogether = eLayout == AsciiLayout::Type2;
+        CScanDataList list;
+        QStringList expected;
+        for (size_t s = 0; s < spectra.size(); ++s)
+            list.push_back(spectra[s].get());
+        for (size_t s = 0; s < (bTogether ? 1 : spectra.size()); ++s)
+            for (size_t i = 0; i < falling.x.size(); ++i)
+            {
+                QString sLine = UVDATASTREX(falling.x[i], 1);
+                for (size_t k = bTogether ? 0 : s; k < (bTogether ? spectra.size() : s + 1); ++k)
+                    sLine += '\t' +
+                             UVDATASTREX(spectra[k]->YValues()[i], spectra[k]->iGetYPrecision() + kExportSpareDecimals);
+                expected << sLine;
+            }
+        const QStringList lines = sWritten([&](QIODevice& out) { vWriteASCII(out, eLayout, list, {}); }).split('\n');
+        QStringList values;
+        for (const QString& sLine : lines)
+            if (!sLine.isEmpty() && (sLine[0].isDigit()))
+                values << sLine;
+        ASSERT_EQ(values.size(), expected.size());
+        EXPECT_TRUE(values == expected);
+    }
+}
+
 TEST(Ascii, AFullDiskIsReportedAndKeepsTheOldFile)
 {
     CBareSpectra spectra;
