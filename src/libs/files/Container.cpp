@@ -304,7 +304,7 @@ private:
         qint64 iLength;
     };
 
-    /// Fills the blocks of a file on other threads, each taking a run of them, while this one sums them in order.
+    /// Fills the blocks of a file on other threads while this one sums them in order.
     bool bReadSideBySide(int iHandle, std::vector<std::vector<double>>& blocks, std::span<const SPlace> places)
     {
         enum : int
@@ -317,8 +317,10 @@ private:
         std::atomic<bool> bAbandoned = false;
         // Huge pages are taken at once: the system would make each thread wait for the others' advice.
         vUseHugePages(blocks);
-        const auto fill = [&](size_t iFirst, size_t iEnd) {
-            for (size_t i = iFirst; i < iEnd; ++i)
+        // Each helper takes every so many blocks, so that they are filled about in the order in which they are summed.
+        const size_t iHelpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
+        const auto fill = [&](size_t iFirst) {
+            for (size_t i = iFirst; i < blocks.size(); i += iHelpers)
             {
                 std::vector<double>& values = blocks[i];
                 values.resize(places[i].iLength / sizeof(double));
@@ -327,19 +329,17 @@ private:
                 states[i].notify_one();
             }
         };
-        const size_t iHelpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
         std::vector<std::future<void>> helpers;
         for (size_t k = 0; k < iHelpers; ++k)
         {
-            const size_t iFirst = blocks.size() * k / iHelpers;
             try
             {
-                helpers.push_back(std::async(std::launch::async, fill, iFirst, blocks.size() * (k + 1) / iHelpers));
+                helpers.push_back(std::async(std::launch::async, fill, k));
             }
-            catch (const std::system_error&) // no thread to be had: this one fills the rest
+            catch (const std::system_error&) // no thread to be had: this one fills what is left
             {
-                fill(iFirst, blocks.size());
-                break;
+                for (; k < iHelpers; ++k)
+                    fill(k);
             }
         }
 
