@@ -28,6 +28,12 @@ void CResultView::vShowResults(bool bWarn)
             ShowMessage(warning.sText, warning.icon);
 }
 
+void CResultView::vSettingChanged()
+{
+    Spectra().SetModifiedFlag();
+    vRefill();
+}
+
 void CResultView::vMapCommands()
 {
     CScanPane::vMapCommands();

@@ -88,10 +88,29 @@ TEST_F(ColorWindow, TheTableShowsTheValuesForTheChosenViewing)
         EXPECT_NEAR(dCell("Z  ="), Z, 0.006);
     }
     EXPECT_EQ(Param().m_viewing, SViewing(Illuminant::D65, Observer::TenDegrees));
-    EXPECT_FALSE(Doc().IsModified());
 
     vInPane(Fill("Illuminant", "U2"));
     EXPECT_EQ(sCell("L* ="), "*****");
+}
+
+// The pane's conditions choose the figures shown and printed and are kept in the file: changing one is a change of the
+// window, which every way of closing asks about.
+TEST_F(ColorWindow, EveryChangeOfTheConditionsIsAskedAboutAndKept)
+{
+    const auto viewing = [this](const CUVScanData&) { return Param().m_viewing; };
+    vExpectEveryChangeKept(
+        "sample.UDC", *pRamp(),
+        {{"illuminant", [&] { vInPane(Fill("Illuminant", "A")); },
+          [&](auto& data) { return viewing(data).iIlluminant == Illuminant::A; }},
+         {"observer", [&] { vInPane(Fill("C.M. Function", "10 deg.")); },
+          [&](auto& data) { return viewing(data).iObserver == Observer::TenDegrees; }},
+         {"colour difference", [&] { vInPane(Tick("Color Difference Calculation")); },
+          [this](auto&) { return Param().m_bColorDifference; }},
+         {"thickness correction", [&] { vCorrect("2", "0"); }, [this](auto&) { return Param().m_correction.m_bOn; }}});
+
+    // Looking at the results and closing asks nothing.
+    vOpen({pRamp().get()});
+    analyst.Run(Command::Close);
 }
 
 TEST_F(ColorWindow, MunsellAndWhitenessEachNeedTheirIlluminant)
