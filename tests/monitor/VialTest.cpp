@@ -29,6 +29,7 @@ struct SVialPlace
     QStringList expected;
     /// The run is read from a file written before the vials were kept in it.
     bool bSavedBefore = false;
+    QuantType iQuant = QuantType::Wavelength;
 };
 
 QStringList Tips(const CPhotList& list)
@@ -71,6 +72,28 @@ Shown ScanPage()
     };
 }
 
+/// The spectrum behind each row of a list, opened in a window of its own.
+template <class ListView>
+Shown SpectraBehind()
+{
+    return [](CAnalyst& analyst, const std::vector<CDocument*>& run) {
+        QStringList shown;
+        ListView& list = *run.front()->pFindView<ListView>();
+        for (int iRow = 0; iRow < 2; ++iRow)
+        {
+            run.front()->pGetFrame()->ActivateFrame();
+            run.front()->pGetFrame()->SetActiveView(&list);
+            list.vSelectRow(iRow);
+            analyst.Run(Command::LoadSpectrumFromQuantData);
+            auto* pSpectrum = dynamic_cast<CScanDoc*>(theApp().pGetMainFrame()->GetActiveDocument());
+            EXPECT_TRUE(pSpectrum);
+            if (pSpectrum)
+                shown << ScanPage()(analyst, {pSpectrum});
+        }
+        return shown;
+    };
+}
+
 Shown ScanReport()
 {
     return [](CAnalyst&, const std::vector<CDocument*>& run) {
@@ -104,6 +127,8 @@ protected:
             method.m_instr.m_dEndWL = 300;
             method.m_instr.m_iScanTime = 20;
             method.m_quant.m_wavelengths = {350};
+            method.m_quant.m_iQuantType = place.iQuant;
+            method.m_quant.m_dPeakApex = 350;
             method.m_quant.m_iCalibType = CalibType::First;
             method.m_quant.m_standards = {{.m_dConc = 50}, {.m_dConc = 60}};
         });
@@ -166,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"SamplesPage", MeasMode::Photometry, PageOf(PhotSubject::Samples), {"7", "8"}},
         {"SamplesPageSavedBefore", MeasMode::Photometry, PageOf(PhotSubject::Samples), {"None", "None"}, true},
         {"SamplesListSavedBefore", MeasMode::Photometry, ListOf<CUVUnknownListView>(), {"", ""}, true},
+        {"SpectraOfStandards", MeasMode::Photometry, SpectraBehind<CUVStandardListView>(), {"5", "6"}, false,
+         QuantType::PeakHeight},
+        {"SpectraOfSamples", MeasMode::Photometry, SpectraBehind<CUVUnknownListView>(), {"7", "8"}, false,
+         QuantType::PeakHeight},
         {"WavelengthPage", MeasMode::WavelengthScan, ScanPage(), {"5", "6"}},
         {"WavelengthReport", MeasMode::WavelengthScan, ScanReport(), {"5", "6"}},
         {"TimePage", MeasMode::TimeScan, ScanPage(), {"5", "6"}},
