@@ -172,8 +172,9 @@ protected:
 } // namespace
 
 // A run shows the vial beside each standard and sample where it shows them one by one: in the lists of a photometry
-// window, in the information page of a reading or a spectrum, and in the report of a spectrum. The vial is that of
-// what was read: vial 8 held the 80 mg/l sample. A file from before reads as "None" in the pages and the report.
+// window, in the information page of a reading, of a spectrum and of the spectrum behind a reading, and in the report
+// of a spectrum. The vial is that of what was read: vial 8 held the 80 mg/l sample. A file from before reads as "None"
+// in the pages and the report.
 TEST_P(Vials, AreShownWhereEachStandardOrSampleIs)
 {
     const SVialPlace& place = GetParam();
@@ -191,10 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
         {"SamplesPage", MeasMode::Photometry, PageOf(PhotSubject::Samples), {"7", "8"}},
         {"SamplesPageSavedBefore", MeasMode::Photometry, PageOf(PhotSubject::Samples), {"None", "None"}, true},
         {"SamplesListSavedBefore", MeasMode::Photometry, ListOf<CUVUnknownListView>(), {"", ""}, true},
-        {"SpectraOfStandards", MeasMode::Photometry, SpectraBehind<CUVStandardListView>(), {"5", "6"}, false,
-         QuantType::PeakHeight},
-        {"SpectraOfSamples", MeasMode::Photometry, SpectraBehind<CUVUnknownListView>(), {"7", "8"}, false,
-         QuantType::PeakHeight},
+        {.pName = "SpectraOfStandards",
+         .iMode = MeasMode::Photometry,
+         .shown = SpectraBehind<CUVStandardListView>(),
+         .expected = {"5", "6"},
+         .iQuant = QuantType::PeakHeight},
+        {.pName = "SpectraOfSamples",
+         .iMode = MeasMode::Photometry,
+         .shown = SpectraBehind<CUVUnknownListView>(),
+         .expected = {"7", "8"},
+         .iQuant = QuantType::PeakHeight},
         {"WavelengthPage", MeasMode::WavelengthScan, ScanPage(), {"5", "6"}},
         {"WavelengthReport", MeasMode::WavelengthScan, ScanReport(), {"5", "6"}},
         {"TimePage", MeasMode::TimeScan, ScanPage(), {"5", "6"}},

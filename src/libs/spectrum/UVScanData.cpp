@@ -296,3 +296,11 @@ void vIntegrateAll(const std::vector<CUVScanData*>& dataSets, const SPeakSetting
 {
     vInParallel(std::ssize(dataSets), [&](qsizetype i) { dataSets[i]->iIntegrate(settings); });
 }
+
+int iSharedVial(const CScanDataList& sources)
+{
+    const bool bShared = !sources.empty() && std::ranges::all_of(sources, [&](const CUVScanData* pData) {
+        return pData->m_iVial == sources.front()->m_iVial;
+    });
+    return bShared ? sources.front()->m_iVial : 0;
+}

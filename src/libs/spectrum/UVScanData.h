@@ -129,6 +129,9 @@ private:
 
 using CScanDataList = std::vector<const CUVScanData*>;
 
+/// The vial of what is made of these: theirs if they all came from the same one, else none.
+int iSharedVial(const CScanDataList& sources);
+
 /// Smooths or differentiates all the data sets, side by side on the processor's cores. False when it failed for
 /// one of them; the others are processed all the same.
 bool bApplyToAll(const std::vector<CUVScanData*>& dataSets, const std::shared_ptr<const CFilterStep>& pStep);

@@ -201,9 +201,7 @@ std::unique_ptr<CUVScanData> CUVSpectrumVector::pCreateCalcSpec(CalcKind eKind, 
     pResult->m_sFileName.clear();
     pResult->m_sDateTime = GetCurrentDateTimeString();
     pResult->m_iRepIndex = pResult->m_iCell = 0;
-    // It came from one vial only if all that it is made of did.
-    if (!std::ranges::all_of(sources, [&](const CUVScanData* pData) { return pData->m_iVial == first.m_iVial; }))
-        pResult->m_iVial = 0;
+    pResult->m_iVial = iSharedVial(sources);
     pResult->m_bAverageRep = false;
     pResult->m_glpResult.reset();
     return pResult;
