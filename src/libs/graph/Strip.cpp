@@ -222,7 +222,7 @@ double CStrip::dTableScale(const STextTable& table) const
     return std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
 }
 
-void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale)
+void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale, int iFollowing)
 {
     const bool bHeadings = !table.headings.isEmpty();
     const int iRows = int(table.rows.size());
@@ -299,6 +299,12 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostS
         if (iCut < iRows && table.joined.contains(iCut))
             if (const int iStart = std::max(iDone, groupStart(iCut));
                 groupEnd(iCut) - iStart <= iLinesPerPage() - iHeadingLine)
+                iCut = iStart;
+        // The last rows go on with what follows the table when that does not fit below them, so long as other rows
+        // stay on this page.
+        if (iCut == iRows && iRows - iDone + iHeadingLine + iFollowing > iLinesLeft())
+            if (const int iStart = groupStart(iRows - 1);
+                iStart > iDone && iRows - iStart + iHeadingLine + iFollowing <= iLinesPerPage())
                 iCut = iStart;
         if (iCut == iDone)
         {

@@ -73,8 +73,9 @@ public:
     }
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
     /// dMostScale: tables printed together can share the size of the widest. A page breaks the rows only before one
-    /// that is not joined to the row above it, where it can.
-    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
+    /// that is not joined to the row above it, where it can. When the next iFollowing lines, which belong with the
+    /// table, do not fit below its last rows, those rows go on to the next page with them.
+    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1, int iFollowing = 0);
     /// The size at which vTable prints the table, as a part of the strip's font.
     double dTableScale(const STextTable& table) const;
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.

@@ -18,6 +18,33 @@ bool bHasLabels(const SReportBlock& block)
     return block.eKind == Kind::Fields || block.eKind == Kind::Words;
 }
 
+/// The lines that the heading of a step keeps on its page: itself with all of a few values, or with the first two.
+int iWithHeading(int iValueLines)
+{
+    return 1 + (iValueLines <= kShortBlockRows ? iValueLines : std::min(iValueLines, 2));
+}
+
+int iWholeLines(const SReportBlock& block)
+{
+    return !block.sTitle.isEmpty() + !block.headings.isEmpty() + int(block.rows.size());
+}
+
+/// The lines with which a block must begin a page: a short block of labels whole, the heading of the first step with
+/// the values that go with it, or a title, a line of headings and a first row.
+int iOpeningLines(const SReportBlock& block)
+{
+    constexpr int kOpeningLines = 3;
+    if (!bHasLabels(block))
+        return kOpeningLines;
+    if (std::ssize(block.rows) <= kShortBlockRows)
+        return std::max(kOpeningLines, iWholeLines(block));
+    if (block.rows.front().size() != 1)
+        return kOpeningLines;
+    const auto values = std::ranges::find_if(block.rows.begin() + 1, block.rows.end(),
+                                             [](const QStringList& row) { return row.size() == 1; });
+    return std::max(kOpeningLines, !block.sTitle.isEmpty() + iWithHeading(int(values - block.rows.begin()) - 1));
+}
+
 QString sTextLine(const SReportBlock& block, QStringList cells, ReportText eForm)
 {
     std::ranges::transform(cells, cells.begin(), sAsCell);
@@ -35,8 +62,9 @@ QString sTextLine(const SReportBlock& block, QStringList cells, ReportText eForm
 }
 
 /// Labelled values in groups under their headings, with one column of values for the whole block. The block breaks
-/// only where at least a few of its lines follow, and goes on under its title again.
-void vPrintFields(CStrip& strip, const SReportBlock& block)
+/// only where at least a few of its lines follow, and goes on under its title again. The lines that are to follow the
+/// block on its last page take a few of its lines with them when they do not fit below it.
+void vPrintFields(CStrip& strip, const SReportBlock& block, int iFollowing)
 {
     // The fewest lines of a block that may stand at the top of a page.
     constexpr int kLastLines = 3;
@@ -81,10 +109,13 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
     {
         if (!group.sHeading.isEmpty())
         {
-            // A step stays on one page with its few values, and any heading with its first.
+            // A step stays on one page with its few values, and any heading with its first. A last short step also
+            // stays with what follows the block.
             const int iOwn = iLines(group.fields);
-            if (const int iWith = 1 + (iOwn <= kShortBlockRows ? iOwn : std::min(iOwn, 2));
-                iWith > strip.iLinesLeft() && strip.iLinesLeft() < strip.iLinesPerPage())
+            int iWith = iWithHeading(iOwn);
+            if (&group == &groups.back() && iOwn <= kShortBlockRows && iWith + iFollowing <= strip.iLinesPerPage())
+                iWith += iFollowing;
+            if (iWith > strip.iLinesLeft() && strip.iLinesLeft() < strip.iLinesPerPage())
                 strip.vNewPage();
             vTitleOnNewPage();
             strip.vLine(group.sHeading, iIndent);
@@ -95,7 +126,7 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
             vTitleOnNewPage();
             // As many values as fit, unless too few of the block's lines would follow them onto the next page.
             size_t nFit = rest.size();
-            if (iRest > strip.iLinesLeft())
+            if (iRest + iFollowing > strip.iLinesLeft())
             {
                 while (nFit > 0 && iLines(rest.first(nFit)) > strip.iLinesLeft())
                     --nFit;
@@ -186,22 +217,27 @@ QString sReportText(const CScanReport& report, ReportText eForm)
 
 void vPrintReport(CStrip& strip, const CScanReport& report)
 {
-    // A title, a line of headings and a first row.
-    constexpr int kOpeningLines = 3;
-    for (const SReportBlock& block : report)
+    for (auto pBlock = report.begin(); pBlock != report.end(); ++pBlock)
     {
+        const SReportBlock& block = *pBlock;
+        // The gap and the opening of a block that is to begin on the page on which this one ends.
+        const auto pNext = std::next(pBlock);
+        const int iFollowing = pNext != report.end() && pNext->bWithPrevious ? 1 + iOpeningLines(*pNext) : 0;
         strip.vSkip();
-        const int iRows = int(block.rows.size());
-        const bool bWhole = bHasLabels(block) && iRows <= kShortBlockRows;
-        strip.vKeepTogether(std::max(kOpeningLines, bWhole ? iRows + !block.sTitle.isEmpty() : 0));
+        // A short block goes on with them; a longer one takes its last lines along.
+        int iKept = iOpeningLines(block);
+        if (const bool bShort = block.eKind != Kind::List && std::ssize(block.rows) <= kShortBlockRows;
+            iFollowing > 0 && bShort && iWholeLines(block) + iFollowing <= strip.iLinesPerPage())
+            iKept = iWholeLines(block) + iFollowing;
+        strip.vKeepTogether(iKept);
         if (!block.sTitle.isEmpty())
             strip.vHeading(block.sTitle);
 
         if (bHasLabels(block))
-            vPrintFields(strip, block);
+            vPrintFields(strip, block, iFollowing);
         else if (block.eKind == Kind::List)
             vPrintList(strip, block);
         else
-            strip.vTable({{}, block.headings, block.rows, block.leftColumns}, true);
+            strip.vTable({{}, block.headings, block.rows, block.leftColumns}, true, 1, iFollowing);
     }
 }

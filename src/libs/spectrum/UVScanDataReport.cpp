@@ -69,8 +69,12 @@ CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList, 
 {
     CScanReport report = Preamble(*this, sMeasurementType);
     vAddPeaks(report, *this, "Peaks");
+    const std::size_t nBefore = report.size();
     vAddResults(report);
     report.insert(report.end(), results.begin(), results.end());
+    // The results begin beside what the report says of the curve, never alone at the top of a page.
+    if (report.size() > nBefore)
+        report[nBefore].bWithPrevious = true;
     if (bWithDataList && ReportParam().m_bDataList)
         report.push_back(Block(Kind::List, "Data Points", DataListTable(*this, false)));
     if (m_glpResult)
@@ -98,7 +102,10 @@ CScanReport MultiCellReport(const CScanDataList& curves)
 
     CScanReport report = Preamble(*pRun);
     if (first.ReportParam().m_bKinetics && !first.bIsDerivative())
+    {
         report.push_back(KineticsBlock(curves));
+        report.back().bWithPrevious = true;
+    }
     for (const CUVScanData* pCurve : curves)
         vAddPeaks(report, *pCurve, "Peaks: " + pCurve->GetNameForGraph());
 

@@ -310,3 +310,51 @@ TEST_F(PhotometryReport, HandlesAFullSampleTable)
     EXPECT_EQ(pDoc->pGetSampleList()->iSelectedRow(), 4999);
     EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("5000 <4999>\t0.160\t1.500\t\t\n\n"));
 }
+
+TEST_F(PhotometryReport, KeepsEachSampleWithItsReplicatesUnderTheHeadingsOfEveryPage)
+{
+    constexpr int kSamples = 30;
+    constexpr int kReplicates = 10;
+    STestRun run;
+    std::vector<std::optional<double>> readings;
+    for (int i = 0; i < kReplicates; ++i)
+        readings.push_back(0.15 + 0.001 * i);
+    run.TableSamples(std::vector(kSamples, readings)).Statistics(1);
+    for (int iSample = 0; CUVSampleEntry & entry : run.table.m_entries)
+        entry = {.m_sName = sFormat("<%d>", iSample++)};
+    run.method.m_report.m_bInstrumentBlock = false;
+    vOpen(run);
+    Pages("replicates");
+
+    // The pages of each sample, and how many lines it has there.
+    std::map<int, std::vector<int>> pagesOfSample;
+    std::map<int, int> linesOfSample;
+    const QStringList pages = PdfPages(TempPath("replicates.pdf"));
+    const QRegularExpression first(R"(^(\d+) <\d+> +1 )");
+    for (int iPage = 0; iPage < pages.size(); ++iPage)
+    {
+        int iSample = 0;
+        bool bHeadings = false;
+        for (const QString& sLine : pages[iPage].split('\n'))
+        {
+            const QString sText = sLine.simplified();
+            if (const auto match = first.match(sText); match.hasMatch())
+            {
+                iSample = match.captured(1).toInt();
+                pagesOfSample[iSample].push_back(iPage);
+                EXPECT_TRUE(bHeadings) << "sample " << iSample << " on page " << iPage + 1 << " under no headings";
+            }
+            bHeadings = bHeadings || sText.startsWith("Samp.No./Name Rep.");
+            if (iSample > 0 && !sText.isEmpty() && !sText.contains(QRegularExpression(R"(^\d+/\d+$)")))
+                ++linesOfSample[iSample];
+        }
+    }
+    ASSERT_EQ(pagesOfSample.size(), kSamples);
+    ASSERT_GT(pages.size(), 3);
+    for (const auto& [iSample, onPages] : pagesOfSample)
+        EXPECT_EQ(onPages.size(), 1) << iSample;
+    // The lines of a sample all follow it on its page: every replicate, the last with the statistics.
+    for (const auto& [iSample, iLines] : linesOfSample)
+        EXPECT_EQ(iLines, kReplicates) << iSample;
+    EXPECT_EQ(pages.join(' ').simplified().count("10 0.159 1.490 1.445 ["), kSamples);
+}
