@@ -120,6 +120,11 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
         vLine(sLine, iIndent);
 }
 
+int CStrip::iCountWrapped(const QString& sText, int iIndent) const
+{
+    return int(Wrap(sText, iWidth() - iIndent).size());
+}
+
 int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
     int iValues = m_iLabelsWidth > 0 ? iIndent + m_iLabelsWidth + m_iLabelGap : iIndent;

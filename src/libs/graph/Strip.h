@@ -58,6 +58,8 @@ public:
     void vHeading(const QString& sText);
     /// Text on as many lines as it needs.
     void vWrapped(const QString& sText, int iIndent = 0);
+    /// How many lines that would take.
+    int iCountWrapped(const QString& sText, int iIndent = 0) const;
     /// Labels with their values in a column beside them. A long value goes on in the following lines. The column also
     /// clears the labels of alignedWith, so that rows printed apart can share it.
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});

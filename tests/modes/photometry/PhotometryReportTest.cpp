@@ -115,9 +115,16 @@ std::map<QString, double> PhotometryReport::RunAndInstrumentGaps(const QString& 
 struct SCheck : CPhotCheckResult
 {
     STextTable ListTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"listed"}, {"spread"}}}; }
-    STextTable ReportTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"certified"}}}; }
+    STextTable ReportTable(const CUVUnknownData&) const override
+    {
+        STextTable table{{}, {"Filter"}, {{"certified"}}};
+        for (int i = 2; i <= iFilters; ++i)
+            table.rows.push_back({sFormat("filter %d", i)});
+        return table;
+    }
     QStringList Summary() const override { return {"Accuracy", "OK"}; }
     QString sGetOptionName() const override { return "Holder"; }
+    int iFilters = 1;
 };
 } // namespace
 
@@ -300,6 +307,32 @@ TEST_F(PhotometryReport, AValidationCheckStandsInForTheResults)
     EXPECT_THAT(PrintedPages(), ElementsAre("Filter listed spread"));
     EXPECT_THAT(Pages(), ElementsAre(AllOf(Says("Option: Holder"), Says("Filter certified Accuracy OK"))));
     EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("Filter\ncertified\n\nAccuracy\tOK\n\n"));
+}
+
+TEST_F(PhotometryReport, AChecksJudgementStandsWithItsTable)
+{
+    vOpen(STestRun().WithoutStandards());
+    const auto pCheck = std::make_shared<SCheck>();
+    pDoc->Run().m_pCheck = pCheck;
+    const auto pages = [&](int iFilters) {
+        pCheck->iFilters = iFilters;
+        pDoc->UpdateAllViews();
+        return Pages(sFormat("filters-%d", iFilters));
+    };
+    // The fewest filters whose table and judgement no longer fit on the first page.
+    int iFits = 1, iOver = 200;
+    ASSERT_EQ(pages(iFits).size(), 1);
+    ASSERT_GT(pages(iOver).size(), 1);
+    while (iOver - iFits > 1)
+        (pages((iFits + iOver) / 2).size() > 1 ? iOver : iFits) = (iFits + iOver) / 2;
+
+    for (int iFilters = iOver - 2; iFilters <= iOver + 2; ++iFilters)
+    {
+        const QStringList printed = pages(iFilters);
+        const QStringList judged = printed.filter("Accuracy OK");
+        ASSERT_EQ(judged.size(), 1) << iFilters;
+        EXPECT_THAT(judged[0], Says(sFormat("filter %d Accuracy OK", iFilters))) << iFilters;
+    }
 }
 
 TEST_F(PhotometryReport, HandlesAFullSampleTable)
