@@ -150,8 +150,9 @@ void vPrintFields(CStrip& strip, const SReportBlock& block, int iFollowing)
     }
 }
 
-/// Prints as many copies of the list's columns side by side as the page has room for.
-void vPrintList(CStrip& strip, const SReportBlock& list)
+/// Prints as many copies of the list's columns side by side as the page has room for. The lines that are to follow
+/// the list on its last page take its last line with them when they do not fit below it.
+void vPrintList(CStrip& strip, const SReportBlock& list, int iFollowing)
 {
     QString sLongest;
     for (const QStringList& row : list.rows)
@@ -176,8 +177,12 @@ void vPrintList(CStrip& strip, const SReportBlock& list)
     for (std::span rest(list.rows); !rest.empty();)
     {
         strip.vKeepTogether(2);
-        const int iCount = std::min(static_cast<int>(rest.size()), std::max(1, strip.iLinesLeft() - 1) * iAcross);
-        const int iLines = (iCount + iAcross - 1) / iAcross;
+        int iCount = std::min(static_cast<int>(rest.size()), std::max(1, strip.iLinesLeft() - 1) * iAcross);
+        int iLines = (iCount + iAcross - 1) / iAcross;
+        const bool bLastTaken = iCount == std::ssize(rest) && iLines > 1 &&
+                                1 + iLines + iFollowing > strip.iLinesLeft() && 2 + iFollowing <= strip.iLinesPerPage();
+        if (bLastTaken)
+            iCount = --iLines * iAcross;
         const int iUsed = bDownwards ? (iCount + iLines - 1) / iLines : std::min(iCount, iAcross);
 
         if (const auto line = strip.Take())
@@ -189,6 +194,8 @@ void vPrintList(CStrip& strip, const SReportBlock& list)
                     vDrawEntry(line, iPlace, rest[iRow]);
         });
         rest = rest.subspan(iCount);
+        if (bLastTaken)
+            strip.vNewPage();
     }
 }
 
@@ -226,7 +233,7 @@ void vPrintReport(CStrip& strip, const CScanReport& report)
         strip.vSkip();
         // A short block goes on with them; a longer one takes its last lines along.
         int iKept = iOpeningLines(block);
-        if (const bool bShort = block.eKind != Kind::List && std::ssize(block.rows) <= kShortBlockRows;
+        if (const bool bShort = std::ssize(block.rows) <= kShortBlockRows;
             iFollowing > 0 && bShort && iWholeLines(block) + iFollowing <= strip.iLinesPerPage())
             iKept = iWholeLines(block) + iFollowing;
         strip.vKeepTogether(iKept);
@@ -236,7 +243,7 @@ void vPrintReport(CStrip& strip, const CScanReport& report)
         if (bHasLabels(block))
             vPrintFields(strip, block, iFollowing);
         else if (block.eKind == Kind::List)
-            vPrintList(strip, block);
+            vPrintList(strip, block, iFollowing);
         else
             strip.vTable({{}, block.headings, block.rows, block.leftColumns}, true, 1, iFollowing);
     }

@@ -77,8 +77,12 @@ CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList, 
         report[nBefore].bWithPrevious = true;
     if (bWithDataList && ReportParam().m_bDataList)
         report.push_back(Block(Kind::List, "Data Points", DataListTable(*this, false)));
+    // So does the judgement of a check.
     if (m_glpResult)
+    {
         report.push_back(*m_glpResult);
+        report.back().bWithPrevious = true;
+    }
     return report;
 }
 

@@ -33,11 +33,11 @@ struct SHeadings
     QStringList titles, columns;
 };
 
-/// A curve over 60 s that rises and then falls, with a band near its end for a peak table.
-std::unique_ptr<CUVTimeData> pCourse(const QString& sName)
+/// A curve over 60 s that rises, with a band near its end for a peak table.
+std::unique_ptr<CUVTimeData> pCourse(const QString& sName, double dInterval = 0.5)
 {
     auto pData = pTestScan<CUVTimeData>(
-        sName, STestCurve::Of([](double t) { return 0.1 + t / 600 + dBand(t, 50, 2, 0.5); }, 0, 60, 0.5));
+        sName, STestCurve::Of([](double t) { return 0.1 + t / 600 + dBand(t, 50, 2, 0.5); }, 0, 60, dInterval));
     pData->InstParam().m_iMeasMode = MeasMode::TimeScan;
     return pData;
 }
@@ -48,11 +48,20 @@ TEST(ReportPages, AResultBeginsWhereTheCurveBeforeItEndsAndNoHeadingEndsAPage)
 {
     using Prepare = std::function<void(CUVScanData&)>;
     using Reports = std::function<CScanReport(const QString& sName)>;
-    const auto OfCurve = [](const Prepare& prepare, const CScanReport& results = {}) -> Reports {
+    const auto OfCurve = [](const Prepare& prepare, const CScanReport& results = {},
+                            double dInterval = 0.5) -> Reports {
         return [=](const QString& sName) {
-            const auto pData = pCourse(sName);
+            const auto pData = pCourse(sName, dInterval);
             prepare(*pData);
-            return pData->Report(results, false, {});
+            return pData->Report(results, true, {});
+        };
+    };
+    const auto Judged = [](bool bWithPoints) -> Prepare {
+        return [=](CUVScanData& data) {
+            data.ReportParam().m_bKinetics = data.ReportParam().m_bPeakTable = false;
+            data.ReportParam().m_bDataList = bWithPoints;
+            data.m_glpResult.emplace(SReportBlock::Kind::Table,
+                                     STextTable{"GLP/GMP Result", {"Item", "Result"}, {{"Noise", "OK"}}});
         };
     };
     const Prepare noPeaks = [](CUVScanData& data) { data.ReportParam().m_bPeakTable = false; };
@@ -77,6 +86,9 @@ TEST(ReportPages, AResultBeginsWhereTheCurveBeforeItEndsAndNoHeadingEndsAPage)
          "Kinetics"},
         {"a mode's results", OfCurve([](CUVScanData& data) { data.ReportParam().m_bKinetics = false; }, {calculation}),
          "Calculation"},
+        {"a check's judgement after its description", OfCurve(Judged(false)), "GLP/GMP Result"},
+        // Few points, so that the list of them can end near the end of a page.
+        {"a check's judgement after its data points", OfCurve(Judged(true), {}, 5), "GLP/GMP Result"},
         {"the cells of a run",
          [=](const QString& sName) {
              std::vector<std::unique_ptr<CUVTimeData>> cells;
