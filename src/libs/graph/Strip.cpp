@@ -227,14 +227,20 @@ double CStrip::dTableScale(const STextTable& table) const
     return std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
 }
 
-void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale, int iFollowing)
+int CStrip::iOpeningLines(const STextTable& table)
 {
-    const bool bHeadings = !table.headings.isEmpty();
     const int iRows = int(table.rows.size());
     int iFirstRows = std::min(iRows, 1);
     while (iFirstRows < iRows && table.joined.contains(iFirstRows))
         ++iFirstRows;
-    vKeepTogether(!table.sTitle.isEmpty() + bHeadings + iFirstRows);
+    return !table.sTitle.isEmpty() + !table.headings.isEmpty() + iFirstRows;
+}
+
+void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale, int iFollowing)
+{
+    const bool bHeadings = !table.headings.isEmpty();
+    const int iRows = int(table.rows.size());
+    vKeepTogether(iOpeningLines(table));
     if (!table.sTitle.isEmpty())
         vHeading(table.sTitle);
 

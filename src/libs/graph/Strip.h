@@ -78,6 +78,8 @@ public:
     /// that is not joined to the row above it, where it can. When the next iFollowing lines, which belong with the
     /// table, do not fit below its last rows, those rows go on to the next page with them.
     void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1, int iFollowing = 0);
+    /// The lines with which vTable begins a page: the title, the headings and the first rows that are joined.
+    static int iOpeningLines(const STextTable& table);
     /// The size at which vTable prints the table, as a part of the strip's font.
     double dTableScale(const STextTable& table) const;
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.
