@@ -29,6 +29,14 @@ int iWholeLines(const SReportBlock& block)
     return !block.sTitle.isEmpty() + !block.headings.isEmpty() + int(block.rows.size());
 }
 
+/// A block of labels under one heading, such as a single step of processing, whose values stay on one page with it.
+bool bOneShortStep(const SReportBlock& block)
+{
+    const auto bIsHeading = [](const QStringList& row) { return row.size() == 1; };
+    return bHasLabels(block) && !block.rows.empty() && bIsHeading(block.rows.front()) &&
+           std::ranges::count_if(block.rows, bIsHeading) == 1 && std::ssize(block.rows) - 1 <= kShortBlockRows;
+}
+
 /// The lines with which a block must begin a page: a short block of labels whole, the heading of the first step with
 /// the values that go with it, or a title, a line of headings and a first row.
 int iOpeningLines(const SReportBlock& block)
@@ -233,7 +241,7 @@ void vPrintReport(CStrip& strip, const CScanReport& report)
         strip.vSkip();
         // A short block goes on with them; a longer one takes its last lines along.
         int iKept = iOpeningLines(block);
-        if (const bool bShort = std::ssize(block.rows) <= kShortBlockRows;
+        if (const bool bShort = std::ssize(block.rows) <= kShortBlockRows || bOneShortStep(block);
             iFollowing > 0 && bShort && iWholeLines(block) + iFollowing <= strip.iLinesPerPage())
             iKept = iWholeLines(block) + iFollowing;
         strip.vKeepTogether(iKept);

@@ -84,6 +84,16 @@ TEST(ReportPages, AResultBeginsWhereTheCurveBeforeItEndsAndNoHeadingEndsAPage)
              data.ReportParam().m_bInstrumentBlock = false;
          }),
          "Kinetics"},
+        {"after a block of one step with eight values",
+         [=](const QString& sName) {
+             CScanReport report = OfCurve(noProcessing)(sName);
+             SReportBlock step(SReportBlock::Kind::Fields, {.sTitle = "Processing Performed", .rows = {{"Smoothing"}}});
+             for (int i = 1; i <= 8; ++i)
+                 step.rows.push_back({QString("Setting %1").arg(i), "On"});
+             report.insert(report.end() - 1, step);
+             return report;
+         },
+         "Kinetics"},
         {"a mode's results", OfCurve([](CUVScanData& data) { data.ReportParam().m_bKinetics = false; }, {calculation}),
          "Calculation"},
         {"a check's judgement after its description", OfCurve(Judged(false)), "GLP/GMP Result"},
