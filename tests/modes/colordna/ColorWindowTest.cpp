@@ -429,3 +429,33 @@ TEST_F(ColorConstants, ADamagedFileIsReportedAndTheShippedTablesServe)
     vOpenFlat(100);
     EXPECT_NEAR(dCell("X  ="), 95.04, 0.006);
 }
+
+TEST_F(ColorWindow, ThePrintedPaneBeginsEachSpectrumOnThePageOfItsValues)
+{
+    // Spectra enough for their names to fall at every line near the end of a page.
+    std::vector<std::unique_ptr<CUVWaveData>> spectra;
+    CScanDataList run;
+    for (int i = 1; i <= 60; ++i)
+        run.push_back(spectra.emplace_back(pFlat(QString("grey-%1").arg(i), 20 + i)).get());
+    vOpen(run);
+    Param().m_bWhiteness = true;
+    Doc().UpdateAllViews();
+
+    Frame().SetActiveView(&Pane());
+    analyst.Run(Command::Print, PrintInto(TempPath("many.pdf")));
+    int iNames = 0;
+    for (const QString& sPage : PdfPages(TempPath("many.pdf")))
+    {
+        QStringList lines = sPage.split('\n');
+        lines.removeIf([](const QString& sLine) { return sLine.simplified().isEmpty(); });
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].simplified().startsWith("grey-"))
+            {
+                ++iNames;
+                EXPECT_TRUE(i + 2 < lines.size() && lines[i + 1].contains("Illuminant:") &&
+                            !lines[i + 2].simplified().startsWith("grey-"))
+                    << lines[i].toStdString() << " is not followed by its values on its page";
+            }
+    }
+    EXPECT_EQ(iNames, 60);
+}
