@@ -428,6 +428,8 @@ CGLPResult CGLPCheckRun::Unjudged() const
 void CGLPCheckRun::vTakeResult(CGLPResult result)
 {
     result.m_sOptionName = m_analysts.m_instr.GetOptionName();
+    // The time at which it was judged, which its line in the log and the summary give as well.
+    result.m_sMeasured = GetCurrentDateTimeString();
     if (m_check.iKind != GLPKind::JPFilter)
     {
         m_result = std::move(result);
@@ -436,6 +438,7 @@ void CGLPCheckRun::vTakeResult(CGLPResult result)
     if (!m_result)
         m_result = Evaluation().Result({});
     m_result->m_sOptionName = result.m_sOptionName;
+    m_result->m_sMeasured = result.m_sMeasured;
     m_result->m_iJudgement = Collected(m_result->m_iJudgement, result.m_iJudgement);
     m_result->m_parts.push_back(std::move(result));
 }
@@ -450,7 +453,7 @@ bool CGLPCheckRun::bPublish()
 
 void CGLPCheckRun::vLog(const CGLPResult& result) const
 {
-    theApp().vQueueGLPRecord({result.m_sName, result.sGetResultText(), GetCurrentDateTimeString(),
+    theApp().vQueueGLPRecord({result.m_sName, result.sGetResultText(), result.m_sMeasured,
                               iGetGLPLogType(m_check.iType, m_analysts.iGetModel())});
 }
 

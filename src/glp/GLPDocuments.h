@@ -47,6 +47,8 @@ protected:
         // A failed check's trace may lie far outside the scale it was measured on, and is what the record is for.
         for (CUVScanData* pData : this->DataSets())
             vTakeDataIntoYScale(*pData);
+        // The graph took its range from the scales before they widened.
+        this->vWidenYAxisToData();
         if (!m_result || this->bIsOverlay())
             return;
         STextTable table = ResultTable(*m_result, true);

@@ -191,8 +191,8 @@ STextTable ResultTable(const CGLPResult& result, bool bScanLayout)
 
 STextTable SummaryTable(const CGLPResults& results)
 {
-    STextTable table{.headings = {"Test Item", "Data", "Details", "File Name", "Tolerance", "Result"},
-                     .leftColumns = {0, 2, kSummaryFileColumn, 5},
+    STextTable table{.headings = {"Test Item", "Data", "Details", "File Name", "Tolerance", "Result", "Measured"},
+                     .leftColumns = {0, 2, kSummaryFileColumn, 5, 6},
                      .bBoxed = true};
     for (const SGLPCheck& check : GLPChecks())
     {
@@ -202,7 +202,7 @@ STextTable SummaryTable(const CGLPResults& results)
         const CGLPResult& result = found->second;
         const QString sNote = sFootnote(results, check.iType);
         const auto vRefer = [&](const CGLPResult& of, const QString& sName, const QString& sData, const QString& sTo) {
-            table.rows.push_back({sName, sData, sTo, of.m_sFileName, {}, of.sGetResultText()});
+            table.rows.push_back({sName, sData, sTo, of.m_sFileName, {}, of.sGetResultText(), sMeasuredText(of)});
         };
 
         if (check.iType == Hardware)
@@ -217,7 +217,8 @@ STextTable SummaryTable(const CGLPResults& results)
         else
             for (const SGLPItem& item : result.m_items)
                 table.rows.push_back({item.m_sName, item.m_sData, sNote.isEmpty() ? item.m_sDetail : sNote,
-                                      result.m_sFileName, item.m_sScope, sGetGLPResultText(item.m_iJudgement)});
+                                      result.m_sFileName, item.m_sScope, sGetGLPResultText(item.m_iJudgement),
+                                      sMeasuredText(result)});
     }
     return table;
 }

@@ -11,7 +11,8 @@ using CGLPResults = std::map<GLPType, CGLPResult>;
 /// A photometric check that was read from spectra has a layout of its own beneath them.
 STextTable ResultTable(const CGLPResult& result, bool bScanLayout = false);
 
-/// One line for each check, or for each block or band of it. A check with a table among the details refers to it.
+/// One line for each check, or for each block or band of it, with the time at which it was measured. A check with a
+/// table among the details refers to it.
 STextTable SummaryTable(const CGLPResults& results);
 inline constexpr int kSummaryFileColumn = 3;
 

@@ -82,9 +82,9 @@ bool CPhotometrySeries::bMeasure(CMonitorJob& job, const SSeriesItem& item, int 
         CUVPhotometryData& series = doc.PhotometryRun().Series(SubjectOf(item));
         const int iIndex = bVisitsPoints() ? iPoint : std::max(item.iReplicate, 0);
         if (readings)
-            series.vSetReadings(item.iRow, iIndex, *readings);
+            series.vSetReadings(item.iRow, iIndex, *readings, iVialOf(item));
         else
-            series.vSetScan(item.iRow, iIndex, scans.front()->Curve());
+            series.vSetScan(item.iRow, iIndex, scans.front()->Curve(), iVialOf(item));
         doc.m_bUnsavedPhotometry = true;
         doc.vShowPhotometry();
         m_onMeasured(SubjectOf(item), item.iRow, iIndex);

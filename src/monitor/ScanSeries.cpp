@@ -96,6 +96,7 @@ CScans CScanSeries::EmptyCurves(const CMonitorJob& job, const SSeriesItem& item,
         curve.m_sName = sNameOf(item, i);
         curve.m_sComment = EntryOf(item, i).m_sComment;
         curve.m_iCell = m_method.m_instr.bIsMultiCellTimeScan() ? i + 1 : 0;
+        curve.m_iVial = iVialOf(item);
         if (bVisitsPoints())
         {
             const CDoublePt point = m_method.m_xyStage.m_coords[iPoint];

@@ -228,7 +228,8 @@ bool CSeries::bLoad(CMonitorJob& job, const SSeriesItem& item)
         return job.bRequest(IDS_SIPPING, &CUVInstrument::iRequestSip, instr.m_sipper);
     if (iCellsInTurn() > 0)
         return job.bMoveCell(iCellOf(item));
-    if (item.iPlace < 0 || instr.m_iSamplingDevice != SamplingDevice::AutoSampler)
+    const int iVial = iVialOf(item);
+    if (iVial == 0)
         return true;
 
     CAutoSamplerInstrument* pSampler = job.Instrument().m_pAutoSampler;
@@ -238,7 +239,14 @@ bool CSeries::bLoad(CMonitorJob& job, const SSeriesItem& item)
                                    : job.bRequest(IDS_INITIALIZING, *pSampler,
                                                   [&](CEvent& done) { return pSampler->iRequestInitialization(done); });
     m_lastVial = CClock::Now();
-    return bReady && job.bRequest("Sampling", *pSampler, [&](CEvent& done) {
-        return pSampler->iRequestSample(done, instr.m_rt900, instr.m_rt900.m_iFirstVial + item.iPlace);
-    });
+    return bReady && job.bRequest(sFormat("Sampling vial %d", iVial), *pSampler,
+                                  [&](CEvent& done) { return pSampler->iRequestSample(done, instr.m_rt900, iVial); });
+}
+
+int CSeries::iVialOf(const SSeriesItem& item) const
+{
+    const CUVInstrParameters& instr = m_method.m_instr;
+    if (item.iPlace < 0 || instr.m_iSamplingDevice != SamplingDevice::AutoSampler)
+        return 0;
+    return instr.m_rt900.m_iFirstVial + item.iPlace;
 }

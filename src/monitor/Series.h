@@ -59,6 +59,8 @@ protected:
 
     /// The cells that are measured in turn; 0 unless the positioner does that.
     int iCellsInTurn() const;
+    /// The autosampler's vial that the item is drawn from, from 1; 0 when it does not come from the rack.
+    int iVialOf(const SSeriesItem& item) const;
     bool bVisitsPoints() const { return m_method.bVisitsPoints(); }
 
     const CUVMethod m_method;

@@ -135,6 +135,8 @@ void CSpectralArithmeticDlg::OnCalculate()
                                      m_first.sName(), m_second.sName(), m_first.dFactor, m_second.dFactor, m_eOperator)
                                : std::make_shared<CSpectralArithmeticStep>(m_first.sName(), m_first.dFactor);
     std::unique_ptr<CUVScanData> pResult = pFirst->pClone();
+    if (pSecond)
+        pResult->m_iVial = iSharedVial({pFirst, pSecond});
     if (!pResult->bSpectralCalc(pStep, pSecond))
         return vWarn(sRefusal({pResult.get()}, IDS_DIFFERENT_RANGES));
 

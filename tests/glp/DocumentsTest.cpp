@@ -1,18 +1,27 @@
 #include "framework/Clock.h"
+#include "framework/Fields.h"
 #include "framework/FrameWnd.h"
 #include "glp/GLPDocuments.h"
 #include "glp/GLPFrames.h"
 #include "glp/UVGLPReportView.h"
+#include "libs/processing/FilterSteps.h"
+#include "modes/photometry/UVUnknownListView.h"
+#include "modes/scan/ScanDoc.h"
+#include "modes/scan/ScanView.h"
+#include "monitor/CheckPanel.h"
 #include "support/glp/ValidationWindow.h"
 #include "support/spectrum/TestScans.h"
 
 #include <gmock/gmock.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
+
+#include <set>
 
 using enum GLPType;
 using testing::ElementsAre;
@@ -320,5 +329,184 @@ TEST(GLPDocuments, AScanScaleWidensToHoldEveryPoint)
         vTakeDataIntoYScale(*pScan);
         EXPECT_EQ(pScan->GetYScale(), range) << dReading;
         EXPECT_EQ(pScan->GetXScale(), (CDoubleRange{197, 198}));
+    }
+}
+
+namespace
+{
+/// A check as the analyst finds it on the bench, and whether the analyst smooths its traces before printing them.
+struct SRecordCase
+{
+    GLPType iType;
+    const char* pJudgement = "OK";
+    SDefects defects = {};
+    double dCutOffEdge = 0; ///< In nm, of the filter that stands for the solution; 0 for the usual one.
+    bool bSmoothed = false;
+};
+
+/// The rows of every table that a window shows, one after the other.
+QString sTablesShown(QWidget& window)
+{
+    QStringList rows;
+    for (const QAbstractItemView* pTable : window.findChildren<QAbstractItemView*>())
+        if (!qobject_cast<const QHeaderView*>(pTable) && pTable->isVisibleTo(&window))
+            for (const QStringList& row : Table(*pTable->model()))
+                rows << row.join(' ');
+    return rows.join(' ').simplified();
+}
+
+/// The traces and the texts of a result window, and what its printout says.
+struct SRecord
+{
+    std::vector<const CUVScanData*> traces;
+    CDoubleRange scale;
+    QString sShown;
+    std::string sPrinted;
+};
+} // namespace
+
+TEST_F(ResultWindows, EveryCheckRecordShowsWhatWasMeasuredAndJudged)
+{
+    vAttachFor(Model::Q9100);
+    const SRecordCase cases[] = {
+        {D2At656, "OK", {}, 0, true},
+        {WLReproducibility},
+        {Resolution},
+        // The solution passes nearly all the light at 220 nm: far off the check's scale.
+        {StrayNaI, "NG", {}, 218},
+        {PhotAccuracy, "NG", {.dPhotometricError = 0.03}},
+        {PhotReproducibility},
+        {Flatness},
+        {Stability, "OK", {}, 0, true},
+        {Noise, "OK", {}, 0, true},
+        {JPFilter},
+        {JPD2At656},
+        {JPPhotAccuracy},
+        {Hardware},
+    };
+    std::set<GLPKind> kinds;
+    for (const SRecordCase& check : cases)
+    {
+        const QString sName = GetGLPTypeText(check.iType, Model::Q9100);
+        SCOPED_TRACE(qPrintable(sName));
+        kinds.insert(GLPCheck(check.iType).iKind);
+        bench->vSetDefects(check.defects);
+        intervene = [&](const QString& sText, QWidget& dialog) {
+            if (!check.dCutOffEdge || !sText.contains("NaI"))
+                return false;
+            bench->vInsert({SampleKind::CutOffFilter, check.dCutOffEdge});
+            bEventually(
+                [&] { return std::abs(Doc().pGetInstrument()->Status().m_dRatio - bench->Status().m_dRatio) < 0.02; });
+            Press("OK").act(dialog);
+            return true;
+        };
+        ASSERT_EQ(sRun(check.iType), check.pJudgement) << qPrintable(told.join('|'));
+        const CGLPResult& result = Result(check.iType);
+        EXPECT_FALSE(result.m_sMeasured.isEmpty());
+
+        for (CDocument* pDocument : Results<CDocument>())
+        {
+            if (pDocument == &Doc())
+                continue;
+            SRecord record;
+            if (auto* pScans = dynamic_cast<CScanDoc*>(pDocument))
+            {
+                if (check.bSmoothed)
+                {
+                    ASSERT_TRUE(pScans->bApplyProcessSteps({std::make_shared<CSGSmoothStep>(1, 7, 3)}));
+                }
+                record.traces = pScans->VisibleData();
+                record.scale = pScans->GetYRange();
+            }
+            record.sShown = sTablesShown(dynamic_cast<QWidget&>(*pDocument->pGetFrame()));
+            const QString sPdf = TempPath("record.pdf");
+            UsePdfPrinter(sPdf);
+            if (auto* pScans = dynamic_cast<CScanDoc*>(pDocument))
+                pScans->pGetScanView()->vReportWithoutPreview();
+            else if (auto* pReadings = dynamic_cast<CUVPhotometryDoc*>(pDocument))
+                pReadings->pGetSampleList()->vReportWithoutPreview();
+            else
+                pDocument->pFindView<CDirectReporter>()->vReportWithoutPreview();
+            record.sPrinted = Text(sPdf);
+
+            // Every trace within the scale, and named on paper: alone above the graph, several in its legend.
+            bool bProcessed = false;
+            for (const CUVScanData* pTrace : record.traces)
+            {
+                const CDoubleRange points = pTrace->GetYRangeFromData();
+                EXPECT_TRUE(record.scale.bContains(points.dLow) && record.scale.bContains(points.dHigh))
+                    << points.dLow << ".." << points.dHigh << " on " << record.scale.dLow << ".." << record.scale.dHigh;
+                EXPECT_THAT(record.sPrinted, HasSubstr(pTrace->GetNameForGraph().toStdString()));
+                bProcessed = bProcessed || !pTrace->ProcessList().empty();
+            }
+            // The text reports the last, which carries the judgement.
+            if (!record.traces.empty())
+            {
+                EXPECT_THAT(record.sPrinted, HasSubstr("Run Date: " + record.traces.back()->m_sDateTime.toStdString()));
+            }
+            EXPECT_EQ(bProcessed, check.bSmoothed || check.iType == Flatness);
+            EXPECT_EQ(record.sPrinted.find("Processing Performed") != std::string::npos, bProcessed);
+            if (check.bSmoothed)
+            {
+                EXPECT_THAT(record.sPrinted, HasSubstr("Smoothed"));
+            }
+
+            // Every judgement where it was made: of the check, of each item, and of each reading that fails.
+            const auto* pSource = dynamic_cast<CGLPResultSource*>(pDocument);
+            const CGLPResult& shown = pSource ? *pSource->pGetGLPResult() : result;
+            EXPECT_THAT(record.sPrinted, AllOf(HasSubstr(shown.m_sName.toStdString()),
+                                               HasSubstr(shown.sGetResultText().toStdString()), HasSubstr("Ada")));
+            for (const SGLPItem& item : shown.m_items)
+                for (const std::string& sOn : {record.sShown.toStdString(), record.sPrinted})
+                    EXPECT_THAT(sOn, HasSubstr((item.m_sData.isEmpty() ? item.m_sName : item.m_sData).toStdString()));
+            for (const SGLPDataSet& set : shown.m_sets)
+                for (const SGLPReading& reading : set.m_readings)
+                    for (const std::string& sOn : {record.sShown.toStdString(), record.sPrinted})
+                        if (reading.m_iJudgement == GLPJudgement::Ng)
+                        {
+                            EXPECT_THAT(sOn, HasSubstr(reading.m_sDiff.toStdString() + " NG"));
+                        }
+        }
+        vCloseResults();
+    }
+    EXPECT_EQ(kinds.size(), std::size_t(GLPKind::JPPhotAccuracy) + 1) << "a kind of check is missing";
+
+    // The summary: each check's judgement and the time at which it was measured, with the operator.
+    UsePdfPrinter(TempPath("summary.pdf"));
+    vSetUp([](CUVMethod& method) { method.m_glp.m_bAutoReport = true; });
+    vPress("Summary Report");
+    vAwaitRest();
+    const CUVGLPReportDoc& report = *Results<CUVGLPReportDoc>().at(0);
+    const std::string sShown = sTablesShown(*report.Views().front()).toStdString();
+    const std::string sPrinted = Text(TempPath("summary.pdf"));
+    EXPECT_THAT(sPrinted, HasSubstr("Operator: Ada"));
+    for (const SRecordCase& check : cases)
+    {
+        const CGLPResult& result = Result(check.iType);
+        SCOPED_TRACE(qPrintable(result.m_sName));
+        for (const CGLPResult& part : check.iType == JPFilter ? result.m_parts : std::vector{result})
+        {
+            const std::string sRow = (part.sGetResultText() + ' ' + part.m_sMeasured).toStdString();
+            EXPECT_THAT(sShown, HasSubstr(sRow));
+            EXPECT_THAT(sPrinted, HasSubstr(sRow));
+        }
+    }
+}
+
+TEST(Summary, AResultFromAFileThatKeptNoTimeSaysSo)
+{
+    CGLPResult result{.m_iType = Noise, .m_iJudgement = GLPJudgement::Ok, .m_sName = "Noise Level"};
+    result.m_items.push_back({.m_sName = "Noise Level", .m_sData = "0.00002", .m_iJudgement = GLPJudgement::Ok});
+    QCborMap stored = ToCbor(result).toMap();
+    stored.remove(QString("Measured"));
+    CGLPResult read;
+    vFromCbor(stored, read);
+    result.m_sMeasured = "2026/12/30 01:02:03";
+    for (const auto& [of, sShown] : {std::pair{read, "Not recorded"}, {result, "2026/12/30 01:02:03"}})
+    {
+        const STextTable table = SummaryTable({{Noise, of}});
+        ASSERT_EQ(table.rows.size(), 1);
+        EXPECT_EQ(table.rows[0].back(), sShown);
+        EXPECT_EQ(table.headings.back(), "Measured");
     }
 }

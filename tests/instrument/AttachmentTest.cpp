@@ -6,8 +6,11 @@
 
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Attachment = OnTheBench;
 
@@ -158,7 +161,29 @@ TEST_F(Attachment, APortHeldByAnotherProgramIsToldAndALockLeftBehindIsTakenOver)
         QFile::remove(sFile);
     }
 
-    for (const QByteArray& content : {sEnded + "\nVantrel\n" + sHost + '\n', "  " + sEnded + '\n'})
+    // A killed program that its parent has not yet collected, and a number that has been given to another program
+    // or that a process had before the computer started again.
+    const pid_t iUncollected = fork();
+    if (iUncollected == 0)
+        _exit(0);
+    const auto bEnded = [iUncollected] {
+        QFile stat(QString("/proc/%1/stat").arg(iUncollected));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    };
+    while (!bEnded())
+        QThread::msleep(1);
+    const QByteArray sUncollected = QByteArray::number(iUncollected);
+    const QByteArray sBoot = QSysInfo::bootUniqueId();
+    const QByteArray sOtherBoot = QByteArray(sBoot).replace(0, 1, sBoot.startsWith('0') ? "1" : "0");
+    const QByteArray aLeftBehind[] = {
+        sEnded + "\nVantrel\n" + sHost + '\n',                        // ended
+        "  " + sEnded + '\n',                                         // ended, as older tools write
+        sUncollected + "\nVantrel\n" + sHost + '\n',                  // not yet collected
+        "  " + sUncollected + '\n',                                   // the same, as older tools write
+        sLive + "\nVantrel\n" + sHost + '\n',                         // the number is another program's now
+        sLive + "\nsleep\n" + sHost + "\n0123\n" + sOtherBoot + '\n', // written before the computer started
+    };
+    for (const QByteArray& content : aLeftBehind)
     {
         const CPlantedLock lock(sPort, content);
         theApp().vConnectInstruments();
@@ -166,6 +191,14 @@ TEST_F(Attachment, APortHeldByAnotherProgramIsToldAndALockLeftBehindIsTakenOver)
         EXPECT_FALSE(PortLock(sPort).has_value()) << "the lock is this program's now";
         Monitor().OnCloseDocument();
     }
+    // The number is still its own and the boot this one: held.
+    {
+        const QByteArray content = sLive + "\nsleep\n" + sHost + "\n0123\n" + sBoot + '\n';
+        const CPlantedLock lock(sPort, content);
+        analyst.Do([] { theApp().vConnectInstruments(); }, ExpectMessage("held by the program sleep"));
+        EXPECT_TRUE(lock.bIsThere());
+    }
+    waitpid(iUncollected, nullptr, 0);
     holder.kill();
     holder.waitForFinished();
 }

@@ -36,6 +36,15 @@ QStringList CRT900Parameters::SyringeSpeeds()
     return {"Slow", "Medium", "Fast"};
 }
 
+QString CRT900Parameters::sVialsText(const std::vector<int>& vials)
+{
+    QStringList texts;
+    for (const int iVial : vials)
+        if (const QString sVial = QString::number(iVial); iVial > 0 && !texts.contains(sVial))
+            texts << sVial;
+    return texts.isEmpty() ? QString("None") : texts.join(", ");
+}
+
 CDoubleRange CRT900Parameters::Volumes() const
 {
     return {1, GetSyringeCapacityTxt(iGetCapacityIndex()).toDouble()};

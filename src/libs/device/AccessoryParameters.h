@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class CFields;
 
 enum class SamplingDevice
@@ -61,6 +63,9 @@ struct CRT900Parameters
     static QStringList SyringeSpeeds();
     static QString GetSyringeCapacityTxt(int iIndex) { return SyringeCapacities().value(iIndex); }
     static QString GetSyringeSpeedTxt(int iIndex) { return SyringeSpeeds().value(iIndex); }
+    /// The vials that a sample was drawn from, as a reading lists them ("7", or "7, 9" when it was drawn again from
+    /// another); "None" when it was put in by hand, or was measured before the vials were kept.
+    static QString sVialsText(const std::vector<int>& vials);
 
     int iGetCapacityIndex() const { return m_bStandardSyringe ? m_iStandardCapacity : m_iOptionalCapacity; }
     CDoubleRange Volumes() const;

@@ -65,15 +65,41 @@ QString sSerialLockFile(const QString& sPort)
 namespace
 {
 
+// A process that has ended but that its parent has not yet collected still answers kill(), as a program killed a
+// moment ago does while a launcher or a data system has not yet waited for it. It holds no port.
 bool bIsRunning(qint64 iPid)
 {
-    return ::kill(pid_t(iPid), 0) == 0 || errno == EPERM;
+    if (::kill(pid_t(iPid), 0) != 0 && errno != EPERM)
+        return false;
+    QFile stat(QString("/proc/%1/stat").arg(iPid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (name) state ...": the name may hold blanks and brackets, the state follows the last one.
+    const QByteArray line = stat.readAll();
+    const qsizetype iName = line.lastIndexOf(')');
+    const char cState = iName >= 0 && iName + 2 < line.size() ? line.at(iName + 2) : 'R';
+    return cState != 'Z' && cState != 'X';
 }
 
 QString sProgramOf(qint64 iPid)
 {
     QFile comm(QString("/proc/%1/comm").arg(iPid));
     return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+}
+
+// The system keeps only the first 15 bytes of a process's name.
+constexpr qsizetype kShownNameBytes = 15;
+
+// Whether the process that has the lock's number now is another program than the one that wrote the lock: after a
+// crash the number may be given again, to a compiler or a shell, long before anyone looks at the lock. Qt's programs
+// write their own name and the computer's boot; older tools write only the number, which must then be believed.
+bool bNumberGivenAgain(const SPortLock& lock, const QList<QByteArray>& aLines)
+{
+    const QByteArray sBoot = aLines.value(4).trimmed();
+    if (!sBoot.isEmpty() && sBoot != QSysInfo::bootUniqueId())
+        return true;
+    const QByteArray sWriter = aLines.value(1).trimmed().left(kShownNameBytes);
+    return !sWriter.isEmpty() && !lock.sProgram.isEmpty() && lock.sProgram.toLocal8Bit() != sWriter;
 }
 
 std::optional<SPortLock> Read(const QString& sFile, const QByteArray& content)
@@ -97,7 +123,15 @@ std::optional<SPortLock> Read(const QString& sFile, const QByteArray& content)
     {
         lock.bRunning = bIsRunning(lock.iPid);
         if (lock.bRunning)
+        {
+            const QString sWriter = lock.sProgram;
             lock.sProgram = sProgramOf(lock.iPid);
+            if (bNumberGivenAgain(lock, aLines))
+            {
+                lock.bRunning = false;
+                lock.sProgram = sWriter;
+            }
+        }
     }
     lock.sOwner = QFileInfo(sFile).owner();
     return lock;

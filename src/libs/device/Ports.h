@@ -31,7 +31,7 @@ struct SPortLock
     QString sOwner;    ///< The user whose file it is.
     bool bFile = true; ///< False when what stands in the lock's place is no plain file, which nobody may take over.
 
-    /// A lock of a process of this computer that has ended.
+    /// A lock of a process of this computer that has ended, though its number may since have been given to another.
     bool bIsStale() const { return iPid != 0 && !bRunning && sHost.isEmpty(); }
 };
 

@@ -15,6 +15,7 @@ struct SPhotMeasurement
     bool m_bManual = false;
     double m_dManualValue = 0;
     QString m_sDateTime;
+    int m_iVial = 0; ///< The autosampler's vial that it was drawn from, from 1; 0 for none.
 
     bool bIsMeasured() const { return m_bManual || !m_readings.empty(); }
 
@@ -36,6 +37,14 @@ struct SPhotSample : CUVSampleEntry
     std::vector<SPhotMeasurement> m_measurements;
 
     bool bIsBlank() const { return m_iNumber == kBlank; }
+    /// The vials of its measurements, in their order.
+    std::vector<int> Vials() const
+    {
+        std::vector<int> vials;
+        for (const SPhotMeasurement& measurement : m_measurements)
+            vials.push_back(measurement.m_iVial);
+        return vials;
+    }
 
     void vFields(CFields& f);
     bool operator==(const SPhotSample&) const = default;

@@ -57,6 +57,7 @@ void CScanDataObj::vFields(CFields& f)
     f("RepIndex", m_iRepIndex);
     f("AverageRep", m_bAverageRep);
     f("Cell", m_iCell);
+    f("Vial", m_iVial);
     f("Complete", m_bComplete);
     f("RunComplete", m_bRunComplete);
     f("YMode", m_iYMode);

@@ -23,6 +23,7 @@ struct CScanDataObj
     int m_iRepIndex = 0; ///< 1-based among the replicates of a run; 0 for a single scan.
     bool m_bAverageRep = false;
     int m_iCell = 0;         ///< 1-based in a cell-by-cell time scan, else 0.
+    int m_iVial = 0;         ///< The autosampler's vial that the sample was drawn from, from 1; 0 for none.
     bool m_bComplete = true; ///< False for a scan that was cut short, or was still being measured.
     /// False for a scan of a run of several (replicates, points, cells) that did not reach its last, or had not yet.
     bool m_bRunComplete = true;

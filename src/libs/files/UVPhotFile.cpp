@@ -8,6 +8,7 @@ void SPhotMeasurement::vFields(CFields& f)
     f("Manual", m_bManual);
     f("ManualValue", m_dManualValue);
     f("DateTime", m_sDateTime);
+    f("Vial", m_iVial);
 }
 
 void SPhotSample::vFields(CFields& f)

@@ -120,6 +120,11 @@ void CStrip::vWrapped(const QString& sText, int iIndent)
         vLine(sLine, iIndent);
 }
 
+int CStrip::iCountWrapped(const QString& sText, int iIndent) const
+{
+    return int(Wrap(sText, iWidth() - iIndent).size());
+}
+
 int CStrip::iValueColumn(const Labelled& rows, int iIndent, const Labelled& alignedWith) const
 {
     int iValues = m_iLabelsWidth > 0 ? iIndent + m_iLabelsWidth + m_iLabelGap : iIndent;
@@ -222,14 +227,20 @@ double CStrip::dTableScale(const STextTable& table) const
     return std::min(1.0, iWidth() / std::max(1.0, std::reduce(widths.begin(), widths.end())));
 }
 
-void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale)
+int CStrip::iOpeningLines(const STextTable& table)
 {
-    const bool bHeadings = !table.headings.isEmpty();
     const int iRows = int(table.rows.size());
     int iFirstRows = std::min(iRows, 1);
     while (iFirstRows < iRows && table.joined.contains(iFirstRows))
         ++iFirstRows;
-    vKeepTogether(!table.sTitle.isEmpty() + bHeadings + iFirstRows);
+    return !table.sTitle.isEmpty() + !table.headings.isEmpty() + iFirstRows;
+}
+
+void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostScale, int iFollowing)
+{
+    const bool bHeadings = !table.headings.isEmpty();
+    const int iRows = int(table.rows.size());
+    vKeepTogether(iOpeningLines(table));
     if (!table.sTitle.isEmpty())
         vHeading(table.sTitle);
 
@@ -299,6 +310,12 @@ void CStrip::vTable(const STextTable& table, bool bRepeatHeadings, double dMostS
         if (iCut < iRows && table.joined.contains(iCut))
             if (const int iStart = std::max(iDone, groupStart(iCut));
                 groupEnd(iCut) - iStart <= iLinesPerPage() - iHeadingLine)
+                iCut = iStart;
+        // The last rows go on with what follows the table when that does not fit below them, so long as other rows
+        // stay on this page.
+        if (iCut == iRows && iRows - iDone + iHeadingLine + iFollowing > iLinesLeft())
+            if (const int iStart = groupStart(iRows - 1);
+                iStart > iDone && iRows - iStart + iHeadingLine + iFollowing <= iLinesPerPage())
                 iCut = iStart;
         if (iCut == iDone)
         {

@@ -58,6 +58,8 @@ public:
     void vHeading(const QString& sText);
     /// Text on as many lines as it needs.
     void vWrapped(const QString& sText, int iIndent = 0);
+    /// How many lines that would take.
+    int iCountWrapped(const QString& sText, int iIndent = 0) const;
     /// Labels with their values in a column beside them. A long value goes on in the following lines. The column also
     /// clears the labels of alignedWith, so that rows printed apart can share it.
     void vLabelled(const Labelled& rows, int iIndent = 0, const Labelled& alignedWith = {});
@@ -73,8 +75,11 @@ public:
     }
     /// Columns as wide as their content, in a smaller font if the page is too narrow for them, and never larger than
     /// dMostScale: tables printed together can share the size of the widest. A page breaks the rows only before one
-    /// that is not joined to the row above it, where it can.
-    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1);
+    /// that is not joined to the row above it, where it can. When the next iFollowing lines, which belong with the
+    /// table, do not fit below its last rows, those rows go on to the next page with them.
+    void vTable(const STextTable& table, bool bRepeatHeadings = false, double dMostScale = 1, int iFollowing = 0);
+    /// The lines with which vTable begins a page: the title, the headings and the first rows that are joined.
+    static int iOpeningLines(const STextTable& table);
     /// The size at which vTable prints the table, as a part of the strip's font.
     double dTableScale(const STextTable& table) const;
     /// Appends to a table the lines of a remark that runs across its columns, for vTable of a strip like this one.

@@ -35,6 +35,8 @@ CPhotDataInfoProp::CPhotDataInfoProp(CPhotometryRun& run, PhotSubject subject)
     Form().Text("&Sample:", m_shown.sName, CUVSampleEntry::kMaxNameChars);
     Form().MultiLine("&Comment:", m_shown.sComment, CUVSampleEntry::kMaxCommentChars);
     Form().Value("Run date:", [this] { return sDateOfShown(); });
+    if (!m_bWholeRun && run.m_settings.m_instr.m_iSamplingDevice == SamplingDevice::AutoSampler)
+        Form().Value("Vial:", [this] { return CRT900Parameters::sVialsText(m_series.Sample(m_iShown).Vials()); });
     Form().Value("Operator:", run.m_settings.m_sOperator);
     Form().Value("Method file:", run.m_settings.m_sMethodFile);
 }

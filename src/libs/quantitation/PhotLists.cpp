@@ -72,6 +72,10 @@ public:
             return sShortened(sCell(index));
         if (iRole == Qt::ForegroundRole && index.column() > 0 && bIsOutOfLimits(sCell(index)))
             return QColor(0xC0, 0x1C, 0x28);
+        // The columns are those of the pages and texts; which vial each measurement came from is told on the row.
+        if (iRole == Qt::ToolTipRole)
+            if (const int iVial = m_pTable->iVial(Rows()[index.row()]); iVial > 0)
+                return sFormat("Vial %d", iVial);
         return {};
     }
 

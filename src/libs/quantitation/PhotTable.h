@@ -29,6 +29,11 @@ public:
     virtual QStringList Cells(const SPhotRow& row) const = 0;
     /// The columns that are read from the left.
     virtual std::vector<int> LeftColumns() const { return {0}; }
+    /// The autosampler's vial that a measurement was drawn from, from 1; 0 for none, and for a row of statistics.
+    int iVial(const SPhotRow& row) const
+    {
+        return row.bIsMeasurement() ? m_series.Measurement(row.iSample, row.iIndex).m_iVial : 0;
+    }
 
     /// The whole list.
     STextTable Listed() const;

@@ -185,6 +185,7 @@ CScanDataObj CPhotometryRun::ScanOf(const CUVPhotometryData& series, int iSample
             .m_sComment = series.Sample(iSample).m_sComment,
             .m_sDateTime = series.Measurement(iSample, iIndex).m_sDateTime,
             .m_run = m_settings.ToRunObj(),
+            .m_iVial = series.Measurement(iSample, iIndex).m_iVial,
             .m_iYMode = static_cast<int>(m_settings.eGetYMode()),
             .m_x = series.Series().m_scanWavelengths,
             .m_y = series.ShownReadings(iSample, iIndex)};

@@ -61,13 +61,14 @@ std::vector<double> CUVPhotometryData::ShownReadings(int iSample, int iIndex) co
     return readings;
 }
 
-void CUVPhotometryData::vSetReadings(int iSample, int iIndex, std::vector<double> readings)
+void CUVPhotometryData::vSetReadings(int iSample, int iIndex, std::vector<double> readings, int iVial)
 {
     readings.resize(m_settings.m_quant.m_wavelengths.size(), kNoValue);
-    vSetMeasurement(iSample, iIndex, {.m_readings = std::move(readings), .m_sDateTime = GetCurrentDateTimeString()});
+    vSetMeasurement(iSample, iIndex,
+                    {.m_readings = std::move(readings), .m_sDateTime = GetCurrentDateTimeString(), .m_iVial = iVial});
 }
 
-void CUVPhotometryData::vSetScan(int iSample, int iIndex, SCurve spectrum)
+void CUVPhotometryData::vSetScan(int iSample, int iIndex, SCurve spectrum, int iVial)
 {
     if (spectrum.x.size() > m_series.m_scanWavelengths.size())
     {
@@ -81,9 +82,10 @@ void CUVPhotometryData::vSetScan(int iSample, int iIndex, SCurve spectrum)
             m_values[iOther] = ComputeValues(iOther);
         }
     }
-    vSetMeasurement(
-        iSample, iIndex,
-        {.m_readings = ValuesAt(spectrum, m_series.m_scanWavelengths), .m_sDateTime = GetCurrentDateTimeString()});
+    vSetMeasurement(iSample, iIndex,
+                    {.m_readings = ValuesAt(spectrum, m_series.m_scanWavelengths),
+                     .m_sDateTime = GetCurrentDateTimeString(),
+                     .m_iVial = iVial});
 }
 
 void CUVPhotometryData::vInsert(int iSample, SPhotSample sample)

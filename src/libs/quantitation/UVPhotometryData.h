@@ -40,12 +40,12 @@ public:
     double dGetValue(int iSample, int iIndex) const { return m_values.at(iSample).at(iIndex); }
 
     // Measuring. Values are as the instrument library gives them, in the data mode.
-    // Each replaces what the measurement held, and stamps it with the time.
+    // Each replaces what the measurement held, and stamps it with the time and the autosampler's vial (0: none).
 
     /// One reading for each of the method's wavelengths. Those still missing at the end count as not computed.
-    void vSetReadings(int iSample, int iIndex, std::vector<double> readings);
+    void vSetReadings(int iSample, int iIndex, std::vector<double> readings, int iVial = 0);
     /// The longest scan of a series gives the wavelengths of all; one that was cut short has no value.
-    void vSetScan(int iSample, int iIndex, SCurve spectrum);
+    void vSetScan(int iSample, int iIndex, SCurve spectrum, int iVial = 0);
 
 protected:
     CUVPhotometryData(const SPhotSettings& settings, SPhotSeries series);

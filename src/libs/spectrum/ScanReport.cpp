@@ -18,6 +18,41 @@ bool bHasLabels(const SReportBlock& block)
     return block.eKind == Kind::Fields || block.eKind == Kind::Words;
 }
 
+/// The lines that the heading of a step keeps on its page: itself with all of a few values, or with the first two.
+int iWithHeading(int iValueLines)
+{
+    return 1 + (iValueLines <= kShortBlockRows ? iValueLines : std::min(iValueLines, 2));
+}
+
+int iWholeLines(const SReportBlock& block)
+{
+    return !block.sTitle.isEmpty() + !block.headings.isEmpty() + int(block.rows.size());
+}
+
+/// A block of labels under one heading, such as a single step of processing, whose values stay on one page with it.
+bool bOneShortStep(const SReportBlock& block)
+{
+    const auto bIsHeading = [](const QStringList& row) { return row.size() == 1; };
+    return bHasLabels(block) && !block.rows.empty() && bIsHeading(block.rows.front()) &&
+           std::ranges::count_if(block.rows, bIsHeading) == 1 && std::ssize(block.rows) - 1 <= kShortBlockRows;
+}
+
+/// The lines with which a block must begin a page: a short block of labels whole, the heading of the first step with
+/// the values that go with it, or a title, a line of headings and a first row.
+int iOpeningLines(const SReportBlock& block)
+{
+    constexpr int kOpeningLines = 3;
+    if (!bHasLabels(block))
+        return kOpeningLines;
+    if (std::ssize(block.rows) <= kShortBlockRows)
+        return std::max(kOpeningLines, iWholeLines(block));
+    if (block.rows.front().size() != 1)
+        return kOpeningLines;
+    const auto values = std::ranges::find_if(block.rows.begin() + 1, block.rows.end(),
+                                             [](const QStringList& row) { return row.size() == 1; });
+    return std::max(kOpeningLines, !block.sTitle.isEmpty() + iWithHeading(int(values - block.rows.begin()) - 1));
+}
+
 QString sTextLine(const SReportBlock& block, QStringList cells, ReportText eForm)
 {
     std::ranges::transform(cells, cells.begin(), sAsCell);
@@ -35,8 +70,9 @@ QString sTextLine(const SReportBlock& block, QStringList cells, ReportText eForm
 }
 
 /// Labelled values in groups under their headings, with one column of values for the whole block. The block breaks
-/// only where at least a few of its lines follow, and goes on under its title again.
-void vPrintFields(CStrip& strip, const SReportBlock& block)
+/// only where at least a few of its lines follow, and goes on under its title again. The lines that are to follow the
+/// block on its last page take a few of its lines with them when they do not fit below it.
+void vPrintFields(CStrip& strip, const SReportBlock& block, int iFollowing)
 {
     // The fewest lines of a block that may stand at the top of a page.
     constexpr int kLastLines = 3;
@@ -81,10 +117,13 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
     {
         if (!group.sHeading.isEmpty())
         {
-            // A step stays on one page with its few values, and any heading with its first.
+            // A step stays on one page with its few values, and any heading with its first. A last short step also
+            // stays with what follows the block.
             const int iOwn = iLines(group.fields);
-            if (const int iWith = 1 + (iOwn <= kShortBlockRows ? iOwn : std::min(iOwn, 2));
-                iWith > strip.iLinesLeft() && strip.iLinesLeft() < strip.iLinesPerPage())
+            int iWith = iWithHeading(iOwn);
+            if (&group == &groups.back() && iOwn <= kShortBlockRows && iWith + iFollowing <= strip.iLinesPerPage())
+                iWith += iFollowing;
+            if (iWith > strip.iLinesLeft() && strip.iLinesLeft() < strip.iLinesPerPage())
                 strip.vNewPage();
             vTitleOnNewPage();
             strip.vLine(group.sHeading, iIndent);
@@ -95,7 +134,7 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
             vTitleOnNewPage();
             // As many values as fit, unless too few of the block's lines would follow them onto the next page.
             size_t nFit = rest.size();
-            if (iRest > strip.iLinesLeft())
+            if (iRest + iFollowing > strip.iLinesLeft())
             {
                 while (nFit > 0 && iLines(rest.first(nFit)) > strip.iLinesLeft())
                     --nFit;
@@ -119,8 +158,9 @@ void vPrintFields(CStrip& strip, const SReportBlock& block)
     }
 }
 
-/// Prints as many copies of the list's columns side by side as the page has room for.
-void vPrintList(CStrip& strip, const SReportBlock& list)
+/// Prints as many copies of the list's columns side by side as the page has room for. The lines that are to follow
+/// the list on its last page take its last line with them when they do not fit below it.
+void vPrintList(CStrip& strip, const SReportBlock& list, int iFollowing)
 {
     QString sLongest;
     for (const QStringList& row : list.rows)
@@ -145,8 +185,12 @@ void vPrintList(CStrip& strip, const SReportBlock& list)
     for (std::span rest(list.rows); !rest.empty();)
     {
         strip.vKeepTogether(2);
-        const int iCount = std::min(static_cast<int>(rest.size()), std::max(1, strip.iLinesLeft() - 1) * iAcross);
-        const int iLines = (iCount + iAcross - 1) / iAcross;
+        int iCount = std::min(static_cast<int>(rest.size()), std::max(1, strip.iLinesLeft() - 1) * iAcross);
+        int iLines = (iCount + iAcross - 1) / iAcross;
+        const bool bLastTaken = iCount == std::ssize(rest) && iLines > 1 &&
+                                1 + iLines + iFollowing > strip.iLinesLeft() && 2 + iFollowing <= strip.iLinesPerPage();
+        if (bLastTaken)
+            iCount = --iLines * iAcross;
         const int iUsed = bDownwards ? (iCount + iLines - 1) / iLines : std::min(iCount, iAcross);
 
         if (const auto line = strip.Take())
@@ -158,6 +202,8 @@ void vPrintList(CStrip& strip, const SReportBlock& list)
                     vDrawEntry(line, iPlace, rest[iRow]);
         });
         rest = rest.subspan(iCount);
+        if (bLastTaken)
+            strip.vNewPage();
     }
 }
 
@@ -186,22 +232,27 @@ QString sReportText(const CScanReport& report, ReportText eForm)
 
 void vPrintReport(CStrip& strip, const CScanReport& report)
 {
-    // A title, a line of headings and a first row.
-    constexpr int kOpeningLines = 3;
-    for (const SReportBlock& block : report)
+    for (auto pBlock = report.begin(); pBlock != report.end(); ++pBlock)
     {
+        const SReportBlock& block = *pBlock;
+        // The gap and the opening of a block that is to begin on the page on which this one ends.
+        const auto pNext = std::next(pBlock);
+        const int iFollowing = pNext != report.end() && pNext->bWithPrevious ? 1 + iOpeningLines(*pNext) : 0;
         strip.vSkip();
-        const int iRows = int(block.rows.size());
-        const bool bWhole = bHasLabels(block) && iRows <= kShortBlockRows;
-        strip.vKeepTogether(std::max(kOpeningLines, bWhole ? iRows + !block.sTitle.isEmpty() : 0));
+        // A short block goes on with them; a longer one takes its last lines along.
+        int iKept = iOpeningLines(block);
+        if (const bool bShort = std::ssize(block.rows) <= kShortBlockRows || bOneShortStep(block);
+            iFollowing > 0 && bShort && iWholeLines(block) + iFollowing <= strip.iLinesPerPage())
+            iKept = iWholeLines(block) + iFollowing;
+        strip.vKeepTogether(iKept);
         if (!block.sTitle.isEmpty())
             strip.vHeading(block.sTitle);
 
         if (bHasLabels(block))
-            vPrintFields(strip, block);
+            vPrintFields(strip, block, iFollowing);
         else if (block.eKind == Kind::List)
-            vPrintList(strip, block);
+            vPrintList(strip, block, iFollowing);
         else
-            strip.vTable({{}, block.headings, block.rows, block.leftColumns}, true);
+            strip.vTable({{}, block.headings, block.rows, block.leftColumns}, true, 1, iFollowing);
     }
 }

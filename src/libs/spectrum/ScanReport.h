@@ -19,6 +19,9 @@ struct SReportBlock : STextTable
     SReportBlock(Kind eBlockKind, STextTable table) : STextTable(std::move(table)), eKind(eBlockKind) {}
 
     Kind eKind;
+    /// On paper, the block begins on the page on which the block before it ends, as the results of a curve stay with
+    /// what the report says of the curve.
+    bool bWithPrevious = false;
 };
 
 using CScanReport = std::vector<SReportBlock>;

@@ -160,6 +160,8 @@ STextTable SampleFields(const CUVScanData& data, bool bWithRunDate)
     STextTable table = Fields({{"Sample", data.GetNameForGraph()}, {"File name", data.m_sFileName}});
     if (bWithRunDate)
         table.rows.push_back({"Run Date", data.m_sDateTime});
+    if (data.InstParam().m_iSamplingDevice == SamplingDevice::AutoSampler)
+        table.rows.push_back({"Vial", CRT900Parameters::sVialsText({data.m_iVial})});
     table.rows.push_back({"Operator", data.m_run.m_sOperator});
     table.rows.push_back({"Comment", data.m_sComment});
     if (bIsAbsorptivityMode(data.eGetYMode()))

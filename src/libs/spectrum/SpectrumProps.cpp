@@ -80,6 +80,9 @@ CSpectrumInfoProp::CSpectrumInfoProp(CUVSpectrumVector& spectra)
         .EnabledIf([Data] { return Data().bCanSetConc() && !bIsAbsorptivityMode(Data().eGetYMode()); });
     Form().Value("File name:", [Data] { return Data().m_sFileName; });
     Form().Value("Run date:", [Data] { return Data().m_sDateTime; });
+    Form().Value("Vial:", [Data] { return CRT900Parameters::sVialsText({Data().m_iVial}); }).VisibleIf([Data] {
+        return Data().InstParam().m_iSamplingDevice == SamplingDevice::AutoSampler;
+    });
     Form().Value("Operator:", [Data] { return Data().m_run.m_sOperator; });
 }
 

@@ -115,6 +115,7 @@ void CUVScanData::vInitScanData(const CScanDataObj& scan, const QString& sAbsUni
     m_iRepIndex = scan.m_iRepIndex;
     m_bAverageRep = scan.m_bAverageRep;
     m_iCell = scan.m_iCell;
+    m_iVial = scan.m_iVial;
     m_bComplete = scan.m_bComplete;
     m_bRunComplete = scan.m_bRunComplete;
     m_sFileName = scan.m_sFileName;
@@ -142,6 +143,7 @@ CScanDataObj CUVScanData::CreateScanObj(bool bProcessed) const
     scan.m_iRepIndex = m_iRepIndex;
     scan.m_bAverageRep = m_bAverageRep;
     scan.m_iCell = m_iCell;
+    scan.m_iVial = m_iVial;
     scan.m_bComplete = m_bComplete;
     scan.m_bRunComplete = m_bRunComplete;
     scan.m_sFileName = m_sFileName;
@@ -293,4 +295,12 @@ bool bApplyToAll(const std::vector<CUVScanData*>& dataSets, const std::shared_pt
 void vIntegrateAll(const std::vector<CUVScanData*>& dataSets, const SPeakSettings& settings)
 {
     vInParallel(std::ssize(dataSets), [&](qsizetype i) { dataSets[i]->iIntegrate(settings); });
+}
+
+int iSharedVial(const CScanDataList& sources)
+{
+    const bool bShared = !sources.empty() && std::ranges::all_of(sources, [&](const CUVScanData* pData) {
+        return pData->m_iVial == sources.front()->m_iVial;
+    });
+    return bShared ? sources.front()->m_iVial : 0;
 }

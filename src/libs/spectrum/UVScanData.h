@@ -92,6 +92,7 @@ public:
     QString m_sComment;
     QString m_sDateTime;
     int m_iCell = 0;          ///< from 1 in a cell-by-cell time scan, else 0
+    int m_iVial = 0;          ///< the autosampler's vial that the sample came from, from 1; 0 for none
     bool m_bSaveProc = false; ///< the values were read as processed ones
     /// The judgement of the validation check that these data were measured for; it ends their report.
     std::optional<SReportBlock> m_glpResult;
@@ -127,6 +128,9 @@ private:
 };
 
 using CScanDataList = std::vector<const CUVScanData*>;
+
+/// The vial of what is made of these: theirs if they all came from the same one, else none.
+int iSharedVial(const CScanDataList& sources);
 
 /// Smooths or differentiates all the data sets, side by side on the processor's cores. False when it failed for
 /// one of them; the others are processed all the same.

@@ -69,12 +69,20 @@ CScanReport CUVScanData::Report(const CScanReport& results, bool bWithDataList, 
 {
     CScanReport report = Preamble(*this, sMeasurementType);
     vAddPeaks(report, *this, "Peaks");
+    const std::size_t nBefore = report.size();
     vAddResults(report);
     report.insert(report.end(), results.begin(), results.end());
+    // The results begin beside what the report says of the curve, never alone at the top of a page.
+    if (report.size() > nBefore)
+        report[nBefore].bWithPrevious = true;
     if (bWithDataList && ReportParam().m_bDataList)
         report.push_back(Block(Kind::List, "Data Points", DataListTable(*this, false)));
+    // So does the judgement of a check.
     if (m_glpResult)
+    {
         report.push_back(*m_glpResult);
+        report.back().bWithPrevious = true;
+    }
     return report;
 }
 
@@ -98,7 +106,10 @@ CScanReport MultiCellReport(const CScanDataList& curves)
 
     CScanReport report = Preamble(*pRun);
     if (first.ReportParam().m_bKinetics && !first.bIsDerivative())
+    {
         report.push_back(KineticsBlock(curves));
+        report.back().bWithPrevious = true;
+    }
     for (const CUVScanData* pCurve : curves)
         vAddPeaks(report, *pCurve, "Peaks: " + pCurve->GetNameForGraph());
 

@@ -201,6 +201,7 @@ std::unique_ptr<CUVScanData> CUVSpectrumVector::pCreateCalcSpec(CalcKind eKind, 
     pResult->m_sFileName.clear();
     pResult->m_sDateTime = GetCurrentDateTimeString();
     pResult->m_iRepIndex = pResult->m_iCell = 0;
+    pResult->m_iVial = iSharedVial(sources);
     pResult->m_bAverageRep = false;
     pResult->m_glpResult.reset();
     return pResult;

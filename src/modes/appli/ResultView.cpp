@@ -28,6 +28,12 @@ void CResultView::vShowResults(bool bWarn)
             ShowMessage(warning.sText, warning.icon);
 }
 
+void CResultView::vSettingChanged()
+{
+    Spectra().SetModifiedFlag();
+    vRefill();
+}
+
 void CResultView::vMapCommands()
 {
     CScanPane::vMapCommands();
@@ -102,10 +108,13 @@ void CSpectrumResultView::vPrint(CStrip& strip) const
     const QString sCondition = sConditionLine(ResultUse::Page);
     for (const CUVScanData* pData : Spectra().AllData())
     {
+        // The name of the spectrum begins a page with the condition and the opening of the table.
+        const STextTable table = Results(*pData, ResultUse::Page).m_table;
+        strip.vKeepTogether(1 + !sCondition.isEmpty() + CStrip::iOpeningLines(table));
         strip.vHeading(pData->GetNameForGraph());
         if (!sCondition.isEmpty())
             strip.vLine(sCondition);
-        strip.vTable(Results(*pData, ResultUse::Page).m_table);
+        strip.vTable(table);
         strip.vSkip(2);
     }
 }

@@ -12,6 +12,8 @@ public:
     QString sGetResultText() const { return sGetText(); }
     /// Shows the results again, with their warnings.
     void vRefill() { vShowResults(true); }
+    /// The analyst changed a setting of the results that the file keeps: the window has changed, and shows them again.
+    void vSettingChanged();
 
     void OnUpdate(CView* pSender, int iHint) override;
 

@@ -46,7 +46,7 @@ void CUVAppliView::vAddSwitches()
 {
     CUVAppliCalcParam& param = *Document().pGetCalcParam();
     const auto AddSwitch = [this](CForm& row, const QString& sText, bool& bSwitch) -> CField& {
-        return row.Check(sText, bSwitch).OnChange([this] { vRefill(); });
+        return row.Check(sText, bSwitch).OnChange([this] { vSettingChanged(); });
     };
 
     CForm& others = Form().Inline().VisibleIf([this] { return !Document().bHasSolarPaintScan(); });

@@ -32,7 +32,7 @@ void CUVColorView::vApplyCondition()
     CUVColorCalcParam& param = *Document().pGetCalcParam();
     param.m_viewing = m_viewing;
     param.m_bColorDifference = m_bColorDifference;
-    vRefill();
+    vSettingChanged();
 }
 
 bool CUVColorView::bHasStandard() const

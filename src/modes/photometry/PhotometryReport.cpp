@@ -54,12 +54,13 @@ void vPrintRows(CStrip& strip, std::span<const SConditionRow> rows, int iGapChar
     strip.vSetLabelColumn(strip.iLineHeight());
 }
 
-void vPrintTable(CStrip& strip, const STextTable& table)
+/// The next iFollowing lines belong with the table, and take its last rows along when they do not fit below them.
+void vPrintTable(CStrip& strip, const STextTable& table, int iFollowing = 0)
 {
     if (table.rows.empty())
         return;
-    vNextPrintLine(strip, !table.sTitle.isEmpty() + 1 + static_cast<int>(table.rows.size()));
-    strip.vTable(table, true);
+    vNextPrintLine(strip, !table.sTitle.isEmpty() + 1 + static_cast<int>(table.rows.size()) + iFollowing);
+    strip.vTable(table, true, 1, iFollowing);
 }
 
 void vPrintFigures(CStrip& strip, const SCalibFigures& figures)
@@ -175,11 +176,15 @@ void CPhotometryReport::vPrintReportPage(QPainter& painter, CPrintInfo& info)
     if (report.m_bCalibration)
         vPrintFigures(strip, SCalibFigures::Of(run, FiguresFor::Report));
     vPrintTable(strip, m_tables->corrections);
-    vPrintTable(strip, m_tables->results);
-    if (const QStringList summary = run.m_pCheck ? run.m_pCheck->Summary() : QStringList(); !summary.isEmpty())
+    // A check's judgement stands with the table that it judges.
+    const QString sSummary = run.m_pCheck ? run.m_pCheck->Summary().join("    ") : QString();
+    const int iSummaryLines = sSummary.isEmpty() ? 0 : strip.iCountWrapped(sSummary);
+    // The gap, the judgement and the line that is kept free below a block.
+    vPrintTable(strip, m_tables->results, iSummaryLines > 0 ? 1 + iSummaryLines + 1 : 0);
+    if (iSummaryLines > 0)
     {
-        vNextPrintLine(strip, 1);
-        strip.vWrapped(summary.join("    "));
+        vNextPrintLine(strip, iSummaryLines);
+        strip.vWrapped(sSummary);
     }
 
     strip.vFinish();

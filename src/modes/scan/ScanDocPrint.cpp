@@ -83,7 +83,9 @@ void CScanDoc::vPrintMarkedPage(QPainter& painter, CPrintInfo& info, const SPage
         const int iLines = bFitsHalfPage() ? iHalfPageLines(strip.iLinesPerPage()) : strip.iLinesLeft();
         if (const auto place = strip.Take(std::max(iLines, 1)))
             vDrawAll(painter, *place, report.m_lfPrintFont);
-        if (!bIsArranged() && iGetNumberVisibleGraphs() > 1 && !bReportsLastOnly())
+        // A lone trace is named above the graph. Several are named below it, those of a check too: its text reports
+        // only the last, which carries the judgement, but the record must tell each trace that it shows.
+        if (!bIsArranged() && iGetNumberVisibleGraphs() > 1)
             vDrawLinePtn(strip);
         strip.vSkip();
     }

@@ -112,6 +112,20 @@ TEST_F(Spectra, TheAverageOfDerivativesIsADerivative)
     EXPECT_EQ(pAverage->sFormatY(pAverage->dGetDataByXValue(450)), "0.00020");
 }
 
+// What is made of several samples came from no one vial of the autosampler; what is made of replicates did.
+TEST_F(Spectra, AnAverageKeepsTheVialOnlyIfAllItsSpectraCameFromIt)
+{
+    const std::vector vials{5, 5, 6, 0};
+    for (const int iVial : vials)
+        Add(pTestScan("tea", TwoBands())).m_iVial = iVial;
+    for (const auto& [averaged, iExpected] : {std::pair{std::vector{0, 1}, 5}, {{1, 2}, 0}, {{3, 0}, 0}})
+    {
+        for (int i = 0; i < std::ssize(vials); ++i)
+            spectra.GetAt(i).vSetVisible(std::ranges::count(averaged, i) > 0);
+        EXPECT_EQ(spectra.pCreateCalcSpec(CalcKind::Average, 0, 100, "Average 1")->m_iVial, iExpected);
+    }
+}
+
 TEST_F(Spectra, ARecordedResultOnAnySpectrumMustBeSaved)
 {
     Add(pTestScan("A", TwoBands()));

@@ -16,6 +16,26 @@ namespace
 const QString kCorrect = "Multiply the spectrum by these factors";
 }
 
+// Which results the pane's boxes ask for is kept in the file with the correction: changing either is a change of the
+// window, which every way of closing asks about.
+TEST_F(AppliWindow, EveryChangeOfTheResultsIsAskedAboutAndKept)
+{
+    vExpectEveryChangeKept(
+        "glass.UDA", *pScan("glass", Flat(50)),
+        {{"daylight", [&] { vSwitch("Daylight"); }, [this](auto&) { return Param().m_bDaylight; }},
+         {"summation", [&] { vSwitch("Summation"); }, [this](auto&) { return Param().m_bSummation; }},
+         {"correction",
+          [&] {
+              analyst.Run(Command::SpectrumCorrect, Tick(kCorrect), Press("Delete All"), Fill("Value", "0.5"),
+                          Press("Fill"), Press("OK"));
+          },
+          [this](auto&) { return Param().m_correction.m_bOn; }}});
+
+    // Looking at the results and closing asks nothing.
+    Show(*pScan("glass", Flat(50)));
+    analyst.Run(Command::Close);
+}
+
 TEST_F(AppliWindow, ACorrectionSurvivesSavingAndCanStillBeSwitchedOff)
 {
     Show(*pScan("glass", Flat(50)));

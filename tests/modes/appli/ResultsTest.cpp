@@ -22,7 +22,6 @@ TEST_F(AppliWindow, AFlatSpectrumGivesItsLevelEverywhere)
         vSwitch(pBox);
     EXPECT_THAT(Rows(), ElementsAre("Daylight Calculation(%T)|50.00 %", "Summation|50.00 %",
                                     "Solar radiation transmittance (Glass)|50.00 %"));
-    EXPECT_FALSE(Doc().IsModified());
 
     Doc().vSetModes(XMode::Wavelength, YMode::Reflectance);
     Doc().UpdateAllViews();

@@ -88,10 +88,29 @@ TEST_F(ColorWindow, TheTableShowsTheValuesForTheChosenViewing)
         EXPECT_NEAR(dCell("Z  ="), Z, 0.006);
     }
     EXPECT_EQ(Param().m_viewing, SViewing(Illuminant::D65, Observer::TenDegrees));
-    EXPECT_FALSE(Doc().IsModified());
 
     vInPane(Fill("Illuminant", "U2"));
     EXPECT_EQ(sCell("L* ="), "*****");
+}
+
+// The pane's conditions choose the figures shown and printed and are kept in the file: changing one is a change of the
+// window, which every way of closing asks about.
+TEST_F(ColorWindow, EveryChangeOfTheConditionsIsAskedAboutAndKept)
+{
+    const auto viewing = [this](const CUVScanData&) { return Param().m_viewing; };
+    vExpectEveryChangeKept(
+        "sample.UDC", *pRamp(),
+        {{"illuminant", [&] { vInPane(Fill("Illuminant", "A")); },
+          [&](auto& data) { return viewing(data).iIlluminant == Illuminant::A; }},
+         {"observer", [&] { vInPane(Fill("C.M. Function", "10 deg.")); },
+          [&](auto& data) { return viewing(data).iObserver == Observer::TenDegrees; }},
+         {"colour difference", [&] { vInPane(Tick("Color Difference Calculation")); },
+          [this](auto&) { return Param().m_bColorDifference; }},
+         {"thickness correction", [&] { vCorrect("2", "0"); }, [this](auto&) { return Param().m_correction.m_bOn; }}});
+
+    // Looking at the results and closing asks nothing.
+    vOpen({pRamp().get()});
+    analyst.Run(Command::Close);
 }
 
 TEST_F(ColorWindow, MunsellAndWhitenessEachNeedTheirIlluminant)
@@ -409,4 +428,34 @@ TEST_F(ColorConstants, ADamagedFileIsReportedAndTheShippedTablesServe)
     analyst.Do([this] { vStart(); }, ExpectMessage("Invalid ASCII CIE File.( Color or Applied )"));
     vOpenFlat(100);
     EXPECT_NEAR(dCell("X  ="), 95.04, 0.006);
+}
+
+TEST_F(ColorWindow, ThePrintedPaneBeginsEachSpectrumOnThePageOfItsValues)
+{
+    // Spectra enough for their names to fall at every line near the end of a page.
+    std::vector<std::unique_ptr<CUVWaveData>> spectra;
+    CScanDataList run;
+    for (int i = 1; i <= 60; ++i)
+        run.push_back(spectra.emplace_back(pFlat(QString("grey-%1").arg(i), 20 + i)).get());
+    vOpen(run);
+    Param().m_bWhiteness = true;
+    Doc().UpdateAllViews();
+
+    Frame().SetActiveView(&Pane());
+    analyst.Run(Command::Print, PrintInto(TempPath("many.pdf")));
+    int iNames = 0;
+    for (const QString& sPage : PdfPages(TempPath("many.pdf")))
+    {
+        QStringList lines = sPage.split('\n');
+        lines.removeIf([](const QString& sLine) { return sLine.simplified().isEmpty(); });
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].simplified().startsWith("grey-"))
+            {
+                ++iNames;
+                EXPECT_TRUE(i + 2 < lines.size() && lines[i + 1].contains("Illuminant:") &&
+                            !lines[i + 2].simplified().startsWith("grey-"))
+                    << lines[i].toStdString() << " is not followed by its values on its page";
+            }
+    }
+    EXPECT_EQ(iNames, 60);
 }

@@ -406,39 +406,53 @@ TEST_F(PhotometryWindow, TheValueTypedAfterARefusalIsUsedAtOnce)
 TEST_F(PhotometryWindow, EveryChangeIsAskedAboutAndKept)
 {
     const auto vCalibrate = [this](const char* pType) { vEdit(Pane<CUVCalibListView>(), "Calibration type", pType); };
+    enum class Kind
+    {
+        Standards,
+        Manual,
+        Ratio
+    };
     const struct
     {
         const char* pChange;
-        bool bManual;
+        Kind run;
         std::function<void()> change;
         std::function<bool(const CPhotometryRun&)> kept;
     } changes[] = {
-        {"standards' concentrations", false,
+        {"standards' concentrations", Kind::Standards,
          [&] { analyst.Run(Command::EditStandardsConc, EnterCell(0, 1, "10"), EnterCell(1, 1, "20"), Press("OK")); },
          [](auto& run) {
              const auto& standards = run.MethodParameters().m_standards;
              return standards.at(0).m_dConc == 10 && standards.at(1).m_dConc == 20;
          }},
-        {"calibration type", false, [&] { vCalibrate("2nd order"); },
+        {"calibration type", Kind::Standards, [&] { vCalibrate("2nd order"); },
          [](auto& run) { return run.m_settings.m_quant.m_iCalibType == CalibType::Second; }},
-        {"concentration unit", false, [&] { vEdit(Pane<CUVCalibListView>(), "Conc Unit", "ppm"); },
+        {"forcing through zero", Kind::Standards,
+         [&] { vTick(Pane<CUVCalibListView>(), "Force curve through zero", true); },
+         [](auto& run) { return run.m_settings.m_quant.m_bForceZero; }},
+        {"statistics", Kind::Standards, [&] { vTick(Pane<CUVCalibListView>(), "Statistics", true); },
+         [](auto& run) { return run.m_settings.m_quant.m_bStatistics; }},
+        {"concentration unit", Kind::Standards, [&] { vEdit(Pane<CUVCalibListView>(), "Conc Unit", "ppm"); },
          [](auto& run) { return run.m_settings.m_quant.m_sConcUnit == "ppm"; }},
-        {"manual coefficient", true, [&] { vEdit(Pane<CUVManualCalibView>(), "A1", "2"); },
+        {"manual coefficient", Kind::Manual, [&] { vEdit(Pane<CUVManualCalibView>(), "A1", "2"); },
          [](auto& run) { return run.m_settings.m_quant.m_coefficients[1] == 2; }},
-        {"report properties", false,
+        {"K factor", Kind::Ratio, [&] { vEdit(Pane<CUVRatioCalibView>(), "K-Factor 1", "2"); },
+         [](auto& run) { return run.m_settings.m_quant.m_kFactors[1] == 2; }},
+        {"report properties", Kind::Standards,
          [&] { analyst.Run(Command::Properties, Tab("Report"), Tick("Graph", false), Press("OK")); },
          [](auto& run) { return !run.m_settings.m_report.m_bGraph; }},
-        {"sample name", false, [&] { analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK")); },
+        {"sample name", Kind::Standards,
+         [&] { analyst.Run(Command::EditSampleComment, Fill("Sample", "Coffee"), Press("OK")); },
          [](auto& run) { return run.m_settings.m_sName == "Coffee"; }},
     };
-    for (const auto& [pChange, bManual, change, kept] : changes)
+    for (const auto& [pChange, kind, change, kept] : changes)
         for (const Closing closing : kEveryClosing)
         {
             SCOPED_TRACE(testing::Message() << pChange << ", closing " << int(closing));
-            STestRun run;
-            if (bManual)
+            STestRun run = kind == Kind::Ratio ? RatioRun() : STestRun();
+            if (kind == Kind::Manual)
                 run.WithoutStandards(CalibType::First).Samples({0.03});
-            else
+            else if (kind == Kind::Standards)
                 run.Standards({{1, 0.1}, {2, 0.2}, {3, 0.3}, {4, 0.4}});
             const QString sPath = run.sSave("kept.UDQ");
             vOpen(sPath);

@@ -115,9 +115,16 @@ std::map<QString, double> PhotometryReport::RunAndInstrumentGaps(const QString& 
 struct SCheck : CPhotCheckResult
 {
     STextTable ListTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"listed"}, {"spread"}}}; }
-    STextTable ReportTable(const CUVUnknownData&) const override { return {{}, {"Filter"}, {{"certified"}}}; }
+    STextTable ReportTable(const CUVUnknownData&) const override
+    {
+        STextTable table{{}, {"Filter"}, {{"certified"}}};
+        for (int i = 2; i <= iFilters; ++i)
+            table.rows.push_back({sFormat("filter %d", i)});
+        return table;
+    }
     QStringList Summary() const override { return {"Accuracy", "OK"}; }
     QString sGetOptionName() const override { return "Holder"; }
+    int iFilters = 1;
 };
 } // namespace
 
@@ -302,6 +309,32 @@ TEST_F(PhotometryReport, AValidationCheckStandsInForTheResults)
     EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("Filter\ncertified\n\nAccuracy\tOK\n\n"));
 }
 
+TEST_F(PhotometryReport, AChecksJudgementStandsWithItsTable)
+{
+    vOpen(STestRun().WithoutStandards());
+    const auto pCheck = std::make_shared<SCheck>();
+    pDoc->Run().m_pCheck = pCheck;
+    const auto pages = [&](int iFilters) {
+        pCheck->iFilters = iFilters;
+        pDoc->UpdateAllViews();
+        return Pages(sFormat("filters-%d", iFilters));
+    };
+    // The fewest filters whose table and judgement no longer fit on the first page.
+    int iFits = 1, iOver = 200;
+    ASSERT_EQ(pages(iFits).size(), 1);
+    ASSERT_GT(pages(iOver).size(), 1);
+    while (iOver - iFits > 1)
+        (pages((iFits + iOver) / 2).size() > 1 ? iOver : iFits) = (iFits + iOver) / 2;
+
+    for (int iFilters = iOver - 2; iFilters <= iOver + 2; ++iFilters)
+    {
+        const QStringList printed = pages(iFilters);
+        const QStringList judged = printed.filter("Accuracy OK");
+        ASSERT_EQ(judged.size(), 1) << iFilters;
+        EXPECT_THAT(judged[0], Says(sFormat("filter %d Accuracy OK", iFilters))) << iFilters;
+    }
+}
+
 TEST_F(PhotometryReport, HandlesAFullSampleTable)
 {
     vOpen(ManySamples(CUVSampleTable::kMaxSamples));
@@ -309,4 +342,52 @@ TEST_F(PhotometryReport, HandlesAFullSampleTable)
     pDoc->vRecalculate();
     EXPECT_EQ(pDoc->pGetSampleList()->iSelectedRow(), 4999);
     EXPECT_TRUE(pDoc->sGetText(ResultForm::Export).endsWith("5000 <4999>\t0.160\t1.500\t\t\n\n"));
+}
+
+TEST_F(PhotometryReport, KeepsEachSampleWithItsReplicatesUnderTheHeadingsOfEveryPage)
+{
+    constexpr int kSamples = 30;
+    constexpr int kReplicates = 10;
+    STestRun run;
+    std::vector<std::optional<double>> readings;
+    for (int i = 0; i < kReplicates; ++i)
+        readings.push_back(0.15 + 0.001 * i);
+    run.TableSamples(std::vector(kSamples, readings)).Statistics(1);
+    for (int iSample = 0; CUVSampleEntry & entry : run.table.m_entries)
+        entry = {.m_sName = sFormat("<%d>", iSample++)};
+    run.method.m_report.m_bInstrumentBlock = false;
+    vOpen(run);
+    Pages("replicates");
+
+    // The pages of each sample, and how many lines it has there.
+    std::map<int, std::vector<int>> pagesOfSample;
+    std::map<int, int> linesOfSample;
+    const QStringList pages = PdfPages(TempPath("replicates.pdf"));
+    const QRegularExpression first(R"(^(\d+) <\d+> +1 )");
+    for (int iPage = 0; iPage < pages.size(); ++iPage)
+    {
+        int iSample = 0;
+        bool bHeadings = false;
+        for (const QString& sLine : pages[iPage].split('\n'))
+        {
+            const QString sText = sLine.simplified();
+            if (const auto match = first.match(sText); match.hasMatch())
+            {
+                iSample = match.captured(1).toInt();
+                pagesOfSample[iSample].push_back(iPage);
+                EXPECT_TRUE(bHeadings) << "sample " << iSample << " on page " << iPage + 1 << " under no headings";
+            }
+            bHeadings = bHeadings || sText.startsWith("Samp.No./Name Rep.");
+            if (iSample > 0 && !sText.isEmpty() && !sText.contains(QRegularExpression(R"(^\d+/\d+$)")))
+                ++linesOfSample[iSample];
+        }
+    }
+    ASSERT_EQ(pagesOfSample.size(), kSamples);
+    ASSERT_GT(pages.size(), 3);
+    for (const auto& [iSample, onPages] : pagesOfSample)
+        EXPECT_EQ(onPages.size(), 1) << iSample;
+    // The lines of a sample all follow it on its page: every replicate, the last with the statistics.
+    for (const auto& [iSample, iLines] : linesOfSample)
+        EXPECT_EQ(iLines, kReplicates) << iSample;
+    EXPECT_EQ(pages.join(' ').simplified().count("10 0.159 1.490 1.445 ["), kSamples);
 }

@@ -1,6 +1,7 @@
 #include "libs/method/validation/GLPResult.h"
 
 #include "framework/Fields.h"
+#include "libs/device/Strings.h"
 
 namespace
 {
@@ -60,10 +61,16 @@ void CGLPResult::vFields(CFields& f)
     f("Name", m_sName);
     f("FileName", m_sFileName);
     f("OptionName", m_sOptionName);
+    f("Measured", m_sMeasured);
     f("SignalLevel", m_iSignalLevel);
     f("Items", m_items);
     f("Wavelengths", m_wavelengths);
     f("Unit", m_sUnit);
     f("Sets", m_sets);
     f("Parts", m_parts);
+}
+
+QString sMeasuredText(const CGLPResult& result)
+{
+    return result.m_sMeasured.isEmpty() ? IDS_NOT_RECORDED.sText() : result.m_sMeasured;
 }

@@ -73,6 +73,8 @@ struct CGLPResult
     QString m_sName;
     QString m_sFileName;   ///< Of the check's own file; empty if it was not saved.
     QString m_sOptionName; ///< The sampling accessory that was fitted.
+    /// When its measurement ended and it was judged. Empty in the files of checks that kept no time.
+    QString m_sMeasured;
     int m_iSignalLevel = 0;
     std::vector<SGLPItem> m_items;
 
@@ -85,3 +87,6 @@ struct CGLPResult
     /// Of the wavelength filter: one result, with a file of its own, for each band.
     std::vector<CGLPResult> m_parts;
 };
+
+/// When a result was measured, or "Not recorded".
+QString sMeasuredText(const CGLPResult& result);
