@@ -194,26 +194,40 @@ std::optional<QCborMap> Parse(const QByteArray& section)
     return error.error == QCborError::NoError && value.isMap() ? std::optional(value.toMap()) : std::nullopt;
 }
 
-/// Taking fresh memory in small pages costs several times as much as reading a cached file into it, so neighbouring
-/// blocks are put on huge pages. It is only advice: where the system declines, reading is slower.
-void vUseHugePages(std::vector<std::vector<double>>& blocks)
-{
-    constexpr std::uintptr_t kHugePage = 2 << 20;
-    constexpr std::uintptr_t kAllocatorGap = 4096;
+constexpr std::uintptr_t kHugePage = 2 << 20;
 
+/// The huge pages that lie wholly within neighbouring blocks, by their addresses.
+std::vector<std::uintptr_t> HugePages(const std::vector<std::vector<double>>& blocks)
+{
+    constexpr std::uintptr_t kAllocatorGap = 4096;
     std::map<std::uintptr_t, std::uintptr_t> extents;
-    for (std::vector<double>& values : blocks)
+    for (const std::vector<double>& values : blocks)
         extents[reinterpret_cast<std::uintptr_t>(values.data())] = values.capacity() * sizeof(double);
 
+    std::vector<std::uintptr_t> pages;
     for (auto next = extents.begin(); next != extents.end();)
     {
-        const std::uintptr_t iFirstPage = (next->first + kHugePage - 1) / kHugePage * kHugePage;
         std::uintptr_t iEnd = next->first;
+        const std::uintptr_t iFirstPage = (iEnd + kHugePage - 1) / kHugePage * kHugePage;
         for (; next != extents.end() && next->first <= iEnd + kAllocatorGap; ++next)
             iEnd = next->first + next->second;
-        if (iEnd >= iFirstPage + kHugePage)
-            madvise(reinterpret_cast<void*>(iFirstPage), (iEnd - iFirstPage) / kHugePage * kHugePage, MADV_COLLAPSE);
+        for (std::uintptr_t iPage = iFirstPage; iPage + kHugePage <= iEnd; iPage += kHugePage)
+            pages.push_back(iPage);
     }
+    return pages;
+}
+
+/// Taking fresh memory in small pages costs several times as much as reading a cached file into it, so neighbouring
+/// blocks are put on huge pages. It is only advice: where the system declines, reading is slower.
+void vUseHugePage(std::uintptr_t iPage)
+{
+    madvise(reinterpret_cast<void*>(iPage), kHugePage, MADV_COLLAPSE);
+}
+
+void vUseHugePages(const std::vector<std::vector<double>>& blocks)
+{
+    for (const std::uintptr_t iPage : HugePages(blocks))
+        vUseHugePage(iPage);
 }
 
 class CReader
@@ -315,13 +329,46 @@ private:
         };
         std::vector<std::atomic<int>> states(blocks.size());
         std::atomic<bool> bAbandoned = false;
-        // Huge pages are taken at once: the system would make each thread wait for the others' advice.
-        vUseHugePages(blocks);
+
+        // One helper puts the blocks on huge pages in their order, and the others fill each block once its pages are
+        // ready: a page that is filled first would have to be copied.
+        const auto bOverlaps = [&](size_t iBlock, std::uintptr_t iPage) {
+            const auto iAt = reinterpret_cast<std::uintptr_t>(blocks[iBlock].data());
+            return iAt < iPage + kHugePage && iPage < iAt + std::uintptr_t(places[iBlock].iLength);
+        };
+        std::vector<std::pair<size_t, std::uintptr_t>> order; // by the first block on each page
+        for (const std::uintptr_t iPage : HugePages(blocks))
+        {
+            size_t iFirst = 0;
+            while (iFirst < blocks.size() && !bOverlaps(iFirst, iPage))
+                ++iFirst;
+            order.emplace_back(iFirst, iPage);
+        }
+        std::ranges::sort(order);
+        // For each block, how many pages must be ready before it is filled.
+        std::vector<int> pagesNeeded(blocks.size(), 0);
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (int k = 0; k < std::ssize(order); ++k)
+                if (bOverlaps(i, order[k].second))
+                    pagesNeeded[i] = k + 1;
+        std::atomic<int> iPagesReady = 0;
+        const auto usePages = [&] {
+            for (const auto& [iFirstBlock, iPage] : order)
+            {
+                if (!bAbandoned)
+                    vUseHugePage(iPage);
+                ++iPagesReady;
+                iPagesReady.notify_all();
+            }
+        };
+
         // Each helper takes every so many blocks, so that they are filled about in the order in which they are summed.
         const size_t iHelpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
         const auto fill = [&](size_t iFirst) {
             for (size_t i = iFirst; i < blocks.size(); i += iHelpers)
             {
+                for (int iReady = iPagesReady; iReady < pagesNeeded[i]; iReady = iPagesReady)
+                    iPagesReady.wait(iReady);
                 std::vector<double>& values = blocks[i];
                 values.resize(places[i].iLength / sizeof(double));
                 const bool bFilled = !bAbandoned && bReadAt(iHandle, values.data(), places[i].iLength, places[i].iAt);
@@ -330,17 +377,18 @@ private:
             }
         };
         std::vector<std::future<void>> helpers;
-        for (size_t k = 0; k < iHelpers; ++k)
+        try
         {
-            try
-            {
+            helpers.push_back(std::async(std::launch::async, usePages));
+            for (size_t k = 0; k < iHelpers; ++k)
                 helpers.push_back(std::async(std::launch::async, fill, k));
-            }
-            catch (const std::system_error&) // no thread to be had: this one fills what is left
-            {
-                for (; k < iHelpers; ++k)
-                    fill(k);
-            }
+        }
+        catch (const std::system_error&) // no thread to be had: this one does what is left
+        {
+            if (helpers.empty())
+                usePages();
+            for (size_t k = helpers.empty() ? 0 : helpers.size() - 1; k < iHelpers; ++k)
+                fill(k);
         }
 
         bool bGood = true;
