@@ -11,6 +11,7 @@
 #include <linux/mman.h>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string_view>
 #include <sys/mman.h>
 #include <system_error>
@@ -287,7 +288,10 @@ public:
         m_file.seek(iStart);
 
         const auto* pFile = qobject_cast<QFileDevice*>(&m_file);
-        if (pFile && pFile->handle() >= 0 && std::ssize(blocks) >= kFewestBlocksToShare)
+        const qint64 iBytes = std::accumulate(places.begin(), places.end(), qint64(0),
+                                              [](qint64 iSum, const SPlace& place) { return iSum + place.iLength; });
+        if (pFile && pFile->handle() >= 0 && std::ssize(blocks) >= kFewestBlocksToShare &&
+            iBytes >= kFewestBytesToShare)
             return bReadSideBySide(pFile->handle(), blocks, places) ? std::optional(std::move(blocks)) : std::nullopt;
 
         vUseHugePages(blocks);
@@ -307,8 +311,9 @@ public:
     }
 
 private:
-    /// Below this many, one thread reads the blocks.
+    /// Below so many blocks or bytes, one thread reads them.
     static constexpr int kFewestBlocksToShare = 8;
+    static constexpr qint64 kFewestBytesToShare = 4 << 20;
     static constexpr size_t kMostHelpers = 4;
 
     /// Where the values of a block lie in the file, in bytes.
