@@ -26,6 +26,10 @@ CLogFont::CLogFont(double dPoints, QString sFace)
 QFont CLogFont::Font() const
 {
     QFont font(m_sFaceName);
+    // A face that names no family (blank, or only commas) leaves Qt's font without any, which it cannot record for a
+    // print preview.
+    if (std::ranges::all_of(font.families(), [](const QString& sFamily) { return sFamily.trimmed().isEmpty(); }))
+        font.setFamily(CLogFont().m_sFaceName);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(m_dPointSize);
     font.setBold(m_bBold);

@@ -5,6 +5,8 @@
 #include "support/Analyst.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPicture>
 
 TEST(ServicePassword, IsKeptOnlyAsASaltedHashAndIgnoresCase)
 {
@@ -33,6 +35,25 @@ TEST(DefaultFonts, AreSavedApart)
     print.vSave();
     EXPECT_EQ(CDefaultPrintLogFont(), print);
     EXPECT_EQ(CLogFont(CDefaultLogFont()), CLogFont());
+}
+
+// A file or the settings may hold a face that names no family, as a blank one or one of commas and blanks. Qt keeps
+// such a font without any family, and a print preview that records a text in it stops the program.
+TEST(DefaultFonts, AFaceThatNamesNoFamilyGivesTheDefaultOne)
+{
+    for (const char* pFace : {"", " ", ",", " , ,"})
+    {
+        CLogFont font;
+        font.m_sFaceName = pFace;
+        EXPECT_EQ(font.Font().families(), QStringList{CLogFont().m_sFaceName}) << '"' << pFace << '"';
+        QPicture picture;
+        QPainter painter(&picture);
+        font.vMap(painter);
+        painter.drawText(QPoint(0, 10), "Abs");
+    }
+    CLogFont font;
+    font.m_sFaceName = "DejaVu Serif";
+    EXPECT_EQ(font.Font().families(), QStringList{"DejaVu Serif"});
 }
 
 TEST(SavePath, IsTriedWithoutLeavingAnything)
