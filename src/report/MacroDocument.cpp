@@ -274,7 +274,7 @@ struct STemplateKind
 {
     QStringList suffixes;
     QStringList types;
-    const char* pRule; ///< What its content must be, for the analyst.
+    QString sRule; ///< What its content must be, for the analyst.
     std::function<bool(QFile& file, const QByteArray& head)> bHolds;
 };
 
@@ -302,11 +302,17 @@ const std::vector<STemplateKind>& TemplateKinds()
     const auto Begins = [](const char* pStart) {
         return [pStart](QFile&, const QByteArray& head) { return head.startsWith(pStart); };
     };
-    const auto OfficeOpen = [](const char* pFolder, const char* pMainType) {
-        return [pFolder, pMainType](QFile& file, const QByteArray&) {
-            return bIsOfficeOpenPackage(file, pFolder,
-                                        QString("application/vnd.openxmlformats-officedocument.") + pMainType);
-        };
+    const auto OfficeOpen = [](QStringList suffixes, QStringList types, const QString& sWhat, const char* pFolder,
+                               const char* pMainType) {
+        return STemplateKind{
+            std::move(suffixes), std::move(types),
+            QString("%1 is a ZIP archive of its content types, its relationships and its %2 part, and holds no Java "
+                    "archive or macros")
+                .arg(sWhat, pFolder),
+            [pFolder, pMainType](QFile& file, const QByteArray&) {
+                return bIsOfficeOpenPackage(file, pFolder,
+                                            QString("application/vnd.openxmlformats-officedocument.") + pMainType);
+            }};
     };
     const auto Compound = [](QStringList streams, std::vector<QByteArray> classes) {
         return
@@ -332,26 +338,12 @@ const std::vector<STemplateKind>& TemplateKinds()
          {"application/vnd.ms-excel"},
          "an Excel 97 workbook is a compound file of Excel's class that holds its workbook",
          Compound({"Workbook", "Book"}, {OfficeClass(0x00020820), OfficeClass(0x00020810)})},
-        {{"docx"},
-         {sWord + "document"},
-         "a Word document is a ZIP archive of its content types, its relationships and its word/ part, and holds no "
-         "Java archive or macros",
-         OfficeOpen("word/", "wordprocessingml.document.main+xml")},
-        {{"dotx"},
-         {sWord + "template", sWord + "document"},
-         "a Word template is a ZIP archive of its content types, its relationships and its word/ part, and holds no "
-         "Java archive or macros",
-         OfficeOpen("word/", "wordprocessingml.template.main+xml")},
-        {{"xlsx"},
-         {sExcel + "sheet"},
-         "an Excel workbook is a ZIP archive of its content types, its relationships and its xl/ part, and holds no "
-         "Java archive or macros",
-         OfficeOpen("xl/", "spreadsheetml.sheet.main+xml")},
-        {{"xltx"},
-         {sExcel + "template", sExcel + "sheet"},
-         "an Excel template is a ZIP archive of its content types, its relationships and its xl/ part, and holds no "
-         "Java archive or macros",
-         OfficeOpen("xl/", "spreadsheetml.template.main+xml")},
+        OfficeOpen({"docx"}, {sWord + "document"}, "a Word document", "word/", "wordprocessingml.document.main+xml"),
+        OfficeOpen({"dotx"}, {sWord + "template", sWord + "document"}, "a Word template", "word/",
+                   "wordprocessingml.template.main+xml"),
+        OfficeOpen({"xlsx"}, {sExcel + "sheet"}, "an Excel workbook", "xl/", "spreadsheetml.sheet.main+xml"),
+        OfficeOpen({"xltx"}, {sExcel + "template", sExcel + "sheet"}, "an Excel template", "xl/",
+                   "spreadsheetml.template.main+xml"),
         {{"odt"},
          {sOpen + "text"},
          "an OpenDocument text names its type first in its ZIP archive",
@@ -392,7 +384,7 @@ QString sWhyNoTemplate(const QFileInfo& file)
         return sFormat("%s cannot be read: %s.", file.fileName(), content.errorString());
     constexpr qint64 kHead = 4096;
     if (!kind->bHolds(content, content.peek(kHead)))
-        return sFormat("%s is not what its name says: %s.", file.fileName(), kind->pRule);
+        return sFormat("%s is not what its name says: %s.", file.fileName(), kind->sRule);
     // The desktop opens the file as what it finds, which must be what the name says.
     const QString sFound = sDesktopFileType(file.filePath());
     const QMimeType found = QMimeDatabase().mimeTypeForName(sFound);
