@@ -414,7 +414,9 @@ TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives
               {types, ContentTypes("word/document.xml", "wordprocessingml.document.main+xml")},
               relations,
               {"word/document.xml", "<document/>"}}),
-         "a Word document is a ZIP archive"},
+         "a Word document is a ZIP archive of its content types, its relationships and its word/ part, and holds no "
+         "Java "
+         "archive or macros."},
         {"macros.docx",
          Zip({{types, ContentTypes("word/document.xml", "wordprocessingml.document.main+xml")
                           .replace("application/xml", "application/vnd.ms-word.document.macroEnabled.main+xml")},
@@ -435,7 +437,8 @@ TEST(MacroDocument, ATemplateIsOpenedOnlyWhenItsContentIsTheKindThatItsNameGives
         {"letter.xls", CompoundFile(excel, "WordDocument"), "that holds its workbook"},
         {"head.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0'), "a compound file"},
         {"text.ods", text, "OpenDocument spreadsheet"},
-        {"cut.xlsx", book.first(40), "an Excel workbook"},
+        {"cut.xlsx", book.first(40),
+         "an Excel workbook is a ZIP archive of its content types, its relationships and its xl/ part"},
         {"report.xlsm", book, "of no kind that a report template can be: csv, doc, docx"},
     };
     QStringList opened;
