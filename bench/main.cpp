@@ -1,3 +1,5 @@
+#include "framework/Memory.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The memory that the program keeps for later, as it does.
+    vKeepFreedMemory();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,6 @@
 #include "app/Vantrel.h"
 #include "framework/Look.h"
+#include "framework/Memory.h"
 #include "libs/utility/Service.h"
 #include "program/Install.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     if (argc == 2 && std::string_view(argv[1]) == "--set-service-password")
         return iAskForServicePassword();
 
+    vKeepFreedMemory();
     const QApplication application(argc, argv);
     QApplication::setDesktopFileName("org.orvane.Vantrel");
     vSetLook();

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <linux/mman.h>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string_view>
 #include <sys/mman.h>
 #include <system_error>
@@ -273,26 +273,20 @@ public:
 
     std::optional<std::vector<std::vector<double>>> Blocks()
     {
+        if (const auto* pFile = qobject_cast<QFileDevice*>(&m_file); pFile && pFile->handle() >= 0)
+            return BlocksOfFile(pFile->handle());
+
         // The lengths are looked up first, so that room can be made for all blocks at once.
         const qint64 iStart = m_file.pos();
         std::vector<std::vector<double>> blocks;
-        std::vector<SPlace> places;
         for (CReader scout(m_file); m_file.peek(kBlockTag.size()) == QByteArrayView(kBlockTag);)
         {
             const auto iLength = scout.Length(kBlockTag);
-            places.push_back({m_file.pos(), iLength.value_or(0)});
             if (!iLength || *iLength % sizeof(double) != 0 || !m_file.seek(m_file.pos() + *iLength))
                 return std::nullopt;
             blocks.emplace_back().reserve(*iLength / sizeof(double));
         }
         m_file.seek(iStart);
-
-        const auto* pFile = qobject_cast<QFileDevice*>(&m_file);
-        const qint64 iBytes = std::accumulate(places.begin(), places.end(), qint64(0),
-                                              [](qint64 iSum, const SPlace& place) { return iSum + place.iLength; });
-        if (pFile && pFile->handle() >= 0 && std::ssize(blocks) >= kFewestBlocksToShare &&
-            iBytes >= kFewestBytesToShare)
-            return bReadSideBySide(pFile->handle(), blocks, places) ? std::optional(std::move(blocks)) : std::nullopt;
 
         vUseHugePages(blocks);
         for (std::vector<double>& values : blocks)
@@ -314,18 +308,109 @@ private:
     /// Below so many blocks or bytes, one thread reads them.
     static constexpr int kFewestBlocksToShare = 8;
     static constexpr qint64 kFewestBytesToShare = 4 << 20;
-    static constexpr size_t kMostHelpers = 4;
+    static constexpr size_t kMostHelpers = 8;
 
-    /// Where the values of a block lie in the file, in bytes.
+    /// The tag, the byte string's head and its 32-bit length.
+    using BlockHead = std::array<char, kBlockTag.size() + 1 + sizeof(quint32)>;
+
+    /// Where the values of a block lie in the file, in bytes, and the head that gave them.
     struct SPlace
     {
         qint64 iAt;
         qint64 iLength;
+        BlockHead head;
     };
 
-    /// Fills the blocks of a file on other threads while this one sums them in order.
+    /// Reads the blocks of a file by their places, without moving through the device: the heads first, so that room
+    /// can be made for all blocks at once, then the values, which many blocks share out among helper threads. The
+    /// checksum takes each head as it was found and each block as it was read, in the order of the file.
+    std::optional<std::vector<std::vector<double>>> BlocksOfFile(int iHandle)
+    {
+        std::vector<SPlace> places;
+        qint64 iAt = m_file.pos();
+        qint64 iBytes = 0;
+        for (BlockHead head;;)
+        {
+            const qint64 iRead = iReadAt(iHandle, head.data(), qint64(head.size()), iAt);
+            if (iRead < qint64(kBlockTag.size()) || std::string_view(head.data(), kBlockTag.size()) != kBlockTag)
+                break;
+            if (iRead != qint64(head.size()) || head[kBlockTag.size()] != kByteStringHead)
+                return std::nullopt;
+            const qint64 iLength = qFromBigEndian<quint32>(head.data() + kBlockTag.size() + 1);
+            iAt += qint64(head.size());
+            if (iLength % qint64(sizeof(double)) != 0 || iLength > m_iSize - iAt)
+                return std::nullopt;
+            places.push_back({iAt, iLength, head});
+            iAt += iLength;
+            iBytes += iLength;
+        }
+
+        std::vector<std::vector<double>> blocks(places.size());
+        for (size_t i = 0; i < blocks.size(); ++i)
+            blocks[i].reserve(size_t(places[i].iLength) / sizeof(double));
+        const bool bShared = std::ssize(blocks) >= kFewestBlocksToShare && iBytes >= kFewestBytesToShare;
+        if (!(bShared ? bReadSideBySide(iHandle, blocks, places) : bReadInTurn(iHandle, blocks, places)))
+            return std::nullopt;
+        return m_file.seek(iAt) ? std::optional(std::move(blocks)) : std::nullopt;
+    }
+
+    bool bReadInTurn(int iHandle, std::vector<std::vector<double>>& blocks, std::span<const SPlace> places)
+    {
+        vUseHugePages(blocks);
+        for (size_t i = 0; i < blocks.size(); ++i)
+        {
+            blocks[i].resize(size_t(places[i].iLength) / sizeof(double));
+            if (iReadAt(iHandle, blocks[i].data(), places[i].iLength, places[i].iAt) != places[i].iLength)
+                return false;
+            vSum(places[i], blocks[i]);
+        }
+        return true;
+    }
+
+    void vSum(const SPlace& place, const std::vector<double>& values)
+    {
+        m_checksum.vAdd(place.head.data(), qint64(place.head.size()));
+        m_checksum.vAdd(values.data(), place.iLength);
+    }
+
+    /// Fills the blocks on other threads while this one sums them in order. The helpers take the blocks in the order
+    /// of the file, whatever their lengths, and put the huge pages under each on before its values arrive: a page that
+    /// is filled first would have to be copied.
     bool bReadSideBySide(int iHandle, std::vector<std::vector<double>>& blocks, std::span<const SPlace> places)
     {
+        enum : int
+        {
+            kSmall,
+            kClaimed,
+            kHuge
+        };
+        const std::vector<std::uintptr_t> pages = HugePages(blocks);
+        std::vector<std::atomic<int>> pageStates(pages.size());
+        // The pages under a block, as a range of indices into the pages, which are in the order of their addresses.
+        const auto pagesUnder = [&](size_t iBlock) {
+            const auto iFrom = reinterpret_cast<std::uintptr_t>(blocks[iBlock].data());
+            const auto iTo = iFrom + std::uintptr_t(places[iBlock].iLength);
+            const auto first =
+                std::ranges::upper_bound(pages, iFrom, {}, [](std::uintptr_t iPage) { return iPage + kHugePage - 1; });
+            return std::pair(first - pages.begin(), std::ranges::lower_bound(first, pages.end(), iTo) - pages.begin());
+        };
+        const auto vPutOnHugePages = [&](size_t iBlock) {
+            const auto [iFirst, iEnd] = pagesUnder(iBlock);
+            for (auto k = iFirst; k < iEnd; ++k)
+            {
+                std::atomic<int>& state = pageStates[size_t(k)];
+                if (int iState = kSmall; state.compare_exchange_strong(iState, kClaimed))
+                {
+                    vUseHugePage(pages[size_t(k)]);
+                    state = kHuge;
+                    state.notify_all();
+                }
+                else
+                    for (; iState != kHuge; iState = state)
+                        state.wait(iState);
+            }
+        };
+
         enum : int
         {
             kWaiting,
@@ -334,77 +419,43 @@ private:
         };
         std::vector<std::atomic<int>> states(blocks.size());
         std::atomic<bool> bAbandoned = false;
-
-        // One helper puts the blocks on huge pages in their order, and the others fill each block once its pages are
-        // ready: a page that is filled first would have to be copied.
-        const auto bOverlaps = [&](size_t iBlock, std::uintptr_t iPage) {
-            const auto iAt = reinterpret_cast<std::uintptr_t>(blocks[iBlock].data());
-            return iAt < iPage + kHugePage && iPage < iAt + std::uintptr_t(places[iBlock].iLength);
-        };
-        std::vector<std::pair<size_t, std::uintptr_t>> order; // by the first block on each page
-        for (const std::uintptr_t iPage : HugePages(blocks))
-        {
-            size_t iFirst = 0;
-            while (iFirst < blocks.size() && !bOverlaps(iFirst, iPage))
-                ++iFirst;
-            order.emplace_back(iFirst, iPage);
-        }
-        std::ranges::sort(order);
-        // For each block, how many pages must be ready before it is filled.
-        std::vector<int> pagesNeeded(blocks.size(), 0);
-        for (size_t i = 0; i < blocks.size(); ++i)
-            for (int k = 0; k < std::ssize(order); ++k)
-                if (bOverlaps(i, order[k].second))
-                    pagesNeeded[i] = k + 1;
-        std::atomic<int> iPagesReady = 0;
-        const auto usePages = [&] {
-            for (const auto& [iFirstBlock, iPage] : order)
+        std::atomic<size_t> iNext = 0;
+        const auto fill = [&] {
+            for (size_t i = iNext++; i < blocks.size(); i = iNext++)
             {
+                bool bFilled = false;
                 if (!bAbandoned)
-                    vUseHugePage(iPage);
-                ++iPagesReady;
-                iPagesReady.notify_all();
-            }
-        };
-
-        // Each helper takes every so many blocks, so that they are filled about in the order in which they are summed.
-        const size_t iHelpers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostHelpers);
-        const auto fill = [&](size_t iFirst) {
-            for (size_t i = iFirst; i < blocks.size(); i += iHelpers)
-            {
-                for (int iReady = iPagesReady; iReady < pagesNeeded[i]; iReady = iPagesReady)
-                    iPagesReady.wait(iReady);
-                std::vector<double>& values = blocks[i];
-                values.resize(places[i].iLength / sizeof(double));
-                const bool bFilled = !bAbandoned && bReadAt(iHandle, values.data(), places[i].iLength, places[i].iAt);
+                {
+                    vPutOnHugePages(i);
+                    std::vector<double>& values = blocks[i];
+                    values.resize(size_t(places[i].iLength) / sizeof(double));
+                    bFilled = iReadAt(iHandle, values.data(), places[i].iLength, places[i].iAt) == places[i].iLength;
+                }
                 states[i] = bFilled ? kFilled : kFailed;
                 states[i].notify_one();
             }
         };
+        const size_t iHelpers =
+            std::clamp<size_t>(std::max(std::thread::hardware_concurrency(), 2U) - 1, 1, kMostHelpers);
         std::vector<std::future<void>> helpers;
         try
         {
-            helpers.push_back(std::async(std::launch::async, usePages));
             for (size_t k = 0; k < iHelpers; ++k)
-                helpers.push_back(std::async(std::launch::async, fill, k));
+                helpers.push_back(std::async(std::launch::async, fill));
         }
         catch (const std::system_error&) // no thread to be had: this one does what is left
         {
             if (helpers.empty())
-                usePages();
-            for (size_t k = helpers.empty() ? 0 : helpers.size() - 1; k < iHelpers; ++k)
-                fill(k);
+                fill();
         }
 
         bool bGood = true;
         for (size_t i = 0; i < blocks.size() && bGood; ++i)
         {
-            // The length must be the one that was found first, should the file have changed since.
-            const auto iLength = Length(kBlockTag);
             states[i].wait(kWaiting);
-            bGood = iLength == places[i].iLength && states[i] == kFilled && m_file.seek(m_file.pos() + *iLength);
+            bGood = states[i] == kFilled;
             if (bGood)
-                m_checksum.vAdd(blocks[i].data(), *iLength);
+                vSum(places[i], blocks[i]);
         }
         bAbandoned = !bGood;
         for (std::future<void>& helper : helpers)
@@ -412,22 +463,24 @@ private:
         return bGood;
     }
 
-    /// Reads that many bytes from that place of the file, leaving its position.
-    static bool bReadAt(int iHandle, void* pBytes, qint64 iCount, qint64 iAt)
+    /// Reads up to that many bytes from that place of the file, leaving its position; how many it read, or -1.
+    static qint64 iReadAt(int iHandle, void* pBytes, qint64 iCount, qint64 iAt)
     {
         auto* pNext = static_cast<char*>(pBytes);
-        while (iCount > 0)
+        for (qint64 iLeft = iCount; iLeft > 0;)
         {
-            const ssize_t iRead = pread(iHandle, pNext, size_t(iCount), off_t(iAt));
+            const ssize_t iRead = pread(iHandle, pNext, size_t(iLeft), off_t(iAt));
             if (iRead < 0 && errno == EINTR)
                 continue;
-            if (iRead <= 0)
-                return false;
+            if (iRead < 0)
+                return -1;
+            if (iRead == 0)
+                return iCount - iLeft;
             pNext += iRead;
             iAt += iRead;
-            iCount -= iRead;
+            iLeft -= iRead;
         }
-        return true;
+        return iCount;
     }
 
     bool bRead(void* pBytes, qint64 iCount)

@@ -59,10 +59,13 @@ CUVPhotFile PhotometryRun()
     return {CMasterDirObj(FileType::Photometry), run};
 }
 
+/// A file of the system is read by its handle, in other steps than a device in memory; both must judge alike.
 template <class TFile>
 bool bReadsAs(const QByteArray& bytes)
 {
-    return TFile(*CMemoryFile(bytes)).bIsGood();
+    const bool bInMemory = TFile(*CMemoryFile(bytes)).bIsGood();
+    EXPECT_EQ(TFile(*CHandleFile(bytes)).bIsGood(), bInMemory);
+    return bInMemory;
 }
 
 struct SKind
@@ -98,6 +101,7 @@ TEST(NativeFile, ScansAndTablesComeBackWhole)
     EXPECT_EQ(read.m_header, written.m_header);
     EXPECT_EQ(read.m_scans, written.m_scans);
     EXPECT_EQ(read.GetVersion().section(' ', -1), "1.1");
+    EXPECT_EQ(CUVProcScanFile(*CHandleFile(NativeBytes(written))).m_scans, written.m_scans);
 
     EXPECT_EQ(CUVSampleTableFile(*CMemoryFile(NativeBytes(CUVSampleTableFile(Samples())))).m_table, Samples());
 }

@@ -2,7 +2,17 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <xxhash.h>
+
+CHandleFile::CHandleFile(const QByteArray& bytes)
+{
+    const int iHandle = memfd_create("native", MFD_CLOEXEC);
+    EXPECT_GE(iHandle, 0);
+    EXPECT_EQ(pwrite(iHandle, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+    EXPECT_TRUE(open(iHandle, ReadOnly, AutoCloseHandle));
+}
 
 QByteArray NativeBytes(const CUVFile& file)
 {

@@ -5,6 +5,7 @@
 #include "libs/files/UVFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <functional>
 #include <random>
 
@@ -18,6 +19,15 @@ public:
         open(ReadOnly);
     }
     /// So that a temporary can be handed to a reader.
+    QIODevice& operator*() { return *this; }
+};
+
+/// A file of the system that holds these bytes, open for reading, as a file on a disk is: readers may read it by its
+/// handle. It lives in memory and has no name.
+class CHandleFile : public QFile
+{
+public:
+    explicit CHandleFile(const QByteArray& bytes);
     QIODevice& operator*() { return *this; }
 };
 
