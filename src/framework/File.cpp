@@ -10,15 +10,21 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -251,6 +257,82 @@ void vCheckNotHeld(int iFolder, const QByteArray& name, const QString& sShown)
         throw CFileException(CFileException::Cause::Held, sShown);
 }
 
+/// Closes descriptors on a thread of its own, in the order in which they come. At the program's end it closes what is
+/// left and ends before the libraries go. Where no thread is to be had, or the program is ending, a descriptor closes
+/// at once.
+class CCloser
+{
+public:
+    CCloser() = default;
+    CCloser(const CCloser&) = delete;
+    CCloser& operator=(const CCloser&) = delete;
+    ~CCloser()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            s_bGone = true;
+        }
+        if (m_thread.joinable())
+        {
+            m_thread.request_stop();
+            m_thread.join();
+        }
+    }
+
+    void vClose(int iFd)
+    {
+        if (s_bGone)
+            return static_cast<void>(close(iFd));
+        std::unique_lock lock(m_mutex);
+        if (!s_bGone && !m_thread.joinable())
+            try
+            {
+                m_thread = std::jthread([this](std::stop_token stop) { vCloseAll(stop); });
+            }
+            catch (const std::system_error&)
+            {
+            }
+        if (s_bGone || !m_thread.joinable())
+        {
+            lock.unlock();
+            close(iFd);
+            return;
+        }
+        m_waiting.push_back(iFd);
+        m_cue.notify_one();
+    }
+
+private:
+    void vCloseAll(std::stop_token stop)
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;)
+        {
+            m_cue.wait(lock, stop, [this] { return !m_waiting.empty(); });
+            if (m_waiting.empty()) // asked to stop, with nothing left
+                return;
+            const int iFd = m_waiting.front();
+            m_waiting.pop_front();
+            lock.unlock();
+            close(iFd);
+            lock.lock();
+        }
+    }
+
+    /// Outlives the closer itself, for threads that still write while the program ends.
+    static inline std::atomic<bool> s_bGone = false;
+    std::mutex m_mutex;
+    std::condition_variable_any m_cue;
+    std::deque<int> m_waiting;
+    std::jthread m_thread;
+};
+
+CCloser& Closer()
+{
+    static CCloser closer;
+    return closer;
+}
+
 /// A new file of a name no other has, beside the target, that goes when it is not put in place.
 class CSideFile
 {
@@ -277,16 +359,42 @@ public:
     {
         if (!m_bPlaced)
             unlinkat(m_iFolder, m_name.constData(), 0);
+        vLetGoInTheBackground(m_replaced);
     }
 
     int iFd() const { return m_file.iGet(); }
     const QByteArray& Name() const { return m_name; }
     void vPlaced() { m_bPlaced = true; }
 
+    /// The system frees a removed file's pages and blocks when its last descriptor closes, which for a large file takes
+    /// as long as the disk takes to make a small one durable. So the file that this one replaces is held from before
+    /// its name goes until the new one is in place for good, and then let go of on another thread. Should the program
+    /// end first, the system lets go of it all the same. Holds nothing but a file.
+    void vHoldReplaced(const QByteArray& name, const struct stat& was)
+    {
+        if (S_ISREG(was.st_mode))
+            m_replaced = CDescriptor(openat(m_iFolder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    }
+
+    /// Removes what this file replaced, which the side file's name holds after an exchange.
+    void vRemoveReplaced(const struct stat& was)
+    {
+        vHoldReplaced(m_name, was);
+        unlinkat(m_iFolder, m_name.constData(), S_ISDIR(was.st_mode) ? AT_REMOVEDIR : 0);
+        m_bPlaced = true;
+    }
+
 private:
+    static void vLetGoInTheBackground(CDescriptor& file)
+    {
+        if (file)
+            Closer().vClose(file.iRelease());
+    }
+
     int m_iFolder;
     QByteArray m_name;
     CDescriptor m_file;
+    CDescriptor m_replaced;
     bool m_bPlaced = false;
 };
 
@@ -343,8 +451,7 @@ void vPlaceOver(int iFolder, CSideFile& side, const QByteArray& name, const QStr
                 side.vPlaced(); // what was there keeps the side file's name rather than be lost
             throw;
         }
-        unlinkat(iFolder, pSide, S_ISDIR(was.st_mode) ? AT_REMOVEDIR : 0);
-        side.vPlaced();
+        side.vRemoveReplaced(was);
         return;
     }
     if (errno == ENOENT)
@@ -358,7 +465,10 @@ void vPlaceOver(int iFolder, CSideFile& side, const QByteArray& name, const QStr
     // A file system that cannot exchange: checked, then replaced.
     struct stat was = {};
     if (fstatat(iFolder, name.constData(), &was, AT_SYMLINK_NOFOLLOW) == 0)
+    {
         accept(was);
+        side.vHoldReplaced(name, was);
+    }
     if (renameat(iFolder, pSide, iFolder, name.constData()) != 0)
         vFail(CFileException::Cause::WriteFailed, sShown, errno);
     side.vPlaced();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -135,35 +136,89 @@ CProgressStep::~CProgressStep()
         g_part = {m_dOuterStart, m_dOuterWidth};
 }
 
+namespace
+{
+/// Starts the work on as many threads of the pool as are free, up to one fewer than iWorkers: the calling thread is to
+/// work too, so it never waits for a pool that is taken. Each helper releases `ended` once when its work returns; the
+/// number of helpers is given back.
+int iStartHelpers(const std::function<void()>& work, QSemaphore& ended, qsizetype iWorkers)
+{
+    int iHelpers = 0;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const auto tryStart = [&] {
+        bool bStarted = false;
+        vHandOver(&work, [&] {
+            bStarted = pool.tryStart([&] {
+                vTakeOver(&work);
+                work();
+                vHandOver(&ended, [&] { ended.release(); });
+            });
+        });
+        return bStarted;
+    };
+    while (iHelpers + 1 < std::min<qsizetype>(iWorkers, pool.maxThreadCount()) && tryStart())
+        ++iHelpers;
+    return iHelpers;
+}
+} // namespace
+
 void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work)
 {
     std::atomic<qsizetype> iNext = 0;
     QSemaphore ended;
-    const auto takeWork = [&] {
+    const std::function<void()> takeWork = [&] {
         for (qsizetype i = iNext++; i < iCount; i = iNext++)
         {
             work(i);
             vShowProgress(i, iCount);
         }
     };
-    // This thread works too, so it never waits for a pool that is taken.
-    int iHelpers = 0;
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const auto tryStart = [&] {
-        bool bStarted = false;
-        vHandOver(&takeWork, [&] {
-            bStarted = pool.tryStart([&] {
-                vTakeOver(&takeWork);
-                takeWork();
-                vHandOver(&ended, [&] { ended.release(); });
-            });
-        });
-        return bStarted;
-    };
-    while (iHelpers + 1 < std::min<qsizetype>(iCount, pool.maxThreadCount()) && tryStart())
-        ++iHelpers;
+    const int iHelpers = iStartHelpers(takeWork, ended, iCount);
     vShowProgress(0, iCount);
     takeWork();
+    ended.acquire(iHelpers);
+    vTakeOver(&ended);
+}
+
+void vInParallelInOrder(qsizetype iCount, qsizetype iAhead, const std::function<void(qsizetype)>& make,
+                        const std::function<void(qsizetype)>& take)
+{
+    std::vector<std::atomic<bool>> made(size_t(std::max<qsizetype>(iCount, 0)));
+    std::atomic<qsizetype> iNext = 0;  // the next to be made
+    std::atomic<qsizetype> iTaken = 0; // how many have been taken
+    // False when there is nothing to make: all are made or being made, or the next would run too far ahead.
+    const auto bMakeNext = [&] {
+        qsizetype i = iNext;
+        do
+        {
+            if (i >= iCount || i >= iTaken + iAhead)
+                return false;
+        } while (!iNext.compare_exchange_weak(i, i + 1));
+        make(i);
+        made[size_t(i)] = true;
+        made[size_t(i)].notify_one();
+        return true;
+    };
+    const std::function<void()> makeAll = [&] {
+        while (iNext < iCount)
+            if (const qsizetype iSeen = iTaken; !bMakeNext() && iNext < iCount)
+                iTaken.wait(iSeen); // until a take leaves room
+    };
+    QSemaphore ended;
+    const int iHelpers = iStartHelpers(makeAll, ended, std::min(iCount, iAhead));
+    vShowProgress(0, iCount);
+    for (qsizetype i = 0; i < iCount; ++i)
+    {
+        // Whatever is made here instead of waiting is one of those that the helpers would make.
+        while (!made[size_t(i)])
+            if (!bMakeNext())
+                made[size_t(i)].wait(false);
+        take(i);
+        ++iTaken;
+        iTaken.notify_one(); // each take leaves room for one more
+        vShowProgress(i + 1, iCount);
+    }
+    iTaken.notify_all(); // nothing is left to make
     ended.acquire(iHelpers);
     vTakeOver(&ended);
 }

@@ -42,6 +42,12 @@ void vInTurn(const auto& elements, auto function)
 /// Runs work(0) to work(iCount - 1) side by side on the processor's cores, with progress. The work must not throw.
 void vInParallel(qsizetype iCount, const std::function<void(qsizetype)>& work);
 
+/// Runs make(0) to make(iCount - 1) side by side on the processor's cores, and take(i) on this thread in the order of
+/// i, each as soon as make(i) is done, with progress. No make runs more than iAhead ahead of the takes, which bounds
+/// what waits to be taken. Neither may throw.
+void vInParallelInOrder(qsizetype iCount, qsizetype iAhead, const std::function<void(qsizetype)>& make,
+                        const std::function<void(qsizetype)>& take);
+
 /// Runs the work on another thread and waits for it with progress, for a step that cannot tell how far it has come,
 /// such as a printer finishing a page: the bar creeps towards the end of the step. The work must not touch what the
 /// windows show. What it throws is thrown here.

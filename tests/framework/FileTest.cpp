@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -43,6 +44,32 @@ TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
     EXPECT_THROW(vWriteFile(sPath, [](QIODevice&) { throw CArchiveException(); }), CArchiveException);
     EXPECT_EQ(Bytes(sPath), "old");
     EXPECT_EQ(QDir(sFolderOf(sPath)).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
+}
+
+TEST(SafeWrite, EveryReplacedFileIsLetGoOfAndItsSpaceFreed)
+{
+    const auto iOpenFiles = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    const QString sPath = TempPath("a.dat");
+    vWriteFile(sPath, "first");
+    const auto iBefore = iOpenFiles();
+    struct statvfs disk = {};
+    const auto iFree = [&] {
+        return statvfs(QFile::encodeName(sFolderOf(sPath)).constData(), &disk) == 0 ? disk.f_bavail * disk.f_frsize : 0;
+    };
+    const auto iFreeBefore = iFree();
+    constexpr qsizetype kSize = 4 << 20;
+    for (int i = 0; i < 8; ++i)
+        vWriteFile(sPath, [&](QIODevice& file) { file.write(QByteArray(kSize, char('a' + i))); });
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         iOpenFiles() != iBefore && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(iOpenFiles(), iBefore);
+    EXPECT_EQ(Bytes(sPath), QByteArray(kSize, 'h'));
+    EXPECT_EQ(QDir(sFolderOf(sPath)).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
+    // What the seven replaced files took is free again, give or take what others did meanwhile.
+    EXPECT_GT(qint64(iFree()), qint64(iFreeBefore) - 3 * kSize);
 }
 
 TEST(SafeWrite, AHeldFileIsRefusedUntilEveryHoldEnds)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -155,4 +158,45 @@ TEST_F(LongWork, TheMenuBarIsPaintedAnewButNoWidgetThatWaitsForItsRepaint)
     EXPECT_GT(pMenuBar->iPaints, iMenuPaints);
     EXPECT_EQ(pData->iPaints, iDataPaints);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pData->iPaints > iDataPaints; }));
+}
+
+TEST(LongWorkInOrder, PiecesMadeSideBySideAreTakenInTheirOrderAndNeverTooFarAhead)
+{
+    struct SCase
+    {
+        qsizetype iCount;
+        qsizetype iAhead;
+    };
+    for (const auto [iCount, iAhead] : {SCase{0, 4}, {1, 4}, {3, 8}, {200, 1}, {200, 4}, {1000, 32}})
+    {
+        std::vector<qsizetype> made(static_cast<size_t>(iCount), -1);
+        std::vector<qsizetype> taken;
+        std::atomic<qsizetype> iTaken = 0;
+        std::atomic<int> iTooFar = 0;
+        std::mutex threadsMutex;
+        std::set<std::thread::id> makers;
+        vInParallelInOrder(
+            iCount, iAhead,
+            [&](qsizetype i) {
+                iTooFar += i >= iTaken + iAhead;
+                // Long enough that the others take the next ones meanwhile.
+                std::this_thread::sleep_for(std::chrono::microseconds(50 + i % 7 * 20));
+                made[size_t(i)] = i * i;
+                const std::scoped_lock lock(threadsMutex);
+                makers.insert(std::this_thread::get_id());
+            },
+            [&](qsizetype i) {
+                EXPECT_EQ(made[size_t(i)], i * i) << "taken before it was made";
+                taken.push_back(i);
+                ++iTaken;
+            });
+        std::vector<qsizetype> all(static_cast<size_t>(iCount));
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(taken, all) << iCount << " ahead " << iAhead;
+        EXPECT_EQ(iTooFar, 0) << iCount << " ahead " << iAhead;
+        if (iCount >= 200 && iAhead > 1 && std::thread::hardware_concurrency() > 1)
+        {
+            EXPECT_GT(makers.size(), 1U) << "nothing was made side by side";
+        }
+    }
 }

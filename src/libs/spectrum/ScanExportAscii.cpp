@@ -94,29 +94,28 @@ void vPutRows(CTextWriter& text, const CScanDataList& spectra, int iXDecimals, i
     }
 }
 
-/// The lines of spectra that share their X values, made piece by piece on the processor's cores and written in order.
+/// The lines of spectra that share their X values, made piece by piece on the processor's cores and written in order
+/// while the next are made.
 void vPutSharedXRows(CTextWriter& text, const CScanDataList& spectra, int iXDecimals)
 {
     constexpr int kLinesPerPiece = 512;
-    constexpr int kPiecesAtOnce = 32;
+    constexpr int kPiecesAhead = 32;
     const int iLines = int(spectra.front()->XValues().size());
     const int iPieces = (iLines + kLinesPerPiece - 1) / kLinesPerPiece;
-    const int iRounds = (iPieces + kPiecesAtOnce - 1) / kPiecesAtOnce;
-    for (int iRound = 0; iRound < iRounds; ++iRound)
-    {
-        const CProgressStep step(iRound, iRounds);
-        const int iFirstPiece = iRound * kPiecesAtOnce;
-        std::vector<QByteArray> pieces(std::min(kPiecesAtOnce, iPieces - iFirstPiece));
-        vInParallel(std::ssize(pieces), [&](qsizetype k) {
-            const int iFirst = (iFirstPiece + int(k)) * kLinesPerPiece;
-            QBuffer piece(&pieces[k]);
+    std::vector<QByteArray> pieces(static_cast<size_t>(iPieces));
+    vInParallelInOrder(
+        iPieces, kPiecesAhead,
+        [&](qsizetype k) {
+            const int iFirst = int(k) * kLinesPerPiece;
+            QBuffer piece(&pieces[size_t(k)]);
             piece.open(QIODevice::WriteOnly);
             CTextWriter writer(piece);
             vPutRows(writer, spectra, iXDecimals, iFirst, std::min(iLines, iFirst + kLinesPerPiece));
+        },
+        [&](qsizetype k) {
+            text.vPut(std::string_view(pieces[size_t(k)].data(), size_t(pieces[size_t(k)].size())));
+            pieces[size_t(k)] = QByteArray();
         });
-        for (const QByteArray& piece : pieces)
-            text.vPut(std::string_view(piece.data(), size_t(piece.size())));
-    }
 }
 
 /// One line for each X at which a spectrum has a point. No value is interpolated: the others' cells stay empty.
