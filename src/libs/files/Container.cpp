@@ -326,12 +326,27 @@ private:
     /// checksum takes each head as it was found and each block as it was read, in the order of the file.
     std::optional<std::vector<std::vector<double>>> BlocksOfFile(int iHandle)
     {
+        // The heads of many small blocks are read a page at a time.
+        std::array<char, 4096> window;
+        qint64 iWindowAt = 0;
+        qint64 iWindowLength = 0;
+        const auto iReadHead = [&](BlockHead& head, qint64 iHeadAt) {
+            if (iHeadAt < iWindowAt || iHeadAt + qint64(head.size()) > iWindowAt + iWindowLength)
+            {
+                iWindowAt = iHeadAt;
+                iWindowLength = std::max<qint64>(iReadAt(iHandle, window.data(), qint64(window.size()), iHeadAt), 0);
+            }
+            const qint64 iRead = std::min(qint64(head.size()), iWindowAt + iWindowLength - iHeadAt);
+            std::copy_n(window.begin() + (iHeadAt - iWindowAt), iRead, head.begin());
+            return iRead;
+        };
+
         std::vector<SPlace> places;
         qint64 iAt = m_file.pos();
         qint64 iBytes = 0;
         for (BlockHead head;;)
         {
-            const qint64 iRead = iReadAt(iHandle, head.data(), qint64(head.size()), iAt);
+            const qint64 iRead = iReadHead(head, iAt);
             if (iRead < qint64(kBlockTag.size()) || std::string_view(head.data(), kBlockTag.size()) != kBlockTag)
                 break;
             if (iRead != qint64(head.size()) || head[kBlockTag.size()] != kByteStringHead)

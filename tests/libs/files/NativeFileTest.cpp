@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cstring>
+#include <numeric>
 #include <gmock/gmock.h>
 
 namespace
@@ -102,6 +103,16 @@ TEST(NativeFile, ScansAndTablesComeBackWhole)
     EXPECT_EQ(read.m_scans, written.m_scans);
     EXPECT_EQ(read.GetVersion().section(' ', -1), "1.1");
     EXPECT_EQ(CUVProcScanFile(*CHandleFile(NativeBytes(written))).m_scans, written.m_scans);
+    // Many small blocks, whose heads come a page at a time, some across the end of one.
+    CUVProcScanFile many = TwoScans();
+    many.m_scans.resize(700, many.m_scans[1]);
+    for (int i = 0; SStoredScan & scan : many.m_scans)
+    {
+        scan.m_data.m_x.resize(size_t(1 + i++ % 5));
+        std::iota(scan.m_data.m_x.begin(), scan.m_data.m_x.end(), 0.5 * i);
+        scan.m_data.m_y = scan.m_data.m_x;
+    }
+    EXPECT_EQ(CUVProcScanFile(*CHandleFile(NativeBytes(many))).m_scans, many.m_scans);
 
     EXPECT_EQ(CUVSampleTableFile(*CMemoryFile(NativeBytes(CUVSampleTableFile(Samples())))).m_table, Samples());
 }
