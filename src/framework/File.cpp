@@ -15,17 +15,19 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <stop_token>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -259,11 +261,25 @@ void vCheckNotHeld(int iFolder, const QByteArray& name, const QString& sShown)
 
 /// Closes descriptors on a thread of its own, in the order in which they come. At the program's end it closes what is
 /// left and ends before the libraries go. Where no thread is to be had, or the program is ending, a descriptor closes
-/// at once.
+/// at once; so it does in a copy of the process that fork made, which has no such thread. A fork waits for the lock,
+/// and the thread allocates memory only while it holds the lock: so the copy finds both the lock and the allocator
+/// free.
 class CCloser
 {
 public:
-    CCloser() = default;
+    CCloser()
+    {
+        s_pCloser = this;
+        pthread_atfork([] { vForkLock(true); }, [] { vForkLock(false); },
+                       [] {
+                           if (CCloser* pCloser = s_pCloser)
+                           {
+                               s_bGone = true;
+                               static_cast<void>(pCloser->m_pThread.release()); // the parent's, not this copy's
+                               pCloser->m_mutex.unlock();
+                           }
+                       });
+    }
     CCloser(const CCloser&) = delete;
     CCloser& operator=(const CCloser&) = delete;
     ~CCloser()
@@ -272,11 +288,12 @@ public:
             const std::scoped_lock lock(m_mutex);
             s_bGone = true;
         }
-        if (m_thread.joinable())
+        if (m_pThread)
         {
-            m_thread.request_stop();
-            m_thread.join();
+            m_pThread->request_stop();
+            m_pThread->join();
         }
+        s_pCloser = nullptr;
     }
 
     void vClose(int iFd)
@@ -284,15 +301,15 @@ public:
         if (s_bGone)
             return static_cast<void>(close(iFd));
         std::unique_lock lock(m_mutex);
-        if (!s_bGone && !m_thread.joinable())
+        if (!s_bGone && !m_pThread)
             try
             {
-                m_thread = std::jthread([this](std::stop_token stop) { vCloseAll(stop); });
+                m_pThread = std::make_unique<std::jthread>([this](std::stop_token stop) { vCloseAll(stop); });
             }
             catch (const std::system_error&)
             {
             }
-        if (s_bGone || !m_thread.joinable())
+        if (s_bGone || !m_pThread)
         {
             lock.unlock();
             close(iFd);
@@ -303,28 +320,37 @@ public:
     }
 
 private:
+    static void vForkLock(bool bLock)
+    {
+        if (CCloser* pCloser = s_pCloser)
+            bLock ? pCloser->m_mutex.lock() : pCloser->m_mutex.unlock();
+    }
+
     void vCloseAll(std::stop_token stop)
     {
+        std::vector<int> closing; // takes the waiting ones' buffer in turn, and keeps it
         std::unique_lock lock(m_mutex);
         for (;;)
         {
             m_cue.wait(lock, stop, [this] { return !m_waiting.empty(); });
             if (m_waiting.empty()) // asked to stop, with nothing left
                 return;
-            const int iFd = m_waiting.front();
-            m_waiting.pop_front();
+            closing.swap(m_waiting);
             lock.unlock();
-            close(iFd);
+            for (const int iFd : closing)
+                close(iFd);
+            closing.clear();
             lock.lock();
         }
     }
 
-    /// Outlives the closer itself, for threads that still write while the program ends.
+    /// These outlive the closer itself, for threads that still write, and forks, while the program ends.
     static inline std::atomic<bool> s_bGone = false;
+    static inline std::atomic<CCloser*> s_pCloser = nullptr;
     std::mutex m_mutex;
     std::condition_variable_any m_cue;
-    std::deque<int> m_waiting;
-    std::jthread m_thread;
+    std::vector<int> m_waiting;
+    std::unique_ptr<std::jthread> m_pThread;
 };
 
 CCloser& Closer()

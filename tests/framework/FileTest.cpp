@@ -15,10 +15,12 @@
 #include <thread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(SafeWrite, AFailureKeepsTheOldBytesAndLeavesNothingBehind)
@@ -70,6 +72,48 @@ TEST(SafeWrite, EveryReplacedFileIsLetGoOfAndItsSpaceFreed)
     EXPECT_EQ(QDir(sFolderOf(sPath)).entryList(QDir::Files | QDir::Hidden), QStringList{"a.dat"});
     // What the seven replaced files took is free again, give or take what others did meanwhile.
     EXPECT_GT(qint64(iFree()), qint64(iFreeBefore) - 3 * kSize);
+}
+
+TEST(SafeWrite, ACopyOfTheProcessSavesWhileTheOriginalDoes)
+{
+    // As the soak has copies of the program save and be killed, while the original lets go of replaced files.
+    const QString sPath = TempPath("a.dat");
+    const QString sCopysPath = TempPath("b.dat");
+    vWriteFile(sPath, "first");
+    vWriteFile(sCopysPath, "first");
+    std::atomic<bool> bSaving = true;
+    std::thread saver([&] {
+        while (bSaving)
+            vWriteFile(sPath, QByteArray(64 << 10, 'x'));
+    });
+    int iHung = 0;
+    int iFailed = 0;
+    for (int i = 0; i < 40; ++i)
+    {
+        const pid_t copy = fork();
+        if (copy == 0)
+        {
+            vWriteFile(sCopysPath, QByteArray(64 << 10, 'y'));
+            _exit(Bytes(sCopysPath) == QByteArray(64 << 10, 'y') ? 0 : 1);
+        }
+        int iStatus = 0;
+        pid_t ended = 0;
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             (ended = waitpid(copy, &iStatus, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (ended == 0)
+        {
+            ++iHung;
+            kill(copy, SIGKILL);
+            waitpid(copy, &iStatus, 0);
+        }
+        else
+            iFailed += !WIFEXITED(iStatus) || WEXITSTATUS(iStatus) != 0;
+    }
+    bSaving = false;
+    saver.join();
+    EXPECT_EQ(iHung, 0);
+    EXPECT_EQ(iFailed, 0);
 }
 
 TEST(SafeWrite, AHeldFileIsRefusedUntilEveryHoldEnds)
