@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <bit>
 #include <cstring>
-#include <numeric>
 #include <gmock/gmock.h>
+#include <numeric>
 
 namespace
 {
