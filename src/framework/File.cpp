@@ -267,18 +267,28 @@ void vCheckNotHeld(int iFolder, const QByteArray& name, const QString& sShown)
 class CCloser
 {
 public:
-    CCloser()
+    CCloser() { s_pCloser = this; }
+
+    /// Called before any closer is made, for every fork.
+    static int iWatchForks()
     {
-        s_pCloser = this;
-        pthread_atfork([] { vForkLock(true); }, [] { vForkLock(false); },
-                       [] {
-                           if (CCloser* pCloser = s_pCloser)
-                           {
-                               s_bGone = true;
-                               static_cast<void>(pCloser->m_pThread.release()); // the parent's, not this copy's
-                               pCloser->m_mutex.unlock();
-                           }
-                       });
+        return pthread_atfork(
+            [] {
+                if (CCloser* pCloser = s_pCloser)
+                    pCloser->m_mutex.lock();
+            },
+            [] {
+                if (CCloser* pCloser = s_pCloser)
+                    pCloser->m_mutex.unlock();
+            },
+            [] {
+                s_bGone = true;
+                if (CCloser* pCloser = s_pCloser)
+                {
+                    static_cast<void>(pCloser->m_pThread.release()); // the parent's, not this copy's
+                    pCloser->m_mutex.unlock();
+                }
+            });
     }
     CCloser(const CCloser&) = delete;
     CCloser& operator=(const CCloser&) = delete;
@@ -320,12 +330,6 @@ public:
     }
 
 private:
-    static void vForkLock(bool bLock)
-    {
-        if (CCloser* pCloser = s_pCloser)
-            bLock ? pCloser->m_mutex.lock() : pCloser->m_mutex.unlock();
-    }
-
     void vCloseAll(std::stop_token stop)
     {
         std::vector<int> closing; // takes the waiting ones' buffer in turn, and keeps it
@@ -352,6 +356,8 @@ private:
     std::vector<int> m_waiting;
     std::unique_ptr<std::jthread> m_pThread;
 };
+
+[[maybe_unused]] const int g_iForkWatch = CCloser::iWatchForks();
 
 CCloser& Closer()
 {
