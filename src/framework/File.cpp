@@ -261,9 +261,9 @@ void vCheckNotHeld(int iFolder, const QByteArray& name, const QString& sShown)
 
 /// Closes descriptors on a thread of its own, in the order in which they come. At the program's end it closes what is
 /// left and ends before the libraries go. Where no thread is to be had, or the program is ending, a descriptor closes
-/// at once; so it does in a copy of the process that fork made, which has no such thread. A fork waits for the lock,
-/// and the thread allocates memory only while it holds the lock: so the copy finds both the lock and the allocator
-/// free.
+/// at once; so it does in a copy of the process that fork made, which has no such thread. A fork waits until the thread
+/// has started, which takes memory, and then for the lock, and the thread takes no memory after: so the copy finds
+/// both the lock and the allocator free.
 class CCloser
 {
 public:
@@ -275,7 +275,11 @@ public:
         return pthread_atfork(
             [] {
                 if (CCloser* pCloser = s_pCloser)
-                    pCloser->m_mutex.lock();
+                {
+                    std::unique_lock lock(pCloser->m_mutex);
+                    pCloser->m_started.wait(lock, [pCloser] { return !pCloser->m_pThread || pCloser->m_bStarted; });
+                    lock.release(); // held until the fork is done
+                }
             },
             [] {
                 if (CCloser* pCloser = s_pCloser)
@@ -334,6 +338,8 @@ private:
     {
         std::vector<int> closing; // takes the waiting ones' buffer in turn, and keeps it
         std::unique_lock lock(m_mutex);
+        m_bStarted = true;
+        m_started.notify_all();
         for (;;)
         {
             m_cue.wait(lock, stop, [this] { return !m_waiting.empty(); });
@@ -353,6 +359,8 @@ private:
     static inline std::atomic<CCloser*> s_pCloser = nullptr;
     std::mutex m_mutex;
     std::condition_variable_any m_cue;
+    std::condition_variable m_started;
+    bool m_bStarted = false;
     std::vector<int> m_waiting;
     std::unique_ptr<std::jthread> m_pThread;
 };
